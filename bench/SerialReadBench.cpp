@@ -96,7 +96,8 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Connecting to the drive: the attach reads the drive's properties, status and pages.
+// Connecting to the drive: the attach reads the drive's properties, status and pages, and
+// writes back the acceleration and deceleration times it read.
 void BM_AttachVexaA(benchmark::State& state)
 {
     OnLineBench bench(static_cast<int>(state.range(0)));

@@ -1,9 +1,9 @@
-// A workspace of 100 VexaA drives under one off-line folder: creating it, saving it to a
-// ".tdb" file, opening that file again with every drive, and exporting and importing the
-// whole folder as a ".uxf" file. Each figure is the time of one whole operation; beside it
-// stand the time per stored value (a row of the file) and its ratio to a plain prepared
-// insert of the same rows into a scratch database of the same tables, measured in the
-// same run.
+// A workspace of 100 VexaA drives, each with its pages, under one off-line folder: creating
+// it, saving it to a ".tdb" file, opening that file again with every drive, and exporting
+// and importing the whole folder as a ".uxf" file. Each figure is the time of one whole
+// operation; beside it stand the time per stored value (a row of the file) and its ratio
+// to a plain prepared insert of the same rows into a scratch database of the same tables,
+// measured in the same run.
 
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"

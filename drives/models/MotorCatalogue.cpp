@@ -3,9 +3,12 @@
 #include "app/shell/TzGlobalDataMgr.h"
 
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -27,42 +30,53 @@ std::string InstalledFile(const char* fileName)
     return (std::filesystem::path(TzGlobalDataMgr::Instance()->GetInstallPath()) / fileName).string();
 }
 
+bool IsBlank(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// A 32-bit code: decimal (a leading zero is no octal mark), or hexadecimal after "0x" or
+// "0X"; nothing else (no sign, no blank, nothing after the digits).
+std::optional<std::uint32_t> CodeOf(std::string_view code)
+{
+    const bool hex = code.size() > 2 && code[0] == '0' && (code[1] == 'x' || code[1] == 'X');
+    if (hex)
+        code.remove_prefix(2);
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), value, hex ? 16 : 10);
+    if (error != std::errc{} || end != code.data() + code.size())
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 std::vector<MotorModel> ParseMotorModels(const std::string& text)
 {
     std::vector<MotorModel> rows;
-    std::istringstream lines(text);
+    // A file saved with a UTF-8 byte-order mark: the mark is no part of the first code.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     while (std::getline(lines, line)) {
         if (const auto hash = line.find('#'); hash != std::string::npos)
             line.erase(hash);
         std::size_t pos = 0;
-        while (pos < line.size() && std::isspace(static_cast<unsigned char>(line[pos])))
+        while (pos < line.size() && IsBlank(line[pos]))
             ++pos;
         const std::size_t codeStart = pos;
-        while (pos < line.size() && !std::isspace(static_cast<unsigned char>(line[pos])))
+        while (pos < line.size() && !IsBlank(line[pos]))
             ++pos;
-        const std::string code = line.substr(codeStart, pos - codeStart);
-        std::string name = line.substr(pos);
-        const auto first = name.find_first_not_of(" \t");
-        const auto last = name.find_last_not_of(" \t\r");
-        if (code.empty() || first == std::string::npos)
+        const std::string_view code = std::string_view(line).substr(codeStart, pos - codeStart);
+        std::size_t nameEnd = line.size();
+        while (nameEnd > pos && IsBlank(line[nameEnd - 1]))
+            --nameEnd;
+        while (pos < nameEnd && IsBlank(line[pos]))
+            ++pos;
+        if (code.empty() || pos == nameEnd)
             continue;
-        name = name.substr(first, last - first + 1);
-        try {
-            // Decimal, or hexadecimal after "0x": a leading zero is no octal mark.
-            const bool hex = code.size() > 2 && code[0] == '0' && (code[1] == 'x' || code[1] == 'X');
-            if (!std::isdigit(static_cast<unsigned char>(code[hex ? 2 : 0])))
-                continue;
-            std::size_t used = 0;
-            const unsigned long value = std::stoul(hex ? code.substr(2) : code, &used, hex ? 16 : 10);
-            if (used != code.size() - (hex ? 2 : 0) || value > 0xFFFFFFFFul)
-                continue;
-            rows.push_back({static_cast<std::uint32_t>(value), name});
-        } catch (const std::exception&) {
-            continue;
-        }
+        if (const std::optional<std::uint32_t> value = CodeOf(code))
+            rows.push_back({*value, line.substr(pos, nameEnd - pos)});
     }
     return rows;
 }

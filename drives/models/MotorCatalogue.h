@@ -1,8 +1,9 @@
 #pragma once
 // A motor model catalogue of a serial drive family: an entry the program ships (when the
 // family has one) followed by the rows read from an optional data file in the install
-// folder (one row a line: the model code, a tab or blanks, the model name; "0x" codes are
-// hexadecimal; "#" starts a comment). A family's motor model option list is made from it.
+// folder (one row a line: the model code, a tab or blanks, the model name; codes are 32-bit,
+// decimal, or hexadecimal after "0x" or "0X"; "#" starts a comment; a UTF-8 byte-order mark
+// may begin the file). A family's motor model option list is made from it.
 
 #include "drives/models/DriveParameterBuilder.h"
 
@@ -16,7 +17,7 @@ struct MotorModel {
     std::string name;
 };
 
-// The rows of a catalogue text; lines that are no row are skipped.
+// The rows of a catalogue text; lines without both a code and a name are skipped.
 std::vector<MotorModel> ParseMotorModels(const std::string& text);
 
 class MotorCatalogue {

@@ -3,7 +3,8 @@
 // selection holds only the entry of an unknown value) dropped on the connected drive
 // writes the standard motor entry and no unknown model, and the connected drive copied into
 // a saved ".tdb" holds none either. Dropped on a connected Pramo drive, the new drive writes
-// no model at all: the drive keeps the model code it holds.
+// no model at all: the drive keeps the model code it holds. With a Pramo model table
+// installed that begins with a byte-order mark, a new Pramo drive shows its first row.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -11,12 +12,17 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/PramoDrive.h"
+#include "drives/models/PramoMotorModels.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/motor/BrennMotor.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
+#include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
 
@@ -190,6 +196,57 @@ TEST_F(TavrinPramoIntoPramo, ANewPramoDriveDroppedOnTheConnectedPramoLeavesItsMo
         EXPECT_EQ(frame.find(kUnknown), std::string::npos) << frame;
     }
     EXPECT_EQ(m_drive.Value("SET001"), std::to_string(0x90000));
+}
+
+// The Pramo model table installed as a common editor saves it, with a UTF-8 byte-order mark;
+// the program reads it from the install folder when the first Pramo drive is made. The
+// table is read once a process, so the suite needs a process of its own, as CTest gives
+// every suite: run with the suites above in one process, it finds their empty table.
+class TavrinPramoCatalogueFile : public NewPramoDropped {
+protected:
+    void SetUp() override
+    {
+        NewPramoDropped::SetUp();
+        std::ofstream(m_install.File("PramoMotorModels.txt"), std::ios::binary)
+            << "\xEF\xBB\xBF" "100\tPRM-A\r\n0XFF\tPRM-FF\r\n";
+    }
+    void TearDown() override
+    {
+        NewPramoDropped::TearDown();
+        pramo::Catalogue().Set({}); // read once a process: later suites of it find no table
+    }
+    // The text the node's properties grid, opened from its menu, shows for the property of
+    // that name and parameter number; empty when it has no row.
+    std::string Shown(QTreeWidgetItem* item, const std::string& name, int number)
+    {
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+        if (!node || !OpenProperties(*m_app->GetWorkspaceView(), item) || !node->GetPropsView())
+            return {};
+        TzPropertiesGrid* grid = node->GetPropsView()->GetParamGrid();
+        for (TzGridRow* row : grid ? grid->GetRows() : std::vector<TzGridRow*>{})
+            if (auto* shown = dynamic_cast<TzAttributeRow*>(row); shown && shown->GetAttribute()->GetName() == name &&
+                                                                   shown->GetAttribute()->GetAttribute() == number)
+                return grid->GetDisplayText(shown->GetRow(), TzAttributeRow::kValueCol);
+        return {};
+    }
+};
+
+TEST_F(TavrinPramoCatalogueFile, ANewPramoDriveShowsTheFirstRowOfAFileWithAByteOrderMark)
+{
+    ASSERT_NE(StartWithOneDrive(), nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    TzObject* pramo = InsertPramo();
+    ASSERT_NE(pramo, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOffLineItem()->child(0);
+    ASSERT_NE(driveItem, nullptr);
+    EXPECT_EQ(Shown(driveItem, "Motor Model", 1), "PRM-A");
+    QTreeWidgetItem* motorItem = nullptr;
+    for (int i = 0; i < driveItem->childCount(); ++i)
+        if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(driveItem->child(i));
+            node && node->GetObject() == pramo->GetChild(kPramoMotor))
+            motorItem = driveItem->child(i);
+    ASSERT_NE(motorItem, nullptr);
+    EXPECT_EQ(Shown(motorItem, "Motor Model", 1), "PRM-A");
 }
 
 }  // namespace

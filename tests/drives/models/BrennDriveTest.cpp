@@ -1,14 +1,18 @@
 // The Brenn drive object: its definitions, the firmware gating of a stored or connected
 // drive, the acceleration limits, status text and override input, the reset and its
 // deferred question, the ramp times, and the copy from a Brenn or a Pramo drive. On line
-// it runs on a recording storage.
+// it runs on a recording storage. Besides, the motor catalogue files of the Brenn and Pramo
+// drives and of the analog drives' motor codes as each file's user reads them.
 #include "app/factory/DriveCommand.h"
 #include "drives/models/BrennDevice.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennMotorModels.h"
 #include "drives/models/PramoDrive.h"
+#include "drives/models/PramoMotorModels.h"
 #include "drives/io/BrennDigIn.h"
 #include "drives/motor/BrennMotor.h"
+#include "drives/motor/PramoMotor.h"
+#include "drives/params/VexaAMotorCodes.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
@@ -28,7 +32,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace brenn_drive_test {
 namespace {
@@ -453,28 +459,80 @@ TEST_F(BrennTest, ACopyFromAPramoDriveTakesItsConfiguration)
     EXPECT_EQ(modelWrites, Texts{"W1=" + std::to_string(0x90000)});
 }
 
-TEST(BrennMotorModels, TheCatalogueFileAddsRowsAfterTheStandardEntry)
+// Catalogue rows as comparable pairs (code, name).
+std::vector<std::pair<std::uint32_t, std::string>> Rows(const std::vector<MotorModel>& models)
 {
+    std::vector<std::pair<std::uint32_t, std::string>> rows;
+    for (const MotorModel& model : models)
+        rows.emplace_back(model.code, model.name);
+    return rows;
+}
+
+// Every catalogue file goes through the same reader; each file's own user sees every code
+// the format admits, and the first row of a file saved with a byte-order mark leads.
+TEST(MotorCatalogueFiles, EveryCodeOfTheFormatIsReadAndTheFirstRowLeads)
+{
+    VexaAFactoryScope factory;
+    MessageRecorder boxes;
     TempDir dir;
-    const std::string file = dir.File("BrennMotorModels.txt");
-    std::ofstream(file) << "# code, name\n0x30101 Orm-A100\n196865\tPel B200  \r\nno code here\n0x1\n-5 Minus\n0100 Leading Zero\n0x-5 Hex Minus\n";
-    brenn::LoadMotorModels(file);
-    const auto& rows = brenn::MotorModels();
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].code, 0x90000u);
-    EXPECT_EQ(rows[1].code, 0x30101u);
-    EXPECT_EQ(rows[1].name, "Orm-A100");
-    EXPECT_EQ(rows[2].code, 196865u);
-    EXPECT_EQ(rows[2].name, "Pel B200");
-    // A leading zero is decimal, as the format says.
-    EXPECT_EQ(rows[3].code, 100u);
-    EXPECT_EQ(rows[3].name, "Leading Zero");
-    EXPECT_STREQ(brenn::DefaultMotorModel(), "Orm-A100");
+    const std::string text = "\xEF\xBB\xBF"
+                             "0xA0B0 Orm-A0B0\r\n0XFF\tPel-FF\n# code, name\n0x30101 Orm-A100\n196865\tPel B200  \r\n"
+                             "no code here\n0x1\n0x2 \r\n-5 Minus\n0100 Leading Zero\n0x-5 Hex Minus\n0x+5 Hex Plus\n"
+                             "+5 Plus\n0x Bare Prefix\n12ab Not Decimal\n0xFFFFFFFF Top\n4294967296 Too Big\n";
+    const std::vector<MotorModel> fileRows{{0xA0B0, "Orm-A0B0"}, {0xFF, "Pel-FF"},        {0x30101, "Orm-A100"},
+                                           {196865, "Pel B200"}, {100, "Leading Zero"}, {0xFFFFFFFF, "Top"}};
+    struct Case {
+        const char* file;
+        MotorCatalogue& catalogue;
+        std::vector<MotorModel> shipped;
+        std::function<void()> userSeesTheRows;
+    };
+    const Case cases[] = {
+        {brenn::kCatalogueFile, brenn::Catalogue(), {{brenn::kStandardMotorCode, brenn::kStandardMotorName}},
+         [&] {
+             std::unique_ptr<BrennDrive> drive(factory.Make<BrennDrive>());
+             ASSERT_NE(drive, nullptr);
+             EXPECT_EQ(drive->Attr("QXK Motor Model").GetAsString(), "Orm-A0B0");
+             EXPECT_TRUE(HasOption(*drive, "QXK Motor Model", "Pel-FF"));
+         }},
+        {pramo::kCatalogueFile, pramo::Catalogue(), {},
+         [&] {
+             std::unique_ptr<PramoDrive> drive(factory.Make<PramoDrive>());
+             ASSERT_NE(drive, nullptr);
+             EXPECT_EQ(drive->Attr("Motor Model").GetAsString(), "Orm-A0B0");
+             ASSERT_NE(drive->GetMotor(), nullptr);
+             EXPECT_EQ(drive->GetMotor()->GetCatalogueModel().GetAsString(), "Orm-A0B0");
+             int index = 0;
+             EXPECT_TRUE(drive->GetMotor()->GetCatalogueModel().GetOptions()->GetIndex("Pel-FF", index));
+         }},
+        {group_mode::kMotorCodesFile, group_mode::MotorCodes(), {},
+         [] {
+             EXPECT_EQ(group_mode::MotorCodeOf("Orm-A0B0"), 0xA0B0u);
+             EXPECT_EQ(group_mode::MotorCodeOf("Pel-FF"), 0xFFu);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = dir.File(c.file);
+        std::ofstream(file) << text;
+        c.catalogue.Load(file);
+        std::vector<MotorModel> expected = c.shipped;
+        expected.insert(expected.end(), fileRows.begin(), fileRows.end());
+        EXPECT_EQ(Rows(c.catalogue.Models()), Rows(expected));
+        EXPECT_STREQ(c.catalogue.DefaultModel(), "Orm-A0B0");
+        c.userSeesTheRows();
+        // Without the file: the shipped entry alone.
+        c.catalogue.Load(dir.File("missing.txt"));
+        EXPECT_EQ(c.catalogue.Models().size(), c.shipped.size());
+    }
+    EXPECT_STREQ(brenn::DefaultMotorModel(), "Standard Motor");
+    EXPECT_EQ(pramo::Catalogue().DefaultModel(), nullptr);
+    EXPECT_EQ(group_mode::MotorCodeOf("Orm-A0B0"), 0u);
+    for (const Case& c : cases)
+        c.catalogue.Set({});
     EXPECT_TRUE(brenn::IsMakerSeries("PEL B200"));
     EXPECT_FALSE(brenn::IsMakerSeries("Pe"));
-    brenn::LoadMotorModels(dir.File("missing.txt"));
-    EXPECT_EQ(brenn::MotorModels().size(), 1u);
-    EXPECT_STREQ(brenn::DefaultMotorModel(), "Standard Motor");
+    TzIdleController::DestroyInstance();
 }
 
 }  // namespace
