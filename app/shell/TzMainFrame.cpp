@@ -427,8 +427,9 @@ void TzMainFrame::UpdateCommandStates()
         if (!action->data().isValid())
             continue;
         const unsigned command = action->data().toUInt();
+        // Each update starts unchecked: the check is what the answer says now, never the
+        // mark of an earlier update or of the click that Qt toggles itself.
         TzCmdUI ui;
-        ui.checked = action->isChecked();
         bool handled = false;
         if (TzAppCommands::IsMainWindowCommand(command)) {
             // The application's own items and buttons run its command: a window or node that
@@ -452,6 +453,9 @@ void TzMainFrame::UpdateCommandStates()
             ui.enabled = action->isEnabled();
             handled = app->OnUpdateCommand(command, ui);
         }
+        // A greyed command shows no check, whoever greyed it (no window or node takes it,
+        // or its answer disables it without clearing the mark).
+        ui.checked = ui.checked && handled && ui.enabled;
         if (command == kCmdWorkbookMode)
             ui.checked = m_bWorkbookMode;
         if (command == kCmdMotionCmds) {

@@ -88,6 +88,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -185,7 +186,8 @@ bool HasTdbExtension(const std::string& path)
     return extension == ".tdb";
 }
 
-// The splash window of the edition, up while start-up runs.
+// The splash window of the edition, shown over the main window; it takes itself off the
+// screen when its time is up, and nothing waits for that.
 std::unique_ptr<QSplashScreen> MakeSplash(int bitmap)
 {
     QPixmap picture(420, 240);
@@ -200,9 +202,10 @@ std::unique_ptr<QSplashScreen> MakeSplash(int bitmap)
     painter.setFont(font);
     painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Tavrin"));
     painter.end();
-    auto splash = std::make_unique<QSplashScreen>(picture);
+    auto splash = std::make_unique<QSplashScreen>(picture, Qt::WindowStaysOnTopHint);
     splash->setObjectName(QStringLiteral("Splash"));
     splash->show();
+    QTimer::singleShot(TzMorvaneApp::kSplashMs, splash.get(), &QWidget::hide);
     return splash;
 }
 
@@ -376,10 +379,12 @@ bool TzMorvaneApp::StartUserInterface()
     }
 
     m_nSplashBitmap = m_bTarsk ? kSplashTarsk : (m_bHbr ? kSplashHbr : kSplashStandard);
-    std::unique_ptr<QSplashScreen> splash = MakeSplash(m_nSplashBitmap);
+    m_pSplash = MakeSplash(m_nSplashBitmap);
 
     if (!RestoreWindowPlacement(m_pMainFrame))
         m_pMainFrame->show();
+    // The main window shown after it does not cover it.
+    m_pSplash->raise();
 
     m_pOutputView = CreateOutputView();
     if (QDockWidget* pane = m_pMainFrame->SetOutputView(m_pOutputView, "Output"))
@@ -398,12 +403,12 @@ bool TzMorvaneApp::StartUserInterface()
         std::string path = FullPath(m_strCommandLineFile);
         if (!HasTdbExtension(path))
             path += ".tdb";
-        splash.reset();
+        CloseSplash();
         OpenDocumentFile(path);
     }
-    splash.reset();
     if (!IsDatabaseOpen())
         RunStartupChoice();
+    m_pSplash.reset();
 
     if (data->OpenUserKey("", true, true)) {
         std::string options;
@@ -543,6 +548,12 @@ void TzMorvaneApp::ReportBatchFailure(TzCommandLineInfo::BatchLoader loader)
     m_nExitCode = 1;
 }
 
+void TzMorvaneApp::CloseSplash()
+{
+    if (m_pSplash)
+        m_pSplash->hide();
+}
+
 void TzMorvaneApp::RunStartupChoice()
 {
     if (!HasFileCommands())
@@ -551,9 +562,12 @@ void TzMorvaneApp::RunStartupChoice()
     std::string last;
     if (data->OpenUserKey("", false, false))
         data->GetUserRegistry().ReadString("LastOpenFile", last);
-    TzInitFileDlg dialog(last, m_pMainFrame);
+    // In front of the splash while that stands; its time running out leaves the dialog up.
+    QWidget* parent = m_pSplash && m_pSplash->isVisible() ? static_cast<QWidget*>(m_pSplash.get()) : m_pMainFrame;
+    TzInitFileDlg dialog(last, parent);
     TzGlobalDataMgr::m_nHelpContext = static_cast<int>(TzInitFileDlg::kHelpTopic);
     if (TzModalDialog::Exec(dialog) == QDialog::Accepted) {
+        CloseSplash();
         switch (dialog.GetChoice()) {
         case TzInitFileDlg::kOpenLast:
             if (last.empty())

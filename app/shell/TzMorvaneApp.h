@@ -27,6 +27,7 @@
 
 class CCommWarningHistory;
 class CGridControlFactory;
+class QSplashScreen;
 class QWidget;
 namespace platform {
 class MessagePresenter;
@@ -68,6 +69,8 @@ public:
     static constexpr int kSplashTarsk = 282;
     static constexpr int kSplashHbr = 283;
     static constexpr int kSplashStandard = 270;
+    // How long the splash stands at most: the start-up choice answered closes it sooner.
+    static constexpr int kSplashMs = 2500;
     // Application commands of the main window's menus and toolbars.
     static constexpr unsigned kCmdAbout = 57664;
     static constexpr unsigned kCmdExit = 57665;
@@ -111,6 +114,9 @@ public:
     TzWorkspaceView* GetWorkspaceView() const;
     QWidget* GetOutputView() const { return m_pOutputView; }
     int GetSplashBitmap() const { return m_nSplashBitmap; }
+    // The edition's splash from the main window's creation to the end of the start-up
+    // choice (hidden once its time is up or the choice is answered); null before and after.
+    QSplashScreen* GetSplash() const { return m_pSplash.get(); }
     int GetExitCode() const { return m_nExitCode; }
     // The program editor's line numbers ("Line Numbers"/"Show"), written back at exit.
     bool m_bShowLineNumbers = true;
@@ -272,8 +278,12 @@ protected:
     virtual QWidget* CreateOutputView();
     virtual void CreatePrintView();
     virtual void AddWorkspaceRoots();
-    // The start-up choice when no database was opened from the command line.
+    // The start-up choice when no database was opened from the command line, in front of
+    // the splash while that stands.
     void RunStartupChoice();
+    // Takes the splash off the screen; the window itself stays until start-up is done with
+    // it (the start-up choice is its child).
+    void CloseSplash();
     virtual std::vector<std::string> EnumeratePorts();
     virtual void StartFirstScan();
     virtual void CreateCommWarnHistory();
@@ -403,6 +413,7 @@ private:
     std::unique_ptr<TzIdlePump> m_pIdlePump;
     std::unique_ptr<CGridControlFactory> m_pGridControlFactory;
     int m_nSplashBitmap = 0;
+    std::unique_ptr<QSplashScreen> m_pSplash;
     unsigned m_nLastHelpTopic = 0;
     bool m_bUserInterface = false;
     std::shared_ptr<platform::MessagePresenter> m_pPresenter;

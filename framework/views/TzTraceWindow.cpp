@@ -54,13 +54,17 @@ bool WriteFile(const std::string& path, const std::string& bytes, std::string& r
 
 void ShowSecond(QSplitter* splitter, bool show, int& remembered, double share)
 {
-    const int total = splitter->orientation() == Qt::Horizontal ? splitter->width() : splitter->height();
+    // The room of the two panes: the splitter less its frame and its bar, which the
+    // remembered pane never held. Sizes that fill it exactly are kept as given; any other
+    // total would be spread over both panes and move the bar a little on every show.
+    const QList<int> sizes = splitter->sizes();
+    const int room = sizes.value(0) + sizes.value(1);
     if (show) {
-        const int first = remembered > 0 ? total - remembered - 11 : static_cast<int>(total * share);
-        splitter->setSizes({first, std::max(0, total - first)});
+        const int first = remembered > 0 ? room - remembered : static_cast<int>(room * share);
+        splitter->setSizes({std::max(0, first), std::max(0, room - std::max(0, first))});
     } else {
-        remembered = splitter->sizes().value(1);
-        splitter->setSizes({total, 0});
+        remembered = sizes.value(1);
+        splitter->setSizes({room, 0});
     }
 }
 

@@ -25,9 +25,10 @@ TZTOOLS_API void ShowHelp(QWidget* view);
 // Creates (or truncates) the file and writes the bytes; false with the reason.
 TZTOOLS_API bool WriteFile(const std::string& path, const std::string& bytes, std::string& reason);
 
-// Shows (the first pane gets the total less the remembered size less 11, or `share` of
-// the total while nothing is remembered) or hides (remembers the second pane's size and
-// gives the first pane everything) the splitter's second pane.
+// Shows (the first pane gets the panes' room less the remembered size, or `share` of the
+// room while nothing is remembered) or hides (remembers the second pane's size and gives
+// the first pane everything) the splitter's second pane. The room is the splitter less its
+// frame and bar, so hiding and showing again gives both panes back their sizes.
 TZTOOLS_API void ShowSecond(QSplitter* splitter, bool show, int& remembered, double share);
 // The first pane's size after the window changed by `change`: at least 100, or
 // `firstShare` of `total` when the pane has not been laid out (`current` not positive).

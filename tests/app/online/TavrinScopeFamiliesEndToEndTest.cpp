@@ -33,10 +33,13 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QScreen>
+#include <QSplitter>
 #include <QTreeWidgetItem>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -372,6 +375,66 @@ const Family kBareVexaT[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryScopeFamily, TavrinScopeFirstPaint, ::testing::ValuesIn(kFamilies), NameOf);
 INSTANTIATE_TEST_SUITE_P(TheReportedVexaT, TavrinScopeFirstPaint, ::testing::ValuesIn(kBareVexaT), NameOf);
+
+// "Show Commands" off and on five times after a capture: the chart (its window and its plot
+// area) and the commands pane come back at their first heights each time; hidden, the chart
+// has the commands pane's room as well. The remembered height once lost the splitter's bar
+// and frame at every show, the chart 8 pixels shorter each time. The window's layout is the
+// same for every family: the reported VexaT and a linear drive stand for them.
+class TavrinScopeShowCommands : public TavrinScopeFamilies {};
+
+TEST_P(TavrinScopeShowCommands, OffAndOnGivesTheChartAndTheCommandsTheirHeightsBack)
+{
+    VexaScopeNodeMgr* node = OpenTheWindow();
+    ASSERT_NE(node, nullptr);
+    m_recorder.channelStep = 1000;
+    ASSERT_TRUE(CaptureAndPlot(*node)) << ::testing::PrintToString(m_messages.Texts());
+    TzScopeView& view = *node->GetScopeView();
+    TzGraphControl& chart = *view.GetGraphControl();
+    QSplitter* inner = nullptr;
+    for (QSplitter* splitter : view.findChildren<QSplitter*>())
+        if (splitter->orientation() == Qt::Vertical)
+            inner = splitter;
+    ASSERT_NE(inner, nullptr);
+    QWidget* commands = inner->widget(1);
+    QCheckBox* showCommands = view.GetCheckBox(TzScopeView::kShowCommands);
+    ASSERT_NE(showCommands, nullptr);
+    RunEventsFor(50);
+    const int chartHeight = chart.height();
+    const int commandsHeight = commands->height();
+    const qreal plotHeight = chart.GetGraph()->plotArea().height();
+    ASSERT_GT(commandsHeight, 0);
+    for (int toggle = 1; toggle <= 5; ++toggle) {
+        SCOPED_TRACE(toggle);
+        showCommands->click();
+        RunEventsFor(50);
+        EXPECT_EQ(commands->height(), 0);
+        EXPECT_GE(chart.height(), chartHeight + commandsHeight);
+        showCommands->click();
+        RunEventsFor(50);
+        EXPECT_TRUE(showCommands->isChecked());
+        EXPECT_EQ(chart.height(), chartHeight);
+        EXPECT_EQ(commands->height(), commandsHeight);
+        EXPECT_EQ(chart.GetGraph()->plotArea().height(), plotHeight);
+    }
+    // Under a display, the screen after the five toggles.
+    if (const char* path = std::getenv("TAVRIN_SCREENSHOT")) {
+        RunEventsFor(300);
+        view.screen()->grabWindow(0).save(QString::fromLocal8Bit(path) + QString::fromUtf8(GetParam().name) +
+                                          QStringLiteral(".png"));
+    }
+}
+
+Family Named(const char* name)
+{
+    for (const Family& family : kFamilies)
+        if (std::string(family.name) == name)
+            return family;
+    return kFamilies[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(TheReportedVexaT, TavrinScopeShowCommands, ::testing::ValuesIn(kBareVexaT), NameOf);
+INSTANTIATE_TEST_SUITE_P(ALinearDrive, TavrinScopeShowCommands, ::testing::Values(Named("Ostrel")), NameOf);
 
 // The value labels the chart writes, each channel its own grid line (A the lowest).
 std::vector<std::string> Labels(VexaScopeNodeMgr& node)

@@ -11,6 +11,7 @@
 #include "app/online/TzOnLineNodeMgr.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/views/TzEditFrame.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
@@ -250,6 +251,80 @@ TEST_P(ToolbarGreying, TheEnabledButtonIsDrawnCheckedWhileTheDriveIsEnabledWhere
     EXPECT_FALSE(Checked(kEnabled)) << "the drive disabled";
     RunEventsFor(20);
     EXPECT_EQ(button->grab().toImage(), unchecked) << "drawn unchecked";
+}
+
+// The VexaA drive enabled on the line, its node the command target: "Enabled" is drawn
+// checked. Where no window or node answers for the command (nothing chosen in the tree, a
+// program editor the current window) it is greyed and drawn unchecked, the drive still
+// enabled; back on the drive's node it is checked again.
+class EnabledWhereNothingAnswers : public TavrinProgram {
+protected:
+    DialogDriver m_dialogs{[](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, ""); }};
+};
+
+TEST_F(EnabledWhereNothingAnswers, TheGreyedButtonAndMenuItemShowNoCheck)
+{
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    TzMainFrame& frame = *m_app->GetMainFrame();
+    TzTreeItem* online = m_app->GetOnLineNodeMgr()->GetNode();
+    ASSERT_EQ(online->childCount(), 1);
+    QTreeWidgetItem* driveItem = online->child(0);
+    QAction* enabled = frame.CommandAction(kEnabled);
+    ASSERT_NE(enabled, nullptr);
+    auto* button = qobject_cast<QToolButton*>(frame.ToolBar(TzMainFrame::kEnableToolBar)->widgetForAction(enabled));
+    ASSERT_NE(button, nullptr);
+    QAction* menuItem = nullptr;
+    for (QAction* top : frame.menuBar()->actions())
+        if (top->menu() && top->text() == QStringLiteral("&Commands") && !top->menu()->actions().isEmpty())
+            menuItem = top->menu()->actions().front();
+    ASSERT_EQ(menuItem, enabled) << "the menu's \"&Enabled\" is the button's action";
+
+    TzWorkspaceView& tree = *m_app->GetWorkspaceView();
+    m_drive.SetEnabled(true);
+    const auto expectOnTheDrive = [&](const char* when) {
+        tree.setCurrentItem(driveItem);
+        frame.UpdateCommandStates();
+        EXPECT_TRUE(enabled->isEnabled()) << when;
+        EXPECT_TRUE(enabled->isChecked()) << when;
+        EXPECT_TRUE(button->isChecked()) << when;
+    };
+    expectOnTheDrive("first");
+
+    // The button as a node that greys it draws it: greyed and unchecked.
+    QTreeWidgetItem* panel = Child(driveItem, "Control Panel");
+    QTreeWidgetItem* greying = panel ? Child(panel, "Velocity Control") : nullptr;
+    ASSERT_NE(greying, nullptr);
+    tree.setCurrentItem(greying);
+    frame.UpdateCommandStates();
+    ASSERT_FALSE(enabled->isEnabled());
+    ASSERT_FALSE(enabled->isChecked());
+    RunEventsFor(20);
+    const QImage greyedUnchecked = button->grab().toImage();
+    expectOnTheDrive("after the greying node");
+
+    const auto expectGreyedUnchecked = [&](const char* where) {
+        frame.UpdateCommandStates();
+        EXPECT_FALSE(enabled->isEnabled()) << where;
+        EXPECT_FALSE(enabled->isChecked()) << where;
+        EXPECT_FALSE(button->isChecked()) << where;
+        RunEventsFor(20);
+        EXPECT_EQ(button->grab().toImage(), greyedUnchecked) << where << ": drawn greyed and unchecked";
+    };
+    tree.setCurrentItem(nullptr);
+    expectGreyedUnchecked("nothing chosen in the tree");
+    // The click that Qt toggles on a checkable item before the next update.
+    enabled->setChecked(true);
+    expectGreyedUnchecked("after a toggle");
+
+    expectOnTheDrive("back on the drive");
+    auto* editor = new TzEditFrame;
+    frame.MdiArea()->addSubWindow(editor);
+    editor->show();
+    frame.MdiArea()->setActiveSubWindow(editor);
+    frame.setFocus();
+    expectGreyedUnchecked("a program editor");
+    editor->close();
 }
 
 void AnswersAsVexaA(SimAsciiDrive&) {}

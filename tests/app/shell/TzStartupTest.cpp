@@ -17,6 +17,7 @@
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzObject.h"
 #include "framework/views/TzAppServices.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMonitorSetup.h"
 #include "framework/views/TzMonitorView.h"
 #include "framework/views/TzNodeMgr.h"
@@ -583,6 +584,41 @@ TEST_F(Startup, EditorTabsShowTheFileNameAndTheMotionBarCommandNeedsAnEditor)
     ASSERT_NE(tabs, nullptr);
     ASSERT_EQ(tabs->count(), 1);
     EXPECT_EQ(tabs->tabText(0), "main.c");
+}
+
+// Every checkable command of the table shows no check while it is greyed, whatever its
+// item showed before (an earlier state, or the mark Qt toggles on a click): with nothing in
+// the tree chosen, and with a program editor the current window, neither of which answers
+// for the drive's "Enabled".
+TEST_F(Startup, AGreyedCommandShowsNoCheck)
+{
+    ASSERT_TRUE(Start());
+    TzMainFrame* frame = m_app->GetMainFrame();
+    m_app->GetWorkspaceView()->setCurrentItem(nullptr);
+    const auto expectGreyedUnchecked = [&](const char* where) {
+        int greyed = 0;
+        for (const TzAppCommands::Command& row : TzAppCommands::Commands()) {
+            QAction* action = row.checkable ? frame->CommandAction(row.id) : nullptr;
+            if (!action)
+                continue;
+            action->setChecked(true);
+            frame->UpdateCommandStates();
+            if (action->isEnabled())
+                continue;
+            ++greyed;
+            EXPECT_FALSE(action->isChecked()) << where << ": " << row.id;
+        }
+        EXPECT_GT(greyed, 0) << where;
+        EXPECT_FALSE(frame->CommandAction(TzCommandId::kEnableDrive)->isEnabled()) << where;
+        EXPECT_FALSE(frame->CommandAction(TzCommandId::kEnableDrive)->isChecked()) << where;
+    };
+    expectGreyedUnchecked("nothing chosen");
+
+    auto* editor = new TzEditFrame;
+    frame->MdiArea()->addSubWindow(editor);
+    editor->show();
+    frame->MdiArea()->setActiveSubWindow(editor);
+    expectGreyedUnchecked("a program editor");
 }
 
 TEST_F(Startup, ScreenshotShowsBarsAndPanes)

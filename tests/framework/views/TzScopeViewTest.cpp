@@ -388,6 +388,8 @@ TEST(TzChannelSetup, TestToolGetsTheSignalScripts)
     EXPECT_EQ(read("ChannelGaltStrings.inc").substr(0, 31), "' This is a generated file.  \n\n");
 }
 
+// Each box hidden and shown again five times gives both panes of its splitter back their
+// first sizes, to the pixel; hidden, the second pane has no room and the first all of it.
 TEST_F(ScopeViewFixture, HiddenPanesComeBackAtTheirSize)
 {
     view.resize(1000, 700);
@@ -395,12 +397,24 @@ TEST_F(ScopeViewFixture, HiddenPanesComeBackAtTheirSize)
     QCoreApplication::processEvents();
     QSplitter* outer = view.findChild<QSplitter*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(outer, nullptr);
-    const int width = outer->sizes().value(1);
-    ASSERT_GT(width, 0);
-    view.GetCheckBox(TzScopeView::kShowProperties)->click();
-    EXPECT_EQ(outer->sizes().value(1), 0);
-    view.GetCheckBox(TzScopeView::kShowProperties)->click();
-    EXPECT_NEAR(outer->sizes().value(1), width + 11, 12);
+    QSplitter* inner = qobject_cast<QSplitter*>(outer->widget(0));
+    ASSERT_NE(inner, nullptr);
+    const struct {
+        unsigned box;
+        QSplitter* splitter;
+    } cases[] = {{TzScopeView::kShowProperties, outer}, {TzScopeView::kShowCommands, inner}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const QList<int> first = c.splitter->sizes();
+        ASSERT_GT(first.value(1), 0);
+        for (int toggle = 1; toggle <= 5; ++toggle) {
+            view.GetCheckBox(c.box)->click();
+            EXPECT_EQ(c.splitter->sizes(), QList<int>({first[0] + first[1], 0})) << toggle;
+            view.GetCheckBox(c.box)->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(c.splitter->sizes(), first) << toggle;
+        }
+    }
 }
 
 } // namespace

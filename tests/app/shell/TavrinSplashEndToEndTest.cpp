@@ -1,0 +1,242 @@
+// Tavrin as a user starts it, in each edition: the edition's splash stands from the main
+// window's creation, the start-up choice opens in front of it (its child), and it goes when
+// the choice is answered (OK or Cancel) or when its 2500 ms are up, whichever comes first,
+// leaving the choice on the screen. A file named on the command line closes it before it is
+// opened. Nothing waits for the splash: a start answered at once takes less than its time.
+
+#include "app/shell/TzInitFileDlg.h"
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "platform/MessageBox.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QWindow>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavrin_splash_end_to_end_test {
+namespace {
+
+using namespace tztest;
+
+// The splash of the running program as it stands now: on the screen or not.
+bool SplashUp()
+{
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    return app && app->GetSplash() && app->GetSplash()->isVisible();
+}
+
+// Every splash window on the screen, the program's or a stray one.
+int SplashesShown()
+{
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QSplashScreen*>(window) && window->isVisible())
+            ++shown;
+    return shown;
+}
+
+struct Edition {
+    const char* name;
+    std::vector<std::string> arguments;
+    int bitmap;
+};
+
+void PrintTo(const Edition& edition, std::ostream* out)
+{
+    *out << edition.name;
+}
+
+const Edition kEditions[] = {
+    {"Standard", {"Tavrin"}, TzMorvaneApp::kSplashStandard},
+    {"Tarsk", {"Tavrin", "-Tarsk"}, TzMorvaneApp::kSplashTarsk},
+    {"HBR", {"Tavrin", "-HBR"}, TzMorvaneApp::kSplashHbr},
+};
+
+class TavrinSplash : public TavrinProgram, public ::testing::WithParamInterface<Edition> {
+protected:
+    // What the start-up choice found when it opened.
+    struct AtTheChoice {
+        int shown = 0;
+        bool splashUp = false;
+        bool childOfTheSplash = false;
+        bool inFrontOfTheSplash = false;  // its window stands on the splash's
+        int bitmap = 0;
+    };
+
+    // Starts the program of the edition; the start-up choice is looked at, then `answer`ed.
+    void Start(const std::function<int(TzInitFileDlg&)>& answer)
+    {
+        m_answer = answer;
+        m_app = std::make_unique<TzMorvaneApp>();
+        m_clock.start();
+        ASSERT_TRUE(m_app->InitInstance(GetParam().arguments));
+        m_startMs = m_clock.elapsed();
+    }
+    void Look(TzInitFileDlg& dialog)
+    {
+        // Under a display, the screen as the choice opens.
+        if (const char* path = std::getenv("TAVRIN_SCREENSHOT"); path && m_choice.shown == 0 && SplashUp()) {
+            RunEventsFor(300);
+            dialog.screen()->grabWindow(0).save(QString::fromLocal8Bit(path) + QString::fromUtf8(GetParam().name) +
+                                                QStringLiteral(".png"));
+        }
+        ++m_choice.shown;
+        QSplashScreen* splash = m_app->GetSplash();
+        m_choice.splashUp = SplashUp();
+        m_choice.childOfTheSplash = splash && dialog.parentWidget() == splash;
+        m_choice.inFrontOfTheSplash = splash && dialog.windowHandle() && splash->windowHandle()
+                                      && dialog.windowHandle()->transientParent() == splash->windowHandle();
+        m_choice.bitmap = m_app->GetSplashBitmap();
+    }
+
+    AtTheChoice m_choice;
+    std::function<int(TzInitFileDlg&)> m_answer;
+    bool m_splashUpAtTheFileDialog = true;
+    int m_fileDialogs = 0;
+    QElapsedTimer m_clock;
+    qint64 m_startMs = 0;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (auto* choice = dynamic_cast<TzInitFileDlg*>(&dialog)) {
+            Look(*choice);
+            return m_answer(*choice);
+        }
+        if (qobject_cast<QFileDialog*>(&dialog)) {
+            ++m_fileDialogs;
+            m_splashUpAtTheFileDialog = SplashUp();
+        }
+        return AnswerNoOrSaveAs(dialog, "");
+    }};
+};
+
+int Cancel(TzInitFileDlg& dialog)
+{
+    dialog.reject();
+    return static_cast<int>(QDialog::Rejected);
+}
+
+TEST_P(TavrinSplash, TheChoiceOpensInFrontOfTheEditionsSplashAndCancelTakesItAwayAtOnce)
+{
+    Start(&Cancel);
+    EXPECT_EQ(m_choice.shown, 1);
+    EXPECT_TRUE(m_choice.splashUp) << "the splash stands when the choice opens";
+    EXPECT_TRUE(m_choice.childOfTheSplash);
+    EXPECT_TRUE(m_choice.inFrontOfTheSplash);
+    EXPECT_EQ(m_choice.bitmap, GetParam().bitmap);
+    EXPECT_EQ(m_app->GetSplash(), nullptr) << "gone after Cancel";
+    EXPECT_EQ(SplashesShown(), 0);
+    // Nothing waited for the splash's time.
+    EXPECT_LT(m_startMs, TzMorvaneApp::kSplashMs);
+    EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
+}
+
+TEST_P(TavrinSplash, OkTakesTheSplashAwayBeforeTheChoiceIsCarriedOut)
+{
+    Start([](TzInitFileDlg& dialog) {
+        dialog.ChoiceButton(TzInitFileDlg::kOpenExisting)->setChecked(true);
+        dialog.accept();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    EXPECT_TRUE(m_choice.splashUp);
+    EXPECT_EQ(m_fileDialogs, 1) << "File Open";
+    EXPECT_FALSE(m_splashUpAtTheFileDialog) << "the splash went with the OK";
+    EXPECT_EQ(m_app->GetSplash(), nullptr);
+    EXPECT_EQ(SplashesShown(), 0);
+}
+
+// The choice left open: the splash goes after its 2500 ms, the choice stays on the screen,
+// still the splash's child.
+TEST_P(TavrinSplash, TheSplashGoesAfterItsTimeAndLeavesTheChoiceUp)
+{
+    qint64 goneAfter = -1;
+    bool choiceUp = false;
+    Start([&](TzInitFileDlg& dialog) {
+        RunEventsUntil([] { return !SplashUp(); }, TzMorvaneApp::kSplashMs + 3000);
+        goneAfter = m_clock.elapsed();
+        RunEventsFor(50);
+        choiceUp = dialog.isVisible();
+        return Cancel(dialog);
+    });
+    EXPECT_TRUE(m_choice.splashUp);
+    EXPECT_GE(goneAfter, TzMorvaneApp::kSplashMs);
+    EXPECT_LT(goneAfter, TzMorvaneApp::kSplashMs + 3000);
+    EXPECT_TRUE(choiceUp) << "the splash's time does not hide the choice";
+    EXPECT_EQ(m_app->GetSplash(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TavrinSplash, ::testing::ValuesIn(kEditions),
+                         [](const ::testing::TestParamInfo<Edition>& info) { return std::string(info.param.name); });
+
+// The pictures of the three editions differ from one another.
+class TavrinSplashPicture : public TavrinProgram {};
+
+TEST_F(TavrinSplashPicture, TheEditionsShowDifferentPictures)
+{
+    std::vector<QImage> pictures;
+    DialogDriver driver([&](QDialog& dialog) {
+        if (auto* choice = dynamic_cast<TzInitFileDlg*>(&dialog); choice && TzMorvaneApp::GetApp()->GetSplash())
+            pictures.push_back(TzMorvaneApp::GetApp()->GetSplash()->pixmap().toImage());
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    for (const Edition& edition : kEditions) {
+        m_app = std::make_unique<TzMorvaneApp>();
+        ASSERT_TRUE(m_app->InitInstance(edition.arguments));
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], pictures[2]);
+    EXPECT_NE(pictures[1], pictures[2]);
+}
+
+// A file on the command line: the splash is gone when the file is opened (the open's message
+// about a missing file finds it gone), and the start-up choice that follows the failed open
+// stands in front of the main window.
+class TavrinSplashCommandLine : public TavrinProgram {};
+
+TEST_F(TavrinSplashCommandLine, TheSplashGoesBeforeTheNamedFileIsOpened)
+{
+    struct Presenter : platform::MessagePresenter {
+        int Present(const std::string& text, unsigned type, unsigned) override
+        {
+            said.push_back({text, SplashUp()});
+            return platform::DefaultAnswer(type);
+        }
+        std::vector<std::pair<std::string, bool>> said;
+    };
+    auto presenter = std::make_shared<Presenter>();
+    const std::shared_ptr<platform::MessagePresenter> previous = platform::SetMessagePresenter(presenter);
+    QWidget* choiceParent = nullptr;
+    DialogDriver driver([&](QDialog& dialog) {
+        if (dynamic_cast<TzInitFileDlg*>(&dialog))
+            choiceParent = dialog.parentWidget();
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    const std::string missing = m_install.File("absent.tdb");
+    m_app = std::make_unique<TzMorvaneApp>();
+    const bool started = m_app->InitInstance({"Tavrin", missing});
+    platform::SetMessagePresenter(previous);
+    ASSERT_TRUE(started);
+    ASSERT_EQ(presenter->said.size(), 1u);
+    EXPECT_EQ(presenter->said[0].first, "The database file " + missing + " does not exist.");
+    EXPECT_FALSE(presenter->said[0].second) << "the splash was closed before the open";
+    EXPECT_EQ(choiceParent, m_app->GetMainFrame());
+    EXPECT_EQ(m_app->GetSplash(), nullptr);
+}
+
+}  // namespace
+}  // namespace tavrin_splash_end_to_end_test
