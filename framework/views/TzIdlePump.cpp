@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QTimerEvent>
 
+#include <algorithm>
+
 TzIdlePump::TzIdlePump(int intervalMs, QObject* parent) : QObject(parent), m_interval(intervalMs) {}
 
 TzIdlePump::~TzIdlePump()
@@ -18,7 +20,8 @@ void TzIdlePump::Start()
 {
     if (m_timer)
         return;
-    m_outerLevel = QThread::currentThread()->loopLevel();
+    // The program's own loop is the application's (level 1), or the one the pump starts in.
+    m_outerLevel = std::max(1, QThread::currentThread()->loopLevel());
     m_timer = startTimer(m_interval, Qt::CoarseTimer);
 }
 

@@ -17,7 +17,7 @@ public:
     ~TzIdlePump() override;
 
     bool IsRunning() const { return m_timer != 0; }
-    // Takes the event loop level it starts at as the program's own.
+    // Takes the application's event loop (or a deeper one it starts in) as the program's own.
     void Start();
     void Stop();
     // Whether the event under way comes from the program's own loop, with no message box open.

@@ -177,10 +177,20 @@ TEST(TzIdlePump, SendsNothingWhileAnOperationOrANestedLoopLetsTheEventsRun)
     runFor([&] { EXPECT_EQ(autotuning.Cancel(), 0); });
     EXPECT_TRUE(log.reasons.empty()) << "during a cancel dialog's polls";
 
+    // The application's loop, and a modal dialog's in it.
+    QEventLoop program;
     QEventLoop nested;
-    QTimer::singleShot(100, &nested, &QEventLoop::quit);
-    nested.exec();
-    EXPECT_TRUE(log.reasons.empty()) << "in a nested loop";
+    std::size_t inNested = 0;
+    QTimer::singleShot(0, &program, [&] {
+        const std::size_t before = log.reasons.size();
+        QTimer::singleShot(100, &nested, &QEventLoop::quit);
+        nested.exec();
+        inNested = log.reasons.size() - before;
+        program.quit();
+    });
+    program.exec();
+    EXPECT_EQ(inNested, 0u) << "in a nested loop";
+    log.reasons.clear();
 
     QMessageBox box(QMessageBox::Question, "Tavrin", "Reset drive now?", QMessageBox::Yes | QMessageBox::No);
     box.setWindowModality(Qt::ApplicationModal);
