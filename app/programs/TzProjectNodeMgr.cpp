@@ -14,6 +14,7 @@
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
+#include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
@@ -338,7 +339,9 @@ bool TzProjectNodeMgr::RunTool(const std::string& program, const QStringList& ar
     if (!process.waitForStarted(-1))
         throw TzError(static_cast<int>(process.error()),
                       "Build Process creation failed with error code: " + std::to_string(process.error()));
-    // The output is shown as it comes; the tool runs as long as it needs.
+    // The output is shown as it comes; the tool runs as long as it needs, the idle work
+    // waiting for it.
+    const TzIdleController::Hold idle;
     while (process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(50);
         const QByteArray chunk = process.readAll();

@@ -2,6 +2,7 @@
 
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzMonitor.h"
+#include "framework/model/TzIdleController.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/CSizableChildFrame.h"
@@ -162,8 +163,12 @@ void TzMonitorNodeMgr::DefaultAction()
     m_views.push_back(view);
     static_cast<TzMvcModel*>(view)->AddObserver(this);
 
-    // Let the new window be created and painted before it loads its set-up.
-    QCoreApplication::processEvents();
+    // Let the new window be created and painted before it loads its set-up; no idle step
+    // meanwhile.
+    {
+        const TzIdleController::Hold idle;
+        QCoreApplication::processEvents();
+    }
     QCoreApplication::postEvent(view, new QEvent(TzMonitorView::DisplayRowsEvent()));
 }
 

@@ -7,6 +7,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
+#include "framework/model/TzIdleController.h"
 #include "platform/MessagePump.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,7 @@ bool TzBrokenNodeMgr::CanDownload()
 void TzBrokenNodeMgr::PumpMessages()
 {
     QuitKeeper keeper;
+    const TzIdleController::Hold idle;
     platform::PumpPendingMessages();
 }
 

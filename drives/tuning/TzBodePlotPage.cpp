@@ -393,6 +393,7 @@ bool TzBodePlotPage::ReadMeasuredData()
         if (!m_complete) {
             SetStatus(progress);
             progress = progress >= m_record.lastProgress ? m_record.firstProgress : progress + 1;
+            const TzIdleController::Hold idle;
             QCoreApplication::processEvents();
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Process-wide source of the idle message (reason 4). The application's idle handler
-// calls DoIdle while the message queue is empty; idling continues while anyone listens.
-// While a Hold lives (the program waits inside a drive exchange and lets its window paint)
-// DoIdle sends nothing, so no idle step starts inside another one.
+// calls DoIdle while the program's own message loop has nothing to do; idling continues
+// while anyone listens. While a Hold lives (a long operation lets the waiting events run:
+// a copy's or a download's cancel check, a wait inside a drive exchange) DoIdle sends
+// nothing: the idle work waits for the operation, and no idle step starts inside another.
 
 #include "framework/model/TzMvcModel.h"
 

@@ -1,5 +1,6 @@
 #include "framework/model/TzProgress.h"
 
+#include "framework/model/TzIdleController.h"
 #include "platform/MessagePump.h"
 
 #include <algorithm>
@@ -75,8 +76,11 @@ void TzProgress::Increment(double amount)
 
 bool TzProgress::IsCancelled()
 {
-    if (m_bMeter)
+    if (m_bMeter) {
+        // The operation is not the program being idle.
+        const TzIdleController::Hold idle;
         platform::PumpPendingMessages();
+    }
     return m_bCancelled;
 }
 

@@ -299,9 +299,9 @@ TEST_P(TavrinMotorCopy, ACustomMotorCopiedOffLineAndPastedBackEndsWithExactlyThe
         m_messages.Clear();
         ASSERT_TRUE(motor->GetModelAttribute().SetAsString(kOtherMotor));
         EXPECT_EQ(m_drive.Value("SET912"), "1024");
-        // The change asks for the drive's reset at the next idle moment, as the user meets it
-        // before taking the file's drive back (answered No); asked later, during the paste,
-        // its answer would reach the copy instead.
+        // The change asks for the drive's reset as soon as the program is idle again, before
+        // the user can take the file's drive back (answered No); the paste itself asks nothing
+        // while it runs.
         m_messages.Answer(platform::MsgAnswer::kNo);
         ASSERT_TRUE(RunEventsUntil([&] { return !m_messages.Texts().empty(); }));
         EXPECT_EQ(m_messages.Texts(),

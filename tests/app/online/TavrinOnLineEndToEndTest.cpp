@@ -930,10 +930,11 @@ TEST_F(TavrinOnLineVexaN, TheMotorPickedInTheGridIsWrittenAndTheSavedDriveKeepsI
     EXPECT_NE(dynamic_cast<TzEncoderPage*>(stored->GetPage(VexaNetworkDrive::Page::Encoder)), nullptr);
 }
 
-// A change that takes effect after a reset, its question not asked yet: the copy's progress
-// lets the question come, the user answers Yes, and the drive goes silent as it restarts.
-// The copy ends on the drive it started from; only then is the lost drive said and removed.
-TEST_F(TavrinOnLineVexaN, ADriveLostToAResetAnsweredDuringTheCopyIsRemovedOnlyAfterTheCopy)
+// A change that takes effect after a reset, its question not asked yet: the copy runs and is
+// saved without it (the program is not idle while the copy lets the events run); then the
+// question comes, the user answers Yes, the drive goes silent as it restarts, and the lost
+// drive is said and removed.
+TEST_F(TavrinOnLineVexaN, AResetQuestionPendingAtACopyComesAfterItAndTheDriveLostToItIsRemoved)
 {
     std::atomic<bool> restarting{false};
     m_sim.SetResponder([this, &restarting](const std::string& frame) {
@@ -954,15 +955,12 @@ TEST_F(TavrinOnLineVexaN, ADriveLostToAResetAnsweredDuringTheCopyIsRemovedOnlyAf
     drive->ScheduleResetPrompt();
     m_messages.Clear();
     m_messages.Answer(platform::MsgAnswer::kYes);
-    m_saveAs = m_install.File("Reset during copy.tdb");
+    m_saveAs = m_install.File("Reset after copy.tdb");
     EXPECT_TRUE(driveNode->OnCmdMsg(VexaNetworkNodeMgr::kCopyToOffLineAndSave, nullptr));
-    EXPECT_TRUE(restarting);
-    EXPECT_EQ(m_messages.Texts(),
-              (std::vector<std::string>{"The drive must be reset to make your change take effect. Reset drive now?",
-                                        "Communications have been lost with the drive, Retry?",
-                                        "Communications have been lost with node 1"}));
+    EXPECT_FALSE(restarting);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{}) << "asked during the copy";
 
-    // The copy came through whole and was saved; the drive goes at the next idle moment.
+    // The copy came through whole and was saved.
     ASSERT_TRUE(std::filesystem::exists(m_saveAs));
     TzKestFolder* offLine = m_app->GetOffLineRoot();
     ASSERT_TRUE(offLine && offLine->GetChildren().size() == 1u);
@@ -971,10 +969,14 @@ TEST_F(TavrinOnLineVexaN, ADriveLostToAResetAnsweredDuringTheCopyIsRemovedOnlyAf
     EXPECT_EQ(stored->GetName()->GetValue(), "Line N");
     EXPECT_NE(stored->GetMotor(), nullptr);
     EXPECT_NE(stored->GetPage(VexaNetworkDrive::Page::Encoder), nullptr);
-    m_messages.Clear();
-    ASSERT_TRUE(RunEventsUntil([&] { return m_app->GetOnLine().GetChildren().empty(); }));
+    ASSERT_TRUE(RunEventsUntil([&] { return m_app->GetOnLine().GetChildren().empty(); }, 30000));
+    EXPECT_TRUE(restarting);
     EXPECT_EQ(m_app->GetOnLineNodeMgr()->GetNode()->childCount(), 0);
-    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Removing drive Line N from workspace..."});
+    EXPECT_EQ(m_messages.Texts(),
+              (std::vector<std::string>{"The drive must be reset to make your change take effect. Reset drive now?",
+                                        "Communications have been lost with the drive, Retry?",
+                                        "Communications have been lost with node 1",
+                                        "Removing drive Line N from workspace..."}));
 }
 
 TEST_F(TavrinOnLineVexaNB, AReceiveMapEditedInThePdoEditorReachesTheDriveAndTheSavedFile)

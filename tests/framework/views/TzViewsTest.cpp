@@ -1,5 +1,8 @@
 #include "GridFixture.h"
 
+#include "framework/model/TzCancelDlgState.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzProgress.h"
 #include "framework/model/TzValStringLength.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzChoiceAsStringRow.h"
@@ -14,9 +17,15 @@
 #include "framework/views/TzTabView.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace tz_views_test {
 namespace {
@@ -134,6 +143,67 @@ TEST(TzIdlePump, SendsIdleNotificationsWhileTheLoopRuns)
     ASSERT_FALSE(log.reasons.empty());
     EXPECT_EQ(log.reasons.front(), TzUpdate::Idle);
     EXPECT_LT(log.reasons.size(), 20u) << "a timer, not a spinning loop";
+}
+
+// A copy's cancel check, a loop nested in the program's own (a modal dialog's, a menu's) and
+// an open message box let the events run, the idle timer's among them: none is the program
+// being idle, so the idle work (a drive's reset question among it) waits until they end.
+TEST(TzIdlePump, SendsNothingWhileAnOperationOrANestedLoopLetsTheEventsRun)
+{
+    tztest::App();
+    tztest::ReasonLog log;
+    TzIdleController::Instance()->AddObserver(&log);
+    TzIdlePump pump(10);
+    pump.Start();
+    const auto runFor = [](const std::function<void()>& step) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 100) {
+            step();
+            QTest::qSleep(5);
+        }
+    };
+
+    TzProgress::SetMeterOpener([](TzProgress&, const std::string&, bool) { return true; });
+    TzProgress& progress = *TzProgress::Instance();
+    progress.Show("Paste", 10, true);
+    runFor([&] { EXPECT_FALSE(progress.IsCancelled()); });
+    progress.Cleanup();
+    TzProgress::SetMeterOpener(nullptr);
+    TzProgress::DestroyInstance();
+    EXPECT_TRUE(log.reasons.empty()) << "during the copy's cancel checks";
+
+    TzCancelDlgState autotuning("Autotuning is in progress", "Autotuning");
+    runFor([&] { EXPECT_EQ(autotuning.Cancel(), 0); });
+    EXPECT_TRUE(log.reasons.empty()) << "during a cancel dialog's polls";
+
+    // The application's loop, and a modal dialog's in it.
+    QEventLoop program;
+    QEventLoop nested;
+    std::size_t inNested = 0;
+    QTimer::singleShot(0, &program, [&] {
+        const std::size_t before = log.reasons.size();
+        QTimer::singleShot(100, &nested, &QEventLoop::quit);
+        nested.exec();
+        inNested = log.reasons.size() - before;
+        program.quit();
+    });
+    program.exec();
+    EXPECT_EQ(inNested, 0u) << "in a nested loop";
+    log.reasons.clear();
+
+    QMessageBox box(QMessageBox::Question, "Tavrin", "Reset drive now?", QMessageBox::Yes | QMessageBox::No);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QTest::qWait(100);
+    box.hide();
+    EXPECT_TRUE(log.reasons.empty()) << "behind a message box";
+
+    // Back in the program's own loop with nothing to do.
+    QTest::qWait(100);
+    pump.Stop();
+    TzIdleController::Instance()->RemoveObserver(&log);
+    EXPECT_FALSE(log.reasons.empty());
 }
 
 TEST(TzComboBox, EntryLookupFollowsTheComboFlags)
