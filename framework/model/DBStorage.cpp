@@ -29,6 +29,14 @@ constexpr int kMaxInstance = 10000;
 constexpr int kLinkAttribute = -1;
 constexpr int kVersionAttribute = 1;
 constexpr std::int32_t kFreeSpace = 10000000;
+
+// A class and instance as one key.
+std::int64_t InstanceKey(int classId, int instance)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(classId)) << 32 |
+                                     static_cast<std::uint32_t>(instance));
+}
+
 // The engine's check of a file at open, before anything of it is read: the whole check
 // (the indexes against their tables included) up to a size where it costs well under a
 // second, the check of the pages and records alone beyond (bench/README.md: about 0.6 and
@@ -645,10 +653,44 @@ void DBStorage::UpdateTarskClass()
     if (!m_bTarsk || !m_rs->objects.ClassExists(-600))
         return;
     // Every row, not just the ones the search happened to reach.
-    for (const TzObjectRS::Row& row : m_rs->objects.AllRows()) {
+    const std::vector<TzObjectRS::Row> rows = m_rs->objects.AllRows();
+    // A remapped object may land on the class and instance of a row that was there already
+    // (a VexaA drive 1 beside a VexaT drive 1). The remap made that clash, so the remapped
+    // object takes a free instance of its new class; its value rows and links follow its
+    // object number. Rows that shared a class and instance in the file (a doubled row) keep
+    // it, and the open reports them as it does any doubled row.
+    std::unordered_set<std::int64_t> inFile;  // the classes and instances of the file's rows
+    for (const TzObjectRS::Row& row : rows)
+        inFile.insert(InstanceKey(row.classId, row.instance));
+    std::unordered_set<std::int64_t> held = inFile;  // and those the remap gave
+    std::vector<const TzObjectRS::Row*> clashing;
+    for (const TzObjectRS::Row& row : rows) {
         const int remapped = UpdateNewClass(static_cast<std::int16_t>(row.classId));
-        if (remapped != row.classId)
-            m_rs->objects.SetClass(row.object, remapped);
+        if (remapped == row.classId)
+            continue;
+        // No new class is an old one: a row of the file holding the place keeps it.
+        if (inFile.contains(InstanceKey(remapped, row.instance))) {
+            clashing.push_back(&row);
+            continue;
+        }
+        held.insert(InstanceKey(remapped, row.instance));
+        m_rs->objects.SetClass(row.object, remapped);
+    }
+    // A row doubled in the file stays doubled with the instance its first row took.
+    std::unordered_map<std::int64_t, int> given;  // old class and instance -> the new instance
+    for (const TzObjectRS::Row* row : clashing) {
+        const int remapped = UpdateNewClass(static_cast<std::int16_t>(row->classId));
+        auto [place, first] = given.try_emplace(InstanceKey(row->classId, row->instance), 1);
+        int& instance = place->second;
+        while (first && instance <= kMaxInstance && held.contains(InstanceKey(remapped, instance)))
+            ++instance;
+        if (instance > kMaxInstance) {
+            // No instance is free: the object keeps its own and the open reports the clash.
+            m_rs->objects.SetClass(row->object, remapped);
+            continue;
+        }
+        held.insert(InstanceKey(remapped, instance));
+        m_rs->objects.SetClassInstance(row->object, remapped, instance);
     }
     m_bModified = true;
 }
@@ -919,16 +961,6 @@ bool DBStorage::TakenByAnother(const ChildRow& row) const
     const auto taken = m_taken.find(row.object);
     return taken != m_taken.end() && taken->second != row.row;
 }
-
-namespace {
-
-std::int64_t InstanceKey(int classId, int instance)
-{
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(classId)) << 32 |
-                                     static_cast<std::uint32_t>(instance));
-}
-
-} // namespace
 
 bool DBStorage::TakenByAnother(const ChildRow& row, int classId, int instance) const
 {

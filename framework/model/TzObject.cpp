@@ -28,6 +28,19 @@
 
 namespace {
 
+// An off-line object's version is stored as its attribute 1.
+constexpr int kVersionAttribute = 1;
+
+// The property stored under attribute 1, where an off-line object keeps its version unless
+// one of its own properties is stored there (a motor code); null when none is.
+TzAttribute* PropertyAtVersion(const std::vector<TzAttribute*>& properties)
+{
+    for (TzAttribute* property : properties)
+        if (property->GetAttribute() == kVersionAttribute)
+            return property;
+    return nullptr;
+}
+
 // The option value at an index of an integer option list; false for another list.
 bool OptionValue(TzOptions& options, int index, std::int64_t& value)
 {
@@ -366,7 +379,11 @@ void TzObject::Create(TzDevice* device)
     storage->Create(m_classId, instance);
     m_instance = instance;
     if (device->IsOffLine()) {
-        storage->WriteUlong(m_classId, m_instance, 1, m_version, 4);
+        // Attribute 1 holds the version, or the value of the property stored there.
+        if (TzAttribute* own = PropertyAtVersion(m_properties))
+            own->Save();
+        else
+            storage->WriteUlong(m_classId, m_instance, kVersionAttribute, m_version, 4);
         UpdatePropertiesOffline();
     } else {
         m_version = 0;
@@ -685,9 +702,17 @@ void TzObject::UpdatePropertiesOffline()
     if (!storage)
         return;
     const std::uint32_t classVersion = m_version;
-    if (!CheckVersion()) {
+    if (TzAttribute* own = PropertyAtVersion(m_properties)) {
+        // Attribute 1 holds that property's value (a motor code), not the version the
+        // object was stored for: the value stays, and the class's own version gates the
+        // properties. A value never stored gets its default, as do the others missing.
+        if (!own->Exists())
+            for (TzAttribute* property : m_properties)
+                if (property->GetAttribute() != -1 && !property->Exists())
+                    property->Save();
+    } else if (!CheckVersion()) {
         // Never stored with a version: every missing value gets its default.
-        storage->WriteUlong(m_classId, m_instance, 1, classVersion, 4);
+        storage->WriteUlong(m_classId, m_instance, kVersionAttribute, classVersion, 4);
         for (TzAttribute* property : m_properties)
             if (property->GetAttribute() != -1 && !property->Exists())
                 property->Save();
@@ -697,7 +722,7 @@ void TzObject::UpdatePropertiesOffline()
         for (TzAttribute* property : m_properties)
             if (property->GetAttribute() != -1 && property->GetFirstVersion() > storedVersion)
                 property->Save();
-        storage->WriteUlong(m_classId, m_instance, 1, classVersion, 4);
+        storage->WriteUlong(m_classId, m_instance, kVersionAttribute, classVersion, 4);
         m_version = classVersion;
     }
     for (TzAttribute* property : m_properties)

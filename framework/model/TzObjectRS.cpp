@@ -148,3 +148,13 @@ void TzObjectRS::SetClass(int object, int classId)
     Exchanged();
     Forget();
 }
+
+void TzObjectRS::SetClassInstance(int object, int classId, int instance)
+{
+    static const std::string sql = "UPDATE Objects SET Class = ?, Instance = ? WHERE Object = ?";
+    auto st = Prepare(sql);
+    st->Bind(1, classId).Bind(2, instance).Bind(3, object);
+    st->Execute();
+    Exchanged();
+    Forget();
+}

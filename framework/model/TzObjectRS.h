@@ -37,6 +37,7 @@ public:
     void Delete(int object);
     std::vector<Row> AllRows();
     void SetClass(int object, int classId);
+    void SetClassInstance(int object, int classId, int instance);
     // The lowest instance from 1 to limit that the class does not use; 0 when there is none.
     int FirstFreeInstance(int classId, int limit);
     // Drops what is kept of the table, after its rows changed behind the recordset's back

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -467,6 +469,69 @@ TEST(DBStorageTarsk, OpeningRemapsEveryOldClassAndReadsFallBackToTheOldIds)
     EXPECT_EQ(db.UpdateNewClass(-527), -659);
     db.SetTarsk(false);
     EXPECT_EQ(db.UpdateNewClass(-527), -527);
+}
+
+// A file of VexaA and VexaT drives of the same instances, with pages: a remapped VexaA
+// object whose place a VexaT row holds takes a free instance of its new class, its values
+// with it; a row doubled in the file stays doubled (the open reports it).
+TEST(DBStorageTarsk, ARemappedObjectTakesAFreeInstanceWhereItsClassAndInstanceAreHeld)
+{
+    tztest::TempDir dir;
+    const std::string tmp = (dir.Path() / "tmp").string();
+    const fs::path file = dir.Path() / "tarsk.tdb";
+    // (class, instance, value of attribute 20), in the order stored.
+    const std::array<std::array<int, 3>, 9> stored = {{
+        {-600, 1, 11}, {-590, 1, 12}, {-700, 1, 21}, {-690, 1, 22}, {-600, 2, 13},
+        {-700, 3, 23}, {-560, 1, 14}, {-655, 1, 24}, {-600, 5, 15},
+    }};
+    {
+        DBStorage db(tmp);
+        db.OpenDB();
+        for (const auto& [cls, instance, value] : stored) {
+            int made = instance;
+            db.Create(cls, made);
+            db.WriteLong(cls, instance, 20, value, 4);
+        }
+        db.SaveDBAs(file.string());
+    }
+    {
+        // A second row of (-600, 5), as only a damaged file holds one; the file's check
+        // value goes with the change (a file saved before the program wrote one).
+        platform::Database raw = platform::Database::Open(file.string());
+        raw.ExecScript("INSERT INTO Objects (Class, Instance) VALUES (-600, 5)");
+    }
+    {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        const char zeros[4] = {};
+        bytes.seekp(60);
+        bytes.write(zeros, 4);
+        bytes.seekp(68);
+        bytes.write(zeros, 4);
+    }
+    DBStorage db(tmp);
+    db.SetTarsk(true);
+    db.OpenDB(file.string());
+    EXPECT_TRUE(db.IsModified());
+    const auto valueOf = [&](int cls, int instance) {
+        std::int32_t value = 0;
+        return db.ReadLong(cls, instance, 20, value, 4) ? value : 0;
+    };
+    EXPECT_EQ(valueOf(-700, 1), 21) << "the VexaT drive keeps its instance";
+    EXPECT_EQ(valueOf(-690, 1), 22);
+    EXPECT_EQ(valueOf(-700, 2), 13) << "no clash: the instance kept";
+    EXPECT_EQ(valueOf(-700, 3), 23);
+    EXPECT_EQ(valueOf(-700, 4), 11) << "VexaA drive 1 on the first instance free";
+    EXPECT_EQ(valueOf(-690, 2), 12) << "and its page";
+    EXPECT_EQ(valueOf(-655, 1), 24);
+    EXPECT_EQ(valueOf(-655, 2), 14);
+    EXPECT_EQ(valueOf(-700, 5), 15) << "the first row of the doubled pair";
+    std::vector<std::int32_t> instances;
+    db.GetInstanceList(-700, instances);
+    std::sort(instances.begin(), instances.end());
+    EXPECT_EQ(instances, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 5})) << "the doubled row still doubled";
+    std::vector<std::int32_t> old;
+    db.GetInstanceList(-600, old);
+    EXPECT_TRUE(old.empty());
 }
 
 TEST_F(Workspace, RepositoryPathsStayInsideTheBaseDirectory)

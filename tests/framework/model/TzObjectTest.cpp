@@ -1,4 +1,5 @@
 #include "framework/model/TzError.h"
+#include "framework/model/TzLongAttribute.h"
 #include "tests/framework/model/TestTree.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -408,6 +409,93 @@ TEST_F(ObjectFixture, OffLineAnObjectStoredForOlderFirmwareGetsTheNewDefaults)
     EXPECT_EQ(version, 200u);
     db.ReadString(kPage, instance, 10, text);
     EXPECT_EQ(text, "default");
+}
+
+// A page whose motor code is stored under attribute 1, where another object keeps its
+// version; the page describes firmware 200, "Added" is new in 150, "Older" gone after 250.
+class MotorCodePage : public Page {
+public:
+    static constexpr int kClass = -136;
+    TzLongAttribute code{GetDevice(), 4};
+    TzStringAttribute older{GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
+    MotorCodePage() { SetClass(kClass); }
+    void Init() override
+    {
+        Page::Init();
+        code.SetObject(this);
+        code.Define(1);
+        code.SetName("Motor Code");
+        code.SetValue(7);
+        AddProperty(&code);
+        older.SetObject(this);
+        older.Define(14);
+        older.SetName("Older");
+        older.SetValue("old");
+        older.SetLastVersion(250);
+        AddProperty(&older);
+    }
+};
+
+TEST_F(ObjectFixture, AValueStoredUnderAttributeOneStaysItsOwnAndTheClassVersionGates)
+{
+    DBStorage db(tmp);
+    db.OpenDB();
+    tztest::TestDevice device(&db, true);
+
+    // A new object stores its property's value there, no version.
+    MotorCodePage made;
+    made.Init();
+    made.Create(&device);
+    std::int32_t stored = 0;
+    db.ReadLong(MotorCodePage::kClass, made.GetInstance(), 1, stored, 4);
+    EXPECT_EQ(stored, 7);
+    EXPECT_EQ(made.GetVersion(), 200u);
+
+    // Opened again with codes below, at, between and beyond the class's version: each code
+    // stays in the file and on the page, no other value takes its default, and the
+    // properties are those of the class's own version, whatever the code.
+    for (const std::int32_t code : {100, 149, 200, 256, 300000, -1}) {
+        SCOPED_TRACE(code);
+        int instance = 0;
+        db.Create(MotorCodePage::kClass, instance);
+        db.WriteLong(MotorCodePage::kClass, instance, 1, code, 4);
+        db.WriteString(MotorCodePage::kClass, instance, 10, "stored");
+        db.WriteString(MotorCodePage::kClass, instance, 11, "kept");
+        db.WriteString(MotorCodePage::kClass, instance, 14, "was");
+        db.SetModified(false);
+
+        MotorCodePage page;
+        page.Init();
+        page.Attach(&device, instance, 0);
+        EXPECT_FALSE(db.IsModified()) << "nothing written by the attach";
+        db.ReadLong(MotorCodePage::kClass, instance, 1, stored, 4);
+        EXPECT_EQ(stored, code);
+        EXPECT_EQ(page.GetVersion(), 200u);
+        EXPECT_NE(page.code.GetAttribute(), -1);
+        EXPECT_NE(page.added.GetAttribute(), -1);
+        EXPECT_NE(page.older.GetAttribute(), -1);
+        page.Refresh();
+        EXPECT_EQ(page.code.GetValue(), code);
+        EXPECT_EQ(page.label.GetAsString(), "stored");
+        EXPECT_EQ(page.added.GetAsString(), "kept");
+        EXPECT_EQ(page.older.GetAsString(), "was");
+    }
+
+    // Stored without its code (no row under attribute 1): every missing value gets its
+    // default, the code too, and no version goes there.
+    int instance = 0;
+    db.Create(MotorCodePage::kClass, instance);
+    db.WriteString(MotorCodePage::kClass, instance, 10, "stored");
+    MotorCodePage bare;
+    bare.Init();
+    bare.Attach(&device, instance, 0);
+    db.ReadLong(MotorCodePage::kClass, instance, 1, stored, 4);
+    EXPECT_EQ(stored, 7);
+    std::string text;
+    db.ReadString(MotorCodePage::kClass, instance, 10, text);
+    EXPECT_EQ(text, "stored");
+    db.ReadString(MotorCodePage::kClass, instance, 11, text);
+    EXPECT_EQ(text, "new");
 }
 
 TEST_F(ObjectFixture, AWriteSendsValueWrittenThenChangedOnlyOnAChange)

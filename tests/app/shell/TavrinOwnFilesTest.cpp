@@ -1,0 +1,274 @@
+// Every ".tdb" the program itself writes opens again with nothing refused and no value
+// changed: for each edition that changes the classes or the rows a file holds, a drive of
+// each family of the Insert menu inserted, a copy of each inside the file, and each sent to an exchange file and imported, saved; the file opened
+// in its own edition and in the other one (the Tarsk edition for the others, the default one
+// for Tarsk). No open leaves a row out (doubled rows, forbidden links, rows past
+// the pages of an owner), says a word or marks the workspace modified unless its edition
+// moves classes; every row of the file is in the workspace after the open with its value,
+// and in the edition that wrote it the tree shows exactly what it showed before the save.
+// Headless: the program object and its database node without a window.
+
+#include "app/shell/TzAppMenus.h"
+#include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzObject.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzMenuTable.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "platform/Database.h"
+#include "tests/app/shell/ProgramTestSupport.h"
+#include "tests/app/shell/ShellTestSupport.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ValueSnapshot.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tavrin_own_files_test {
+namespace {
+
+using namespace tztest;
+
+// The editions that change what a file holds: the Tarsk edition moves the VexaA classes
+// at an open; HBR and the LINEAR option build other pages and start values.
+struct Edition {
+    const char* name;
+    std::function<void(TzMorvaneApp&)> set;
+};
+const Edition kEditions[] = {
+    {"Default", [](TzMorvaneApp&) {}},
+    {"Tarsk", [](TzMorvaneApp& app) { app.m_bTarsk = true; }},
+    {"HBR", [](TzMorvaneApp& app) { app.m_bHbr = true; }},
+    {"LINEAR", [](TzMorvaneApp& app) { app.SetLinearMode(true); }},
+};
+
+// The Insert entries of the database node's registered menu.
+std::vector<unsigned> InsertCommands()
+{
+    if (!TzMenuTable::Has(TzOffLineDBNodeMgr::kMenuId))
+        TzAppMenus::Register();
+    std::unique_ptr<QMenu> bar(TzMenuTable::Build(TzOffLineDBNodeMgr::kMenuId));
+    std::vector<unsigned> commands;
+    const QList<QAction*> popups = bar ? bar->actions() : QList<QAction*>();
+    if (popups.size() <= TzOffLineDBNodeMgr::kMenuSubIndex)
+        return commands;
+    QMenu* popup = popups[TzOffLineDBNodeMgr::kMenuSubIndex]->menu();
+    for (QAction* action : popup ? popup->actions() : QList<QAction*>())
+        if (const unsigned command = action->data().toUInt(); TzOffLineDBNodeMgr::DriveClassOfCommand(command))
+            commands.push_back(command);
+    return commands;
+}
+
+// Every row of a file: the objects and the rows of each value table, with the object
+// numbers that key them.
+using Rows = std::multiset<std::string>;
+Rows RowsOf(const std::string& path, bool withObjects)
+{
+    platform::Database db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+    Rows rows;
+    for (const char* table : {"Objects", "Integers", "Floats", "Doubles", "Binary", "Booleans", "Strings", "Files"}) {
+        if (!withObjects && std::string(table) == "Objects")
+            continue;
+        auto st = db.Prepare(std::string("SELECT * FROM ") + table);
+        while (st.Step()) {
+            std::string row = table;
+            for (int column = 0; column < st.ColumnCount(); ++column)
+                row += "|" + st.Text(column);
+            rows.insert(row);
+        }
+    }
+    return rows;
+}
+
+std::string Missing(const Rows& from, const Rows& in)
+{
+    std::string missing;
+    int count = 0;
+    Rows left = in;
+    for (const std::string& row : from) {
+        auto found = left.find(row);
+        if (found != left.end()) {
+            left.erase(found);
+        } else if (++count <= 5) {
+            missing += row + "\n";
+        }
+    }
+    return count ? std::to_string(count) + " rows, the first:\n" + missing : std::string();
+}
+
+// The texts of one snapshot that the other lacks or shows otherwise, the first few.
+std::string Differences(const Snapshot& before, const Snapshot& after)
+{
+    std::string differences;
+    int count = 0;
+    for (const auto& [key, text] : before) {
+        const auto found = after.find(key);
+        const std::string now = found == after.end() ? "<none>" : found->second;
+        if (now != text && ++count <= 5)
+            differences += key + ": " + text + " -> " + now + "\n";
+    }
+    for (const auto& [key, text] : after)
+        if (!before.contains(key) && ++count <= 5)
+            differences += key + ": <none> -> " + text + "\n";
+    return count ? std::to_string(count) + " texts, the first:\n" + differences : std::string();
+}
+
+void RefreshAll(TzObject& object)
+{
+    object.Refresh();
+    for (TzObject* child : object.GetChildren())
+        RefreshAll(*child);
+}
+
+class TavrinOwnFiles : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        InstallWithMotorDatabase(m_install);
+        TzObject::SetFactory(TzGlobalDataMgr::Instance()->GetObjectFactory());
+    }
+    void TearDown() override
+    {
+        m_app.reset();
+        TzObject::SetFactory(nullptr);
+        ShellTest::TearDown();
+    }
+
+    // The program object of the edition, with its workspace tree (never shown).
+    TzMorvaneApp& Program(const Edition& edition)
+    {
+        m_app.reset();
+        m_app = std::make_unique<TzMorvaneApp>();
+        edition.set(*m_app);
+        m_app->SetWorkspaceView(&m_tree);
+        return *m_app;
+    }
+
+    // A drive of each Insert entry (with `copies`, a copy of each beside it, and each sent to
+    // an exchange file and imported), saved at `path`: the texts its tree shows.
+    Snapshot Write(const Edition& edition, const std::string& path, bool copies)
+    {
+        TzMorvaneApp& app = Program(edition);
+        app.OnFileNew();
+        TzOffLineDBNodeMgr* database = app.GetOffLineNodeMgr();
+        EXPECT_NE(database, nullptr);
+        if (!database)
+            return {};
+        std::vector<TzObject*> inserted;
+        for (const unsigned command : m_inserts) {
+            TzObject* drive = database->InsertDrive(command);
+            EXPECT_NE(drive, nullptr) << command;
+            if (drive)
+                inserted.push_back(drive);
+        }
+        const auto itemOf = [&](TzObject* drive) -> QTreeWidgetItem* {
+            QTreeWidgetItem* root = database->GetNode();
+            for (int i = 0; i < root->childCount(); ++i)
+                if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(root->child(i)); node && node->GetObject() == drive)
+                    return root->child(i);
+            return nullptr;
+        };
+        // The copies go through the code every edition shares: made once.
+        if (!copies)
+            inserted.clear();
+        for (TzObject* drive : inserted) {
+            QTreeWidgetItem* item = itemOf(drive);
+            EXPECT_NE(item, nullptr);
+            if (!item)
+                continue;
+            // A copy inside the file, as a drag onto the database makes it.
+            database->DragCopy(item);
+            // Out to an exchange file and in again.
+            const std::string exchange = m_install.File(std::string(edition.name) + std::to_string(drive->GetClass()) + ".uxf");
+            EXPECT_TRUE(TzWorkspaceView::NodeMgrOf(item)->Export(exchange.c_str()));
+            database->Import(exchange.c_str());
+        }
+        EXPECT_EQ(app.GetOffLineRoot()->GetChildren().size(), (copies ? 3 : 1) * m_inserts.size())
+            << ::testing::PrintToString(m_messages.Texts());
+        // (A copy asks its questions, "Are you sure you want to Copy PDO Mapping?", answered
+        // with their default.)
+        m_messages.Clear();
+        // The root folder takes the name of its file, as a save of the program names it.
+        app.GetOffLineRoot()->GetName()->SetValue(std::filesystem::path(path).filename().string());
+        app.GetDBStorage()->SaveDBAs(path);
+        Snapshot shown;
+        RefreshAll(*app.GetOffLineRoot());
+        Take(*app.GetOffLineRoot(), 0, shown);
+        app.GetDBStorage()->SetModified(false);
+        EXPECT_TRUE(app.CloseDatabase());
+        return shown;
+    }
+
+    TempDir m_install;
+    // A question the program asks a person (a save at close) is answered No and counted.
+    std::vector<std::string> m_dialogTitles;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        m_dialogTitles.push_back(dialog.windowTitle().toStdString());
+        return AnswerNoOrSaveAs(dialog, "");
+    }};
+    TzWorkspaceView m_tree;
+    std::unique_ptr<TzMorvaneApp> m_app;
+    std::vector<unsigned> m_inserts = InsertCommands();
+};
+
+TEST_F(TavrinOwnFiles, EveryFileTheProgramWritesOpensInItsOwnAndTheOtherEditionWithNothingRefusedOrChanged)
+{
+    ASSERT_EQ(m_inserts.size(), 13u) << "the families of the Insert menu";
+    for (const Edition& writer : kEditions) {
+        const std::string written = m_install.File(std::string("by") + writer.name + ".tdb");
+        const bool copies = &writer == &kEditions[0];
+        const Snapshot shown = Write(writer, written, copies);
+        ASSERT_FALSE(shown.empty()) << writer.name;
+        const Rows stored = RowsOf(written, true);
+        const Edition& other = writer.name == std::string("Tarsk") ? kEditions[0] : kEditions[1];
+        for (const Edition& reader : {writer, other}) {
+            SCOPED_TRACE(std::string("written in ") + writer.name + ", opened in " + reader.name);
+            TzMorvaneApp& app = Program(reader);
+            m_messages.Clear();
+            m_dialogTitles.clear();
+            ASSERT_TRUE(app.OpenDocumentFile(written)) << ::testing::PrintToString(m_messages.Texts());
+            EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+            EXPECT_TRUE(m_dialogTitles.empty()) << ::testing::PrintToString(m_dialogTitles);
+            DBStorage& db = *app.GetDBStorage();
+            EXPECT_EQ(db.GetLeftOutRows(), 0) << db.GetLeftOutText();
+            const bool tarsk = reader.name == std::string("Tarsk");
+            EXPECT_EQ(app.IsDatabaseModified(), tarsk) << "only the Tarsk class remap of the VexaA drives changes it";
+            EXPECT_EQ(app.GetOffLineRoot()->GetChildren().size(), (copies ? 3 : 1) * m_inserts.size());
+            const std::string reopened = m_install.File(std::string("by") + writer.name + "in" + reader.name + ".tdb");
+            db.SaveDBAs(reopened);
+            // Every row of the file is still there with its value; the edition that wrote
+            // it adds none and shows what it showed.
+            EXPECT_EQ(Missing(RowsOf(written, false), RowsOf(reopened, false)), "");
+            // The Tarsk edition reads its VexaA drives as VexaT drives from the first open on.
+            if (reader.name == writer.name && !tarsk) {
+                EXPECT_EQ(Missing(RowsOf(reopened, true), stored), "") << "rows the open added";
+                Snapshot after;
+                RefreshAll(*app.GetOffLineRoot());
+                Take(*app.GetOffLineRoot(), 0, after);
+                EXPECT_EQ(Differences(shown, after), "");
+            }
+            db.SetModified(false);
+            EXPECT_TRUE(app.CloseDatabase());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavrin_own_files_test

@@ -1,0 +1,194 @@
+// Tavrin started as the Tarsk edition on a workspace the program saved with VexaA and VexaT
+// drives of the same instances, every page of each given values of its own: the edition
+// reads the VexaA drives as VexaT drives, and each still opens with its own values, without a
+// word; saved and opened again in either edition it keeps every drive and value. A file
+// that really holds a doubled row is still reported.
+
+#include "framework/model/DBStorage.h"
+#include "platform/Database.h"
+#include "tests/app/shell/PlantFile.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/ValueSnapshot.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace tavrin_tarsk_workspace_test {
+namespace {
+
+using namespace tztest;
+
+constexpr unsigned kInsertVexaA = 42541;
+constexpr unsigned kInsertVexaT = 42700;
+
+// Drive name -> "page class/attribute id" -> the stored value's plain text, for every drive of
+// the root and every page below it; a VexaA class is taken as the class the Tarsk edition
+// reads it under, so that a drive read either way has the same keys.
+using Values = std::map<std::string, std::map<std::string, std::string>>;
+void Collect(const DBStorage& tarsk, TzObject& object, std::map<std::string, std::string>& values)
+{
+    object.Refresh();
+    const int classId = tarsk.UpdateNewClass(static_cast<std::int16_t>(object.GetClass()));
+    for (TzAttribute* attribute : object.GetProperties())
+        if (attribute->GetAttribute() != -1)
+            values[std::to_string(classId) + "/" + std::to_string(attribute->GetAttribute())] =
+                attribute->GetInternalAsString();
+    for (TzObject* child : object.GetChildren())
+        Collect(tarsk, *child, values);
+}
+// The values of `expected` that the drive of the same name in `actual` shows otherwise, where
+// both hold the attribute; the first few.
+std::string Differences(const Values& expected, const Values& actual)
+{
+    std::string text;
+    int count = 0;
+    for (const auto& [drive, values] : expected) {
+        const auto found = actual.find(drive);
+        if (found == actual.end()) {
+            text += drive + " missing\n";
+            ++count;
+            continue;
+        }
+        for (const auto& [key, value] : values) {
+            const auto other = found->second.find(key);
+            if (other != found->second.end() && other->second != value && ++count <= 8)
+                text += drive + " " + key + ": " + value + " shown as " + other->second + "\n";
+        }
+    }
+    return count ? std::to_string(count) + " differences:\n" + text : std::string();
+}
+
+class TavrinTarskWorkspace : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_tarsk.SetTarsk(true);
+    }
+    Values ValuesOf(TzObject& root)
+    {
+        Values values;
+        for (TzObject* drive : root.GetChildren())
+            Collect(m_tarsk, *drive, values[drive->GetName()->GetValue()]);
+        return values;
+    }
+
+    // A plant of the drives of the Insert commands, the values of each moved off their
+    // defaults by its own step (which names it "Driv<step>" too), as the program saves it.
+    void SaveDistinctPlant(const std::string& path, const std::vector<std::pair<unsigned, int>>& drives)
+    {
+        TzObject::SetFactory(TzGlobalDataMgr::Instance()->GetObjectFactory());
+        {
+            TzWorkspaceView tree;
+            TzMorvaneApp maker;
+            maker.SetWorkspaceView(&tree);
+            maker.OnFileNew();
+            for (const auto& [insert, step] : drives) {
+                TzObject* drive = maker.GetOffLineNodeMgr()->InsertDrive(insert);
+                EXPECT_NE(drive, nullptr);
+                if (drive)
+                    Perturb(*drive, step);
+            }
+            m_choose = path;
+            EXPECT_TRUE(maker.SaveDatabase());
+            EXPECT_TRUE(maker.CloseDatabase());
+        }
+        TzObject::SetFactory(nullptr);
+        TzGlobalDataMgr::DestroyInstance();
+    }
+    void SaveDistinctPlant()
+    {
+        SaveDistinctPlant(m_plant, {{kInsertVexaA, 1}, {kInsertVexaT, 2}, {kInsertVexaA, 3}, {kInsertVexaT, 4}});
+    }
+    // The values the program shows for the drives of the file.
+    Values Opened(const std::string& path)
+    {
+        EXPECT_TRUE(m_app->CloseDatabase());
+        m_messages.Clear();
+        EXPECT_TRUE(m_app->OpenDocumentFile(path));
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        return m_app->GetOffLineRoot() ? ValuesOf(*m_app->GetOffLineRoot()) : Values{};
+    }
+
+    const std::string m_plant = m_install.File("plant.tdb");
+    DBStorage m_tarsk{m_install.File("classes")};  // only its class remap is asked
+    std::string m_choose;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_choose); }};
+};
+
+TEST_F(TavrinTarskWorkspace, VexaAAndVexaTDrivesOfTheSameInstancesEachKeepTheirOwnValues)
+{
+    m_drive.SetValue("SET702", "0"); // no drive on the line
+    SaveDistinctPlant();
+    // Each family's drives alone, with the same values: what each drive shows of its own.
+    const std::string vexaA = m_install.File("vexaA.tdb");
+    const std::string vexaT = m_install.File("vexaT.tdb");
+    SaveDistinctPlant(vexaA, {{kInsertVexaA, 1}, {kInsertVexaA, 3}});
+    SaveDistinctPlant(vexaT, {{kInsertVexaT, 2}, {kInsertVexaT, 4}});
+
+    // "Tavrin -Tarsk plant.tdb".
+    m_messages.Clear();
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", "-Tarsk", m_plant}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(m_app->GetDBStorage()->GetLeftOutRows(), 0);
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 4);
+    for (TzObject* drive : m_app->GetOffLineRoot()->GetChildren())
+        EXPECT_EQ(drive->GetClass(), -700) << drive->GetName()->GetValue();
+    const Values shown = ValuesOf(*m_app->GetOffLineRoot());
+    ASSERT_TRUE(m_app->SaveDatabase());
+
+    Values own = Opened(vexaA);
+    own.merge(Opened(vexaT));
+    ASSERT_EQ(own.size(), 4u);
+    ASSERT_NE(own.at("Driv1"), own.at("Driv2"));
+    EXPECT_EQ(Differences(own, shown), "");
+
+    // Saved, then opened again in the Tarsk edition and in the default one.
+    for (const bool tarsk : {true, false}) {
+        SCOPED_TRACE(tarsk ? "Tarsk" : "default");
+        m_app->m_bTarsk = tarsk;
+        const Values reopened = Opened(m_plant);
+        EXPECT_FALSE(m_app->IsDatabaseModified()) << "nothing left to remap";
+        ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 4);
+        EXPECT_EQ(Differences(shown, reopened), "");
+    }
+}
+
+TEST_F(TavrinTarskWorkspace, AFileThatReallyDoublesARowIsStillReported)
+{
+    m_drive.SetValue("SET702", "0");
+    SaveDistinctPlant();
+    {
+        // A second Objects row of VexaA drive 1 linked from the root, the file's check value
+        // gone with the change (as a file saved before the program wrote one).
+        platform::Database db = platform::Database::Open(m_plant);
+        db.ExecScript("INSERT INTO Objects (Class, Instance) VALUES (-600, 1);"
+                      "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, last_insert_rowid() "
+                      "FROM Objects r WHERE r.Class = -181 AND r.Instance = 1");
+    }
+    {
+        std::fstream bytes(m_plant, std::ios::in | std::ios::out | std::ios::binary);
+        const char zeros[4] = {};
+        bytes.seekp(60);
+        bytes.write(zeros, 4);
+        bytes.seekp(68);
+        bytes.write(zeros, 4);
+    }
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", "-Tarsk"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_TRUE(m_app->CloseDatabase());
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_plant));
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<std::string>{"Corrupted data file. Data may have been lost.\none damaged row of plant.tdb was "
+                                       "left out; the file keeps it until it is saved."});
+    EXPECT_EQ(m_app->GetOffLineItem()->childCount(), 4);
+}
+
+}  // namespace
+}  // namespace tavrin_tarsk_workspace_test
