@@ -348,6 +348,7 @@ void TzMotorPage::Copy(TzObject* source, bool deep)
             } else {
                 source->Refresh();
                 CopyValues(*source, false);
+                SyncCountsRow();
             }
             break;
         case motor_page::OwnCopy::PwmGated: {
@@ -424,6 +425,10 @@ void TzMotorPage::CopyValues(TzObject& page, bool fromBrenn)
             to->SetAsString(from->GetAsString());
         }
     }
+}
+
+void TzMotorPage::SyncCountsRow()
+{
     // The lines are also shown in counts, by a row of the same parameter that the list does
     // not copy: it holds what the lines now hold, or a save of the page would store its own
     // value over them.
