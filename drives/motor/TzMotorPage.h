@@ -159,10 +159,6 @@ private:
     void FillCommutationTypes();
     void FillMotorCodes();
     void CopyValues(TzObject& page, bool fromBrenn);
-    // After a copy of this class by the value list: the counts row, which the list leaves
-    // out, holds what the lines row of the same parameter now holds (written once more).
-    // A copy from another family leaves it alone: the lines went to the drive once.
-    void SyncCountsRow();
 
     const motor_page::Record& m_record;
     drive_param::Builder m_params;
