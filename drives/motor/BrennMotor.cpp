@@ -10,8 +10,9 @@
 
 namespace {
 
-// The motor values a copy takes, in this order (numbers as shown values, choices by
-// option, bools as bools).
+// The motor values a copy takes, in this order: from a Brenn page each as it is held (a
+// choice's stored value that no option has as well); from a Pramo page numbers as shown
+// values, choices by option, bools as bools.
 constexpr legacy_motor::Named kCopied[] = {
     {"Motor Type"},        {"Motor Flag"},          {"Torque Constant"},      {"Force Constant"},
     {"Inertia"},           {"Mass"},                {"Poles/Revolution"},     {"Electrical Cycle"},
@@ -33,9 +34,11 @@ TzAttribute* ById(TzObject& page, const char* name, int id)
     return nullptr;
 }
 
-void CopyValue(TzAttribute* to, TzAttribute* from)
+void CopyValue(TzAttribute* to, TzAttribute* from, bool sameClass)
 {
     if (!to || !from)
+        return;
+    if (sameClass && to->TakeValueOf(*from))
         return;
     if (auto* choice = dynamic_cast<TzIndexSelection*>(to); choice && dynamic_cast<TzIndexSelection*>(from))
         choice->SetValue(static_cast<TzIndexSelection*>(from)->GetValue());
@@ -157,14 +160,14 @@ void BrennMotor::Copy(TzObject* source, bool withChildren)
             if (sourceIden)
                 sourceIden->SetAsString(text);
         } else {
-            CopyValue(&autoIden, sourceIden);
+            CopyValue(&autoIden, sourceIden, true);
         }
         TzAttribute* model = ById(*source, "Motor Model", 950);
         if (model) {
             selection.SetAsString(model->GetAsString());
             GetModelAttribute().SetAsString(model->GetAsString());
         }
-        CopyValues(*source);
+        CopyValues(*source, true);
     } else if (source->GetClass() == kPramoDrive) {
         TzObject* page = nullptr;
         for (TzObject* child : source->GetChildren())
@@ -179,20 +182,20 @@ void BrennMotor::Copy(TzObject* source, bool withChildren)
         if (!model.empty())
             selection.SetAsString(model);
         if (Firmware() < kIdentifiesFrom)
-            CopyValue(&autoIden, legacy::AttributeNamed(page, "Auto Motor Iden"));
+            CopyValue(&autoIden, legacy::AttributeNamed(page, "Auto Motor Iden"), false);
         if (!model.empty())
             GetModelAttribute().SetAsString(model);
-        CopyValues(*page);
+        CopyValues(*page, false);
     }
 }
 
-void BrennMotor::CopyValues(TzObject& page)
+void BrennMotor::CopyValues(TzObject& page, bool sameClass)
 {
     for (const legacy_motor::Named& named : kCopied) {
         // The ratio is named after the motor type: it is found by its parameter alone.
         const char* name = named.id == 4 ? nullptr : named.name;
         TzAttribute* to = named.id ? ById(*this, name, named.id) : legacy::AttributeNamed(this, named.name);
         TzAttribute* from = named.id ? ById(page, name, named.id) : legacy::AttributeNamed(&page, named.name);
-        CopyValue(to, from);
+        CopyValue(to, from, sameClass);
     }
 }

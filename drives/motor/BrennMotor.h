@@ -36,7 +36,8 @@ protected:
     void OnRecordCopied(const std::string& model) override;
 
 private:
-    void CopyValues(TzObject& page);
+    // `sameClass`: the page is a Brenn motor page, whose values go over as they are held.
+    void CopyValues(TzObject& page, bool sameClass);
 
     bool m_rewrite = false; // the copy running was asked for by an unchanged rewrite
 };

@@ -425,8 +425,11 @@ void TzMotorPage::CopyValues(TzObject& page, bool fromBrenn)
         }
     }
     // The lines are also shown in counts, by a row of the same parameter that the list does
-    // not copy: it holds what the lines now hold, or a save of the page would store its own
-    // value over them.
+    // not copy: after a page of this class (whose base copy or lookup may have left it
+    // another value) it holds what the lines now hold, or a save of the page would store its
+    // own value over them. From another family the lines went to the drive once and stay so.
+    if (!sameClass)
+        return;
     if (TzAttribute* counts = Find("Motor Side Encoder Resolution"))
         if (TzAttribute* lines = Find("Encoder-lines/Revolution"); lines && counts->GetAttribute() == lines->GetAttribute())
             counts->TakeValueOf(*lines);

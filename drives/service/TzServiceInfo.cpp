@@ -10,6 +10,7 @@
 #include "framework/views/TzWorkspaceView.h"
 
 #include <QTreeWidgetItem>
+#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzMsgBox.h"
@@ -199,11 +200,9 @@ void TzServiceInfo::Copy(TzObject* source, bool)
     if (!from || (device && !device->IsOffLine()))
         return;
     m_quiet = true;
-    for (const char* name : {"Drive Size", "Drive Model"}) {
-        TzAttribute& value = from->Attr(name);
-        value.Refresh(false);
-        Attr(name).SetAsString(value.GetAsString());
-    }
+    // A size that none of the list's options has goes over as the drive holds it.
+    for (const char* name : {"Drive Size", "Drive Model"})
+        TzCopyProperty(from->Attr(name), Attr(name), from->GetClass() == GetClass());
     m_quiet = false;
 }
 

@@ -66,16 +66,15 @@ void TzResonantBase::Copy(TzObject* source, bool)
             TzAttribute* value = from->Find(name);
             if (!target || !value)
                 continue;
-            if (dynamic_cast<TzValAttribute*>(target)) {
-                double shown = Shown(value);
-                if (floor && shown == 0 &&
-                    std::any_of(m_record.widths.begin(), m_record.widths.end(),
-                                [&](const char* width) { return std::string_view(width) == name; }))
-                    shown = 1; // older firmware takes no 0 width
-                SetShownChecked(target, shown);
-            } else {
-                target->SetAsString(value->GetAsString());
+            if (floor && dynamic_cast<TzValAttribute*>(target) && Shown(value) == 0 &&
+                std::any_of(m_record.widths.begin(), m_record.widths.end(),
+                            [&](const char* width) { return std::string_view(width) == name; })) {
+                SetShownChecked(target, 1); // older firmware takes no 0 width
+                continue;
             }
+            // Each value as it is held; a composite by its text.
+            if (!target->TakeValueOf(*value))
+                target->SetAsString(value->GetAsString());
         }
         return;
     }

@@ -14,6 +14,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/motor/BrennMotor.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
@@ -314,6 +315,42 @@ TEST_F(TavrinDriveCopy, AVexaAInUserUnitsCopiedOffLineSavedAndPastedBackEndsWith
         [&] { m_sim.ClearLog(); });
 }
 
+// A connected VexaA drive whose resonance page holds values other than its defaults, some
+// outside what the page lets the user type (a dwell time and a run count of 0, a period of
+// 20000 ms): "Copy to Offline and Save", the file saved and opened again, the drive given
+// other values, the file's drive dropped back: the file and the drive hold the first values
+// and none of the page's defaults is written.
+TEST_F(TavrinDriveCopy, AResonancePageCopiedOffLineAndDroppedBackKeepsTheDrivesValues)
+{
+    const std::pair<int, const char*> held[] = {{221, "0"}, {222, "20000"}, {223, "0"}, {413, "1234"}, {415, "37"}};
+    for (const auto& [id, value] : held)
+        m_drive.SetValue(platform::FormatC("SET%03d", id), value);
+    m_drive.SetValue("SET220", "0"); // the zero clamp, which the drop writes too
+    TzObject* connected = Start();
+    ASSERT_NE(connected, nullptr);
+    ASSERT_EQ(connected->GetClass(), VexaADrive::kClassId);
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_app->GetOnLineNodeMgr()->GetNode()->child(0));
+    ASSERT_NE(node, nullptr);
+    TzObject* stored =
+        CopySaveAndReopen(*node, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "VexaAResonance.tdb", false);
+    ASSERT_NE(stored, nullptr);
+    for (const auto& [id, value] : held) {
+        TzAttribute* kept = ById(*stored, kVexaAResonant, id);
+        ASSERT_NE(kept, nullptr) << id;
+        kept->Refresh(false);
+        EXPECT_EQ(kept->GetInternalAsString(), value) << "stored " << id;
+    }
+    for (const auto& [id, value] : held)
+        m_drive.SetValue(platform::FormatC("SET%03d", id), "600");
+    DropAsked(stored);
+    for (const auto& [id, value] : held) {
+        EXPECT_EQ(m_drive.Value(platform::FormatC("SET%03d", id)), value) << id;
+        EXPECT_EQ(SentWith(platform::FormatC("CHP%03d", id)),
+                  std::vector<std::string>{platform::FormatC("CHP%03d%s", id, value)})
+            << id;
+    }
+}
+
 // The same through a VexaAB drive, whose motor page has its own table.
 TEST_F(TavrinDriveCopyIntoVexaAB, InUserUnitsCopiedOffLineSavedAndPastedBackEndsWithExactlyItsValues)
 {
@@ -371,6 +408,38 @@ TEST_F(TavrinBrennDriveCopy, ABrennInUserUnitsCopiedOffLineSavedAndPastedBackEnd
         [&] { return CopySaveAndReopen(*node, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "Brenn.tdb", false); },
         [&](TzObject* stored) { DropAsked(stored); }, [&](const std::string& head) { return SentWith(head); },
         [&] { m_sim.ClearLog(); });
+}
+
+// A Brenn drive whose motor page holds 907 = 0 and 925 = 0, values that none of the
+// encoder's or commutation's options has: "Copy to Offline and Save", the file saved and
+// opened again, the drive given options of both, the file's drive dropped back: the file and
+// the drive hold 0, and neither the option the page shows (SA35, 4) nor the first
+// commutation is written. The drive runs the standard motor, whose code the file keeps.
+TEST_F(TavrinBrennDriveCopy, ChoicesHoldingValuesNoOptionHasAreKeptByTheFileAndTheDrop)
+{
+    m_drive.SetValue("SET001", std::to_string(0x90000));
+    BrennDrive* connected = StartBrenn();
+    ASSERT_NE(connected, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    m_drive.SetValue("SET907", "0");
+    m_drive.SetValue("SET925", "0");
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, connected));
+    ASSERT_NE(node, nullptr);
+    TzObject* stored = CopySaveAndReopen(*node, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "BrennHeld.tdb", false);
+    ASSERT_NE(stored, nullptr);
+    for (int id : {907, 925}) {
+        auto* choice = dynamic_cast<TzIndexSelection*>(ById(*stored, BrennMotor::kClassId, id));
+        ASSERT_NE(choice, nullptr) << id;
+        choice->Refresh(false);
+        EXPECT_EQ(choice->GetUnlisted().value_or(-1), 0) << id << " holds " << choice->GetAsString();
+    }
+    m_drive.SetValue("SET907", "2");
+    m_drive.SetValue("SET925", "2");
+    DropAsked(stored);
+    for (const char* id : {"907", "925"}) {
+        EXPECT_EQ(m_drive.Value(std::string("SET") + id), "0") << id;
+        EXPECT_EQ(SentWith(std::string("CHP") + id), std::vector<std::string>{std::string("CHP") + id + "0"}) << id;
+    }
+    EXPECT_EQ(m_drive.Value("SET001"), std::to_string(0x90000));
 }
 
 }  // namespace

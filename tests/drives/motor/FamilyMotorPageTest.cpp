@@ -7,6 +7,7 @@
 
 #include "comm/VexaNBComm.h"
 #include "comm/VexaNVComm.h"
+#include "drives/models/BrennDrive.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaAStorage.h"
@@ -14,12 +15,14 @@
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNBStorage.h"
 #include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDevice.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/models/VexaNVStorage.h"
 #include "drives/models/VexaTDevice.h"
 #include "drives/models/VexaTDrive.h"
 #include "drives/models/VexaTStorage.h"
+#include "drives/motor/BrennMotor.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/motor/TzMotorPage.h"
 #include "drives/scope/VexaNetworkScope.h"
@@ -291,6 +294,27 @@ TEST_F(VexaAMotorGates,
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP905640"), sent.end())
         << c.source << " -> " << c.target << ": the value list always goes"
         << ::testing::PrintToString(sent);
+  }
+}
+
+// A VexaN or a Brenn drive copied into a connected VexaA drive, of either firmware: the
+// lines go to the drive once (the counts row of the same parameter is not sent again).
+TEST_F(VexaAMotorGates, ACopyFromAnotherFamilySendsTheLinesOnce) {
+  auto vexaN = MadeFor<VexaNDrive>(517);
+  ASSERT_TRUE(MotorOf(*vexaN)->Attr("Encoder-lines/Revolution").SetAsString("10000"));
+  BrennDrive brenn;
+  brenn.Init();
+  ASSERT_TRUE(brenn.GetMotor()->Attr("Lines/Revolution").SetAsString("10000"));
+  for (std::uint32_t firmware : {513u, 522u}) {
+    for (TzObject *source : {static_cast<TzObject *>(vexaN.get()),
+                             static_cast<TzObject *>(&brenn)}) {
+      SCOPED_TRACE(::testing::Message() << source->GetClass() << " into "
+                                        << firmware);
+      VexaAOnLine to;
+      TzMotorPage &target = AttachAt(to, firmware);
+      target.Copy(source, true);
+      EXPECT_EQ(to.Sent({"CHP912"}), std::vector<std::string>{"CHP91210000"});
+    }
   }
 }
 

@@ -443,6 +443,48 @@ TEST_F(SerialMotorPage, CopiesTakeValuesNotTexts)
     EXPECT_NEAR(Shown(Brenn().GetMotor()->Attr("Resistance")), 9.0, 0.005);
 }
 
+// A Brenn drive's page copied into another Brenn drive's: each choice goes over as the drive
+// holds it, also a value that none of its options has (which the page shows as the option
+// it showed before), and the second of two options shown alike as that one.
+TEST_F(SerialMotorPage, ABrennCopyWritesEachChoiceAsTheSourceDriveHoldsIt)
+{
+    struct Case {
+        const char* name;
+        int id;
+        const char* held; // on the source drive
+    };
+    const Case cases[] = {
+        {"Motor Type", 901, "7"},         {"Encoder", 907, "0"}, {"Commutation", 925, "0"},
+        {"Sinusoidal Startup", 926, "9"}, {"Encoder", 907, "5"}, // the second option shown "SA35"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.held);
+        RecordingStorage held;
+        BrennDrive from;
+        from.Init();
+        BrennDevice fromDevice;
+        fromDevice.SetStorage(&held);
+        fromDevice.SetOffLine(false);
+        from.TzObject::Attach(&fromDevice, 1, 0);
+        held.values[c.id] = c.held;
+        BrennDevice device;
+        Connect(Brenn(), device);
+        m_storage.values[c.id] = "1";
+        m_storage.TakeLog();
+        Brenn().GetMotor()->Copy(from.GetMotor(), false);
+        const std::vector<std::string> log = m_storage.TakeLog();
+        const std::string write = "W" + std::to_string(c.id) + "=";
+        std::vector<std::string> written;
+        for (const std::string& entry : log)
+            if (entry.rfind(write, 0) == 0)
+                written.push_back(entry);
+        EXPECT_EQ(written, std::vector<std::string>{write + c.held}) << ::testing::PrintToString(log);
+        Brenn().Detach();
+        from.Detach();
+        m_brenn.reset();
+    }
+}
+
 std::unique_ptr<TzNodeMgr> NodeOf(TzObject* page)
 {
     std::unique_ptr<TzNodeMgr> node(serial_motor::MakeNode(page, nullptr, nullptr));

@@ -100,6 +100,27 @@ TEST_F(FennService, OnLineOrSetByTheProgramTheSizeLeavesTheProductType)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+// A drive whose stored size is none of the list's (12) copied into another stored drive: the
+// copy stores 12, not the size the page shows, and says nothing.
+TEST_F(FennService, ACopyKeepsAStoredSizeThatNoOptionHas)
+{
+    TzDrive* source = Stored(0x00000011);
+    TzServiceInfo& from = *source->GetServiceInfo();
+    const int size = from.GetDriveSize().GetAttribute();
+    ASSERT_TRUE(file.Db().WriteLong(from.GetClass(), from.GetInstance(), size, 12, 1));
+    from.GetDriveSize().Refresh(false);
+    ASSERT_EQ(from.GetDriveSize().GetUnlisted().value_or(-1), 12);
+    TzDrive* target = Stored(0x00000011);
+    TzServiceInfo& to = *target->GetServiceInfo();
+    boxes.Clear();
+    to.Copy(&from, true);
+    std::int32_t stored = -1;
+    ASSERT_TRUE(file.Db().ReadLong(to.GetClass(), to.GetInstance(), size, stored, 1));
+    EXPECT_EQ(stored, 12);
+    EXPECT_EQ(ProductType(*target), 0x00000011u);
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
 TEST_F(FennService, TimeInServiceShowsHoursAndMinutesOfItsTensOfMinutes)
 {
     TzDrive* drive = Stored(0);

@@ -23,6 +23,7 @@
 #include "drives/tuning/VexaTResonant.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzCommandTarget.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
@@ -166,6 +167,54 @@ TEST_F(Resonance, ASameClassCopyGivesOlderFirmwareNoZeroWidth)
     VexaAResonant& target = PageOf<VexaAResonant>(*targetDrive);
     target.Copy(brenn.get(), true);
     EXPECT_EQ(target.Attr(kAnf).GetAsString(), "1110");
+}
+
+// A page copied into another page of its class takes each value as the source holds it:
+// values a drive holds outside the range the page lets the user type (a dwell time of 0, a
+// run count of 0, a period beyond 10000 ms) as well as those inside it; nothing is refused
+// and no message is shown.
+TEST_F(Resonance, ASameClassCopyTakesEveryValueAsTheSourceHoldsIt)
+{
+    struct Held {
+        const char* name;
+        std::uint32_t value;
+    };
+    const Held values[] = {
+        {"Dwell Time", 0},
+        {"Test Run For ANF Constant Velocity Period", 20000},
+        {"Test Run For ANF Operation Count", 0},
+        {"1st Resonant Frequency Suppression Filter", 1234},
+        {"2nd Resonant Frequency Suppression Filter Width", 17},
+        {"3rd Resonant Frequency Suppression Filter Depth", 0},
+    };
+    for (const char* family : {"VexaA", "VexaAD", "VexaNB", "VexaNV"}) {
+        SCOPED_TRACE(family);
+        const auto make = [&]() -> TzObject* {
+            const std::string name = family;
+            if (name == "VexaA")
+                return factory.Make<VexaADrive>();
+            if (name == "VexaAD")
+                return factory.Make<VexaADDrive>();
+            if (name == "VexaNB")
+                return factory.Make<VexaNBDrive>();
+            return factory.Make<VexaNVDrive>();
+        };
+        std::unique_ptr<TzObject> sourceDrive{make()};
+        std::unique_ptr<TzObject> targetDrive{make()};
+        TzResonant& source = PageOf<TzResonant>(*sourceDrive);
+        TzResonant& target = PageOf<TzResonant>(*targetDrive);
+        for (const Held& held : values)
+            ASSERT_TRUE(static_cast<TzUlongAttribute&>(source.Attr(held.name)).SetInternalValue(held.value))
+                << held.name;
+        ASSERT_TRUE(source.Attr(kAnf).SetAsString("2101"));
+        boxes.Clear();
+        target.Copy(&source, true);
+        for (const Held& held : values)
+            EXPECT_EQ(static_cast<TzUlongAttribute&>(target.Attr(held.name)).GetInternalValue(), held.value)
+                << held.name;
+        EXPECT_EQ(target.Attr(kAnf).GetAsString(), "2101");
+        EXPECT_EQ(boxes.Texts(), Texts{});
+    }
 }
 
 TEST_F(Resonance, TheVexaNBPageTakesAVexaADrivesFirstFiltersAndVexaNVNoForeignSource)
