@@ -162,11 +162,16 @@ void BrennMotor::Copy(TzObject* source, bool withChildren)
         } else {
             CopyValue(&autoIden, sourceIden, true);
         }
+        // The built-in model selection takes the code the source page holds; only a source
+        // without one gives its model text (which names a catalogue model only for a
+        // catalogue motor: any other text would leave the page on its default code).
         TzAttribute* model = ById(*source, "Motor Model", 950);
-        if (model) {
+        if (TzAttribute* sourceSelection = legacy::AttributeNamed(source, "QXK Motor Model"))
+            CopyValue(&selection, sourceSelection, true);
+        else if (model)
             selection.SetAsString(model->GetAsString());
+        if (model)
             GetModelAttribute().SetAsString(model->GetAsString());
-        }
         CopyValues(*source, true);
     } else if (source->GetClass() == kPramoDrive) {
         TzObject* page = nullptr;

@@ -45,16 +45,13 @@ struct Family {
     const char* scanKey;
     const char* modelCode;  // what the drive answers to the scan's model read
     std::uint32_t classVersion;
-    // Whether the motor page's own copy is by held value (the drive's code reaches the
-    // page's row of the file and the paste writes it back).
-    bool motorPageHeld;
 };
 
 const Family kFamilies[] = {
     {"Pramo", pramo::kCatalogueFile, &pramo::Catalogue, PramoDrive::kClassId, PramoMotor::kClassId, "Pramo", "0",
-     PramoDrive::kModelVersion, true},
+     PramoDrive::kModelVersion},
     {"Brenn", brenn::kCatalogueFile, &brenn::Catalogue, BrennDrive::kClassId, BrennMotor::kClassId, "Brenn", "200",
-     BrennDrive::kNewVersion, false},
+     BrennDrive::kNewVersion},
 };
 
 void PrintTo(const Family& family, std::ostream* out)
@@ -141,10 +138,8 @@ TEST_P(TavrinMotorCode, ACodeBelowTheFamilysVersionSurvivesTheFileAndComesBackTo
     EXPECT_EQ(StoredCode(m_saveAs, family.driveClass), 200);
     EXPECT_EQ(Shown(*stored, family.driveClass), "PRM-B");
     EXPECT_EQ(stored->GetVersion(), family.classVersion) << "the class's own version, not the code";
-    if (family.motorPageHeld) {
-        EXPECT_EQ(StoredCode(m_saveAs, family.motorClass), 200);
-        EXPECT_EQ(Shown(*stored, family.motorClass), "PRM-B");
-    }
+    EXPECT_EQ(StoredCode(m_saveAs, family.motorClass), 200);
+    EXPECT_EQ(Shown(*stored, family.motorClass), "PRM-B");
     // Saved again and opened again: nothing changed it.
     ASSERT_TRUE(m_app->SaveDatabase());
     ASSERT_TRUE(m_app->CloseDatabase());
@@ -171,12 +166,10 @@ TEST_P(TavrinMotorCode, ACodeBelowTheFamilysVersionSurvivesTheFileAndComesBackTo
     EXPECT_EQ(frames.front(), "CHP001200") << "the drive's own code first";
     for (const std::string& frame : frames)
         EXPECT_NE(frame, "CHP001" + std::to_string(family.classVersion)) << ::testing::PrintToString(frames);
-    if (family.motorPageHeld) {
-        for (const std::string& frame : frames)
-            EXPECT_EQ(frame, "CHP001200") << ::testing::PrintToString(frames);
-        EXPECT_EQ(m_drive.Value("SET001"), "200");
-        EXPECT_EQ(Shown(*connected, family.driveClass), "PRM-B");
-    }
+    for (const std::string& frame : frames)
+        EXPECT_EQ(frame, "CHP001200") << ::testing::PrintToString(frames);
+    EXPECT_EQ(m_drive.Value("SET001"), "200");
+    EXPECT_EQ(Shown(*connected, family.driveClass), "PRM-B");
     EXPECT_EQ(StoredCode(m_saveAs, family.driveClass), 200);
 }
 
