@@ -425,14 +425,17 @@ void TzMotorPage::CopyValues(TzObject& page, bool fromBrenn)
         }
     }
     // The lines are also shown in counts, by a row of the same parameter that the list does
-    // not copy: after a page of this class (whose base copy or lookup may have left it
-    // another value) it holds what the lines now hold, or a save of the page would store its
-    // own value over them. From another family the lines went to the drive once and stay so.
-    if (!sameClass)
-        return;
+    // not copy: it must hold what the lines now hold, or a save of the page would store its
+    // own value over them. After a page of this class (whose base copy or lookup may have
+    // left it another value) it takes the lines' value; from another family the lines went to
+    // the drive once, and the row reads them back without writing them again.
     if (TzAttribute* counts = Find("Motor Side Encoder Resolution"))
-        if (TzAttribute* lines = Find("Encoder-lines/Revolution"); lines && counts->GetAttribute() == lines->GetAttribute())
-            counts->TakeValueOf(*lines);
+        if (TzAttribute* lines = Find("Encoder-lines/Revolution"); lines && counts->GetAttribute() == lines->GetAttribute()) {
+            if (sameClass)
+                counts->TakeValueOf(*lines);
+            else
+                counts->Refresh(true);
+        }
 }
 
 void TzMotorPage::OnUpdate(platform::Subject* subject, platform::Message* message)

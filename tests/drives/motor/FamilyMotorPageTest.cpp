@@ -314,6 +314,15 @@ TEST_F(VexaAMotorGates, ACopyFromAnotherFamilySendsTheLinesOnce) {
       TzMotorPage &target = AttachAt(to, firmware);
       target.Copy(source, true);
       EXPECT_EQ(to.Sent({"CHP912"}), std::vector<std::string>{"CHP91210000"});
+      // The counts row of the same parameter shows what the drive now holds (10000 lines
+      // are 40000 counts; it read 0 before), so a later save of the page stores the lines,
+      // not its old value.
+      TzAttribute *counts = target.Find("Motor Side Encoder Resolution");
+      if (counts &&
+          counts->GetAttribute() ==
+              target.Attr("Encoder-lines/Revolution").GetAttribute()) {
+        EXPECT_EQ(counts->GetAsString(), "40000");
+      }
     }
   }
 }
