@@ -84,17 +84,6 @@ void Model(SimAsciiDrive& drive, const char* code, const char* version, const ch
         drive.AnswerEveryRead(unknownReads);
 }
 
-// A linear drive answers "0" to the reads it holds no value for, but holds the scope's settings
-// and scaling (composites 958 and 959): a "0" there is no bit field, and would ask its question
-// at every poll of the window.
-void Linear(SimAsciiDrive& drive, const char* code, const char* version)
-{
-    SetLinearDriveValues(drive, code, version);
-    drive.AnswerEveryRead("0");
-    drive.SetValue("SET958", "00000000000000100510012005000100");
-    drive.SetValue("SET959", "0000006400000000000000640000000000000064000000000000006400000000");
-}
-
 const Family kFamilies[] = {
     {"VexaA", [](SimAsciiDrive&) {}, true, true},
     {"VexaAB", [](SimAsciiDrive& d) { Model(d, "1301", nullptr, "0000"); }, true, true},
@@ -104,9 +93,9 @@ const Family kFamilies[] = {
     {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, true, true},
     {"VexaND", [](SimAsciiDrive& d) { Model(d, "515", "0.90", "0000"); }, true, true, 4, {"-HBR"}},
     {"VexaN", [](SimAsciiDrive& d) { Model(d, "305", "2.05", "0"); }, true, true},
-    {"Travex", [](SimAsciiDrive& d) { Linear(d, "306", "1.20"); }, true, true},
-    {"Ostrel", [](SimAsciiDrive& d) { Linear(d, "600", "1.18"); }, false, true},
-    {"Quen", [](SimAsciiDrive& d) { Linear(d, "400", "1.18"); }, false, true},
+    {"Travex", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "306", "1.20"); }, true, true},
+    {"Ostrel", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "600", "1.18"); }, false, true},
+    {"Quen", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "400", "1.18"); }, false, true},
     {"Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.30.0", "200"); }, false,
      false, 2, {}, true, "Brenn"},
     {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); }, false,
@@ -506,8 +495,7 @@ const Family kBareVexaT[] = {
 // 0 (counted as 125 µs): 1000 samples of 0.625 ms, a grid line every 18.75 ms.
 void ReportedLinear(SimAsciiDrive& drive, const char* code)
 {
-    Linear(drive, code, "1.18");
-    drive.SetValue("SET958", "00000000000000100510011E05000100");
+    SetLinearScopeDriveValues(drive, code, "1.18", kLinearScopeSettings30);
     drive.SetValue("MDM78", "0");
 }
 
