@@ -3,6 +3,7 @@
 // updated from its attribute and backed up, and the groups opened; beside it the making of
 // the page with its 3618 values, and the node's two property groups.
 
+#include "bench/OffscreenApp.h"
 #include "app/factory/TzMasterFactory.h"
 #include "app/factory/TzMasterRowFactory.h"
 #include "drives/models/OstrelDrive.h"
@@ -24,12 +25,7 @@ namespace {
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "bench_pallet_window";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    return OffscreenApp("bench_pallet_window");
 }
 
 // The node with the grid work of its window in reach.

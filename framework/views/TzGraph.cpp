@@ -5,13 +5,17 @@
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 // Most time divisions on the axis; a finer division falls back to ten.
 constexpr double kMaxDivisions = 100.0;
+// The time labels' top below the plot area, past the axis's tick marks.
+constexpr int kTimeLabelGap = 4;
 } // namespace
 
 TzGraph::TzGraph() : m_axisX(new QValueAxis)
@@ -20,7 +24,9 @@ TzGraph::TzGraph() : m_axisX(new QValueAxis)
     setBackgroundBrush(Qt::white);
     setPlotAreaBackgroundVisible(false);
     setAnimationOptions(QChart::NoAnimation);
-    m_axisX->setLabelFormat(QStringLiteral("%g ms"));
+    // The labels are painted by DrawTimeLabels: laid out by the axis they would move the plot
+    // area's edges with every other step, and be cut short where it deems them too wide.
+    m_axisX->setLabelsVisible(false);
     m_axisX->setMinorGridLineVisible(false);
     QFont labels = m_axisX->labelsFont();
     labels.setPixelSize(10);
@@ -84,6 +90,11 @@ void TzGraph::SetTimeAxis(double minimum, double maximum, double division)
     UpdateTimeTicks();
 }
 
+std::string TzGraph::TimeLabelText(double time)
+{
+    return QString::asprintf(" %g ms ", time).toStdString();
+}
+
 void TzGraph::UpdateTimeTicks()
 {
     if (m_timeDivision <= 0)
@@ -91,34 +102,64 @@ void TzGraph::UpdateTimeTicks()
     const double minimum = m_axisX->min();
     const double maximum = m_axisX->max();
     // Every division has its grid line; a label goes on every k-th one, as often as the
-    // widest label leaves room for at the plot area's width.
+    // widest label leaves room for at the plot area's width. The labels take no part in the
+    // plot area's layout, so the step chosen here leaves the width it was chosen from.
     const QFontMetrics metrics(m_axisX->labelsFont());
     const double divisions = (maximum - minimum) / m_timeDivision;
     int label = 0;
     for (int k = 0; k <= static_cast<int>(kMaxDivisions) && k <= divisions + 1e-9; ++k)
-        label = std::max(label, metrics.horizontalAdvance(QString::asprintf("%g ms", minimum + k * m_timeDivision)));
-    label += metrics.horizontalAdvance(QStringLiteral("00"));
-    // The last label stands half beyond the plot area's right edge.
+        label = std::max(label, metrics.horizontalAdvance(QString::fromStdString(TimeLabelText(minimum + k * m_timeDivision))));
+    label += metrics.horizontalAdvance(QStringLiteral("0"));
+    // The last label stands half beyond the plot area's right edge: a margin from the texts
+    // alone, never from the step.
     const int right = std::max(20, label / 2 + 4);
     if (right != m_rightMargin) {
         m_rightMargin = right;
         LayoutPlotArea();
     }
     const double perDivision = std::max(1.0, plotArea().width()) / std::max(1.0, divisions);
-    const int every = std::max(1, static_cast<int>(std::ceil(label / perDivision)));
+    m_labelEvery = std::max(1, static_cast<int>(std::ceil(label / perDivision)));
     m_axisX->setTickType(QValueAxis::TicksDynamic);
     m_axisX->setTickAnchor(minimum);
-    m_axisX->setTickInterval(m_timeDivision * every);
-    m_axisX->setMinorTickCount(every - 1);
-    m_axisX->setMinorGridLineVisible(every > 1);
+    m_axisX->setTickInterval(m_timeDivision * m_labelEvery);
+    m_axisX->setMinorTickCount(m_labelEvery - 1);
+    m_axisX->setMinorGridLineVisible(m_labelEvery > 1);
     m_axisX->setMinorGridLinePen(m_axisX->gridLinePen());
+}
+
+void TzGraph::DrawTimeLabels(QPainter* painter, const QRectF& plot)
+{
+    m_paintedTime.clear();
+    const double minimum = m_axisX->min();
+    const double maximum = m_axisX->max();
+    const double step = m_timeDivision * m_labelEvery;
+    if (step <= 0 || maximum <= minimum || plot.width() <= 0)
+        return;
+    painter->save();
+    painter->setFont(m_axisX->labelsFont());
+    painter->setPen(m_axisX->labelsBrush().color());
+    const QFontMetrics metrics(painter->font());
+    for (int k = 0; k <= static_cast<int>(kMaxDivisions); ++k) {
+        const double time = minimum + k * step;
+        if (time > maximum + step * 1e-9)
+            break;
+        const std::string text = TimeLabelText(time);
+        const QString shown = QString::fromStdString(text);
+        const double x = plot.left() + (time - minimum) / (maximum - minimum) * plot.width();
+        const int width = metrics.horizontalAdvance(shown);
+        const QRectF box(x - width / 2.0, plot.bottom() + kTimeLabelGap, width, metrics.height());
+        painter->drawText(box, Qt::AlignCenter | Qt::TextDontClip, shown);
+        m_paintedTime.push_back({text, box});
+    }
+    painter->restore();
 }
 
 void TzGraph::LayoutPlotArea()
 {
-    // The chart's own layout places the plot area inside these margins and below it the
-    // time labels, so they follow every size of the chart; the value labels are painted
-    // in the bar at the left.
+    // The chart's own layout places the plot area inside these margins, so it follows every
+    // size of the chart; the value labels are painted in the bar at the left, the time
+    // labels in the room below.
     layout()->setContentsMargins(0, 0, 0, 0);
-    setMargins(QMargins(m_barWidth, 15, m_rightMargin, 4));
+    const int below = kTimeLabelGap + QFontMetrics(m_axisX->labelsFont()).height() + 4;
+    setMargins(QMargins(m_barWidth, 15, m_rightMargin, below));
 }

@@ -45,4 +45,5 @@ void TzGraphControl::drawForeground(QPainter* painter, const QRectF& rect)
     // Second pass: the labels.
     for (int i = 0; i < m_graph->GetComponentCount(); ++i)
         m_graph->GetComponent(i)->DrawScatterLabels(painter, plot);
+    m_graph->DrawTimeLabels(painter, plot);
 }

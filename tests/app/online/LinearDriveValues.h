@@ -42,4 +42,21 @@ inline void SetLinearDriveValues(SimAsciiDrive& drive, const std::string& modelC
         drive.AddAcknowledged(command);
 }
 
+// The scope settings (composite 958) of the simulated linear drives: 32 samples a division.
+inline constexpr const char* kLinearScopeSettings = "00000000000000100510012005000100";
+// Those of the reported Ostrel and Quen drives: 30 samples a division.
+inline constexpr const char* kLinearScopeSettings30 = "00000000000000100510011E05000100";
+
+// A linear drive with its recorder's settings: "0" to the reads it holds no value for, but the
+// scope's settings and scaling (composites 958 and 959), since a "0" there is no bit field and
+// would ask its question at every poll of the scope window.
+inline void SetLinearScopeDriveValues(SimAsciiDrive& drive, const std::string& modelCode, const std::string& version,
+                                      const std::string& settings = kLinearScopeSettings)
+{
+    SetLinearDriveValues(drive, modelCode, version);
+    drive.AnswerEveryRead("0");
+    drive.SetValue("SET958", settings);
+    drive.SetValue("SET959", "0000006400000000000000640000000000000064000000000000006400000000");
+}
+
 } // namespace tztest

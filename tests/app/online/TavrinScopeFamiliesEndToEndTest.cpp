@@ -7,10 +7,13 @@
 // capture's first plot, of a plot again of the held samples and of the plot after
 // "Re-Collection" are those of the samples divided once by their signal's factor. On every
 // family the screen shows, after the first capture and after a re-layout, the labels that the
-// samples give and nothing of an earlier paint.
+// samples give and nothing of an earlier paint; and after the first capture the chart comes to
+// rest, its time labels whole.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
+#include "app/shell/TzFirstPlacement.h"
+#include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
@@ -29,13 +32,20 @@
 #include "tests/support/ScreenImage.h"
 #include "tests/support/SimScopeRecorder.h"
 
+#include <QApplication>
+#include <QChart>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeWidgetItem>
+#include <QValueAxis>
 
 #include <cstdint>
 #include <cstdio>
@@ -77,17 +87,6 @@ void Model(SimAsciiDrive& drive, const char* code, const char* version, const ch
         drive.AnswerEveryRead(unknownReads);
 }
 
-// A linear drive answers "0" to the reads it holds no value for, but holds the scope's settings
-// and scaling (composites 958 and 959): a "0" there is no bit field, and would ask its question
-// at every poll of the window.
-void Linear(SimAsciiDrive& drive, const char* code, const char* version)
-{
-    SetLinearDriveValues(drive, code, version);
-    drive.AnswerEveryRead("0");
-    drive.SetValue("SET958", "00000000000000100510012005000100");
-    drive.SetValue("SET959", "0000006400000000000000640000000000000064000000000000006400000000");
-}
-
 const Family kFamilies[] = {
     {"VexaA", [](SimAsciiDrive&) {}, true, true},
     {"VexaAB", [](SimAsciiDrive& d) { Model(d, "1301", nullptr, "0000"); }, true, true},
@@ -97,9 +96,9 @@ const Family kFamilies[] = {
     {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, true, true},
     {"VexaND", [](SimAsciiDrive& d) { Model(d, "515", "0.90", "0000"); }, true, true, 4, {"-HBR"}},
     {"VexaN", [](SimAsciiDrive& d) { Model(d, "305", "2.05", "0"); }, true, true},
-    {"Travex", [](SimAsciiDrive& d) { Linear(d, "306", "1.20"); }, true, true},
-    {"Ostrel", [](SimAsciiDrive& d) { Linear(d, "600", "1.18"); }, false, true},
-    {"Quen", [](SimAsciiDrive& d) { Linear(d, "400", "1.18"); }, false, true},
+    {"Travex", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "306", "1.20"); }, true, true},
+    {"Ostrel", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "600", "1.18"); }, false, true},
+    {"Quen", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "400", "1.18"); }, false, true},
     {"Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.30.0", "200"); }, false,
      false, 2, {}, true, "Brenn"},
     {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); }, false,
@@ -145,6 +144,10 @@ protected:
             EXPECT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
             AttachSoltDrive(m_app->GetOnLine());
         }
+        if (m_screen.isValid()) {
+            m_app->GetMainFrame()->setGeometry(TzFirstPlacement::Geometry(m_screen));
+            RunEventsFor(20);
+        }
         TzTreeItem* online = m_app->GetOnLineNodeMgr()->GetNode();
         QTreeWidgetItem* item = online->childCount() == 1 ? Child(online->child(0), "Oscilloscope") : nullptr;
         auto* node = item ? dynamic_cast<VexaScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(item)) : nullptr;
@@ -181,6 +184,9 @@ protected:
     }
 
     SimScopeRecorder m_recorder;
+    // Where set, the free area of a screen on which the main window is placed as on its first
+    // start before the oscilloscope window opens.
+    QRect m_screen;
     // "No" to the set-up wizard's question; every other dialog cancelled.
     DialogDriver m_dialogs{[](QDialog& dialog) {
         if (dialog.findChild<QLabel*>(QStringLiteral("question")))
@@ -354,6 +360,121 @@ TEST_P(TavrinScopeFirstPaint, TheScreenShowsTheLabelsOfTheSamplesAfterTheFirstCa
     EXPECT_EQ(PaintedLabels(*node), expected) << "after the relayout";
 }
 
+// What lays out or paints the chart, and what lays out anything else of the scope window,
+// from the moment it is made.
+class LayoutCounter : public QObject {
+public:
+    LayoutCounter(TzGraphControl& chart, QWidget& frame) : m_chart(chart), m_frame(frame)
+    {
+        QObject::connect(chart.chart(), &QChart::plotAreaChanged, this, [this] { ++plotAreas, Touch(); });
+        qApp->installEventFilter(this);
+    }
+    ~LayoutCounter() override { qApp->removeEventFilter(this); }
+
+    void Reset() { plotAreas = chartPaints = windowLayouts = 0; }
+    int Total() const { return plotAreas + chartPaints + windowLayouts; }
+    // Runs the events until nothing was counted for `quietMs`; false when that takes more
+    // than `limitMs`.
+    bool RunUntilQuietFor(int quietMs, int limitMs)
+    {
+        m_last.start();
+        return RunEventsUntil([&] { return m_last.elapsed() >= quietMs; }, limitMs);
+    }
+
+    int plotAreas = 0;     // the chart's plot area laid out anew
+    int chartPaints = 0;   // paints of the chart
+    int windowLayouts = 0; // resizes and layout requests of the window's widgets
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        if (event->type() == QEvent::Paint && widget == m_chart.viewport()) {
+            ++chartPaints;
+            Touch();
+        } else if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) &&
+                   (widget == &m_frame || m_frame.isAncestorOf(widget))) {
+            ++windowLayouts;
+            Touch();
+        }
+        return false;
+    }
+
+private:
+    void Touch()
+    {
+        if (m_last.isValid())
+            m_last.restart();
+    }
+
+    TzGraphControl& m_chart;
+    QWidget& m_frame;
+    QElapsedTimer m_last;
+};
+
+// After the first capture, with the window left at the size it opened with (the main window
+// placed as on its first start on a screen of 1280 by 800 at scale 1.5), the chart comes to
+// rest: its layout settles, and then nothing lays it out or paints it, nor anything else of
+// the window, while the data and the size stay. The time labels painted are the whole
+// " %g ms " texts of the grid lines they stand on, apart and inside the chart. The Ostrel and
+// Quen windows spun a core here: the label step chosen from the plot area's width moved both
+// of its edges, which chose the other step, and so on for ever, half of the time with the
+// labels cut short.
+TEST_P(TavrinScopeFirstPaint, AfterTheFirstCaptureTheChartComesToRestWithWholeTimeLabels)
+{
+    m_screen = QRect(0, 0, 1280 * 2 / 3, 770 * 2 / 3);
+    VexaScopeNodeMgr* node = OpenTheWindow();
+    ASSERT_NE(node, nullptr);
+    TzGraphControl& chart = *node->GetScopeView()->GetGraphControl();
+    ASSERT_NE(node->GetFrame(), nullptr);
+    LayoutCounter counter(chart, *node->GetFrame());
+    ASSERT_TRUE(CaptureAndPlot(*node)) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_GT(counter.chartPaints, 0) << "the capture is painted";
+    EXPECT_TRUE(counter.RunUntilQuietFor(300, 5000))
+        << counter.plotAreas << " plot areas, " << counter.chartPaints << " paints, " << counter.windowLayouts
+        << " layouts of the window";
+    counter.Reset();
+    RunEventsFor(1000);
+    EXPECT_EQ(counter.plotAreas, 0);
+    EXPECT_EQ(counter.chartPaints, 0);
+    EXPECT_EQ(counter.windowLayouts, 0);
+
+    TzGraph& graph = *chart.GetGraph();
+    const std::vector<TzGraph::TimeLabel>& labels = graph.GetPaintedTimeLabels();
+    ASSERT_GE(labels.size(), 3u);
+    const QValueAxis& axis = *graph.GetAxisX();
+    const QRectF plot = graph.plotArea();
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const double time = axis.min() + static_cast<double>(k) * axis.tickInterval();
+        EXPECT_EQ(labels[k].text, TzGraph::TimeLabelText(time)) << k;
+        EXPECT_EQ(labels[k].box.width(),
+                  QFontMetrics(axis.labelsFont()).horizontalAdvance(QString::fromStdString(labels[k].text)))
+            << "room for the whole text: " << labels[k].text;
+        EXPECT_NEAR(labels[k].box.center().x(), plot.left() + (time - axis.min()) / (axis.max() - axis.min()) * plot.width(), 1.0)
+            << labels[k].text;
+        EXPECT_GE(labels[k].box.top(), plot.bottom()) << labels[k].text;
+        EXPECT_TRUE(QRectF(chart.rect()).contains(labels[k].box)) << labels[k].text;
+        if (k > 0) {
+            EXPECT_LT(labels[k - 1].box.right(), labels[k].box.left()) << labels[k].text;
+        }
+    }
+    EXPECT_LE(axis.max() - (axis.min() + static_cast<double>(labels.size()) * axis.tickInterval()), 1e-9)
+        << "a label on every labelled grid line";
+    // Nor does the chart show any other text cut short.
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        QString text;
+        if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        if (item->isVisible()) {
+            EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026))) << text.toStdString();
+        }
+    }
+}
+
 // The VexaT drive of the report: model code 302, "0000" for every parameter but its name,
 // 412, 206 and 207.
 void BareVexaT(SimAsciiDrive& drive)
@@ -373,7 +494,21 @@ const Family kBareVexaT[] = {
     {"VexaT302", &BareVexaT, true, true, 4, {}, true, nullptr, {"-100", "1080", "2160", "3240"}},
 };
 
+// The linear drives of the report: 30 samples a division and a base sampling interval read as
+// 0 (counted as 125 µs): 1000 samples of 0.625 ms, a grid line every 18.75 ms.
+void ReportedLinear(SimAsciiDrive& drive, const char* code)
+{
+    SetLinearScopeDriveValues(drive, code, "1.18", kLinearScopeSettings30);
+    drive.SetValue("MDM78", "0");
+}
+
+const Family kReportedLinear[] = {
+    {"Ostrel600", [](SimAsciiDrive& d) { ReportedLinear(d, "600"); }, false, true},
+    {"Quen400", [](SimAsciiDrive& d) { ReportedLinear(d, "400"); }, false, true},
+};
+
 INSTANTIATE_TEST_SUITE_P(EveryScopeFamily, TavrinScopeFirstPaint, ::testing::ValuesIn(kFamilies), NameOf);
+INSTANTIATE_TEST_SUITE_P(TheReportedLinearDrives, TavrinScopeFirstPaint, ::testing::ValuesIn(kReportedLinear), NameOf);
 INSTANTIATE_TEST_SUITE_P(TheReportedVexaT, TavrinScopeFirstPaint, ::testing::ValuesIn(kBareVexaT), NameOf);
 
 // "Show Commands" off and on five times after a capture: the chart (its window and its plot

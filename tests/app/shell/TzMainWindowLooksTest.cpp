@@ -694,25 +694,18 @@ void MainWindowLooks::ExpectScopeWindowWhole(VexaScopeNodeMgr* node, std::set<un
     const auto timeLabelsApart = [&](const char* what) {
         SCOPED_TRACE(what);
         const QRectF plotNow = chart->chart()->plotArea();
-        std::vector<QRectF> labels;
-        for (QGraphicsItem* graphic : chart->scene()->items()) {
-            QString text;
-            if (auto* rich = dynamic_cast<QGraphicsTextItem*>(graphic))
-                text = rich->toPlainText();
-            else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(graphic))
-                text = simple->text();
-            if (!graphic->isVisible() || text.trimmed().isEmpty())
-                continue;
-            labels.push_back(graphic->sceneBoundingRect());
+        const std::vector<TzGraph::TimeLabel>& labels = chart->GetGraph()->GetPaintedTimeLabels();
+        for (const TzGraph::TimeLabel& label : labels) {
             // Whole, below the plot area, inside the chart.
-            EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026))) << text.toStdString();
-            EXPECT_GE(labels.back().top(), plotNow.bottom() - 1) << text.toStdString();
-            EXPECT_TRUE(QRectF(chart->rect()).contains(labels.back())) << text.toStdString();
+            const QString text = QString::fromStdString(label.text);
+            EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026))) << label.text;
+            EXPECT_GE(label.box.top(), plotNow.bottom() - 1) << label.text;
+            EXPECT_TRUE(QRectF(chart->rect()).contains(label.box)) << label.text;
         }
         EXPECT_GE(labels.size(), 3u);
         for (std::size_t i = 0; i < labels.size(); ++i)
             for (std::size_t j = i + 1; j < labels.size(); ++j)
-                EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " and " << j;
+                EXPECT_FALSE(labels[i].box.intersects(labels[j].box)) << i << " and " << j;
     };
     timeLabelsApart("as opened");
     // Captures of other lengths: divisions too narrow for a label each.
