@@ -4,10 +4,10 @@
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzBootModeNodes.h"
 #include "framework/model/TzError.h"
+#include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
-#include "framework/model/TzIdleController.h"
 #include "platform/MessagePump.h"
 
 #include <QCoreApplication>

@@ -662,7 +662,6 @@ void DBStorage::UpdateTarskClass()
     std::unordered_set<std::int64_t> inFile;  // the classes and instances of the file's rows
     for (const TzObjectRS::Row& row : rows)
         inFile.insert(InstanceKey(row.classId, row.instance));
-    std::unordered_set<std::int64_t> held = inFile;  // and those the remap gave
     std::vector<const TzObjectRS::Row*> clashing;
     for (const TzObjectRS::Row& row : rows) {
         const int remapped = UpdateNewClass(static_cast<std::int16_t>(row.classId));
@@ -673,24 +672,22 @@ void DBStorage::UpdateTarskClass()
             clashing.push_back(&row);
             continue;
         }
-        held.insert(InstanceKey(remapped, row.instance));
         m_rs->objects.SetClass(row.object, remapped);
     }
-    // A row doubled in the file stays doubled with the instance its first row took.
+    // Each clashing object takes the first instance its new class leaves free once the others
+    // are remapped; a row doubled in the file stays doubled with the instance its first row took.
     std::unordered_map<std::int64_t, int> given;  // old class and instance -> the new instance
     for (const TzObjectRS::Row* row : clashing) {
         const int remapped = UpdateNewClass(static_cast<std::int16_t>(row->classId));
-        auto [place, first] = given.try_emplace(InstanceKey(row->classId, row->instance), 1);
-        int& instance = place->second;
-        while (first && instance <= kMaxInstance && held.contains(InstanceKey(remapped, instance)))
-            ++instance;
-        if (instance > kMaxInstance) {
+        auto [place, first] = given.try_emplace(InstanceKey(row->classId, row->instance), 0);
+        if (first)
+            place->second = m_rs->objects.FirstFreeInstance(remapped, kMaxInstance);
+        if (place->second == 0) {
             // No instance is free: the object keeps its own and the open reports the clash.
             m_rs->objects.SetClass(row->object, remapped);
             continue;
         }
-        held.insert(InstanceKey(remapped, instance));
-        m_rs->objects.SetClassInstance(row->object, remapped, instance);
+        m_rs->objects.SetClassInstance(row->object, remapped, place->second);
     }
     m_bModified = true;
 }
