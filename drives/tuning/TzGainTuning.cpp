@@ -3,6 +3,7 @@
 #include "drives/models/VexaADrive.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
@@ -258,15 +259,35 @@ void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
             SetShown(Find(gate.attribute), 0);
     const AttributeList& from = source.GetProperties();
     const AttributeList& to = GetProperties();
+    // A composite goes over by its held text, less the fields this firmware does not write,
+    // once: where a field of it comes first, or where the list names only its fields.
+    std::vector<TzAttribute*> composites;
+    const auto takeComposite = [&](TzAttribute& target, TzAttribute& held, bool listed) {
+        if (std::ranges::find(composites, &target) != composites.end())
+            return;
+        composites.push_back(&target);
+        const std::string text = m_body.KeepUnwrittenFields(m_record.page, &target, held.GetAsString(), firmware);
+        if (listed || text != target.GetAsString())
+            target.SetAsString(text);
+    };
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
         if (!from[i]->IsReadable() || !to[i]->IsWritable())
             continue;
         from[i]->Refresh(false);
-        // A value goes over as it is held; a composite by its text, less the fields this
-        // firmware does not write.
+        if (dynamic_cast<TzCompositeAttribute*>(to[i]) && dynamic_cast<TzCompositeAttribute*>(from[i])) {
+            takeComposite(*to[i], *from[i], true);
+            continue;
+        }
+        TzAttributeField* field = to[i]->GetField();
+        TzAttributeField* sourceField = from[i]->GetField();
+        if (field && sourceField && field->SameRangeAs(*sourceField)) {
+            takeComposite(*field->GetComposite(), *sourceField->GetComposite(), false);
+            continue;
+        }
+        // A value goes over as it is held, else by its text.
         if (from[i]->GetName() == to[i]->GetName() && to[i]->TakeValueOf(*from[i]))
             continue;
-        to[i]->SetAsString(m_body.KeepUnwrittenFields(m_record.page, to[i], from[i]->GetAsString(), firmware));
+        to[i]->SetAsString(from[i]->GetAsString());
     }
     source.ApplyGates(GateForm::Apply);
     ApplyGates(GateForm::Apply);

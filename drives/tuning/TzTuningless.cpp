@@ -5,6 +5,9 @@
 #include "drives/motor/TzMotorValues.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUpdate.h"
 
@@ -217,34 +220,59 @@ void TzTuningless::Copy(TzObject* source, bool)
     ApplyTuningMode();
 }
 
+TzCompositeAttribute* TzTuningless::KeptComposite()
+{
+    if (m_record.keptComposite)
+        if (auto* composite = dynamic_cast<TzCompositeAttribute*>(Named(m_record.keptComposite)))
+            return composite;
+    for (const char* name : m_record.keptFields)
+        if (TzAttribute* field = Find(name); field && field->GetField())
+            return field->GetField()->GetComposite();
+    return nullptr;
+}
+
 void TzTuningless::SameClassCopy(TzTuningless& from)
 {
-    // The interlocking fields go one by one, each only where this page's firmware has it;
-    // the source reads them where its own firmware has them.
+    // The values go over as TzObject::Copy takes them, and the interlocking composite whole,
+    // as the source holds it, written once after them and only where this page's firmware
+    // has it; the source reads it where its own firmware has it.
     const bool gated = !m_record.page.gates.empty();
     if (gated) {
         from.ApplyGates(GateForm::Apply);
         ApplyGates(GateForm::CopySource);
     }
-    std::vector<double> kept;
-    for (const char* name : m_record.keptFields) {
-        TzAttribute* field = from.Find(name);
-        if (field)
-            field->Refresh(false);
-        kept.push_back(Shown(field));
+    TzCompositeAttribute* kept = KeptComposite();
+    TzCompositeAttribute* source = from.KeptComposite();
+    if (source)
+        source->Refresh(false);
+    const AttributeList& fromList = from.GetProperties();
+    const AttributeList& toList = GetProperties();
+    for (std::size_t i : TzCopyOrder(fromList, toList)) {
+        TzAttribute* to = toList[i];
+        if (kept && (to == kept || (to->GetField() && to->GetField()->GetComposite() == kept)))
+            continue;
+        TzCopyProperty(*fromList[i], *to, true);
     }
-    TzObject::Copy(&from, false);
-    if (TzAttribute* composite = Named(m_record.keptComposite))
-        composite->SetAsString("0000");
     if (gated) {
         from.ApplyGates(GateForm::Apply);
         ApplyGates(GateForm::Apply);
     }
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        if (TzAttribute* field = Find(m_record.keptFields[i]); field && field->IsWritable()) {
-            SetShown(field, kept[i]);
-            field->Refresh(false);
-        }
+    if (kept && source && kept->GetAttribute() == source->GetAttribute()) {
+        std::string text = source->GetInternalAsString();
+        // Where the record says so, a field this firmware does not write starts from 0.
+        if (m_record.keptComposite)
+            for (const char* name : m_record.keptFields)
+                if (TzAttribute* field = Find(name); field && field->GetField() && !field->IsWritable()) {
+                    const auto start = static_cast<std::size_t>(field->GetField()->GetFieldStartPos());
+                    const auto length = static_cast<std::size_t>(field->GetField()->GetFieldLength());
+                    if (start + length <= text.size())
+                        text.replace(start, length, length, '0');
+                }
+        // Where this firmware has no such composite it only holds the text.
+        kept->SetAsString(text);
+        if (kept->IsWritable())
+            kept->Refresh(false);
+    }
     ApplyTuningMode();
     TzAttribute* position = Named(m_record.targetPosition);
     TzAttribute* sourcePosition = from.Named(m_record.targetPosition);

@@ -11,6 +11,7 @@
 #include "drives/tuning/TzTuningRecord.h"
 #include "platform/Observer.h"
 
+class TzCompositeAttribute;
 class TzGainTuning;
 
 #include <span>
@@ -137,6 +138,8 @@ private:
     DriveCommand* CommandNamed(const char* mnemonic) const { return mnemonic ? m_body.Command(mnemonic) : nullptr; }
     std::uint32_t Firmware() const;
     void SameClassCopy(TzTuningless& source);
+    // The composite of the kept fields (the interlocking options); null without one.
+    TzCompositeAttribute* KeptComposite();
     void ApplyFineGain();
     // The drive's Tuning page, of either line (null: none).
     TzGainTuning* TuningPage() const;

@@ -71,7 +71,7 @@ bool Tz3232Attribute::SetAsString(const std::string& text)
     return SetParts(integer, fraction);
 }
 
-bool Tz3232Attribute::TakeValueOf(TzAttribute& source)
+bool Tz3232Attribute::TakeOwnValueOf(TzAttribute& source)
 {
     if (typeid(source) != typeid(*this))
         return false;

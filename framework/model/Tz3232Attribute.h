@@ -22,7 +22,7 @@ public:
     std::string GetInternalAsString() override { return GetAsString(); }
     bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
     bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
-    bool TakeValueOf(TzAttribute& source) override;
+    bool TakeOwnValueOf(TzAttribute& source) override;
     bool Exists() override;
     // A block of fewer than eight bytes is a failed read.
     bool Refresh(bool force) override;

@@ -2,6 +2,7 @@
 
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCommWarning.h"
+#include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzDefault.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzMsgBox.h"
@@ -470,7 +471,46 @@ bool TzAttribute::FieldSetULong(std::uint32_t value)
     return m_pField->SetULong(value);
 }
 
-bool TzAttribute::TakeValueOf(TzAttribute&)
+bool TzAttribute::FieldSetOnOff(bool value)
+{
+    return m_pField->SetOnOff(value);
+}
+
+bool TzAttribute::FieldSaveLong(std::int32_t value)
+{
+    return m_pField->SaveLong(value);
+}
+
+bool TzAttribute::FieldSaveULong(std::uint32_t value)
+{
+    return m_pField->SaveULong(value);
+}
+
+bool TzAttribute::FieldSaveOnOff(bool value)
+{
+    return m_pField->SaveOnOff(value);
+}
+
+bool TzAttribute::FieldSaveComposite()
+{
+    return m_pField->SaveComposite();
+}
+
+bool TzAttribute::TakeValueOf(TzAttribute& source)
+{
+    if (!m_pField && !source.m_pField)
+        return TakeOwnValueOf(source);
+    if (!m_pField || !source.m_pField || !m_pField->SameRangeAs(*source.m_pField))
+        return false;
+    TzCompositeAttribute* to = m_pField->GetComposite();
+    TzCompositeAttribute* from = source.m_pField->GetComposite();
+    // The composite itself, where a list names it, goes over whole by its own copy.
+    if (to == from || to->GetInternalAsString() == from->GetInternalAsString())
+        return true;
+    return to->TakeValueOf(*from);
+}
+
+bool TzAttribute::TakeOwnValueOf(TzAttribute&)
 {
     return false;
 }

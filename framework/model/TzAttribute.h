@@ -179,7 +179,11 @@ public:
     // true when the kind did so, whatever the write answered; the factors the two show
     // their values by do not matter. False, with nothing done, for a source of another
     // kind or size, or a kind whose text already is its value: those go over by their text.
-    virtual bool TakeValueOf(TzAttribute& source);
+    // A field of a composite takes its composite's whole text from the source's field of
+    // the same characters (a setting is held only in its composite, and a digit no option
+    // names is kept so), written only when it differs (the composite's own copy, where a
+    // list names it, writes it in any case): its fields, this one too, follow.
+    bool TakeValueOf(TzAttribute& source);
     const std::string& GetPrevAsString() const { return Texts().prevText; }
     void SetPrevAsString(const std::string& text) { EditTexts().prevText = text; }
     // Re-reads the value. The base handles an attribute without an id of its own by
@@ -222,6 +226,8 @@ protected:
     // Asks the question of the text followed by the access question; No makes the
     // attribute unreadable.
     void AskAccessInFuture(const std::string& text);
+    // The kind's own part of TakeValueOf, for attributes that are no composite field.
+    virtual bool TakeOwnValueOf(TzAttribute& source);
     // The question after a failed read (string 45618 unless a kind asks its own).
     virtual std::string AccessQuestion() const;
     // Whether a failed read on line asks even when the storage says not to.
@@ -263,6 +269,13 @@ protected:
     std::string ReportString(int axis, bool objectForm);
     bool FieldSetLong(std::int32_t value);
     bool FieldSetULong(std::uint32_t value);
+    bool FieldSetOnOff(bool value);
+    // A member's save (TzAttributeField::SaveLong...): the composite's text as it is held
+    // where the value gives the characters it already has.
+    bool FieldSaveLong(std::int32_t value);
+    bool FieldSaveULong(std::uint32_t value);
+    bool FieldSaveOnOff(bool value);
+    bool FieldSaveComposite();
 
     // "Invalid Entry", after the name and ": " when the attribute has one, in a box.
     void ShowInvalidEntry() const;
@@ -415,7 +428,7 @@ template <typename T>
 bool TzAttribute::HandToField(const T& value)
 {
     if constexpr (std::is_same_v<T, bool>)
-        return FieldSetLong(value ? 1 : 0);
+        return FieldSetOnOff(value);
     else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
         return FieldSetLong(static_cast<std::int32_t>(value));
     else if constexpr (std::is_integral_v<T>)
@@ -427,7 +440,14 @@ bool TzAttribute::HandToField(const T& value)
 template <typename T, typename Write>
 bool TzAttribute::SaveValue(const T& value, Write write)
 {
-    if (m_pField)
-        return HandToField(value);
-    return SaveValue(write);
+    if (!m_pField)
+        return SaveValue(write);
+    if constexpr (std::is_same_v<T, bool>)
+        return FieldSaveOnOff(value);
+    else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+        return FieldSaveLong(static_cast<std::int32_t>(value));
+    else if constexpr (std::is_integral_v<T>)
+        return FieldSaveULong(static_cast<std::uint32_t>(value));
+    else
+        return FieldSaveComposite();
 }

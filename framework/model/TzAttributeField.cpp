@@ -4,6 +4,7 @@
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
+#include "framework/model/TzOptions.h"
 #include "framework/model/TzStringOptions.h"
 #include "platform/CText.h"
 
@@ -69,6 +70,33 @@ std::string TzAttributeField::HexText(std::uint32_t value) const
     return platform::FormatC("%0*X", static_cast<int>(m_length), static_cast<unsigned>(value));
 }
 
+std::string TzAttributeField::Placed(const std::string& text) const
+{
+    return text.substr(0, m_length);
+}
+
+std::string TzAttributeField::IndexText(int index) const
+{
+    if (m_pLongOptions) {
+        if (!m_pLongOptions->IsValid(index) || m_pLongOptions->GetAsString(index) == TzOptions::kInvalidText)
+            return {};
+        return HexText(static_cast<std::uint32_t>(m_pLongOptions->GetData(index)));
+    }
+    if (m_pStringOptions) {
+        if (!m_pStringOptions->IsValid(index) || m_pStringOptions->GetAsString(index) == TzOptions::kInvalidText)
+            return {};
+        return m_pStringOptions->GetData(index);
+    }
+    return {};
+}
+
+std::string TzAttributeField::OnOffText(bool value) const
+{
+    if (m_trueText.empty())
+        return HexText(value ? 1u : 0u);
+    return value ? m_trueText : m_falseText;
+}
+
 bool TzAttributeField::Write(const std::string& text)
 {
     return m_pComposite && m_pComposite->SetFieldAsString(text, m_start, m_length);
@@ -78,6 +106,18 @@ bool TzAttributeField::WriteBusy(const std::string& text)
 {
     BusyScope busy(m_bBusy);
     return Write(text);
+}
+
+bool TzAttributeField::SaveChanged(const std::string& text, bool busy)
+{
+    if (Placed(text) == GetString())
+        return SaveComposite();
+    return busy ? WriteBusy(text) : Write(text);
+}
+
+bool TzAttributeField::SaveComposite()
+{
+    return !m_pComposite || m_pComposite->Save();
 }
 
 bool TzAttributeField::SetULong(std::uint32_t value)
@@ -112,13 +152,81 @@ bool TzAttributeField::SetLongIndex(int index)
 {
     if (m_bBusy)
         return true;
+    if (!m_pLongOptions && !m_pStringOptions)
+        return true;
+    const std::string text = IndexText(index);
+    if (text.empty())
+        return false;
     // Not busy: the composite's change comes back and re-selects the same option.
-    if (m_pLongOptions)
-        return m_pLongOptions->IsValid(index)
-            && Write(HexText(static_cast<std::uint32_t>(m_pLongOptions->GetData(index))));
-    if (m_pStringOptions)
-        return m_pStringOptions->IsValid(index) && Write(m_pStringOptions->GetData(index));
-    return true;
+    return Write(text);
+}
+
+bool TzAttributeField::SetOnOff(bool value)
+{
+    if (m_bBusy)
+        return true;
+    // A digit that stands for the value without being its text (on is any digit but 0)
+    // stays as the drive holds it.
+    if (HoldsOnOff(value) && Placed(OnOffText(value)) != GetString())
+        return true;
+    return SetLong(value ? 1 : 0);
+}
+
+bool TzAttributeField::SaveLong(std::int32_t value)
+{
+    if (m_bBusy)
+        return true;
+    if (m_trueText.empty())
+        return SaveChanged(HexText(static_cast<std::uint32_t>(value)), true);
+    return SaveChanged(value != 0 ? m_trueText : m_falseText, true);
+}
+
+bool TzAttributeField::SaveULong(std::uint32_t value)
+{
+    if (m_bBusy)
+        return true;
+    return SaveChanged(HexText(value), true);
+}
+
+bool TzAttributeField::SaveLongIndex(int index)
+{
+    if (m_bBusy)
+        return true;
+    if (!m_pLongOptions && !m_pStringOptions)
+        return SaveComposite();
+    // A choice that cannot name what the characters hold leaves them.
+    const std::string text = IndexText(index);
+    if (text.empty())
+        return SaveComposite();
+    return SaveChanged(text, false);
+}
+
+bool TzAttributeField::SaveOnOff(bool value)
+{
+    if (m_bBusy)
+        return true;
+    if (HoldsOnOff(value))
+        return SaveComposite();
+    return SaveChanged(OnOffText(value), true);
+}
+
+bool TzAttributeField::HoldsOnOff(bool value) const
+{
+    const std::string held = GetString();
+    const bool on = m_trueText.empty() ? held != "0" : held == m_trueText;
+    return on == value;
+}
+
+bool TzAttributeField::HoldsIndex(int index) const
+{
+    const std::string text = IndexText(index);
+    return !text.empty() && Placed(text) == GetString();
+}
+
+bool TzAttributeField::SameRangeAs(const TzAttributeField& other) const
+{
+    return m_pComposite && other.m_pComposite && GetFieldAttribute() == other.GetFieldAttribute()
+        && m_start == other.m_start && m_length == other.m_length;
 }
 
 bool TzAttributeField::GetLong(std::int32_t& value) const

@@ -2,6 +2,10 @@
 // Binds an attribute (the member) to a character range of a composite attribute. The
 // member writes its value into the range through the field; every change of the
 // composite's text is handed back to the member, except to the member that is writing.
+// The composite's text is what the drive holds: a member changes its characters only when
+// it is given a value they do not already stand for, never to a value that no option
+// names, and a member that cannot show what its characters hold (a choice on its invalid
+// entry, an on/off value over any digit but 0) leaves them as they are.
 
 #include "framework/model/TzModelExport.h"
 #include "framework/model/TzUpdate.h"
@@ -43,11 +47,25 @@ public:
     bool Refresh(bool force);
 
     // Writing from the member: true when there was nothing to do or the composite took
-    // the new text.
+    // the new text. SetLongIndex of the list's invalid entry writes nothing and gives
+    // false: no characters stand for it.
     bool SetLong(std::int32_t value);
     bool SetULong(std::uint32_t value);
     bool SetString(const std::string& text);
     bool SetLongIndex(int index);
+    // An on/off member's value: SetLong of 1 or 0, except that characters standing for the
+    // value in another digit (on is any digit but 0) are left as they are.
+    bool SetOnOff(bool value);
+
+    // A member's save: as the setters where its value changes the characters, else the
+    // composite's own text is saved as it is held (a save writes every composite, also
+    // one that no list names but its fields).
+    bool SaveLong(std::int32_t value);
+    bool SaveULong(std::uint32_t value);
+    bool SaveLongIndex(int index);
+    bool SaveOnOff(bool value);
+    // Saves the composite's text as it is held.
+    bool SaveComposite();
 
     // Reading: the field's characters as one hexadecimal number; false unless exactly
     // one number is read.
@@ -56,6 +74,17 @@ public:
     std::string GetString() const;
     // The option index of the field's text; false when no option matches.
     bool GetIndex(int& index) const;
+
+    // Whether the characters stand for the on/off value, read as the member reads them.
+    bool HoldsOnOff(bool value) const;
+    // Whether the option's text (the option's value in the field's digits, or its stored
+    // text) is what the characters hold; false for an index outside the list and for the
+    // invalid entry, which no characters stand for.
+    bool HoldsIndex(int index) const;
+
+    // Whether the two fields are the same characters of the same parameter (of two drives
+    // of one kind): one attribute id, start and length.
+    bool SameRangeAs(const TzAttributeField& other) const;
 
     // Hands the composite's text as it stands to the member (an option list changed under
     // it, say); nothing is written.
@@ -66,6 +95,16 @@ public:
 private:
     // The value as upper-case hexadecimal, zero-padded to the field's length.
     std::string HexText(std::uint32_t value) const;
+    // What writing the text would leave in the characters (its first `length` ones).
+    std::string Placed(const std::string& text) const;
+    // The characters the option gives; empty for the invalid entry or an index outside
+    // the list.
+    std::string IndexText(int index) const;
+    // The characters the on/off value gives.
+    std::string OnOffText(bool value) const;
+    // A save: writes the text unless the characters already hold it, else saves the
+    // composite's text as it is.
+    bool SaveChanged(const std::string& text, bool busy);
     // Writes the text into the composite with the busy flag set, so that the change does
     // not come back to the member that wrote it.
     bool WriteBusy(const std::string& text);

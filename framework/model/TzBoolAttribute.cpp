@@ -127,13 +127,14 @@ bool TzBoolAttribute::Save()
 {
     if (TzAttributeField* field = GetField()) {
         if (m_bitPosition < 0 || m_bitPosition > 31)
-            return field->SetLong(m_value ? 1 : 0);
+            return field->SaveOnOff(m_value);
         std::int32_t word = 0;
-        field->GetLong(word);
+        if (!field->GetLong(word))
+            return field->SaveComposite(); // no number there to put the bit into
         const std::uint32_t mask = 1u << m_bitPosition;
         const std::uint32_t merged = m_value ? (static_cast<std::uint32_t>(word) | mask)
                                              : (static_cast<std::uint32_t>(word) & ~mask);
-        return field->SetLong(static_cast<std::int32_t>(merged));
+        return field->SaveLong(static_cast<std::int32_t>(merged));
     }
     return SaveValue([this] {
         std::uint32_t word = 0;

@@ -27,6 +27,15 @@ bool TzCompositeAttribute::SetFieldAsString(const std::string& text, int start, 
     return SetAsString(whole);
 }
 
+bool TzCompositeAttribute::TakeOwnValueOf(TzAttribute& source)
+{
+    auto* same = dynamic_cast<TzCompositeAttribute*>(&source);
+    if (!same || same->GetAttribute() != GetAttribute())
+        return false;
+    SetAsString(same->GetInternalAsString());
+    return true;
+}
+
 void TzCompositeAttribute::AddFieldMember(TzAttribute* member)
 {
     if (member)

@@ -22,6 +22,9 @@ public:
     // beyond the current text or the text is shorter than the range.
     virtual bool SetFieldAsString(const std::string& text, int start, int length);
 
+    // Between composites of one parameter: the source's text as it is held.
+    bool TakeOwnValueOf(TzAttribute& source) override;
+
     // The settings bound to characters of the text, in the order their fields were made
     // (each field adds and removes its member itself).
     const std::vector<TzAttribute*>& GetFieldMembers() const { return m_members; }

@@ -8,7 +8,7 @@
 
 TzDoubleAttribute::TzDoubleAttribute(TzDevice*& device) : TzValAttribute(device, 4) {}
 
-bool TzDoubleAttribute::TakeValueOf(TzAttribute& source)
+bool TzDoubleAttribute::TakeOwnValueOf(TzAttribute& source)
 {
     if (typeid(source) != typeid(*this))
         return false;

@@ -23,7 +23,7 @@ public:
     bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
     // The value truncated to a whole number, its low 32 bits.
     std::uint32_t GetInternalAsUINT() override;
-    bool TakeValueOf(TzAttribute& source) override;
+    bool TakeOwnValueOf(TzAttribute& source) override;
     double GetMax() override { return 0.0; }
     double GetMin() override { return 0.0; }
     std::string GetMinAsString() override { return {}; }

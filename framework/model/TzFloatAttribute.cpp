@@ -20,7 +20,7 @@ bool TzFloatAttribute::SetValue(float value)
     });
 }
 
-bool TzFloatAttribute::TakeValueOf(TzAttribute& source)
+bool TzFloatAttribute::TakeOwnValueOf(TzAttribute& source)
 {
     if (typeid(source) != typeid(*this))
         return false;

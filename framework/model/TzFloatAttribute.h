@@ -22,7 +22,7 @@ public:
     bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
     // The value truncated to a whole number, its low 32 bits.
     std::uint32_t GetInternalAsUINT() override;
-    bool TakeValueOf(TzAttribute& source) override;
+    bool TakeOwnValueOf(TzAttribute& source) override;
     bool Exists() override;
     bool Refresh(bool force) override;
     bool Save() override;

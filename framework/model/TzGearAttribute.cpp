@@ -43,7 +43,7 @@ std::string TzGearAttribute::GetAsString()
     return platform::FormatC("%u:%d", static_cast<unsigned>(static_cast<std::int32_t>(master)), FollowerOf(m_value));
 }
 
-bool TzGearAttribute::TakeValueOf(TzAttribute& source)
+bool TzGearAttribute::TakeOwnValueOf(TzAttribute& source)
 {
     if (typeid(source) != typeid(*this))
         return false;

@@ -31,7 +31,7 @@ public:
     bool SetInternalAsFormattedString(const std::string& text, int) override { return SetInternalAsString(text); }
     // "<master>:<follower>" with a valid master and follower, then the validations.
     bool Validate(const std::string& text) override;
-    bool TakeValueOf(TzAttribute& source) override;
+    bool TakeOwnValueOf(TzAttribute& source) override;
     bool Exists() override;
     bool Refresh(bool force) override;
     bool Save() override;

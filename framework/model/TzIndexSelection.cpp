@@ -168,7 +168,7 @@ bool TzIndexSelection::HoldsOption() const
     return m_pOptions && m_pOptions->IsValid(m_index) && m_pOptions->GetAsString(m_index) != TzOptions::kInvalidText;
 }
 
-bool TzIndexSelection::TakeValueOf(TzAttribute& source)
+bool TzIndexSelection::TakeOwnValueOf(TzAttribute& source)
 {
     auto* same = dynamic_cast<TzIndexSelection*>(&source);
     if (!same || typeid(*same) != typeid(*this) || !m_pOptions || GetField() || same->GetField())
@@ -223,7 +223,7 @@ bool TzIndexSelection::Refresh(bool force)
 bool TzIndexSelection::Save()
 {
     if (TzAttributeField* field = GetField())
-        return field->SetLongIndex(m_index);
+        return field->SaveLongIndex(m_index);
     if (!IsWriteValid() || GetAttribute() == -1 || !m_pOptions)
         return true;
     if (m_unlisted && m_pOptions->WriteHeld(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), *m_unlisted))

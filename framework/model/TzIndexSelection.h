@@ -40,7 +40,7 @@ public:
     // value, written as it is (held until the save when this choice has no storage yet); a
     // source that holds no option of its list gives nothing, and nothing is written. False
     // for a source holding an option: it goes over by its option.
-    bool TakeValueOf(TzAttribute& source) override;
+    bool TakeOwnValueOf(TzAttribute& source) override;
 
     // "Unexpected Value" without a choice, else the option's text.
     std::string GetAsString() override;

@@ -167,7 +167,7 @@ bool TzIntegerAttribute<T>::SetInternalAsString(const std::string& text)
 }
 
 template <typename T>
-bool TzIntegerAttribute<T>::TakeValueOf(TzAttribute& source)
+bool TzIntegerAttribute<T>::TakeOwnValueOf(TzAttribute& source)
 {
     if (typeid(source) != typeid(*this))
         return false;

@@ -30,7 +30,7 @@ public:
     std::string GetInternalAsString() override;
     bool SetInternalAsString(const std::string& text) override;
     // Only from the same kind with the same data size and constant factor.
-    bool TakeValueOf(TzAttribute& source) override;
+    bool TakeOwnValueOf(TzAttribute& source) override;
     std::string GetFormattedString(int selector) override;
     bool SetInternalAsFormattedString(const std::string& text, int selector) override;
     double GetMin() override;

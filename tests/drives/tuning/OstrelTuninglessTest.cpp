@@ -298,7 +298,7 @@ TEST(OstrelTuninglessOnLine, TheAttachShowsTheInterlocksAndWritesGoToTheDrive)
     EXPECT_EQ(on.link.Commands(), Texts{"CHP5331000"});
 }
 
-TEST(OstrelTuninglessOnLine, ACopyWritesTheInterlocksAfresh)
+TEST(OstrelTuninglessOnLine, ACopyWritesTheInterlocksOnceAsTheSourceHoldsThem)
 {
     OstrelOnLine on{OstrelComm::Instance(), "600", 256};
     OstrelTuningless& page = PageOf<OstrelTuningless>(*on.drive);
@@ -313,11 +313,8 @@ TEST(OstrelTuninglessOnLine, ACopyWritesTheInterlocksAfresh)
     for (const std::string& command : on.link.Commands())
         if (command.rfind("CHP428", 0) == 0)
             interlocks.push_back(command);
-    // The page's values as text first, then the composite cleared and its three fields one by one.
-    const auto cleared = std::find(interlocks.begin(), interlocks.end(), "CHP4280000");
-    ASSERT_NE(cleared, interlocks.end()) << ::testing::PrintToString(interlocks);
-    EXPECT_EQ(Texts(cleared, interlocks.end()), (Texts{"CHP4280000", "CHP4280001", "CHP4280001", "CHP4280101"}))
-        << ::testing::PrintToString(interlocks);
+    // The source's whole text, once: no text between, no digit of the drive's left.
+    EXPECT_EQ(interlocks, Texts{"CHP4280101"});
     EXPECT_EQ(on.link.drive.Value("SET428"), "0101");
 }
 
