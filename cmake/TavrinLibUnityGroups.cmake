@@ -199,6 +199,7 @@ tz_unity_group(TavrinLib drives_models_3
   drives/models/LinearStatusText.cpp
   drives/models/OstrelDrive.cpp
   drives/models/DriveRules.cpp
+  drives/models/CompositeCopy.cpp
   drives/models/MotorCatalogue.cpp
   drives/models/PramoDrive.cpp
   drives/models/PramoMotorModels.cpp

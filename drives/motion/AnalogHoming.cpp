@@ -356,6 +356,10 @@ void AnalogHoming::Copy(TzObject* source, bool)
     }
     other->SetPolarityAccess(Access::Both);
     SetPolarityAccess(Access::Both);
+    // Off line a value is written only where it can be read too: what the copy gave the
+    // write-only polarity is stored now that it can be.
+    if (GetDevice() && GetDevice()->IsOffLine())
+        (FlagForm() ? Flag() : Control()).Save();
 }
 
 // A VexaN drive has no such page: the values a new homing setup starts from, in drive

@@ -1,11 +1,14 @@
 #include "drives/motor/TzSetupObject.h"
 
+#include "drives/models/CompositeCopy.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/service/VexaAFaults.h"
 #include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzTuningPageBody.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValAttribute.h"
@@ -246,6 +249,19 @@ void TzSetupObject::Copy(TzObject* source, bool)
         auto* from = dynamic_cast<TzSetupObject*>(source);
         if (!from)
             return;
+        // The composite of the copied members goes over whole, as the source holds it,
+        // written once after the other values; where the record says so, a member this
+        // firmware does not write starts from 0. (A member of no composite goes by its text.)
+        const auto copiedComposite = [this](const TzSetupObject& page) -> TzCompositeAttribute* {
+            for (const char* name : m_record.copyMembers)
+                if (TzAttribute* member = page.Find(name); member && member->GetField())
+                    return member->GetField()->GetComposite();
+            return nullptr;
+        };
+        TzCompositeAttribute* kept = copiedComposite(*this);
+        TzCompositeAttribute* held = copiedComposite(*from);
+        if (held)
+            held->Refresh(false);
         std::vector<std::string> taken;
         for (const char* name : m_record.copyMembers) {
             TzAttribute* member = from->Find(name);
@@ -255,17 +271,20 @@ void TzSetupObject::Copy(TzObject* source, bool)
         }
         ApplyFirmwareGate();
         from->ApplyFirmwareGate();
-        TzObject::Copy(source, false);
-        if (m_record.copyResetComposite) {
-            Attr(m_record.copyResetComposite).SetAsString("0000");
-            ApplyFirmwareGate();
-            from->ApplyFirmwareGate();
+        composite_copy::CopyPropertiesExcept(*this, *from, kept && held ? kept : nullptr);
+        if (kept && held) {
+            std::vector<TzAttribute*> unwritten;
+            if (m_record.copyResetComposite)
+                for (const char* name : m_record.copyMembers)
+                    if (TzAttribute* member = Find(name); member && !member->IsWritable())
+                        unwritten.push_back(member);
+            kept->SetAsString(composite_copy::Zeroed(held->GetInternalAsString(), unwritten));
         }
         for (std::size_t i = 0; i < m_record.copyMembers.size(); ++i) {
             TzAttribute* member = Find(m_record.copyMembers[i]);
             if (!member)
                 continue;
-            if (member->IsWritable())
+            if (member->IsWritable() && !(kept && held && member->GetField()))
                 member->SetAsString(taken[i]);
             member->Refresh(false);
         }

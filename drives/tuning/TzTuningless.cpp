@@ -1,5 +1,6 @@
 #include "drives/tuning/TzTuningless.h"
 
+#include "drives/models/CompositeCopy.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/motor/TzMotorValues.h"
@@ -7,7 +8,6 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
-#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUpdate.h"
 
@@ -245,29 +245,19 @@ void TzTuningless::SameClassCopy(TzTuningless& from)
     TzCompositeAttribute* source = from.KeptComposite();
     if (source)
         source->Refresh(false);
-    const AttributeList& fromList = from.GetProperties();
-    const AttributeList& toList = GetProperties();
-    for (std::size_t i : TzCopyOrder(fromList, toList)) {
-        TzAttribute* to = toList[i];
-        if (kept && (to == kept || (to->GetField() && to->GetField()->GetComposite() == kept)))
-            continue;
-        TzCopyProperty(*fromList[i], *to, true);
-    }
+    composite_copy::CopyPropertiesExcept(*this, from, kept);
     if (gated) {
         from.ApplyGates(GateForm::Apply);
         ApplyGates(GateForm::Apply);
     }
     if (kept && source && kept->GetAttribute() == source->GetAttribute()) {
-        std::string text = source->GetInternalAsString();
         // Where the record says so, a field this firmware does not write starts from 0.
+        std::vector<TzAttribute*> unwritten;
         if (m_record.keptComposite)
             for (const char* name : m_record.keptFields)
-                if (TzAttribute* field = Find(name); field && field->GetField() && !field->IsWritable()) {
-                    const auto start = static_cast<std::size_t>(field->GetField()->GetFieldStartPos());
-                    const auto length = static_cast<std::size_t>(field->GetField()->GetFieldLength());
-                    if (start + length <= text.size())
-                        text.replace(start, length, length, '0');
-                }
+                if (TzAttribute* field = Find(name); field && !field->IsWritable())
+                    unwritten.push_back(field);
+        const std::string text = composite_copy::Zeroed(source->GetInternalAsString(), unwritten);
         // Where this firmware has no such composite it only holds the text.
         kept->SetAsString(text);
         if (kept->IsWritable())

@@ -211,7 +211,7 @@ TEST_F(SetupObjects, TheScaleResolutionStopsAtTenMicrometres)
     EXPECT_EQ(online.Sent({"CHP324"}), (std::vector<std::string>{"CHP3241000"}));
 }
 
-TEST_F(SetupObjects, ACopyOfItsOwnClassWritesTheMembersAgain)
+TEST_F(SetupObjects, ACopyOfItsOwnClassWritesTheConverterCompositeOnceAsTheSourceHoldsIt)
 {
     VexaAFactoryScope factory;
     std::unique_ptr<VexaABDrive> source(factory.Make<VexaABDrive>());
@@ -220,11 +220,8 @@ TEST_F(SetupObjects, ACopyOfItsOwnClassWritesTheMembersAgain)
     ASSERT_TRUE(from.Attr("Angle Search Current Command Slope").SetAsString("Slope Level 0(Gentle)"));
     VexaABOnLine target;
     LinearOf(*target.drive).Copy(&from, true);
-    const auto sent = target.Sent({"CHP521"});
-    ASSERT_FALSE(sent.empty());
-    // The base copy writes the composite; it is reset and written again member by member.
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP5210000"), sent.end()) << ::testing::PrintToString(sent);
-    EXPECT_EQ(sent.back(), "CHP5210640") << ::testing::PrintToString(sent);
+    // The source's whole text, once: no text between, no digit of the drive's left.
+    EXPECT_EQ(target.Sent({"CHP521"}), std::vector<std::string>{"CHP5210640"});
 }
 
 }  // namespace

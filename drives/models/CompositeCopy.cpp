@@ -1,0 +1,38 @@
+#include "drives/models/CompositeCopy.h"
+
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzObject.h"
+
+namespace composite_copy {
+
+void CopyPropertiesExcept(TzObject& to, TzObject& from, const TzCompositeAttribute* left)
+{
+    const TzObject::AttributeList& source = from.GetProperties();
+    const TzObject::AttributeList& target = to.GetProperties();
+    for (std::size_t i : TzCopyOrder(source, target)) {
+        TzAttribute* attribute = target[i];
+        const TzAttributeField* field = attribute->GetField();
+        if (left && (attribute == left || (field && field->GetComposite() == left)))
+            continue;
+        TzCopyProperty(*source[i], *attribute, true);
+    }
+}
+
+std::string Zeroed(std::string text, std::span<TzAttribute* const> fields)
+{
+    for (const TzAttribute* attribute : fields) {
+        const TzAttributeField* field = attribute ? attribute->GetField() : nullptr;
+        if (!field)
+            continue;
+        const auto start = static_cast<std::size_t>(field->GetFieldStartPos());
+        const auto length = static_cast<std::size_t>(field->GetFieldLength());
+        if (start + length <= text.size())
+            text.replace(start, length, length, '0');
+    }
+    return text;
+}
+
+} // namespace composite_copy

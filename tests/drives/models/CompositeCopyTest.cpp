@@ -1,0 +1,147 @@
+// Composite parameters (a text of hexadecimal digits, each digit or pair a setting of its
+// own) over every family: every composite of the drive and its pages held at a text whose
+// digits the fields' options do not name ("7777", "ABCD") or at option values other than
+// the defaults ("1111"), the drive's fields following it as after a read. The file keeps
+// each text as it was held, and a copy into another drive of the family gives each
+// composite the source's text, in the database and after the file is opened again.
+
+#include "drives/models/BrennDrive.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/TravexDrive.h"
+#include "drives/models/VexaABDrive.h"
+#include "drives/models/VexaADDrive.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaNVDrive.h"
+#include "drives/models/VexaTDrive.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/motor/MotorSetupTestSupport.h"
+#include "tests/support/CompositeTexts.h"
+#include "tests/support/OffLineFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace composite_copy_test {
+namespace {
+
+using namespace tztest;
+
+// The fourteen families with composites (the Fenn and Galt drives have none).
+const int kFamilies[] = {VexaADrive::kClassId,  VexaABDrive::kClassId, VexaADDrive::kClassId, VexaTDrive::kClassId,
+                         VexaNDrive::kClassId,  VexaNBDrive::kClassId, VexaNDDrive::kClassId, VexaNVDrive::kClassId,
+                         OstrelDrive::kClassId, TravexDrive::kClassId, QuenDrive::kClassId,   BrennDrive::kClassId,
+                         PramoDrive::kClassId,  SoltDrive::kClassId};
+
+// Texts whose digits no option names, and option values other than the defaults.
+const char* const kPatterns[] = {"7777", "ABCD", "1111"};
+
+// The pages a family's copy leaves as they are.
+struct Left {
+    int family;
+    int page;
+};
+const Left kLeft[] = {
+    {QuenDrive::kClassId, -970},   // the linear motor module page is not copied
+    {QuenDrive::kClassId, -995},   // the index page is left alone
+    {TravexDrive::kClassId, -766}, // the Bode plot page is not in the copy's list
+    {TravexDrive::kClassId, -792}, // the index page is left alone
+};
+// The characters a family's copy rule gives a value of its own.
+struct Rewritten {
+    int family;
+    int id;
+    std::size_t start;
+    const char* text;
+};
+const Rewritten kRewritten[] = {
+    // The homing copy gives the polarity the source's flag (false) and the reverse homing 0.
+    {VexaABDrive::kClassId, 0x903EE, 2, "00"},
+};
+
+// What the copy gives the target: the source's texts, less the pages left alone, with the
+// characters the family's rules rewrite.
+CompositeTexts Copied(int family, CompositeTexts texts)
+{
+    for (auto it = texts.begin(); it != texts.end();) {
+        const bool left = std::ranges::any_of(kLeft, [&](const Left& l) {
+            return l.family == family && it->first.find("/" + std::to_string(l.page) + "/") != std::string::npos;
+        });
+        it = left ? texts.erase(it) : std::next(it);
+    }
+    for (auto& [key, text] : texts)
+        for (const Rewritten& r : kRewritten)
+            if (r.family == family && key.find("/" + std::to_string(r.id) + "#") != std::string::npos)
+                text.replace(r.start, std::strlen(r.text), r.text);
+    return texts;
+}
+
+// The composites of both whose texts differ, each with both texts.
+std::vector<std::string> Differences(const CompositeTexts& expected, const CompositeTexts& actual)
+{
+    std::vector<std::string> differ;
+    for (const auto& [key, text] : expected)
+        if (const auto found = actual.find(key); found != actual.end() && found->second != text)
+            differ.push_back(key + ": " + found->second + " for " + text);
+    return differ;
+}
+
+struct CompositeCopy : MotorDatabaseTest {
+    VexaAFactoryScope factory;
+};
+
+TEST_F(CompositeCopy, EveryCompositeIsSavedAndCopiedAsItIsHeld)
+{
+    for (int family : kFamilies) {
+        for (const char* pattern : kPatterns) {
+            SCOPED_TRACE(::testing::Message() << "family " << family << ", " << pattern);
+            OffLineFile file;
+            TzObject* from = factory.factory.CreateObject(family);
+            TzObject* to = factory.factory.CreateObject(family);
+            ASSERT_NE(from, nullptr);
+            from->Init();
+            to->Init();
+            file.Add(from);
+            file.Add(to);
+            HoldPattern(*from, pattern);
+            const CompositeTexts held = TextsOf(*from);
+            // The target holds other texts of the same lengths.
+            HoldPattern(*to, "0000");
+
+            // Saved and opened again, the source holds what it held.
+            TzKestFolder& root = file.SaveAndReopen();
+            ASSERT_EQ(root.GetChildren().size(), 2u);
+            TzObject* source = root.GetChildren()[0];
+            TzObject* target = root.GetChildren()[1];
+            // (The composites of the file's drive: its firmware may not have some of those
+            // the new drive had.)
+            const CompositeTexts saved = TextsOf(*source);
+            ASSERT_FALSE(saved.empty());
+            EXPECT_EQ(Differences(held, saved), std::vector<std::string>{}) << "saved";
+
+            target->Copy(source, true);
+            const CompositeTexts copied = TextsOf(*target);
+            EXPECT_EQ(copied.size(), saved.size());
+            const CompositeTexts expected = Copied(family, saved);
+            EXPECT_EQ(Differences(expected, copied), std::vector<std::string>{}) << "copied";
+            EXPECT_EQ(Differences(saved, TextsOf(*source)), std::vector<std::string>{}) << "the source after the copy";
+
+            TzKestFolder& again = file.SaveAndReopen();
+            ASSERT_EQ(again.GetChildren().size(), 2u);
+            EXPECT_EQ(Differences(expected, TextsOf(*again.GetChildren()[1])), std::vector<std::string>{})
+                << "the copy saved";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace composite_copy_test
