@@ -1,8 +1,8 @@
 // Tavrin as a user starts it, with a simulated VexaA drive at node 1 and three of its windows
 // open (the oscilloscope, the properties of its "Faults" page and the fault detail window):
 // View > "Workbook Mode" turned off shows each as a window of its own, of a usable size, with
-// its content; turned on again each is a tab that fills the workbook; off again, each is
-// back where it was.
+// its content; turned on again each is a tab that fills the workbook, the fault detail's
+// tab with a picture of its own; off again, each is back where it was.
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -11,6 +11,8 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -105,7 +107,12 @@ TEST_F(WorkbookMode, EachWindowKeepsAUsableSizeAndItsContentWhenTheModeIsTurnedO
     ASSERT_EQ(area.viewMode(), QMdiArea::TabbedView);
     auto* tabs = area.findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(tabs->count(), 3);
+    ASSERT_EQ(tabs->count(), 3);
+    // The two windows of the faults page tell themselves apart by their tabs' pictures: the
+    // page's warning, and the detail's trace.
+    const auto picture = [&](int tab) { return tabs->tabIcon(tab).pixmap(QSize(16, 16)).toImage(); };
+    EXPECT_FALSE(picture(2).isNull());
+    EXPECT_NE(picture(1), picture(2)) << "the faults page and its detail window";
     for (QMdiSubWindow* window : windows) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         area.setActiveSubWindow(window);
