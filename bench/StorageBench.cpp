@@ -2,6 +2,7 @@
 // ".tdb" file cost at its open, on a file of about 50 MB, how the attach of a folder grows
 // with the number of its stored child links, and what links repeated 20,000 times add.
 
+#include "bench/BenchMain.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzObject.h"
@@ -58,6 +59,7 @@ struct Environment {
         std::filesystem::create_directories(tmp);
         TzObject::SetFactory(&factory);
     }
+    ~Environment() { TzObject::SetFactory(nullptr); }
 
     // A saved workspace whose root folder has `links` pages as its children.
     const std::string& Links(int links)
@@ -151,9 +153,14 @@ struct Environment {
     }
 };
 
+// Made at the first case that needs it; main removes it with its folder after the cases.
 Environment& Env()
 {
-    static Environment* environment = new Environment;
+    static Environment* environment = [] {
+        auto* made = new Environment;
+        bench::AtEnd([made] { delete made; });
+        return made;
+    }();
     return *environment;
 }
 

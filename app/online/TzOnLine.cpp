@@ -429,9 +429,10 @@ void TzOnLine::ScanStep()
 
 void TzOnLine::RemoveLostDrives()
 {
-    // A drive that a copy or another long operation still works on stays queued: the
-    // operation lets idle steps run (its progress meter stays live) and goes on with the
-    // drive once the step returns. It goes at the first idle step after the operation.
+    // A drive that a copy or another long operation still works on stays queued, and goes
+    // at the first idle step after the operation. No idle step runs while such an operation
+    // lets the events run (it holds the idle controller); the check keeps the drive for the
+    // operation should a step come while the drive is still held.
     const auto removable = [this] {
         return std::find_if(m_removalQueue.begin(), m_removalQueue.end(),
                             [](TzObject* drive) { return !TzObjectInUse::IsInUse(drive); });

@@ -397,8 +397,33 @@ void TzMainFrame::SetWorkbookMode(bool on)
 {
     m_bWorkbookMode = on;
     m_mdiArea->setViewMode(on ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    if (!on)
+        SizeUnsizedWindows();
     if (QAction* action = CommandAction(kCmdWorkbookMode))
         action->setChecked(on);
+}
+
+void TzMainFrame::SizeUnsizedWindows()
+{
+    // A window opened as a tab never had a size of its own: out of the tabs it would be a
+    // bare title bar. Each such window gets two thirds of the workbook, one below the other
+    // by a title bar's height; a window the user sized keeps its place.
+    const QSize room = m_mdiArea->viewport()->size();
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QPoint place(0, 0);
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (window->isMaximized() || window->isMinimized())
+            continue;
+        const QSize least = window->minimumSizeHint();
+        if (window->width() >= least.width() && window->height() >= least.height() &&
+            (!window->widget() || window->widget()->height() > 0))
+            continue;
+        const QSize size = QSize(room.width() * 2 / 3, room.height() * 2 / 3).expandedTo(least).boundedTo(room);
+        if (place.x() + size.width() > room.width() || place.y() + size.height() > room.height())
+            place = QPoint(0, 0);
+        window->setGeometry(QRect(place, size));
+        place += QPoint(step, step);
+    }
 }
 
 TzWorkspaceView* TzMainFrame::CommandTree() const
@@ -453,15 +478,15 @@ void TzMainFrame::UpdateCommandStates()
             ui.enabled = action->isEnabled();
             handled = app->OnUpdateCommand(command, ui);
         }
-        // A greyed command shows no check, whoever greyed it (no window or node takes it,
-        // or its answer disables it without clearing the mark).
-        ui.checked = ui.checked && handled && ui.enabled;
         if (command == kCmdWorkbookMode)
             ui.checked = m_bWorkbookMode;
         if (command == kCmdMotionCmds) {
             ui.checked = m_pMotionCmdsBar && m_pMotionCmdsBar->isVisible();
             ui.enabled = dynamic_cast<TzEditFrame*>(m_mdiArea->currentSubWindow()) != nullptr;
         }
+        // A greyed command shows no check, whoever greyed it (no window or node takes it,
+        // its answer disables it without clearing the mark, or a rule of the frame's above).
+        ui.checked = ui.checked && handled && ui.enabled;
         // A command nobody takes is greyed out.
         action->setEnabled(handled && ui.enabled);
         if (action->isCheckable())

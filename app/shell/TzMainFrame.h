@@ -123,6 +123,8 @@ private:
     void SaveBarState();
     // Marks the tabs of frames whose node's drive is connected.
     void UpdateTabs();
+    // Out of the workbook's tabs: a usable size for each window that never had one.
+    void SizeUnsizedWindows();
     static bool IsOnLineFrame(QMdiSubWindow* frame);
     static bool IsFrameCommand(unsigned command);
     // The workspace tree when it takes the commands, else null.

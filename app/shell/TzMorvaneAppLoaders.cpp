@@ -510,6 +510,10 @@ bool TzMorvaneApp::LoadFennParameters(const std::string& path)
                       drive->TypeText() + "): nothing was loaded.");
             return false;
         }
+        // A box so far fails the load before the first write: the open said the file lost
+        // rows, or the scan's question about what it read was refused.
+        if (LoadSpoiled(log))
+            return false;
         std::fputs("Beginning parameter transfer...\n", stdout);
         std::fflush(stdout);
         drive->Copy(offline, true);

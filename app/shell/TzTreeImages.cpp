@@ -112,17 +112,19 @@ constexpr Image kImages[] = {
     {91, kDrive},
 };
 
-// The window icons the nodes name, each with the tree image of the same kind of page, in
-// icon order.
+// The window icons the nodes name, each with the tree image of the same kind of page or,
+// for a window no page is like, a picture of its own; in icon order.
 struct WindowImage {
     unsigned icon;
-    int image;
+    int image;                     // -1: none
+    const char* picture = nullptr; // the window's own picture
 };
 constexpr WindowImage kWindowImages[] = {
     {19713, 4},  // digital outputs
     {19714, 45}, // a move
     {19715, 7},  // tuning
     {19717, 6},  // analog outputs
+    {19719, -1, ":/tree/trace.svg"}, // the trace windows: the fault detail, oscilloscope and jog ones
     {19720, 8},  // jog, the velocity modes
     {19721, 3},  // digital inputs
     {19722, 35}, // the motor
@@ -174,19 +176,30 @@ QIcon AdwaitaIcon(const QString& name)
     return {};
 }
 
+const WindowImage* FindWindowImage(unsigned iconId)
+{
+    const auto at = std::lower_bound(std::begin(kWindowImages), std::end(kWindowImages), iconId,
+                                     [](const WindowImage& entry, unsigned icon) { return entry.icon < icon; });
+    return at != std::end(kWindowImages) && at->icon == iconId ? at : nullptr;
+}
+
 } // namespace
 
 int TzTreeImages::ImageOfWindowIcon(unsigned iconId)
 {
-    const auto at = std::lower_bound(std::begin(kWindowImages), std::end(kWindowImages), iconId,
-                                     [](const WindowImage& entry, unsigned icon) { return entry.icon < icon; });
-    return at != std::end(kWindowImages) && at->icon == iconId ? at->image : -1;
+    const WindowImage* found = FindWindowImage(iconId);
+    return found ? found->image : -1;
 }
 
 QIcon TzTreeImages::WindowIcon(unsigned iconId)
 {
-    const int image = ImageOfWindowIcon(iconId);
-    return image >= 0 ? Icon(image) : QIcon();
+    const WindowImage* found = FindWindowImage(iconId);
+    if (found && found->picture) {
+        static const bool resources = (InitTreeImageResources(), true);
+        (void)resources;
+        return QIcon(QString::fromLatin1(found->picture));
+    }
+    return found && found->image >= 0 ? Icon(found->image) : QIcon();
 }
 
 bool TzTreeImages::Has(int image)

@@ -17,7 +17,8 @@ public:
     // The picture's name: a freedesktop icon name, or ":/tree/..." for the program's own.
     static std::string NameOf(int image);
     // The tree image of the same kind of page as a window icon id the nodes name (the
-    // picture of a node's window and tab), -1 for an id of none; its picture, or a null icon.
+    // picture of a node's window and tab), -1 for an id of none; the window's picture (that
+    // image's, or one of its own for a window no page is like), or a null icon.
     static int ImageOfWindowIcon(unsigned iconId);
     static QIcon WindowIcon(unsigned iconId);
 };

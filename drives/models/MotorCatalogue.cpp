@@ -1,7 +1,10 @@
 #include "drives/models/MotorCatalogue.h"
 
 #include "app/shell/TzGlobalDataMgr.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzUlongOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
@@ -56,18 +59,23 @@ std::vector<MotorModel> ParseMotorModels(const std::string& text)
     std::vector<MotorModel> rows;
     // A file saved with a UTF-8 byte-order mark: the mark is no part of the first code.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (const auto hash = line.find('#'); hash != std::string::npos)
-            line.erase(hash);
+    std::string_view rest(text);
+    if (rest.starts_with(kByteOrderMark))
+        rest.remove_prefix(kByteOrderMark.size());
+    // CR, LF and CR LF each end a line (the empty line between CR and LF is skipped below).
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (const auto hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         std::size_t pos = 0;
         while (pos < line.size() && IsBlank(line[pos]))
             ++pos;
         const std::size_t codeStart = pos;
         while (pos < line.size() && !IsBlank(line[pos]))
             ++pos;
-        const std::string_view code = std::string_view(line).substr(codeStart, pos - codeStart);
+        const std::string_view code = line.substr(codeStart, pos - codeStart);
         std::size_t nameEnd = line.size();
         while (nameEnd > pos && IsBlank(line[nameEnd - 1]))
             --nameEnd;
@@ -76,13 +84,19 @@ std::vector<MotorModel> ParseMotorModels(const std::string& text)
         if (code.empty() || pos == nameEnd)
             continue;
         if (const std::optional<std::uint32_t> value = CodeOf(code))
-            rows.push_back({*value, line.substr(pos, nameEnd - pos)});
+            rows.push_back({*value, std::string(line.substr(pos, nameEnd - pos))});
     }
     return rows;
 }
 
-MotorCatalogue::MotorCatalogue(const char* fileName, std::optional<MotorModel> shipped)
-    : m_fileName(fileName), m_shipped(std::move(shipped))
+std::uint32_t MotorCatalogue::RefusedCode(drive_param::Options kind)
+{
+    return kind == drive_param::Options::Long ? static_cast<std::uint32_t>(TzLongOptions::kInvalidValue)
+                                              : TzUlongOptions::kInvalidValue;
+}
+
+MotorCatalogue::MotorCatalogue(const char* fileName, std::optional<MotorModel> shipped, drive_param::Options kind)
+    : m_fileName(fileName), m_shipped(std::move(shipped)), m_list{kind, 4, {}}
 {
 }
 
@@ -92,8 +106,14 @@ void MotorCatalogue::Use(std::vector<MotorModel> rows)
     m_rows.clear();
     if (m_shipped)
         m_rows.push_back(*m_shipped);
-    m_rows.insert(m_rows.end(), rows.begin(), rows.end());
+    // A row with the code of the list's entry for a value no option has would make that
+    // entry write a catalogue motor's code: the row is left out.
+    const std::uint32_t refused = RefusedCode(m_list.kind);
+    for (MotorModel& row : rows)
+        if (row.code != refused)
+            m_rows.push_back(std::move(row));
     m_options.clear();
+    // The entry holds the code's 32 bits; the list takes them back as its own value type.
     for (const MotorModel& row : m_rows)
         m_options.push_back({static_cast<std::int32_t>(row.code), row.name.c_str()});
     m_list.entries = m_options;

@@ -1,9 +1,11 @@
 #pragma once
 // A motor model catalogue of a serial drive family: an entry the program ships (when the
 // family has one) followed by the rows read from an optional data file in the install
-// folder (one row a line: the model code, a tab or blanks, the model name; codes are 32-bit,
-// decimal, or hexadecimal after "0x" or "0X"; "#" starts a comment; a UTF-8 byte-order mark
-// may begin the file). A family's motor model option list is made from it.
+// folder (one row a line, a line ended by CR, LF or CR LF: the model code, a tab or blanks,
+// the model name; codes are 32-bit, decimal, or hexadecimal after "0x" or "0X"; "#" starts
+// a comment; a UTF-8 byte-order mark may begin the file). A family's motor model option
+// list is made from it: unsigned codes (the whole 32-bit range), but for the code of the
+// list's entry for a value no option has, whose row is left out.
 
 #include "drives/models/DriveParameterBuilder.h"
 
@@ -22,7 +24,10 @@ std::vector<MotorModel> ParseMotorModels(const std::string& text);
 
 class MotorCatalogue {
 public:
-    MotorCatalogue(const char* fileName, std::optional<MotorModel> shipped);
+    // `kind`: the values of the list the catalogue's codes go into (its invalid value is
+    // the code no row may have).
+    MotorCatalogue(const char* fileName, std::optional<MotorModel> shipped,
+                   drive_param::Options kind = drive_param::Options::Ulong);
     MotorCatalogue(const MotorCatalogue&) = delete;
     MotorCatalogue& operator=(const MotorCatalogue&) = delete;
 
@@ -36,6 +41,8 @@ public:
     void Set(std::vector<MotorModel> rows);
     // The catalogue as an option list of 4-byte codes.
     const drive_param::OptionList& Options();
+    // The code a catalogue of that kind leaves out: the value of its list's invalid entry.
+    static std::uint32_t RefusedCode(drive_param::Options kind);
     // The first row of the file, else the shipped entry; null when the catalogue is empty.
     const char* DefaultModel();
     bool Contains(const std::string& name);
@@ -49,5 +56,5 @@ private:
     bool m_loaded = false;
     std::vector<MotorModel> m_rows;
     std::vector<drive_param::Option> m_options;
-    drive_param::OptionList m_list{drive_param::Options::Long, 4, {}};
+    drive_param::OptionList m_list;
 };

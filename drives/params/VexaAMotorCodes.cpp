@@ -8,7 +8,8 @@ namespace group_mode {
 
 MotorCatalogue& MotorCodes()
 {
-    static MotorCatalogue s_codes(kMotorCodesFile, std::nullopt);
+    // The codes go into the signed list of "ZYN Motor Model" too (TzMotorPage).
+    static MotorCatalogue s_codes(kMotorCodesFile, std::nullopt, drive_param::Options::Long);
     return s_codes;
 }
 

@@ -21,7 +21,9 @@
 #include "framework/model/TzValAttribute.h"
 #include "framework/model/TzIdleController.h"
 #include "platform/CText.h"
+#include "platform/Database.h"
 #include "platform/Settings.h"
+#include "tests/app/shell/ShellTestSupport.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/FirmwareImages.h"
 #include "tests/support/HeldValues.h"
@@ -645,6 +647,71 @@ TEST_F(FennLoader, ADriveOfTheSameTypeLoadsEveryValueExactlyItsUnitsFirst)
     EXPECT_GT(compared, 100);
 }
 
+// The program started with "-FennDrive": a file whose open leaves a row out (a link of its
+// root to no object) is refused with the open's own message before any frame is written,
+// and start-up says the load failed; the same file sound loads and the program ends with 0.
+TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeTheFirstWrite)
+{
+    drive.SetValue("0020", "0133");
+    drive.SetValue("1790", "01");
+    drive.SetValue("0000", "00000002");
+    AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
+    TempDir install;
+    ScopedCacheHome cache;
+    CreateMotorDatabase(install.File("Motors.mdb"));
+    {
+        platform::Settings machine(platform::Settings::Scope::Machine);
+        machine.SetString("", "Install", install.Path().string());
+        ASSERT_TRUE(machine.Sync());
+        platform::Settings user(platform::Settings::Scope::User);
+        user.SetString("", "Kandor Filename", "Motors.mdb");
+        ASSERT_TRUE(user.Sync());
+    }
+    const std::string sound = FileDrive("sound.tdb", TzDrive::kClassId, 2);
+    const std::string damaged = FileDrive("damaged.tdb", TzDrive::kClassId, 2);
+    platform::Database::Open(damaged).ExecScript(
+        "INSERT INTO Integers (Object, Attribute, Value) SELECT Object, -1, 999999 FROM Objects "
+        "WHERE Class = -181 AND Instance = 1");
+    const struct {
+        const std::string& path;
+        std::string printed;
+        std::string logged;  // after the prefix; empty: nothing logged
+        int exitCode;
+    } cases[] = {
+        {damaged,
+         "Preparing to load Fenn parameters...\nCorrupted data file. Data may have been lost.\none damaged row of "
+         "damaged.tdb was left out; the file keeps it until it is saved.\nAnswered OK.\nParameter load failed.\n",
+         "Corrupted data file. Data may have been lost. one damaged row of damaged.tdb was left out; the file keeps "
+         "it until it is saved. Answered OK.",
+         1},
+        {sound,
+         "Preparing to load Fenn parameters...\nBeginning parameter transfer...\n"
+         "Parameter load completed successfully...\n",
+         "", 0},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir.File("log.txt"));
+        drive.ClearRequests();
+        TzMorvaneApp program;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(program.InitInstance({"Tavrin", "-FennDrive", c.path}));
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed, c.printed);
+        const std::string log = Log();
+        if (c.logged.empty()) {
+            EXPECT_EQ(log, "");
+            EXPECT_FALSE(Writes().empty()) << "the values went to the drive";
+        } else {
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+            EXPECT_NE(log.find("\tFennDrive error\t" + c.logged + "\n"), std::string::npos) << log;
+            EXPECT_EQ(Writes(), std::vector<std::string>()) << "no frame wrote to the drive";
+            EXPECT_FALSE(drive.Requests().empty()) << "the drive was found";
+        }
+        EXPECT_TRUE(boxes.Texts().empty()) << "no box is shown";
+        EXPECT_EQ(program.ExitInstance(), c.exitCode) << c.path;
+    }
+}
+
 // No one is at the screen: a read the drive answers wrongly brings up its question, which
 // the loader refuses itself, says and logs, and the load fails; no box is shown.
 TEST_F(FennLoader, AQuestionDuringALoadIsRefusedLoggedAndFailsTheLoad)
@@ -663,8 +730,10 @@ TEST_F(FennLoader, AQuestionDuringALoadIsRefusedLoggedAndFailsTheLoad)
                          " Do you want to access this parameter in the future? Answered No.\n"),
               std::string::npos)
         << Log();
-    // The load says only that it failed, once.
+    // The load says only that it failed, once, and the drive got nothing of the file.
     EXPECT_EQ(out.find("completed successfully"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Beginning parameter transfer"), std::string::npos) << out;
+    EXPECT_EQ(Writes(), std::vector<std::string>());
     const std::string log = Log();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }

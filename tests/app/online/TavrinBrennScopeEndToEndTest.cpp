@@ -15,6 +15,7 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/scope/BrennScope.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
+#include "framework/model/TzChannelOption.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzGraph.h"

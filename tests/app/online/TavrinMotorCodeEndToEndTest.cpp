@@ -69,6 +69,13 @@ std::int64_t StoredCode(const std::string& file, int classId)
     return st.Step() ? st.Int64(0) : -1;
 }
 
+// What the connected drive holds as its motor code: its answer to the read of parameter 1
+// and the catalogue model that has the code.
+struct HeldCode {
+    const char* answer;
+    const char* model;
+};
+
 class TavrinMotorCode : public TavrinProgram, public ::testing::WithParamInterface<Family> {
 protected:
     void SetUp() override
@@ -116,30 +123,35 @@ protected:
     }
     // The frames that wrote a motor code (parameter 1) to the drive.
     std::vector<std::string> CodeFrames() const { return SentWith("CHP001"); }
+    void ExpectKeptThroughTheFile(const HeldCode& held, const HeldCode& other, std::int64_t stored);
 
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
-TEST_P(TavrinMotorCode, ACodeBelowTheFamilysVersionSurvivesTheFileAndComesBackToTheDrive)
+// The drive holds `held`: it goes off line into a file, which is saved and opened again;
+// the connected drive meanwhile takes `other`, and a paste of the file's drive brings
+// `held` back. `stored` is what the file's row holds (its 32 bits as a signed number).
+void TavrinMotorCode::ExpectKeptThroughTheFile(const HeldCode& held, const HeldCode& other, std::int64_t stored)
 {
     const Family& family = GetParam();
+    m_drive.SetValue("SET001", held.answer);
     TzObject* connected = StartWithOneDrive();
     ASSERT_NE(connected, nullptr);
     ASSERT_EQ(connected->GetClass(), family.driveClass);
-    EXPECT_EQ(Shown(*connected, family.driveClass), "PRM-B");
+    EXPECT_EQ(Shown(*connected, family.driveClass), held.model);
     m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
     TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(ItemOf(m_app->GetOnLineNodeMgr()->GetNode(), connected));
     ASSERT_NE(node, nullptr);
 
     // Copied off line, saved and opened again: the file and its drive keep the code.
-    TzObject* stored = CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb", true);
-    ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(StoredCode(m_saveAs, family.driveClass), 200);
-    EXPECT_EQ(Shown(*stored, family.driveClass), "PRM-B");
-    EXPECT_EQ(stored->GetVersion(), family.classVersion) << "the class's own version, not the code";
-    EXPECT_EQ(StoredCode(m_saveAs, family.motorClass), 200);
-    EXPECT_EQ(Shown(*stored, family.motorClass), "PRM-B");
+    TzObject* saved = CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb", true);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(StoredCode(m_saveAs, family.driveClass), stored);
+    EXPECT_EQ(Shown(*saved, family.driveClass), held.model);
+    EXPECT_EQ(saved->GetVersion(), family.classVersion) << "the class's own version, not the code";
+    EXPECT_EQ(StoredCode(m_saveAs, family.motorClass), stored);
+    EXPECT_EQ(Shown(*saved, family.motorClass), held.model);
     // Saved again and opened again: nothing changed it.
     ASSERT_TRUE(m_app->SaveDatabase());
     ASSERT_TRUE(m_app->CloseDatabase());
@@ -147,30 +159,45 @@ TEST_P(TavrinMotorCode, ACodeBelowTheFamilysVersionSurvivesTheFileAndComesBackTo
     ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
     EXPECT_FALSE(m_app->IsDatabaseModified());
-    EXPECT_EQ(StoredCode(m_saveAs, family.driveClass), 200);
+    EXPECT_EQ(StoredCode(m_saveAs, family.driveClass), stored);
     ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 1u);
-    stored = m_app->GetOffLineRoot()->GetChildren().front();
-    EXPECT_EQ(Shown(*stored, family.driveClass), "PRM-B");
+    saved = m_app->GetOffLineRoot()->GetChildren().front();
+    EXPECT_EQ(Shown(*saved, family.driveClass), held.model);
 
-    // The connected drive on code 100 takes the file's drive back by a paste.
-    m_drive.SetValue("SET001", "100");
-    EXPECT_EQ(Shown(*connected, family.driveClass), "PRM-A");
+    // The connected drive on the other code takes the file's drive back by a paste.
+    m_drive.SetValue("SET001", other.answer);
+    EXPECT_EQ(Shown(*connected, family.driveClass), other.model);
     m_sim.ClearLog();
-    QTreeWidgetItem* item = ItemOf(m_app->GetOffLineItem(), stored);
+    QTreeWidgetItem* item = ItemOf(m_app->GetOffLineItem(), saved);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(item)->OnCmdMsg(TzCommandId::kCopy, nullptr));
     m_messages.Answer(platform::MsgAnswer::kOk);
     ASSERT_TRUE(node->OnCmdMsg(TzCommandId::kPaste, nullptr));
     const std::vector<std::string> frames = CodeFrames();
     ASSERT_FALSE(frames.empty());
-    EXPECT_EQ(frames.front(), "CHP001200") << "the drive's own code first";
-    for (const std::string& frame : frames)
+    for (const std::string& frame : frames) {
         EXPECT_NE(frame, "CHP001" + std::to_string(family.classVersion)) << ::testing::PrintToString(frames);
-    for (const std::string& frame : frames)
-        EXPECT_EQ(frame, "CHP001200") << ::testing::PrintToString(frames);
-    EXPECT_EQ(m_drive.Value("SET001"), "200");
-    EXPECT_EQ(Shown(*connected, family.driveClass), "PRM-B");
-    EXPECT_EQ(StoredCode(m_saveAs, family.driveClass), 200);
+        EXPECT_EQ(frame, std::string("CHP001") + held.answer) << ::testing::PrintToString(frames);
+    }
+    EXPECT_EQ(m_drive.Value("SET001"), held.answer);
+    EXPECT_EQ(Shown(*connected, family.driveClass), held.model);
+    EXPECT_EQ(StoredCode(m_saveAs, family.driveClass), stored);
+}
+
+TEST_P(TavrinMotorCode, ACodeBelowTheFamilysVersionSurvivesTheFileAndComesBackToTheDrive)
+{
+    ExpectKeptThroughTheFile({"200", "PRM-B"}, {"100", "PRM-A"}, 200);
+}
+
+// Codes of 2^31 and above, in a file of CR and CR LF line ends: the drive reports and takes
+// the 32 bits as a signed number, as the file stores them; the code shown is the catalogue's.
+TEST_P(TavrinMotorCode, ACodeWithItsTopBitSetSurvivesTheFileAndComesBackToTheDrive)
+{
+    const Family& family = GetParam();
+    std::ofstream(m_install.File(family.catalogueFile), std::ios::trunc)
+        << "100 PRM-A\r4294967295 PRM-TOP\r\n2147483648 PRM-HIGH\r";
+    family.catalogue().Load(m_install.File(family.catalogueFile));
+    ExpectKeptThroughTheFile({"-1", "PRM-TOP"}, {"-2147483648", "PRM-HIGH"}, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinMotorCode, ::testing::ValuesIn(kFamilies),

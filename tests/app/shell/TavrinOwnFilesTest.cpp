@@ -5,7 +5,9 @@
 // for Tarsk). No open leaves a row out (doubled rows, forbidden links, rows past
 // the pages of an owner), says a word or marks the workspace modified unless its edition
 // moves classes; every row of the file is in the workspace after the open with its value,
-// and in the edition that wrote it the tree shows exactly what it showed before the save.
+// and in the edition that wrote it no row is added and the tree shows exactly what it showed
+// before the save (the Tarsk edition, which moves its own VexaA drives at the first open:
+// from the file that open saved on).
 // Headless: the program object and its database node without a window.
 
 #include "app/shell/TzAppMenus.h"
@@ -256,15 +258,39 @@ TEST_F(TavrinOwnFiles, EveryFileTheProgramWritesOpensInItsOwnAndTheOtherEditionW
             // Every row of the file is still there with its value; the edition that wrote
             // it adds none and shows what it showed.
             EXPECT_EQ(Missing(RowsOf(written, false), RowsOf(reopened, false)), "");
-            // The Tarsk edition reads its VexaA drives as VexaT drives from the first open on.
-            if (reader.name == writer.name && !tarsk) {
-                EXPECT_EQ(Missing(RowsOf(reopened, true), stored), "") << "rows the open added";
+            if (reader.name == writer.name) {
+                // The Tarsk edition moves a file's VexaA drives to the VexaT classes at every
+                // open, its own files included (its Insert makes VexaA drives): the first open
+                // turns each into a VexaT drive (on a free instance where the VexaT class has
+                // its instance, with the pages a VexaT drive has beyond the VexaA's), so its
+                // rows and the keys of what it shows change once. The file it saves then opens
+                // again with no row added and no text changed.
+                Rows before = stored;
+                Snapshot expected = shown;
+                std::string compared = reopened;
+                if (tarsk) {
+                    // Saved as the program saves it, the root named after its file.
+                    app.GetOffLineRoot()->GetName()->SetValue(std::filesystem::path(reopened).filename().string());
+                    app.GetDBStorage()->SaveDBAs(reopened);
+                    expected.clear();
+                    RefreshAll(*app.GetOffLineRoot());
+                    Take(*app.GetOffLineRoot(), 0, expected);
+                    app.GetDBStorage()->SetModified(false);
+                    ASSERT_TRUE(app.CloseDatabase());
+                    ASSERT_TRUE(app.OpenDocumentFile(reopened)) << ::testing::PrintToString(m_messages.Texts());
+                    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+                    EXPECT_EQ(app.GetDBStorage()->GetLeftOutRows(), 0) << app.GetDBStorage()->GetLeftOutText();
+                    before = RowsOf(reopened, true);
+                    compared = m_install.File(std::string("by") + writer.name + "in" + reader.name + "again.tdb");
+                    app.GetDBStorage()->SaveDBAs(compared);
+                }
+                EXPECT_EQ(Missing(RowsOf(compared, true), before), "") << "rows the open added";
                 Snapshot after;
                 RefreshAll(*app.GetOffLineRoot());
                 Take(*app.GetOffLineRoot(), 0, after);
-                EXPECT_EQ(Differences(shown, after), "");
+                EXPECT_EQ(Differences(expected, after), "");
             }
-            db.SetModified(false);
+            app.GetDBStorage()->SetModified(false);
             EXPECT_TRUE(app.CloseDatabase());
         }
     }

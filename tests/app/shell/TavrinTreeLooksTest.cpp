@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -88,6 +90,19 @@ TEST(TzTreeImages, PageKindsHaveDifferentPictures)
     }
     EXPECT_FALSE(TzTreeImages::Has(1000));
     EXPECT_FALSE(TzTreeImages::Icon(1000).isNull()) << "an unknown number shows a plain page";
+
+    // The trace windows' icon 19719 (the fault detail, oscilloscope and jog windows), like no
+    // page of the tree, has a picture of its own, drawn for the scale: not the faults page's
+    // warning, nor the oscilloscope page's screen.
+    const QIcon detail = TzTreeImages::WindowIcon(19719);
+    ASSERT_FALSE(detail.isNull());
+    EXPECT_EQ(TzTreeImages::ImageOfWindowIcon(19719), -1);
+    for (const qreal scale : {1.0, 1.5}) {
+        const QImage own = detail.pixmap(QSize(16, 16), scale).toImage();
+        EXPECT_EQ(own.size(), QSize(16, 16) * scale);
+        for (int page : {38, 37})
+            EXPECT_NE(own, TzTreeImages::Icon(page).pixmap(QSize(16, 16), scale).toImage()) << page << " at " << scale;
+    }
 }
 
 // The page of the drive (`caption` empty) or of its child item of that caption, opened as

@@ -4,6 +4,7 @@
 // messages.
 
 #include "app/factory/TzMasterRowFactory.h"
+#include "app/programs/TzMotionCmdsDlgBar.h"
 #include "app/shell/TzAppCommands.h"
 #include "app/shell/TzChildFrame.h"
 #include "app/shell/TzInitFileDlg.h"
@@ -589,12 +590,21 @@ TEST_F(Startup, EditorTabsShowTheFileNameAndTheMotionBarCommandNeedsAnEditor)
 // Every checkable command of the table shows no check while it is greyed, whatever its
 // item showed before (an earlier state, or the mark Qt toggles on a click): with nothing in
 // the tree chosen, and with a program editor the current window, neither of which answers
-// for the drive's "Enabled".
+// for the drive's "Enabled". The Motion Library's bar shown while no editor is current
+// leaves its command greyed and unchecked too; with an editor current it is checked.
 TEST_F(Startup, AGreyedCommandShowsNoCheck)
 {
     ASSERT_TRUE(Start());
     TzMainFrame* frame = m_app->GetMainFrame();
     m_app->GetWorkspaceView()->setCurrentItem(nullptr);
+    auto* motionBar = new QAction(frame);
+    motionBar->setData(TzMainFrame::kCmdMotionCmds);
+    motionBar->setCheckable(true);
+    frame->MotionCmdsBar()->show();
+    ASSERT_TRUE(frame->MotionCmdsBar()->isVisible());
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(motionBar->isEnabled());
+    EXPECT_FALSE(motionBar->isChecked()) << "the bar is shown, but the command is greyed";
     const auto expectGreyedUnchecked = [&](const char* where) {
         int greyed = 0;
         for (const TzAppCommands::Command& row : TzAppCommands::Commands()) {
@@ -619,6 +629,10 @@ TEST_F(Startup, AGreyedCommandShowsNoCheck)
     editor->show();
     frame->MdiArea()->setActiveSubWindow(editor);
     expectGreyedUnchecked("a program editor");
+    frame->MotionCmdsBar()->show();
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(motionBar->isEnabled());
+    EXPECT_TRUE(motionBar->isChecked()) << "the bar shown beside the editor";
 }
 
 TEST_F(Startup, ScreenshotShowsBarsAndPanes)

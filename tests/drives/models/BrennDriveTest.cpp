@@ -19,6 +19,7 @@
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
+#include "framework/model/TzUlongOptions.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "platform/MessageBox.h"
@@ -532,6 +533,91 @@ TEST(MotorCatalogueFiles, EveryCodeOfTheFormatIsReadAndTheFirstRowLeads)
         c.catalogue.Set({});
     EXPECT_TRUE(brenn::IsMakerSeries("PEL B200"));
     EXPECT_FALSE(brenn::IsMakerSeries("Pe"));
+    TzIdleController::DestroyInstance();
+}
+
+// CR, LF and CR LF each end a line, the last line needs none; every 32-bit code is kept
+// exactly, the top bit set or not, and reaches the drives' lists as it is, but for the one
+// code that each list keeps for a value no row has: that row is left out.
+TEST(MotorCatalogueFiles, EveryLineEndEndsALineAndEachCodeIsOfferedExactly)
+{
+    VexaAFactoryScope factory;
+    MessageRecorder boxes;
+    TempDir dir;
+    const std::vector<std::string> lines{
+        "0 Zero",         "2147483647 Top Signed", "2147483648 Top Bit",       "4294967295 All Bits",
+        "0xFFFFFFFF Hex", "0X80000000 Hex Top",    "4294867297 Orm Minus",   "99999 Invalid Unsigned",
+        "0x1869f Hex 99999", "4294967296 Too Big", "0x100000000 Hex Too Big", "00000000004294967295 Long Zeros",
+    };
+    const std::vector<MotorModel> read{
+        {0, "Zero"},
+        {2147483647u, "Top Signed"},
+        {2147483648u, "Top Bit"},
+        {4294967295u, "All Bits"},
+        {0xFFFFFFFFu, "Hex"},
+        {0x80000000u, "Hex Top"},
+        {4294867297u, "Orm Minus"},
+        {99999u, "Invalid Unsigned"},
+        {99999u, "Hex 99999"},
+        {4294967295u, "Long Zeros"},
+    };
+    const auto without = [&read](std::uint32_t code) {
+        std::vector<MotorModel> rows;
+        for (const MotorModel& row : read)
+            if (row.code != code)
+                rows.push_back(row);
+        return rows;
+    };
+    ASSERT_EQ(MotorCatalogue::RefusedCode(drive_param::Options::Ulong), 99999u);
+    ASSERT_EQ(MotorCatalogue::RefusedCode(drive_param::Options::Long), 4294867297u);
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+        std::string text;
+        for (const std::string& line : lines)
+            text += (text.empty() ? "" : end) + line;
+        EXPECT_EQ(Rows(ParseMotorModels(text)), Rows(read));
+        EXPECT_EQ(Rows(ParseMotorModels(text + end)), Rows(read));
+
+        const std::string file = dir.File("catalogue.txt");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        // Brenn and Pramo: unsigned lists, without the rows of code 99999.
+        brenn::LoadMotorModels(file);
+        pramo::Catalogue().Load(file);
+        std::vector<MotorModel> brennRows{{brenn::kStandardMotorCode, brenn::kStandardMotorName}};
+        for (const MotorModel& row : without(99999u))
+            brennRows.push_back(row);
+        EXPECT_EQ(Rows(brenn::MotorModels()), Rows(brennRows));
+        EXPECT_EQ(Rows(pramo::Catalogue().Models()), Rows(without(99999u)));
+        std::unique_ptr<BrennDrive> brennDrive(factory.Make<BrennDrive>());
+        std::unique_ptr<PramoDrive> pramoDrive(factory.Make<PramoDrive>());
+        ASSERT_TRUE(brennDrive && pramoDrive && pramoDrive->GetMotor());
+        const std::pair<TzAttribute*, const std::vector<MotorModel>*> lists[] = {
+            {&brennDrive->Attr("QXK Motor Model"), &brennRows},
+            {&pramoDrive->Attr("Motor Model"), &pramo::Catalogue().Models()},
+            {&pramoDrive->GetMotor()->GetCatalogueModel(), &pramo::Catalogue().Models()},
+        };
+        for (const auto& [attribute, rows] : lists) {
+            SCOPED_TRACE(attribute->GetName());
+            auto* options = dynamic_cast<TzUlongOptions*>(static_cast<TzIndexSelection*>(attribute)->GetOptions());
+            ASSERT_NE(options, nullptr);
+            ASSERT_EQ(options->GetCount(), static_cast<int>(rows->size()) + 1);
+            for (std::size_t i = 0; i < rows->size(); ++i) {
+                EXPECT_EQ(options->GetData(static_cast<int>(i)), (*rows)[i].code) << (*rows)[i].name;
+                EXPECT_EQ(options->GetAsString(static_cast<int>(i)), (*rows)[i].name);
+            }
+            EXPECT_EQ(options->GetData(options->GetCount() - 1), TzUlongOptions::kInvalidValue);
+            int index = -1;
+            ASSERT_TRUE(options->GetIndex(TzUlongOptions::kInvalidValue, index));
+            EXPECT_EQ(index, options->GetCount() - 1) << "no row has the invalid entry's value";
+        }
+        // The Modbus report's codes: the signed list's invalid value is the row left out.
+        group_mode::MotorCodes().Load(file);
+        EXPECT_EQ(Rows(group_mode::MotorCodes().Models()), Rows(without(4294867297u)));
+        EXPECT_EQ(group_mode::MotorCodeOf("Orm Minus"), 0u);
+    }
+    brenn::SetMotorModels({});
+    pramo::Catalogue().Set({});
+    group_mode::MotorCodes().Set({});
     TzIdleController::DestroyInstance();
 }
 

@@ -1,0 +1,139 @@
+// Tavrin as a user starts it, with a simulated VexaA drive at node 1 and three of its windows
+// open (the oscilloscope, the properties of its "Faults" page and the fault detail window):
+// View > "Workbook Mode" turned off shows each as a window of its own, of a usable size, with
+// its content; turned on again each is a tab that fills the workbook, the fault detail's
+// tab with a picture of its own; off again, each is back where it was.
+
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/scope/VexaScopeNodeMgr.h"
+#include "drives/service/VexaFaultsNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTabBar>
+#include <QTreeWidgetItem>
+
+#include <cstdlib>
+#include <map>
+
+namespace tavrin_workbook_mode_end_to_end_test {
+namespace {
+
+using namespace tztest;
+
+constexpr unsigned kProperties = 32782;
+constexpr unsigned kFaultDetail = 42540;
+
+class WorkbookMode : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_drive.SetValue("DIE0100", "0001&0002&0003");
+        m_drive.SetValue("DIE0200", "FFFF&0010");
+        m_drive.SetValue("DIE0300", "0000");
+        m_drive.SetValue("DIE0400", "0000");
+    }
+    // Runs the node's command with its item the tree's current one.
+    void Open(QTreeWidgetItem* item, unsigned command)
+    {
+        ASSERT_NE(item, nullptr);
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(command)) << item->text(0).toStdString();
+        RunEventsFor(50);
+    }
+    // Saves a picture of the main window when the variable names a file, then leaves the
+    // window up a while for a picture of the screen.
+    void Shot(const char* variable)
+    {
+        if (const char* path = std::getenv(variable)) {
+            RunEventsFor(300);
+            m_app->GetMainFrame()->grab().save(QString::fromUtf8(path));
+            RunEventsFor(3000);
+        }
+    }
+
+    DialogDriver m_dialogs{[](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, ""); }};
+};
+
+TEST_F(WorkbookMode, EachWindowKeepsAUsableSizeAndItsContentWhenTheModeIsTurnedOffAndOn)
+{
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    TzMainFrame& frame = *m_app->GetMainFrame();
+    frame.setGeometry(frame.screen()->availableGeometry());
+    frame.show();
+    RunEventsFor(50);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    Open(Child(driveItem, "Oscilloscope"), VexaScopeNodeMgr::kProperties);
+    Open(Child(driveItem, "Faults"), kProperties);
+    Open(Child(driveItem, "Faults"), kFaultDetail);
+    QMdiArea& area = *frame.MdiArea();
+    const QList<QMdiSubWindow*> windows = area.subWindowList();
+    ASSERT_EQ(windows.size(), 3);
+    ASSERT_EQ(area.viewMode(), QMdiArea::TabbedView);
+
+    const QSize room = area.viewport()->size();
+    // Out of the workbook: each window of its own, half the workbook at least, its view shown
+    // and filling it.
+    frame.OnCommand(TzMainFrame::kCmdWorkbookMode);
+    RunEventsFor(50);
+    ASSERT_EQ(area.viewMode(), QMdiArea::SubWindowView);
+    std::map<QMdiSubWindow*, QRect> placed;
+    for (QMdiSubWindow* window : windows) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMaximized() || window->isMinimized() || window->isShaded());
+        EXPECT_GE(window->width(), room.width() / 2);
+        EXPECT_GE(window->height(), room.height() / 2);
+        EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(window->geometry()));
+        ASSERT_NE(window->widget(), nullptr);
+        EXPECT_TRUE(window->widget()->isVisible());
+        EXPECT_GE(window->widget()->height(), window->height() * 3 / 4) << "the view has the window's room";
+        placed[window] = window->geometry();
+    }
+    EXPECT_NE(windows[0]->pos(), windows[1]->pos()) << "one below the other, not on top";
+    Shot("TAVRIN_WORKBOOK_OFF_SHOT");
+
+    // On again: a tab each, the current one filling the workbook with its view.
+    frame.OnCommand(TzMainFrame::kCmdWorkbookMode);
+    RunEventsFor(50);
+    ASSERT_EQ(area.viewMode(), QMdiArea::TabbedView);
+    auto* tabs = area.findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 3);
+    // The two windows of the faults page tell themselves apart by their tabs' pictures: the
+    // page's warning, and the detail's trace.
+    const auto picture = [&](int tab) { return tabs->tabIcon(tab).pixmap(QSize(16, 16)).toImage(); };
+    EXPECT_FALSE(picture(2).isNull());
+    EXPECT_NE(picture(1), picture(2)) << "the faults page and its detail window";
+    for (QMdiSubWindow* window : windows) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        area.setActiveSubWindow(window);
+        RunEventsFor(20);
+        EXPECT_TRUE(window->isMaximized());
+        EXPECT_EQ(window->size(), room);
+        EXPECT_TRUE(window->widget()->isVisible());
+        EXPECT_GE(window->widget()->height(), room.height() * 3 / 4);
+    }
+    Shot("TAVRIN_WORKBOOK_ON_SHOT");
+
+    // Off again: each window where it was.
+    frame.OnCommand(TzMainFrame::kCmdWorkbookMode);
+    RunEventsFor(50);
+    for (QMdiSubWindow* window : windows) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_EQ(window->geometry(), placed[window]);
+        EXPECT_TRUE(window->widget()->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace tavrin_workbook_mode_end_to_end_test
