@@ -3,7 +3,9 @@
 
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCommand.h"
+#include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzExchangeFile.h"
@@ -589,8 +591,45 @@ void TzObject::Remove()
     m_instance = 0;
 }
 
+namespace {
+
+// Whether a composite that the drive writes (of the object's drive: the objects above it
+// that share its device) holds the attribute's parameter, which the attribute then shows in
+// a form of its own (a whole number of a page of another kind of motor, say).
+bool HeldByADrivesComposite(TzAttribute& attribute)
+{
+    TzObject* drive = attribute.GetObject();
+    if (!drive || attribute.GetAttribute() == -1 || attribute.GetField()
+        || dynamic_cast<TzCompositeAttribute*>(&attribute))
+        return false;
+    while (drive->GetParent() && drive->GetParent()->GetDevice() == drive->GetDevice())
+        drive = drive->GetParent();
+    const auto holds = [&](TzAttribute* candidate) {
+        auto* composite = dynamic_cast<TzCompositeAttribute*>(candidate);
+        if (!composite && candidate->GetField())
+            composite = candidate->GetField()->GetComposite();
+        return composite && composite->GetAttribute() == attribute.GetAttribute() && composite->IsWritable();
+    };
+    std::vector<TzObject*> pending{drive};
+    while (!pending.empty()) {
+        TzObject* object = pending.back();
+        pending.pop_back();
+        if (std::ranges::any_of(object->GetProperties(), holds))
+            return true;
+        pending.insert(pending.end(), object->GetChildren().begin(), object->GetChildren().end());
+    }
+    return false;
+}
+
+} // namespace
+
 void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass)
 {
+    // One copy gives a connected drive's parameter one text: a parameter that a composite of
+    // the drive holds goes over by that composite alone.
+    TzObject* owner = to.GetObject();
+    if (sameClass && owner && owner->GetDevice() && !owner->GetDevice()->IsOffLine() && HeldByADrivesComposite(to))
+        return;
     from.Refresh(false);
     if (sameClass && from.GetName() == to.GetName() && to.TakeValueOf(from))
         return;

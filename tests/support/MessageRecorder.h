@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ public:
 
     // The next boxes are answered with these codes, in order.
     void Answer(int code) { m_presenter->answers.push_back(code); }
+    // Every box of exactly this text is answered so (before the answers in order).
+    void AnswerAlways(const std::string& text, int code) { m_presenter->always[text] = code; }
     const std::vector<Box>& Boxes() const { return m_presenter->boxes; }
     std::vector<std::string> Texts() const
     {
@@ -40,6 +43,8 @@ private:
         int Present(const std::string& text, unsigned type, unsigned) override
         {
             boxes.push_back({text, type});
+            if (const auto fixed = always.find(text); fixed != always.end())
+                return fixed->second;
             if (answers.empty())
                 return platform::DefaultAnswer(type);
             const int answer = answers.front();
@@ -48,6 +53,7 @@ private:
         }
         std::vector<Box> boxes;
         std::deque<int> answers;
+        std::map<std::string, int> always;
     };
     std::shared_ptr<Presenter> m_presenter;
     std::shared_ptr<platform::MessagePresenter> m_previous;

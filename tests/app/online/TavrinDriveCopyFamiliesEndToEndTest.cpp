@@ -17,19 +17,27 @@
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/VexaNDrive.h"
 #include "drives/motor/TzMotorPage.h"
 #include "tests/app/online/HeldCopySupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
+#include "tests/drives/models/CompositeCopyRules.h"
+#include "tests/drives/models/SoltFixture.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -343,6 +351,240 @@ const Family kMotorFamilies[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinMotorCopy, ::testing::ValuesIn(kMotorFamilies),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+
+// ---- Composites --------------------------------------------------------------------------
+
+// Every composite parameter of the connected drive (a text of hexadecimal digits whose
+// digits are settings of their own) written with a text whose digits the fields' options do
+// not name ("7777", "ABCD") and read back, the fields following the read: "Copy to Offline
+// and Save" keeps each text in the file; the drive given other texts, the file's drive taken
+// back writes each composite with exactly the text the drive held (no text between, no digit
+// of the texts the drive held meanwhile), and the drive holds it again. A setting changed on
+// line changes its characters alone, and a setting over a digit no option names still shows
+// the invalid entry.
+// The rules of the simulated drives' firmware: the VexaN tuningless copy starts the current
+// limit band, which its firmware 2.05 does not write, from 0.
+const Rewritten kFirmwareRules[] = {{VexaNDrive::kClassId, 428, 0, "0"}};
+
+class TavrinCompositeCopy : public TavrinDriveCopyFamilies {
+protected:
+    // Each composite written with the pattern and read back; the texts the drive holds then.
+    CompositeTexts Hold(TzObject& drive, const std::string& pattern)
+    {
+        for (const CompositeAt& at : CompositesOf(drive))
+            at.composite->SetAsString(Patterned(at.composite->GetInternalAsString(), pattern));
+        for (const CompositeAt& at : CompositesOf(drive))
+            at.composite->Refresh(true);
+        // The reset question a write raises comes when the program is idle again.
+        RunEventsFor(300);
+        return TextsOf(drive);
+    }
+    // The head of the frame that writes the parameter (a Solt drive numbers its parameters
+    // in hexadecimal).
+    static std::string WriteHead(const TzObject& drive, int id)
+    {
+        return platform::FormatC(drive.GetClass() == SoltDrive::kClassId ? "CHP%03X" : "CHP%03d", id);
+    }
+    // The texts of the drive's composites of its own three-digit parameters, by the head of
+    // the frame that writes them.
+    static std::map<std::string, std::set<std::string>> ByParameter(TzObject& drive, const CompositeTexts& texts)
+    {
+        std::map<std::string, std::set<std::string>> by;
+        for (const CompositeAt& at : CompositesOf(drive))
+            if (const int id = at.composite->GetAttribute(); id >= 0 && id < 1000)
+                if (const auto text = texts.find(at.key); text != texts.end())
+                    by[WriteHead(drive, id)].insert(text->second);
+        return by;
+    }
+    // Starts the program with the family's drive on the line: found by the scan, or, for a
+    // Solt drive, which no scan looks for, attached to the program's port.
+    TzObject* StartFamily()
+    {
+        const Family& family = GetParam();
+        std::vector<std::string> arguments{"Tavrin"};
+        arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
+        if (std::string(family.name) != "Solt")
+            return StartWithOneDrive(arguments);
+        SetSoltValues(m_drive);
+        m_app = std::make_unique<TzMorvaneApp>();
+        EXPECT_TRUE(m_app->InitInstance(arguments));
+        TzOnLine& online = m_app->GetOnLine();
+        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+        online.RemoveAllDrives(); // the scan took the simulated drive for a VexaA
+        return AttachSoltDrive(online);
+    }
+};
+
+TEST_P(TavrinCompositeCopy, EveryCompositeIsKeptByTheFileAndWrittenBackWhole)
+{
+    const Family& family = GetParam();
+    TzObject* connected = StartFamily();
+    ASSERT_NE(connected, nullptr);
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(ItemOf(m_app->GetOnLineNodeMgr()->GetNode(), connected));
+    ASSERT_NE(node, nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    // The reset question a composite's write raises is answered No: the drive stays.
+    m_messages.AnswerAlways("The drive must be reset to make your change take effect. Reset drive now?",
+                            platform::MsgAnswer::kNo);
+    for (const char* pattern : {"7777", "ABCD"}) {
+        SCOPED_TRACE(pattern);
+        m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+        ASSERT_TRUE(m_app->IsDatabaseOpen());
+        const CompositeTexts held = Hold(*connected, pattern);
+        ASSERT_FALSE(held.empty());
+        TzObject* file = CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs,
+                                           std::string(family.name) + pattern + ".tdb", false);
+        ASSERT_NE(file, nullptr);
+        // (The file's drive is a copy too: of the pages the family copies.)
+        const CompositeTexts expected = Copied(connected->GetClass(), held, kFirmwareRules);
+        EXPECT_EQ(Differences(expected, TextsOf(*file)), std::vector<std::string>{}) << "in the file";
+
+        Hold(*connected, "0000");
+        m_sim.ClearLog();
+        TakeBack(file, *node);
+        for (const auto& [head, texts] : ByParameter(*connected, expected))
+            for (const std::string& frame : SentWith(head)) {
+                EXPECT_TRUE(texts.contains(frame.substr(head.size()))) << frame << " for " << *texts.begin();
+            }
+        EXPECT_EQ(Differences(expected, TextsOf(*connected)), std::vector<std::string>{}) << "on the drive";
+        ASSERT_TRUE(m_app->CloseDatabase());
+    }
+
+    // One setting of a composite over digits no option names, changed on line: its digit
+    // alone changes, and a setting over another digit still shows the invalid entry.
+    Hold(*connected, "7777");
+    for (const CompositeAt& at : CompositesOf(*connected)) {
+        std::vector<TzIndexSelection*> choices;
+        for (TzAttribute* member : at.composite->GetFieldMembers())
+            if (auto* choice = dynamic_cast<TzIndexSelection*>(member); choice && choice->GetField()->GetFieldLength() == 1
+                                                                       && !choice->HoldsOption() && choice->GetOptions()
+                                                                       && choice->IsWritable())
+                choices.push_back(choice);
+        if (choices.size() < 2 || at.composite->GetAttribute() >= 1000 || at.composite->GetAttribute() < 0)
+            continue;
+        SCOPED_TRACE(at.key);
+        const std::string before = at.composite->GetInternalAsString();
+        TzIndexSelection& changed = *choices.front();
+        const std::string option = changed.GetOptions()->GetAsString(0);
+        m_sim.ClearLog();
+        ASSERT_TRUE(changed.SetAsString(option));
+        std::string after = before;
+        const std::size_t start = static_cast<std::size_t>(changed.GetField()->GetFieldStartPos());
+        after[start] = at.composite->GetInternalAsString()[start];
+        EXPECT_NE(after, before);
+        EXPECT_EQ(at.composite->GetInternalAsString(), after);
+        const std::string head = WriteHead(*connected, at.composite->GetAttribute());
+        EXPECT_EQ(SentWith(head), std::vector<std::string>{head + after});
+        EXPECT_EQ(choices.back()->GetAsString(), TzOptions::kInvalidText);
+        break;
+    }
+}
+
+// The fourteen families with composites: the rows above, the VexaA drive of the program's
+// simulated line, the VexaAB and the Brenn drive, and the Solt drive.
+std::vector<Family> CompositeFamilies()
+{
+    std::vector<Family> families(std::begin(kFamilies), std::end(kFamilies));
+    families.push_back({"VexaA", [](SimAsciiDrive&) {}, {}});
+    families.push_back({"VexaAB", [](SimAsciiDrive& d) { d.SetValue("SET702", "1301"); }, {}});
+    families.push_back({"Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.39.5"); },
+                        {}, {}, "Brenn", false, false});
+    families.push_back({"Solt", [](SimAsciiDrive&) {}, {}, {}, nullptr, true, false});
+    return families;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TavrinCompositeCopy, ::testing::ValuesIn(CompositeFamilies()),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// Two drives of the family on the line, at nodes 2 and 3 (a drive at node 1 ends the scan),
+// each holding texts no option names, other ones on each: the first one's Copy and the
+// second one's Paste write each composite of the second with exactly the first one's text,
+// and no text between.
+class TavrinCompositeOnLineCopy : public TavrinCompositeCopy {
+protected:
+    void SetUp() override
+    {
+        TavrinCompositeCopy::SetUp();
+        const Family& family = GetParam();
+        for (auto* drive : {&m_first, &m_second}) {
+            *drive = std::make_unique<SimAsciiDrive>(drive == &m_first ? 2 : 3, "310");
+            SetVexaAValues(**drive);
+            family.answers(**drive);
+            (*drive)->SetValue("SET951", drive == &m_first ? "Drive-2" : "Drive-3");
+        }
+        m_sim.SetResponder([this](const std::string& frame) {
+            std::string answer = m_first->Respond(frame);
+            return answer.empty() ? m_second->Respond(frame) : answer;
+        });
+        const char* word = family.scanKey ? family.scanKey : family.name;
+        SetUserValue(TzScanInfo::kSection, std::string("Scan") + word, "1");
+        SetUserValue(TzScanInfo::kSection, std::string(word) + "NodeFrom", "2");
+        SetUserValue(TzScanInfo::kSection, std::string(word) + "NodeTo", "3");
+    }
+    void TearDown() override
+    {
+        m_sim.SetResponder({});
+        TavrinCompositeCopy::TearDown();
+    }
+    std::unique_ptr<SimAsciiDrive> m_first;
+    std::unique_ptr<SimAsciiDrive> m_second;
+};
+
+TEST_P(TavrinCompositeOnLineCopy, CopiedAndPastedOntoTheOtherDriveEveryCompositeIsWrittenWhole)
+{
+    const Family& family = GetParam();
+    std::vector<std::string> arguments{"Tavrin"};
+    arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance(arguments));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
+    std::vector<TzObject*> drives = online.GetChildren();
+    ASSERT_EQ(drives.size(), 2u) << ::testing::PrintToString(m_messages.Texts());
+    std::sort(drives.begin(), drives.end(), [](TzObject* a, TzObject* b) { return a->GetNodeNum() < b->GetNodeNum(); });
+    TzObject& source = *drives[0];
+    TzObject& target = *drives[1];
+    ASSERT_EQ(source.GetClass(), target.GetClass());
+    m_messages.AnswerAlways("The drive must be reset to make your change take effect. Reset drive now?",
+                            platform::MsgAnswer::kNo);
+    TzNodeMgr* from = TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, &source));
+    TzNodeMgr* to = TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, &target));
+    ASSERT_TRUE(from && to);
+    for (const char* pattern : {"7777", "ABCD"}) {
+        SCOPED_TRACE(pattern);
+        const CompositeTexts held = Hold(source, pattern);
+        ASSERT_FALSE(held.empty());
+        Hold(target, "0000");
+        m_sim.ClearLog();
+        m_messages.Clear();
+        ASSERT_TRUE(from->OnCmdMsg(TzCommandId::kCopy, nullptr));
+        TzCmdUI paste;
+        ASSERT_TRUE(to->OnCmdMsg(TzCommandId::kPaste, &paste));
+        ASSERT_TRUE(paste.enabled);
+        ASSERT_TRUE(to->OnCmdMsg(TzCommandId::kPaste, nullptr));
+        const CompositeTexts expected = Copied(target.GetClass(), held, kFirmwareRules);
+        const std::vector<std::string> sent = CommandsOf(m_sim);
+        for (const auto& [head, texts] : ByParameter(target, expected))
+            for (const std::string& frame : sent)
+                if (frame.rfind(head, 0) == 0) {
+                    EXPECT_TRUE(texts.contains(frame.substr(head.size()))) << frame << " for " << *texts.begin();
+                }
+        EXPECT_EQ(Differences(expected, TextsOf(target)), std::vector<std::string>{}) << "on the other drive";
+        EXPECT_EQ(Differences(held, TextsOf(source)), std::vector<std::string>{}) << "the source";
+    }
+}
+
+// Every family of two or more drives on one line that the scan finds.
+std::vector<Family> OnLineCompositeFamilies()
+{
+    std::vector<Family> families = CompositeFamilies();
+    std::erase_if(families, [](const Family& f) { return std::string(f.name) == "Solt"; });
+    return families;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TavrinCompositeOnLineCopy, ::testing::ValuesIn(OnLineCompositeFamilies()),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,13 +21,12 @@
 #include "drives/models/VexaTDrive.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
+#include "tests/drives/models/CompositeCopyRules.h"
 #include "tests/support/CompositeTexts.h"
 #include "tests/support/OffLineFile.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,56 +43,6 @@ const int kFamilies[] = {VexaADrive::kClassId,  VexaABDrive::kClassId, VexaADDri
 
 // Texts whose digits no option names, and option values other than the defaults.
 const char* const kPatterns[] = {"7777", "ABCD", "1111"};
-
-// The pages a family's copy leaves as they are.
-struct Left {
-    int family;
-    int page;
-};
-const Left kLeft[] = {
-    {QuenDrive::kClassId, -970},   // the linear motor module page is not copied
-    {QuenDrive::kClassId, -995},   // the index page is left alone
-    {TravexDrive::kClassId, -766}, // the Bode plot page is not in the copy's list
-    {TravexDrive::kClassId, -792}, // the index page is left alone
-};
-// The characters a family's copy rule gives a value of its own.
-struct Rewritten {
-    int family;
-    int id;
-    std::size_t start;
-    const char* text;
-};
-const Rewritten kRewritten[] = {
-    // The homing copy gives the polarity the source's flag (false) and the reverse homing 0.
-    {VexaABDrive::kClassId, 0x903EE, 2, "00"},
-};
-
-// What the copy gives the target: the source's texts, less the pages left alone, with the
-// characters the family's rules rewrite.
-CompositeTexts Copied(int family, CompositeTexts texts)
-{
-    for (auto it = texts.begin(); it != texts.end();) {
-        const bool left = std::ranges::any_of(kLeft, [&](const Left& l) {
-            return l.family == family && it->first.find("/" + std::to_string(l.page) + "/") != std::string::npos;
-        });
-        it = left ? texts.erase(it) : std::next(it);
-    }
-    for (auto& [key, text] : texts)
-        for (const Rewritten& r : kRewritten)
-            if (r.family == family && key.find("/" + std::to_string(r.id) + "#") != std::string::npos)
-                text.replace(r.start, std::strlen(r.text), r.text);
-    return texts;
-}
-
-// The composites of both whose texts differ, each with both texts.
-std::vector<std::string> Differences(const CompositeTexts& expected, const CompositeTexts& actual)
-{
-    std::vector<std::string> differ;
-    for (const auto& [key, text] : expected)
-        if (const auto found = actual.find(key); found != actual.end() && found->second != text)
-            differ.push_back(key + ": " + found->second + " for " + text);
-    return differ;
-}
 
 struct CompositeCopy : MotorDatabaseTest {
     VexaAFactoryScope factory;
