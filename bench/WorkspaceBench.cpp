@@ -3,16 +3,28 @@
 // and importing the whole folder as a ".uxf" file. Each figure is the time of one whole
 // operation; beside it stand the time per stored value (a row of the file) and its ratio
 // to a plain prepared insert of the same rows into a scratch database of the same tables,
-// measured in the same run.
+// measured in the same run. Besides, the whole program's open of a workspace of VexaA and
+// VexaT drives of the same instances in the Tarsk edition, which reads the VexaA drives as
+// VexaT drives and so gives each a free instance of its new class, against the default
+// edition's open of the same file.
 
+#include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "bench/OffscreenApp.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "framework/model/DBStorage.h"
+#include "framework/model/TzError.h"
 #include "framework/model/TzExchangeFile.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzObject.h"
+#include "framework/views/TzWorkspaceView.h"
 #include "platform/Database.h"
+#include "tests/app/shell/ProgramTestSupport.h"
+#include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TempDir.h"
 
@@ -333,6 +345,150 @@ void BM_Import100DrivesUxf(benchmark::State& state)
     env.Report(state);
 }
 
+// The whole program, headless (its workspace tree never shown), in an install of its own.
+struct Program {
+    ScopedConfigHome config;
+    ScopedCacheHome cache;
+    MessageRecorder messages;
+    TempDir install;
+    // A question (the save of a changed workspace at its close) is answered No.
+    DialogDriver dialogs{[](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, ""); }};
+    std::string file = install.File("plant.tdb");
+
+    Program()
+    {
+        OffscreenApp("bench_workspace");
+        InstallProgram(install, "");
+        TzObject::SetFactory(TzGlobalDataMgr::Instance()->GetObjectFactory());
+    }
+    ~Program()
+    {
+        TzObject::SetFactory(nullptr);
+        TzGlobalDataMgr::DestroyInstance();
+        TzIdleController::DestroyInstance();
+    }
+    // The program object of the edition, over the tree.
+    std::unique_ptr<TzMorvaneApp> Start(TzWorkspaceView& tree, bool tarsk)
+    {
+        auto app = std::make_unique<TzMorvaneApp>();
+        app->m_bTarsk = tarsk;
+        app->SetWorkspaceView(&tree);
+        return app;
+    }
+    // `drives` VexaA drives and as many VexaT drives, inserted as the Insert menu does and
+    // saved by the default edition: each class's drives (and pages) take the instances 1 on.
+    bool MakeFile(int drives)
+    {
+        TzWorkspaceView tree;
+        auto app = Start(tree, false);
+        app->OnFileNew();
+        for (const unsigned command : {42541u, 42700u})  // Insert VexaA, Insert VexaT
+            for (int i = 0; i < drives; ++i)
+                if (!app->GetOffLineNodeMgr() || !app->GetOffLineNodeMgr()->InsertDrive(command))
+                    return false;
+        try {
+            app->GetDBStorage()->SaveDBAs(file);
+        } catch (const TzError&) {
+            return false;
+        }
+        app->GetDBStorage()->SetModified(false);
+        return app->CloseDatabase();
+    }
+    // Seconds of the program's open of the file (File > Open and the command line go through
+    // it); negative when it did not open every drive or said a word.
+    double Open(bool tarsk, std::size_t drives)
+    {
+        TzWorkspaceView tree;
+        auto app = Start(tree, tarsk);
+        messages.Clear();
+        const auto start = std::chrono::steady_clock::now();
+        const bool opened = app->OpenDocumentFile(file);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const bool whole = opened && app->GetOffLineRoot() && app->GetOffLineRoot()->GetChildren().size() == drives &&
+                           messages.Texts().empty();
+        app->CloseDatabase();
+        return whole ? seconds : -1;
+    }
+};
+
+// A workspace of `n` VexaA and `n` VexaT drives of the same instances opened by the program in
+// the Tarsk edition (the case's time) and in the default edition, one after the other in
+// each run.
+void BM_ProgramOpenTarskAgainstDefault(benchmark::State& state)
+{
+    const int drives = static_cast<int>(state.range(0));
+    Program program;
+    if (!program.MakeFile(drives)) {
+        state.SkipWithError("the workspace could not be made");
+        return;
+    }
+    double tarsk = 0;
+    double standard = 0;
+    for (auto _ : state) {
+        const double d = program.Open(false, 2 * static_cast<std::size_t>(drives));
+        const double t = program.Open(true, 2 * static_cast<std::size_t>(drives));
+        if (d < 0 || t < 0) {
+            state.SkipWithError("an open left drives out or said a word");
+            return;
+        }
+        standard += d;
+        tarsk += t;
+        state.SetIterationTime(t);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["drives"] = 2.0 * drives;
+    state.counters["default_ms"] = standard / runs * 1000.0;
+    state.counters["tarsk_ms"] = tarsk / runs * 1000.0;
+    state.counters["ratio"] = tarsk / standard;
+    state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(program.file)) / 1024.0;
+}
+
+// The off-line store alone: a file of `n` objects of the VexaA drive class and `n` of the
+// VexaT drive class on the instances 1 to n, each with ten integer values, opened with
+// `DBStorage::OpenDB` in the Tarsk edition (the case's time), where each of the first takes a
+// free instance of its new class, and in the default edition, one after the other in each run.
+void BM_OpenDBTarskClashingRows(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    Environment env;
+    {
+        DBStorage db(env.tmp);
+        db.OpenDB();
+        db.Close();
+        platform::Database raw = OpenLikeTheWorkingCopy(db.GetTmpName());
+        raw.ExecScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                       std::to_string(rows) +
+                       ") INSERT INTO Objects (Class, Instance) SELECT -600, i FROM n UNION ALL SELECT -700, i FROM n;"
+                       "WITH RECURSIVE a(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM a WHERE k < 10) "
+                       "INSERT INTO Integers (Object, Attribute, Value) SELECT Object, 100 + k, k FROM Objects, a;");
+        raw.Close();
+        std::filesystem::copy_file(db.GetTmpName(), env.file, std::filesystem::copy_options::overwrite_existing);
+    }
+    double tarsk = 0;
+    double standard = 0;
+    for (auto _ : state) {
+        for (const bool edition : {false, true}) {
+            DBStorage db(env.tmp);
+            db.SetTarsk(edition);
+            const auto start = std::chrono::steady_clock::now();
+            db.OpenDB(env.file);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            (edition ? tarsk : standard) += seconds;
+            if (edition)
+                state.SetIterationTime(seconds);
+            if (db.ObjectCount() != 2 * rows || (edition && db.ObjectExists(-600, 1))) {
+                state.SkipWithError("the open lost rows");
+                return;
+            }
+        }
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["objects"] = 2.0 * rows;
+    state.counters["default_ms"] = standard / runs * 1000.0;
+    state.counters["tarsk_ms"] = tarsk / runs * 1000.0;
+    state.counters["ratio"] = tarsk / standard;
+}
+
 } // namespace
 
 BENCHMARK(BM_Create100Drives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
@@ -340,3 +496,5 @@ BENCHMARK(BM_Save100Drives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRe
 BENCHMARK(BM_Open100Drives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Export100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Import100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ProgramOpenTarskAgainstDefault)->Arg(100)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_OpenDBTarskClashingRows)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

@@ -92,6 +92,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <vector>
 #include <charconv>
 #include <cstdio>
@@ -1075,50 +1077,101 @@ std::string DamagedFileText(const TzError& error, const std::string& path)
     return text;
 }
 
-// The progress of building a workspace's tree from its file: a meter with Cancel once it
-// has taken a second, one step a stored child row.
-class OpenProgress {
+// The progress of an open: a meter with Cancel once the open has taken a second, one step an
+// object row the Tarsk class remap moves and a stored child row the tree takes. The storage
+// holds it from the copy of the file to the end of the tree (`DBStorage::SetAttachStep`); the
+// meter closes when the storage lets it go.
+std::function<bool()> OpenProgress(DBStorage& storage, const std::string& name)
+{
+    struct Meter {
+        Meter(DBStorage& of, std::string file) : storage(of), name(std::move(file)) {}
+        Meter(const Meter&) = delete;
+        Meter& operator=(const Meter&) = delete;
+        ~Meter()
+        {
+            if (shown)
+                TzProgress::Instance()->Cleanup();
+        }
+        DBStorage& storage;
+        const std::string name;
+        const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+        int done = 0;
+        bool shown = false;
+    };
+    static constexpr std::chrono::seconds kQuiet{1};
+    auto meter = std::make_shared<Meter>(storage, name);
+    return [meter] {
+        TzProgress* progress = TzProgress::Instance();
+        ++meter->done;
+        if (!meter->shown) {
+            if (std::chrono::steady_clock::now() - meter->started < kQuiet)
+                return true;
+            meter->shown = true;
+            // Stopping an open leaves nothing half done: its Cancel asks nothing.
+            progress->Show(Fill("Opening %s...", meter->name), meter->storage.OpenSteps(), true, false);
+            progress->Increment(meter->done);
+        } else {
+            progress->Increment(1);
+        }
+        return !progress->IsCancelled();
+    };
+}
+
+// Ends the open's progress when it goes (the meter closes before anything is said).
+class OpenProgressEnd {
 public:
-    OpenProgress(DBStorage& storage, const std::string& name) : m_storage(storage)
-    {
-        const int rows = storage.LinkCount();
-        const auto started = std::chrono::steady_clock::now();
-        storage.SetAttachStep([this, rows, started, name] {
-            TzProgress* progress = TzProgress::Instance();
-            ++m_done;
-            if (!m_shown) {
-                if (std::chrono::steady_clock::now() - started < kQuiet)
-                    return true;
-                m_shown = true;
-                // Stopping an open leaves nothing half done: its Cancel asks nothing.
-                progress->Show(Fill("Opening %s...", name), rows, true, false);
-                progress->Increment(m_done);
-            } else {
-                progress->Increment(1);
-            }
-            return !progress->IsCancelled();
-        });
-    }
-    ~OpenProgress()
-    {
-        m_storage.SetAttachStep({});
-        if (m_shown)
-            TzProgress::Instance()->Cleanup();
-    }
-    OpenProgress(const OpenProgress&) = delete;
-    OpenProgress& operator=(const OpenProgress&) = delete;
+    explicit OpenProgressEnd(DBStorage& storage) : m_storage(storage) {}
+    ~OpenProgressEnd() { m_storage.SetAttachStep({}); }
+    OpenProgressEnd(const OpenProgressEnd&) = delete;
+    OpenProgressEnd& operator=(const OpenProgressEnd&) = delete;
 
 private:
-    static constexpr std::chrono::seconds kQuiet{1};
     DBStorage& m_storage;
-    int m_done = 0;
-    bool m_shown = false;
 };
 
 // "one damaged row" or "<n> damaged rows".
 std::string DamagedRows(int rows)
 {
     return rows == 1 ? std::string("one damaged row") : std::to_string(rows) + " damaged rows";
+}
+
+// What an open of the file left out, in one text: the rows it could not take (dropped from
+// the workspace, or kept in the file) and the drives the Tarsk class remap held back; empty
+// when it left nothing out.
+std::string LeftOutText(const DBStorage& storage)
+{
+    const std::string file = FileNamePart(storage.GetFileName());
+    std::string text;
+    const int dropped = storage.GetLeftOutRows();
+    const int kept = storage.GetKeptOutRows();
+    if (dropped > 0 || kept > 0)
+        text = storage.GetLeftOutText();
+    if (dropped > 0)
+        text += "\n" + Fill(DamagedRows(dropped) + " of %s " + (dropped == 1 ? "was" : "were") +
+                                " left out; the file keeps " + (dropped == 1 ? "it" : "them") + " until it is saved.",
+                            file);
+    if (kept > 0)
+        text += "\n" + Fill(DamagedRows(kept) + " of %s " + (kept == 1 ? "was" : "were") +
+                                " left out; the file keeps " + (kept == 1 ? "it" : "them") + ", also when it is saved.",
+                            file);
+    const std::vector<std::string>& held = storage.GetHeldBackNames();
+    if (!held.empty()) {
+        constexpr std::size_t kNamed = 10;
+        std::string names;
+        for (std::size_t i = 0; i < held.size() && i < kNamed; ++i)
+            names += (i ? ", " : "") + held[i];
+        if (held.size() > kNamed)
+            names += " and " + std::to_string(held.size() - kNamed) + " more";
+        const bool one = held.size() == 1;
+        const std::string sentence =
+            one ? names + " of " + file + " was not opened: this edition reads it under a class whose every "
+                                          "instance is taken. The file keeps it, also when it is saved."
+                : std::to_string(held.size()) + " drives of " + file + " were not opened (" + names +
+                      "): this edition reads them under classes whose every instance is taken. The file keeps "
+                      "them, also when it is saved.";
+        text += (text.empty() ? "" : "\n") + sentence;
+    }
+    return text;
 }
 
 // Says what went wrong for a failure other than a TzError; called inside a catch.
@@ -1228,9 +1281,13 @@ DBStorage* TzMorvaneApp::OpenDatabase(const std::string& path)
         return nullptr;
     }
     TzWaitCursor wait;
+    m_bOpenCancelled = false;
     DBStorage* storage = CreateOffLineStorage();
     if (m_bTarsk)
         storage->SetTarsk(true);
+    // The open's progress runs from the copy of the file (and the class remap of the Tarsk
+    // edition) to the end of its tree (`AttachDatabase`).
+    storage->SetAttachStep(OpenProgress(*storage, FileNamePart(full)));
     try {
         storage->OpenDB(full);
         // Opening changes nothing the user made: a root made for a file that had none
@@ -1244,9 +1301,15 @@ DBStorage* TzMorvaneApp::OpenDatabase(const std::string& path)
             storage->SetModified(modified);
             return storage;
         }
+        storage->SetAttachStep({});
     } catch (const TzError& error) {
-        Say(OpenErrorText(error, full));
+        storage->SetAttachStep({});
+        // A cancelled opening was the user's choice: the caller says the file was not opened.
+        m_bOpenCancelled = error.GetMessage() == DBStorage::kOpenCancelled;
+        if (!m_bOpenCancelled)
+            Say(OpenErrorText(error, full));
     } catch (...) {
+        storage->SetAttachStep({});
         SayOtherFailure();
     }
     delete storage;
@@ -1272,7 +1335,9 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
         root->SetClass(kRootClass);
         storage->CollectLeftOut(true);
         {
-            const OpenProgress progress(*storage, FileNamePart(storage->GetFileName()));
+            const OpenProgressEnd end(*storage);
+            if (!storage->HasAttachStep())
+                storage->SetAttachStep(OpenProgress(*storage, FileNamePart(storage->GetFileName())));
             root->Attach(&m_OffLineDevice, kRootInstance, 0);
         }
         storage->CollectLeftOut(false);
@@ -1283,12 +1348,9 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
         }
         storage->SetModified(modified);
         AddWorkspaceRoot(m_pWorkspaceView, false);
-        // One message for the rows the file lost, however many.
-        if (const int rows = storage->GetLeftOutRows(); rows > 0)
-            Say(storage->GetLeftOutText() + "\n" +
-                Fill(DamagedRows(rows) + " of %s " + (rows == 1 ? "was" : "were") + " left out; the file keeps " +
-                         (rows == 1 ? "it" : "them") + " until it is saved.",
-                     FileNamePart(storage->GetFileName())));
+        // One message for what the open left out, however much.
+        if (const std::string text = LeftOutText(*storage); !text.empty())
+            Say(text);
         return true;
     } catch (const TzError& error) {
         // A cancelled opening was the user's choice: the caller says the file was not opened.
@@ -1372,9 +1434,7 @@ bool TzMorvaneApp::OpenDocumentFile(const std::string& path)
     }
     TzWaitCursor wait;
     DBStorage* storage = OpenDatabase(path);
-    if (!storage)
-        return false;
-    if (Opened(storage))
+    if (storage && Opened(storage))
         return true;
     if (m_bOpenCancelled)
         Say(Fill("Failed to open %s", path));

@@ -440,6 +440,8 @@ void DBStorage::OpenDB(const std::string& fileName)
     m_fileName = full.string();
     m_leftOut = 0;
     m_leftOutText.clear();
+    m_keptOut = 0;
+    m_heldBackNames.clear();
     OpenTmpDB();
 }
 
@@ -648,8 +650,83 @@ int DBStorage::UpdateNewClass(std::int16_t classId) const
     }
 }
 
+namespace {
+
+// A row the Tarsk class remap moved: where it was in the file, and where it is now.
+struct MovedRow {
+    TzObjectRS::Row was;
+    int classId;
+    int instance;
+};
+
+// A row whose new class has no free instance cannot go over without the clash the remap is
+// there to avoid. Its drive (the outermost object of a remapped class above it) stays as the
+// file has it, with everything below: its moved rows go back to their own classes and
+// instances. The default edition still opens it; the Tarsk one leaves it out and names it.
+// Returns the objects held back so.
+std::unordered_set<int> HoldBackDrives(platform::Database& db, TzObjectRS& objects,
+                                       const std::vector<TzObjectRS::Row>& rows,
+                                       const std::vector<const TzObjectRS::Row*>& unplaced,
+                                       const std::unordered_map<int, MovedRow>& moved,
+                                       const std::function<bool(int classId)>& remapped)
+{
+    std::unordered_set<int> remappedObjects;  // the objects of a remapped class in the file
+    for (const TzObjectRS::Row& row : rows)
+        if (remapped(row.classId))
+            remappedObjects.insert(row.object);
+    std::unordered_map<int, std::vector<int>> parents;
+    std::unordered_map<int, std::vector<int>> children;
+    auto links = db.Prepare("SELECT Object, Value FROM Integers WHERE Attribute = ?");
+    links.Bind(1, kLinkAttribute);
+    while (links.Step()) {
+        const int parent = static_cast<int>(links.Int64(0));
+        const int child = static_cast<int>(links.Int64(1));
+        parents[child].push_back(parent);
+        children[parent].push_back(child);
+    }
+    // Up to the drives, then down to everything below them.
+    std::unordered_set<int> above;
+    std::vector<int> drives;
+    std::vector<int> walk;
+    for (const TzObjectRS::Row* row : unplaced)
+        if (above.insert(row->object).second)
+            walk.push_back(row->object);
+    while (!walk.empty()) {
+        const int object = walk.back();
+        walk.pop_back();
+        bool outermost = true;
+        for (const int parent : parents[object]) {
+            if (!remappedObjects.contains(parent))
+                continue;
+            outermost = false;
+            if (above.insert(parent).second)
+                walk.push_back(parent);
+        }
+        if (outermost)
+            drives.push_back(object);
+    }
+    std::unordered_set<int> held(drives.begin(), drives.end());
+    walk = drives;
+    while (!walk.empty()) {
+        const int object = walk.back();
+        walk.pop_back();
+        for (const int child : children[object])
+            if (held.insert(child).second)
+                walk.push_back(child);
+    }
+    for (const int object : held)
+        if (const auto row = moved.find(object); row != moved.end())
+            objects.Move({object, row->second.classId, row->second.instance}, row->second.was.classId,
+                         row->second.was.instance);
+    return held;
+}
+
+} // namespace
+
 void DBStorage::UpdateTarskClass()
 {
+    m_heldBack.clear();
+    m_remapSteps = 0;
     if (!m_bTarsk || !m_rs->objects.ClassExists(-600))
         return;
     // Every row, not just the ones the search happened to reach.
@@ -658,37 +735,59 @@ void DBStorage::UpdateTarskClass()
     // (a VexaA drive 1 beside a VexaT drive 1). The remap made that clash, so the remapped
     // object takes a free instance of its new class; its value rows and links follow its
     // object number. Rows that shared a class and instance in the file (a doubled row) keep
-    // it, and the open reports them as it does any doubled row.
+    // it, and the open reports them as it does any doubled row; so does a row stored at an
+    // instance below 1, which no object of the program has.
     std::unordered_set<std::int64_t> inFile;  // the classes and instances of the file's rows
     for (const TzObjectRS::Row& row : rows)
         inFile.insert(InstanceKey(row.classId, row.instance));
+    std::vector<const TzObjectRS::Row*> keeping;  // remapped rows that keep their instance
     std::vector<const TzObjectRS::Row*> clashing;
     for (const TzObjectRS::Row& row : rows) {
         const int remapped = UpdateNewClass(static_cast<std::int16_t>(row.classId));
         if (remapped == row.classId)
             continue;
         // No new class is an old one: a row of the file holding the place keeps it.
-        if (inFile.contains(InstanceKey(remapped, row.instance))) {
-            clashing.push_back(&row);
-            continue;
-        }
-        m_rs->objects.SetClass(row.object, remapped);
+        const bool clashes = row.instance >= 1 && inFile.contains(InstanceKey(remapped, row.instance));
+        (clashes ? clashing : keeping).push_back(&row);
+    }
+    m_remapSteps = static_cast<int>(keeping.size() + clashing.size());
+    // One transaction: a cancelled open leaves nothing of it.
+    Operation operation(this);
+    const auto step = [this] {
+        if (!NextAttachStep())
+            throw TzError(0, kOpenCancelled);
+    };
+    TzObjectRS& objects = m_rs->objects;
+    std::unordered_map<int, MovedRow> moved;  // by object number
+    for (const TzObjectRS::Row* row : keeping) {
+        step();
+        const int remapped = UpdateNewClass(static_cast<std::int16_t>(row->classId));
+        objects.Move(*row, remapped, row->instance);
+        moved.emplace(row->object, MovedRow{*row, remapped, row->instance});
     }
     // Each clashing object takes the first instance its new class leaves free once the others
-    // are remapped; a row doubled in the file stays doubled with the instance its first row took.
+    // are remapped (the search of a class goes on from the last instance it gave); a row
+    // doubled in the file stays doubled with the instance its first row took.
     std::unordered_map<std::int64_t, int> given;  // old class and instance -> the new instance
+    std::vector<const TzObjectRS::Row*> unplaced;
     for (const TzObjectRS::Row* row : clashing) {
+        step();
         const int remapped = UpdateNewClass(static_cast<std::int16_t>(row->classId));
         auto [place, first] = given.try_emplace(InstanceKey(row->classId, row->instance), 0);
         if (first)
-            place->second = m_rs->objects.FirstFreeInstance(remapped, kMaxInstance);
+            place->second = objects.FirstFreeInstance(remapped, kMaxInstance);
         if (place->second == 0) {
-            // No instance is free: the object keeps its own and the open reports the clash.
-            m_rs->objects.SetClass(row->object, remapped);
+            unplaced.push_back(row);
             continue;
         }
-        m_rs->objects.SetClassInstance(row->object, remapped, place->second);
+        objects.Move(*row, remapped, place->second);
+        moved.emplace(row->object, MovedRow{*row, remapped, place->second});
     }
+    if (!unplaced.empty())
+        m_heldBack = HoldBackDrives(m_db, objects, rows, unplaced, moved, [this](int classId) {
+            return UpdateNewClass(static_cast<std::int16_t>(classId)) != classId;
+        });
+    operation.Commit();
     m_bModified = true;
 }
 
@@ -895,6 +994,11 @@ int DBStorage::LinkCount()
     }
 }
 
+int DBStorage::OpenSteps()
+{
+    return m_remapSteps + LinkCount();
+}
+
 bool DBStorage::GetChildRows(int parentClass, int parentInstance, std::vector<ChildRow>& rows)
 {
     try {
@@ -923,6 +1027,30 @@ bool DBStorage::LeaveOut(const ChildRow& row, const std::string& text)
     return false;
 }
 
+bool DBStorage::KeepOut(const ChildRow& row, const std::string& text)
+{
+    if (m_bCollectLeftOut) {
+        if (m_keptOutRows.insert(row.row).second)
+            CountKeptOut(text);
+        return true;
+    }
+    CountKeptOut(text);
+    return false;
+}
+
+void DBStorage::CountKeptOut(const std::string& text)
+{
+    if (m_leftOutText.empty())
+        m_leftOutText = text;
+    ++m_keptOut;
+}
+
+void DBStorage::NoteHeldBack(const ChildRow& row, const std::string& name)
+{
+    if (m_bCollectLeftOut && m_heldBackMet.insert(row.object).second)
+        m_heldBackNames.push_back(name);
+}
+
 void DBStorage::DropRows(const std::vector<ChildRow>& rows)
 {
     // A row that cannot even be dropped (one whose value is no object number) makes the
@@ -949,6 +1077,8 @@ void DBStorage::CollectLeftOut(bool collect)
     m_taken.clear();
     m_takenInstances.clear();
     m_leftOutRows.clear();
+    m_keptOutRows.clear();
+    m_heldBackMet.clear();
     if (!collect && !rows.empty())
         DropRows(rows);
 }
@@ -977,7 +1107,7 @@ void DBStorage::CountLeftOut(int rows, const std::string& text)
 {
     if (rows <= 0)
         return;
-    if (m_leftOut == 0)
+    if (m_leftOutText.empty())
         m_leftOutText = text;
     m_leftOut += rows;
 }

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TzFileRS;
@@ -79,6 +80,11 @@ public:
     bool IsModified() const override { return m_bModified; }
     void SetModified(bool modified) { m_bModified = modified; }
 
+    // The Tarsk edition reads the VexaA drive classes as VexaT ones: an open moves every object
+    // row of such a class to its new class (`UpdateNewClass`). One whose place a row of the file
+    // holds already takes the first free instance of its new class; where the class has none,
+    // the drive it belongs to is held back: it and everything below it keep their own classes
+    // and instances, the open leaves it out and names it, and the file keeps it, also when saved.
     void SetTarsk(bool tarsk) { m_bTarsk = tarsk; }
     // Three class ids, then the bounds of two attribute id ranges (inclusive).
     void SetTarskClassInfo(int class1, int class2, int class3, int low1, int high1, int low2, int high2);
@@ -137,12 +143,30 @@ public:
     // into the tree.
     void TakeChild(const ChildRow& row, int classId, int instance);
     int GetLeftOutRows() const { return m_leftOut; }
+    // A link row the tree cannot take, but whose rows the working copy keeps, so that a save
+    // keeps them too: one to an object stored at an instance below 1 (no object of the program
+    // is stored there). Said with its text at once, unless an open collects it for its one
+    // message (true: the caller says nothing of it).
+    bool KeepOut(const ChildRow& row, const std::string& text);
+    // The rows kept out since the file was opened.
+    int GetKeptOutRows() const { return m_keptOut; }
+    // Whether the object is one the Tarsk class remap held back with its drive (`SetTarsk`).
+    bool IsHeldBack(int object) const { return m_heldBack.contains(object); }
+    // While an open builds the tree: a link row to a held back object, which the open names.
+    void NoteHeldBack(const ChildRow& row, const std::string& name);
+    // The names of the held back objects the open met, in the order met.
+    const std::vector<std::string>& GetHeldBackNames() const { return m_heldBackNames; }
     // The child rows of the file (the links of every object).
     int LinkCount();
-    // While set, called for every child row an attach takes (`TzObject::AttachDBChildren`,
-    // `stored_children`); false stops the attach with the TzError kOpenCancelled.
+    // While set, called for every object row the Tarsk class remap of an open moves and for
+    // every child row an attach takes (`TzObject::AttachDBChildren`, `stored_children`); false
+    // stops the open or the attach with the TzError kOpenCancelled.
     void SetAttachStep(std::function<bool()> step) { m_attachStep = std::move(step); }
     bool NextAttachStep() { return !m_attachStep || m_attachStep(); }
+    bool HasAttachStep() const { return static_cast<bool>(m_attachStep); }
+    // The steps of an open of the file: the object rows its class remap moves and the child
+    // rows of the file.
+    int OpenSteps();
     static constexpr const char* kOpenCancelled = "The opening of the file was cancelled.";
     // The text of the first row left out.
     const std::string& GetLeftOutText() const { return m_leftOutText; }
@@ -199,6 +223,7 @@ private:
     template <typename T, typename Table>
     bool WriteValue(Table& table, int classId, int instance, int attribute, const T& value);
     void UpdateTarskClass();
+    void CountKeptOut(const std::string& text);
     // Deletes the link rows from the working copy.
     void DropRows(const std::vector<ChildRow>& rows);
     // The value tables forget the objects made during the operations that ended.
@@ -216,6 +241,12 @@ private:
     std::unordered_map<std::int32_t, std::int64_t> m_taken;  // object -> the link row that took it
     std::unordered_map<std::int64_t, std::int64_t> m_takenInstances;  // class and instance -> that row
     std::unordered_map<std::int64_t, ChildRow> m_leftOutRows;  // link rows the open leaves out, by number
+    int m_keptOut = 0;                          // rows of the file kept out since it was opened
+    std::unordered_set<std::int64_t> m_keptOutRows;  // link rows the open keeps out, by number
+    std::unordered_set<int> m_heldBack;         // objects the class remap held back
+    std::unordered_set<int> m_heldBackMet;      // of them, those the open met
+    std::vector<std::string> m_heldBackNames;
+    int m_remapSteps = 0;                       // object rows the class remap moved
     std::function<bool()> m_attachStep;
     bool m_bModified = false;
     bool m_bTarsk = false;

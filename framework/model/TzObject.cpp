@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <unordered_map>
@@ -455,10 +456,48 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
         return;
     std::vector<DBStorage::ChildRow> rows;
     db->GetChildRows(owner.m_classId, owner.m_instance, rows);
+    // The name an object the storage held back shows: the one stored for it, else its class's
+    // own (each class made once to learn its name's attribute).
+    std::unordered_map<int, std::pair<int, std::string>> names;  // class -> name attribute, default
+    const auto nameOf = [db, &names](int object) {
+        int classId = 0;
+        int instance = 0;
+        try {
+            db->FindObject(object, classId, instance);
+        } catch (const TzError&) {
+            return std::string();
+        }
+        auto known = names.find(classId);
+        if (known == names.end()) {
+            std::pair<int, std::string> name{-1, std::string()};
+            const std::unique_ptr<TzObject> made(m_pFactory ? m_pFactory->CreateObject(classId) : nullptr);
+            if (made) {
+                try {
+                    made->Init();
+                } catch (const TzError&) {
+                }
+                name = {made->GetName()->GetAttribute(), made->GetName()->GetValue()};
+            }
+            known = names.emplace(classId, std::move(name)).first;
+        }
+        std::string text = known->second.second;
+        try {
+            if (known->second.first != -1)
+                db->ReadString(classId, instance, known->second.first, text);
+        } catch (const TzError&) {
+            text = known->second.second;
+        }
+        return text;
+    };
     for (std::size_t position = 0; position < rows.size(); ++position) {
         if (!db->NextAttachStep())
             throw TzError(0, DBStorage::kOpenCancelled);
         const DBStorage::ChildRow& row = rows[position];
+        // A drive the Tarsk class remap could not move stays in the file as it was.
+        if (db->IsHeldBack(row.object)) {
+            db->NoteHeldBack(row, nameOf(row.object));
+            continue;
+        }
         int classId = 0;
         int instance = 0;
         // A row past those the owner reads (an owner of fixed pages reads one per page)
@@ -469,6 +508,13 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
             sound = sound && db->FindObject(row.object, classId, instance);
         } catch (const TzError&) {
             sound = false;
+        }
+        // No object is stored at an instance below 1: the tree would take such a row for a
+        // new object and store it again (a copy of it at every open). The file keeps it.
+        if (sound && instance < 1) {
+            if (!db->KeepOut(row, corruptText))
+                platform::ShowMessageBox(corruptText);
+            continue;
         }
         // A second Objects row of a class and instance another row took (a doubled object
         // row) would show that object twice.

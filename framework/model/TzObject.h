@@ -122,7 +122,10 @@ public:
     // one past the first `limit`, one that leads to no object, to the owner itself or an
     // object above it, to an object the factory does not let the owner hold, or, while an
     // open builds the tree, to an object another row took (a child linked twice, under two
-    // parents, or by a second Objects row of its class and instance).
+    // parents, or by a second Objects row of its class and instance). A row to an object stored
+    // at an instance below 1 is left out the same way but kept in the file
+    // (`DBStorage::KeepOut`), and one to an object the Tarsk class remap held back is passed
+    // over and named for the open's message (`DBStorage::NoteHeldBack`).
     static void ForEachStoredChild(TzObject& owner, const char* corruptText,
                                    const std::function<void(std::size_t position, int classId, int instance)>& take,
                                    std::size_t limit = std::numeric_limits<std::size_t>::max());

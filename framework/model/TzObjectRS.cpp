@@ -139,22 +139,26 @@ std::vector<TzObjectRS::Row> TzObjectRS::AllRows()
     return rows;
 }
 
-void TzObjectRS::SetClass(int object, int classId)
-{
-    static const std::string sql = "UPDATE Objects SET Class = ? WHERE Object = ?";
-    auto st = Prepare(sql);
-    st->Bind(1, classId).Bind(2, object);
-    st->Execute();
-    Exchanged();
-    Forget();
-}
-
-void TzObjectRS::SetClassInstance(int object, int classId, int instance)
+void TzObjectRS::Move(const Row& from, int classId, int instance)
 {
     static const std::string sql = "UPDATE Objects SET Class = ?, Instance = ? WHERE Object = ?";
     auto st = Prepare(sql);
-    st->Bind(1, classId).Bind(2, instance).Bind(3, object);
+    st->Bind(1, classId).Bind(2, instance).Bind(3, from.object);
     st->Execute();
     Exchanged();
-    Forget();
+    // The row leaves its place: another row of the same class and instance (a doubled row)
+    // may be the first one there now, and the class has a free instance below its mark.
+    if (auto known = m_objects.find(Key(from.classId, from.instance));
+        known != m_objects.end() && known->second == from.object) {
+        m_objects.erase(known);
+        m_kept.erase(from.classId);
+    }
+    if (auto taken = m_taken.find(from.classId); taken != m_taken.end() && from.instance < taken->second)
+        taken->second = std::max(1, from.instance);
+    // And takes its new one: the first row of a place is the one of the lowest number.
+    const std::uint64_t key = Key(classId, instance);
+    if (auto known = m_objects.find(key); known != m_objects.end())
+        known->second = std::min(known->second, from.object);
+    else if (m_kept.contains(classId))
+        m_objects.emplace(key, from.object);
 }

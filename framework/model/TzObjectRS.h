@@ -4,7 +4,8 @@
 // below which every one is taken, are kept, so that the values of an object do not look
 // its number up again and a new object does not read every instance of its class. The
 // first new object of a class reads the class's rows once; the next ones find a free
-// instance without the table.
+// instance without the table. What is kept follows the rows that move (`Move`), so that a run
+// of moves into a class reads it once and each search goes on where the last one ended.
 
 #include "framework/model/TzRecordset.h"
 
@@ -36,9 +37,10 @@ public:
     int Add(int classId, int instance);
     void Delete(int object);
     std::vector<Row> AllRows();
-    void SetClass(int object, int classId);
-    void SetClassInstance(int object, int classId, int instance);
+    // Gives the row `from` the class and instance; what is kept follows it.
+    void Move(const Row& from, int classId, int instance);
     // The lowest instance from 1 to limit that the class does not use; 0 when there is none.
+    // The search of a class goes on from where the last one ended.
     int FirstFreeInstance(int classId, int limit);
     // Drops what is kept of the table, after its rows changed behind the recordset's back
     // (a rolled back transaction).

@@ -7,9 +7,11 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzObject.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "platform/Database.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,24 @@ inline void SavePlant(const std::vector<unsigned>& inserts, const std::string& p
     }
     TzObject::SetFactory(nullptr);
     TzGlobalDataMgr::DestroyInstance();
+}
+
+// Every row of every table of a workspace file, as text (the object numbers that key them
+// included).
+inline std::multiset<std::string> FileRows(const std::string& path)
+{
+    platform::Database db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+    std::multiset<std::string> rows;
+    for (const char* table : {"Objects", "Integers", "Floats", "Doubles", "Binary", "Booleans", "Strings", "Files"}) {
+        auto st = db.Prepare(std::string("SELECT * FROM ") + table);
+        while (st.Step()) {
+            std::string row = table;
+            for (int column = 0; column < st.ColumnCount(); ++column)
+                row += "|" + st.Text(column);
+            rows.insert(row);
+        }
+    }
+    return rows;
 }
 
 } // namespace tztest

@@ -4,8 +4,9 @@
 // of fixed pages reads) opened by the program: a file without its check value (saved
 // before the program wrote one, or with the value lost) opens without those links, says so
 // once with their number, marks nothing modified and is saved over only when the user says
-// so; the same file with its check value is refused by it. A file with 20,000 repeated
-// links opens in about the time of its distinct rows.
+// so; the same file with its check value is refused by it. A drive stored at instance 0 is
+// left out too, but kept in the file through every save. A file with 20,000 repeated links
+// opens in about the time of its distinct rows.
 
 #include "framework/model/DBStorage.h"
 #include "platform/Database.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace tavrin_forbidden_links_test {
 namespace {
@@ -262,6 +264,36 @@ TEST_F(ForbiddenLinks, WithoutACheckValueTheyAreLeftOutOnceAndWithOneTheFileIsRe
     ASSERT_TRUE(m_app->OpenDocumentFile(path));
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 3u);
+}
+
+// A drive whose Objects row says instance 0 (a row the program never writes) is left out with
+// the open's one message and kept in the file: it is not taken for a new drive and stored
+// again, so three opens and saves leave the file's size and rows as they were.
+TEST_F(ForbiddenLinks, ADriveStoredAtInstanceZeroIsSaidAtEachOpenAndTheFileNeverGrows)
+{
+    const std::string path = m_install.File("zero/plant.tdb");
+    fs::create_directories(fs::path(path).parent_path());
+    Write(path, WithoutCheckValue(Changed(path, [](platform::Database& db) {
+              db.Prepare("UPDATE Objects SET Instance = 0 WHERE Class = ? AND Instance = 2").Bind(1, kVexaADrive).Execute();
+          })));
+    const auto size = fs::file_size(path);
+    const std::multiset<std::string> rows = tztest::FileRows(path);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        m_messages.Clear();
+        ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Corrupted data file. Data may have been lost.\none "
+                                                               "damaged row of plant.tdb was left out; the file keeps "
+                                                               "it, also when it is saved."});
+        EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u) << "the drives at their instances";
+        EXPECT_FALSE(m_app->IsDatabaseModified());
+        m_messages.Clear();
+        ASSERT_TRUE(m_app->SaveDatabase());
+        EXPECT_TRUE(m_messages.Texts().empty()) << "nothing is lost, nothing to ask";
+        ASSERT_TRUE(m_app->CloseDatabase());
+        EXPECT_EQ(fs::file_size(path), size);
+        EXPECT_EQ(tztest::FileRows(path), rows);
+    }
 }
 
 // 20,000 links from the root to the same drive, beside 20,000 folders: the open leaves the

@@ -22,6 +22,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/Database.h"
+#include "tests/app/shell/PlantFile.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -82,19 +83,9 @@ std::vector<unsigned> InsertCommands()
 using Rows = std::multiset<std::string>;
 Rows RowsOf(const std::string& path, bool withObjects)
 {
-    platform::Database db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
-    Rows rows;
-    for (const char* table : {"Objects", "Integers", "Floats", "Doubles", "Binary", "Booleans", "Strings", "Files"}) {
-        if (!withObjects && std::string(table) == "Objects")
-            continue;
-        auto st = db.Prepare(std::string("SELECT * FROM ") + table);
-        while (st.Step()) {
-            std::string row = table;
-            for (int column = 0; column < st.ColumnCount(); ++column)
-                row += "|" + st.Text(column);
-            rows.insert(row);
-        }
-    }
+    Rows rows = FileRows(path);
+    if (!withObjects)
+        std::erase_if(rows, [](const std::string& row) { return row.starts_with("Objects|"); });
     return rows;
 }
 

@@ -1,18 +1,24 @@
 // Tavrin started as the Tarsk edition on a workspace the program saved with VexaA and VexaT
 // drives of the same instances, every page of each given values of its own: the edition
 // reads the VexaA drives as VexaT drives, and each still opens with its own values, without a
-// word; saved and opened again in either edition it keeps every drive and value. A file
-// that really holds a doubled row is still reported.
+// word; saved and opened again in either edition it keeps every drive and value. The moves
+// are a part of the open's meter. A VexaA drive that would need an instance its new class no
+// longer has is left out with one message naming it, and a save keeps it for the default
+// edition. A file that really holds a doubled row is still reported.
 
 #include "framework/model/DBStorage.h"
+#include "framework/model/TzProgress.h"
 #include "platform/Database.h"
 #include "tests/app/shell/PlantFile.h"
+#include "tests/app/shell/SlowOpenSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/support/ValueSnapshot.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace tavrin_tarsk_workspace_test {
 namespace {
@@ -58,6 +64,41 @@ std::string Differences(const Values& expected, const Values& actual)
     }
     return count ? std::to_string(count) + " differences:\n" + text : std::string();
 }
+
+// The file as saved before the program wrote its check value: both header words of it zero.
+void TakeOffCheckValue(const std::string& path)
+{
+    std::fstream bytes(path, std::ios::in | std::ios::out | std::ios::binary);
+    const char zeros[4] = {};
+    bytes.seekp(60);
+    bytes.write(zeros, 4);
+    bytes.seekp(68);
+    bytes.write(zeros, 4);
+}
+
+// The one value an SQL count of the file gives.
+int Count(const std::string& path, const char* sql)
+{
+    platform::Database db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+    auto count = db.Prepare(sql);
+    return count.Step() ? static_cast<int>(count.Int64(0)) : -1;
+}
+
+// The totals of the progress meter while it shows.
+class MeterTotals : public platform::Observer {
+public:
+    MeterTotals() { TzProgress::Instance()->AddObserver(this); }
+    ~MeterTotals() override { TzProgress::Instance()->RemoveObserver(this); }
+    MeterTotals(const MeterTotals&) = delete;
+    MeterTotals& operator=(const MeterTotals&) = delete;
+    void OnUpdate(platform::Subject*, platform::Message*) override
+    {
+        const TzProgress* progress = TzProgress::Instance();
+        if (progress->IsMeterShown() && (totals.empty() || totals.back() != progress->GetTotal()))
+            totals.push_back(progress->GetTotal());
+    }
+    std::vector<double> totals;
+};
 
 class TavrinTarskWorkspace : public TavrinProgram {
 protected:
@@ -170,14 +211,7 @@ TEST_F(TavrinTarskWorkspace, AFileThatReallyDoublesARowIsStillReported)
                       "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, last_insert_rowid() "
                       "FROM Objects r WHERE r.Class = -181 AND r.Instance = 1");
     }
-    {
-        std::fstream bytes(m_plant, std::ios::in | std::ios::out | std::ios::binary);
-        const char zeros[4] = {};
-        bytes.seekp(60);
-        bytes.write(zeros, 4);
-        bytes.seekp(68);
-        bytes.write(zeros, 4);
-    }
+    TakeOffCheckValue(m_plant);
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin", "-Tarsk"}));
     ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
@@ -188,6 +222,94 @@ TEST_F(TavrinTarskWorkspace, AFileThatReallyDoublesARowIsStillReported)
               std::vector<std::string>{"Corrupted data file. Data may have been lost.\none damaged row of plant.tdb was "
                                        "left out; the file keeps it until it is saved."});
     EXPECT_EQ(m_app->GetOffLineItem()->childCount(), 4);
+}
+
+// The classes that the Tarsk edition moves VexaA drives and pages to are full (every instance
+// up to 10000 taken) in a file the engine changed: its VexaA drives are left out with one
+// message naming them, the VexaT drives open with their values, and a save keeps every row of
+// the file, so that the default edition opens all four drives of it again.
+TEST_F(TavrinTarskWorkspace, DrivesWhoseNewClassIsFullAreNamedOnceAndASaveKeepsThem)
+{
+    m_drive.SetValue("SET702", "0");
+    SaveDistinctPlant();
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    const Values all = Opened(m_plant);
+    ASSERT_EQ(all.size(), 4u);
+    const Values vexaT{{"Driv2", all.at("Driv2")}, {"Driv4", all.at("Driv4")}};
+
+    const struct {
+        const char* what;
+        int full;
+    } cases[] = {{"the drive class", -700}, {"the class of the mode configuration page", -699}};
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Under the plant's own name: the root folder takes the name of its file.
+        const std::filesystem::path folder = m_install.File("case" + std::to_string(index++));
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / "plant.tdb").string();
+        std::filesystem::copy_file(m_plant, path);
+        platform::Database::Open(path)
+            .Prepare("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                     "INSERT INTO Objects (Class, Instance) SELECT ?1, i FROM n "
+                     "WHERE NOT EXISTS (SELECT 1 FROM Objects WHERE Class = ?1 AND Instance = i)")
+            .Bind(1, c.full)
+            .Execute();
+        TakeOffCheckValue(path);
+        const std::multiset<std::string> rows = FileRows(path);
+
+        m_app->m_bTarsk = true;
+        ASSERT_TRUE(m_app->CloseDatabase());
+        m_messages.Clear();
+        ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_EQ(m_messages.Texts(),
+                  std::vector<std::string>{"2 drives of plant.tdb were not opened (Driv1, Driv3): this edition reads "
+                                           "them under classes whose every instance is taken. The file keeps them, "
+                                           "also when it is saved."});
+        ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 2);
+        EXPECT_EQ(Differences(vexaT, ValuesOf(*m_app->GetOffLineRoot())), "");
+        m_messages.Clear();
+        ASSERT_TRUE(m_app->SaveDatabase());
+        EXPECT_TRUE(m_messages.Texts().empty()) << "nothing to ask: " << ::testing::PrintToString(m_messages.Texts());
+        // (The edition adds the values its own VexaT pages have beyond the default edition's.)
+        const std::multiset<std::string> saved = FileRows(path);
+        EXPECT_TRUE(std::includes(saved.begin(), saved.end(), rows.begin(), rows.end())) << "every row of the file";
+
+        m_app->m_bTarsk = false;
+        const Values reopened = Opened(path);
+        EXPECT_EQ(reopened.size(), 4u);
+        EXPECT_EQ(Differences(all, reopened), "");
+    }
+}
+
+// The moves of the remap are steps of the open's meter, with the rows the tree takes: a file
+// of the plant's drives and 30,000 folders, which takes more than a second to open. (That the
+// remap steps the meter as it goes is the storage's test.)
+TEST_F(TavrinTarskWorkspace, TheMovesOfTheRemapAreStepsOfTheOpensMeter)
+{
+    m_drive.SetValue("SET702", "0");
+    SaveDistinctPlant();
+    const std::string wide = m_install.File("wide.tdb");
+    WriteWideWorkspace(m_plant, wide);
+    const int moved = Count(wide, "SELECT count(*) FROM Objects WHERE Class BETWEEN -600 AND -561 "
+                                  "OR Class IN (-560, -530, -527, -526, -523, -521)");
+    const int links = Count(wide, "SELECT count(*) FROM Integers WHERE Attribute = -1");
+    ASSERT_GT(moved, 2);
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", "-Tarsk"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_TRUE(m_app->CloseDatabase());
+    m_messages.Clear();
+    const MeterTotals meter;
+    ASSERT_TRUE(m_app->OpenDocumentFile(wide));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    // (The links of the pages the edition's VexaT drives add are counted once they are made.)
+    ASSERT_EQ(meter.totals.size(), 1u);
+    EXPECT_GE(meter.totals.front(), moved + links);
+    EXPECT_LE(meter.totals.front(), moved + m_app->GetDBStorage()->LinkCount());
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 4u + 30000u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzEye.h"
+#include "framework/model/TzObjectRS.h"
 #include "platform/Database.h"
 #include "tests/support/ChildRun.h"
 #include "tests/support/TempDir.h"
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <random>
 #include <sys/resource.h>
 
 namespace db_storage_test {
@@ -532,6 +535,193 @@ TEST(DBStorageTarsk, ARemappedObjectTakesAFreeInstanceWhereItsClassAndInstanceAr
     std::vector<std::int32_t> old;
     db.GetInstanceList(-600, old);
     EXPECT_TRUE(old.empty());
+}
+
+// A saved file of the rows (class, instance, value of attribute 20) and the links (parent,
+// child; indexes into the rows), with its check value taken off: rows of classes a program
+// makes only through the engine (every instance of a class taken, a row doubled).
+void WriteFile(const fs::path& file, const std::vector<std::array<int, 3>>& rows,
+               const std::vector<std::pair<std::size_t, std::size_t>>& links, const std::string& more = "")
+{
+    tztest::TempDir scratch;
+    {
+        DBStorage db((scratch.Path() / "tmp").string());
+        db.OpenDB();
+        db.SaveDBAs(file.string());
+    }
+    platform::Database raw = platform::Database::Open(file.string());
+    std::vector<int> objects;
+    for (const auto& [cls, instance, value] : rows) {
+        raw.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, ?)").Bind(1, cls).Bind(2, instance).Execute();
+        objects.push_back(static_cast<int>(raw.LastInsertId()));
+        raw.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, 20, ?)")
+            .Bind(1, objects.back())
+            .Bind(2, value)
+            .Execute();
+    }
+    for (const auto& [parent, child] : links)
+        raw.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, -1, ?)")
+            .Bind(1, objects[parent])
+            .Bind(2, objects[child])
+            .Execute();
+    if (!more.empty())
+        raw.ExecScript(more);
+}
+
+// The classes and instances that more than one Objects row holds.
+int DoubledPlaces(const std::string& file)
+{
+    platform::Database raw = platform::Database::Open(file, platform::Database::Mode::ReadOnly);
+    auto doubled = raw.Prepare("SELECT count(*) FROM (SELECT 1 FROM Objects GROUP BY Class, Instance HAVING count(*) > 1)");
+    doubled.Step();
+    return static_cast<int>(doubled.Int64(0));
+}
+
+// The remap of an open is a part of the open's progress: one step an object row it moves,
+// counted in the open's steps, and a Cancel on the way stops the open.
+TEST(DBStorageTarsk, TheRemapStepsTheOpensProgressOnceARowMovedAndStopsOnItsCancel)
+{
+    tztest::TempDir dir;
+    const std::string tmp = (dir.Path() / "tmp").string();
+    const fs::path file = dir.Path() / "tarsk.tdb";
+    // A folder holding VexaA drives 1 and 2 (a page each) and VexaT drive 1 (its page), and
+    // an object of a class the edition keeps.
+    WriteFile(file,
+              {{-181, 1, 0}, {-600, 1, 11}, {-590, 1, 12}, {-600, 2, 13}, {-590, 2, 14}, {-700, 1, 21}, {-690, 1, 22},
+               {-100, 1, 0}},
+              {{0, 1}, {1, 2}, {0, 3}, {3, 4}, {0, 5}, {5, 6}, {0, 7}});
+    const std::string bytes = Contents(file);
+    {
+        DBStorage db(tmp);
+        db.SetTarsk(true);
+        int steps = 0;
+        db.SetAttachStep([&] { return ++steps > 0; });
+        db.OpenDB(file.string());
+        EXPECT_EQ(steps, 4) << "the four VexaA rows";
+        EXPECT_EQ(db.OpenSteps(), 4 + 7) << "and the seven links the tree takes";
+        // The search of the new class went on past the instances it gave: the next free one.
+        for (const int cls : {-700, -690}) {
+            int instance = 0;
+            db.Create(cls, instance);
+            EXPECT_EQ(instance, 4) << cls;
+        }
+    }
+    for (const int stopAt : {1, 3}) {
+        DBStorage db(tmp);
+        db.SetTarsk(true);
+        int steps = 0;
+        db.SetAttachStep([&] { return ++steps < stopAt; });
+        EXPECT_EQ(ErrorOf([&] { db.OpenDB(file.string()); }), DBStorage::kOpenCancelled) << stopAt;
+        EXPECT_EQ(steps, stopAt);
+    }
+    EXPECT_EQ(Contents(file), bytes);
+}
+
+// Where the new class of a row has no free instance, the drive it belongs to is held back as
+// the file has it, with everything below it: no two rows share a class and instance, the
+// other drives are read as usual, and nothing is refused.
+TEST(DBStorageTarsk, ADriveThatNeedsAnInstanceItsNewClassHasNotIsHeldBackAsTheFileHasIt)
+{
+    tztest::TempDir dir;
+    const std::string tmp = (dir.Path() / "tmp").string();
+    // The root holds VexaA drive A (page of class -590) and drive B (page of class -591), and
+    // VexaT drive 1 (page of class -690); then every other instance of one class is taken.
+    const std::vector<std::array<int, 3>> rows = {{-181, 1, 0},  {-600, 1, 11}, {-590, 1, 12}, {-600, 2, 13},
+                                                  {-591, 1, 14}, {-700, 1, 21}, {-690, 1, 22}};
+    const std::vector<std::pair<std::size_t, std::size_t>> links = {{0, 1}, {1, 2}, {0, 3}, {3, 4}, {0, 5}, {5, 6}};
+    const auto fill = [](int cls) {
+        return "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+               "INSERT INTO Objects (Class, Instance) SELECT " + std::to_string(cls) + ", i FROM n";
+    };
+    const struct {
+        const char* what;
+        int full;
+        std::vector<std::pair<std::size_t, std::pair<int, int>>> after;  // row -> its class and instance
+        std::vector<std::size_t> held;
+    } cases[] = {
+        {"the drive class full", -700, {{1, {-600, 1}}, {2, {-590, 1}}, {3, {-600, 2}}, {4, {-591, 1}}}, {1, 2, 3, 4}},
+        {"a page class full", -690, {{1, {-600, 1}}, {2, {-590, 1}}, {3, {-700, 2}}, {4, {-691, 1}}}, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = dir.Path() / "full.tdb";
+        WriteFile(file, rows, links, fill(c.full));
+        DBStorage db(tmp);
+        db.SetTarsk(true);
+        db.OpenDB(file.string());
+        db.SaveDBAs((dir.Path() / "saved.tdb").string());
+        EXPECT_EQ(DoubledPlaces((dir.Path() / "saved.tdb").string()), 0);
+        for (const auto& [row, place] : c.after) {
+            std::int32_t value = 0;
+            EXPECT_TRUE(db.ReadLong(place.first, place.second, 20, value, 4)) << row;
+            EXPECT_EQ(value, rows[row][2]) << row;
+            int object = 0;
+            ASSERT_TRUE(db.FindInstance(place.first, place.second, object));
+            const bool held = std::find(c.held.begin(), c.held.end(), row) != c.held.end();
+            EXPECT_EQ(db.IsHeldBack(object), held) << row;
+        }
+        std::vector<std::int32_t> full;
+        db.GetInstanceList(c.full, full);
+        EXPECT_EQ(full.size(), 10000u);
+        EXPECT_EQ(db.ObjectCount(), static_cast<int>(rows.size()) + 9999);
+    }
+}
+
+// The objects recordset keeps what it learnt of the table (the first row of a class and
+// instance, the instances below which a class is full) while rows move, go and come: every
+// answer is the table's. Rows of the file may share a place; a move may make them share one.
+TEST(ObjectsRecordset, WhatItKeepsAnswersAsTheTableWhileRowsMoveGoAndCome)
+{
+    tztest::TempDir dir;
+    platform::Database db = platform::Database::Open(dir.File("objects.db"), platform::Database::Mode::Create);
+    db.ExecScript("CREATE TABLE Objects (Class SMALLINT, Instance SMALLINT, Object INTEGER PRIMARY KEY AUTOINCREMENT);"
+                  "CREATE INDEX ObjectsKey ON Objects (Class, Instance);"
+                  "INSERT INTO Objects (Class, Instance) VALUES (1, 1), (1, 2), (1, 3), (1, 3), (1, 5), (2, 1), "
+                  "(2, 1), (2, 2), (2, 4);");
+    constexpr int kLimit = 6;
+    constexpr int kClasses = 3;
+    const auto first = [&](int cls, int instance) -> std::optional<int> {
+        auto find = db.Prepare("SELECT Object FROM Objects WHERE Class = ? AND Instance = ? ORDER BY Object LIMIT 1");
+        find.Bind(1, cls).Bind(2, instance);
+        return find.Step() ? std::optional<int>(static_cast<int>(find.Int64(0))) : std::nullopt;
+    };
+    const auto lowestFree = [&](int cls) {
+        for (int instance = 1; instance <= kLimit; ++instance)
+            if (!first(cls, instance))
+                return instance;
+        return 0;
+    };
+    TzObjectRS objects(db);
+    std::mt19937 random(7);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    for (int step = 0; step < 1500; ++step) {
+        const std::vector<TzObjectRS::Row> rows = objects.AllRows();
+        const int cls = 1 + pick(kClasses);
+        const auto anyRow = [&] { return rows[static_cast<std::size_t>(pick(static_cast<int>(rows.size())))]; };
+        // About as many rows come as go: the table stays about half full.
+        const int what = pick(10);
+        if (what < 4) {
+            // A new object of the class, where Create puts it.
+            const int free = objects.FirstFreeInstance(cls, kLimit);
+            ASSERT_EQ(free, lowestFree(cls)) << "step " << step;
+            if (free != 0 && what < 2)
+                objects.Add(cls, free);
+        } else if (what < 8 && !rows.empty()) {
+            objects.Move(anyRow(), cls, 1 + pick(kLimit));
+        } else if (!rows.empty()) {
+            objects.Delete(anyRow().object);
+        }
+        // One place a step (what is looked up is kept, so looking everywhere at every step
+        // would leave nothing unknown), every place now and then.
+        const int place = 1 + pick(kLimit);
+        ASSERT_EQ(objects.FindObject(cls, place), first(cls, place)) << "step " << step;
+        if (step % 100 != 99)
+            continue;
+        for (int c = 1; c <= kClasses; ++c)
+            for (int instance = 1; instance <= kLimit; ++instance)
+                ASSERT_EQ(objects.FindObject(c, instance), first(c, instance))
+                    << "step " << step << ", class " << c << " instance " << instance;
+    }
 }
 
 TEST_F(Workspace, RepositoryPathsStayInsideTheBaseDirectory)

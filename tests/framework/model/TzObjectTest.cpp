@@ -116,6 +116,65 @@ TEST_F(ObjectFixture, WhileAnOpenCollectsThemLeftOutRowsAreCountedOnceAndMarkNot
     EXPECT_EQ(db.GetLeftOutRows(), 0);
 }
 
+// No object is stored at an instance below 1; a row that is (a damaged file) is left out of
+// the tree, said once with the open's damaged rows, and kept in the file: the object is not
+// taken for a new one and stored again, so opens and saves leave the file as it was.
+TEST_F(ObjectFixture, AnObjectStoredBelowInstanceOneIsKeptOutAndNeverStoredAgain)
+{
+    for (const int stored : {0, -1}) {
+        SCOPED_TRACE(stored);
+        const std::string file = (dir.Path() / "below.tdb").string();
+        {
+            Workspace w(tmp);
+            static_cast<Page*>(w.root.GetChild(kPage))->label.SetAsString("kept");
+            static_cast<Page*>(w.root.GetChild(kPage))->label.SetAsString("moved");
+            w.db.SaveDBAs(file);
+        }
+        platform::Database::Open(file)
+            .Prepare("UPDATE Objects SET Instance = ? WHERE Class = ? AND Instance = 2")
+            .Bind(1, stored)
+            .Bind(2, kPage)
+            .Execute();
+        std::string before;
+        {
+            DBStorage db(tmp);
+            db.OpenDB(file);
+            before = SavedRows(db, file);
+        }
+        // Opened and saved, twice.
+        for (int round = 0; round < 2; ++round) {
+            DBStorage db(tmp);
+            db.OpenDB(file);
+            tztest::TestDevice device(&db, true);
+            tztest::MessageRecorder user;
+            Folder root;
+            AttachAsTheOpen(db, device, root);
+            EXPECT_TRUE(user.Texts().empty()) << "the open says it once";
+            EXPECT_EQ(db.GetKeptOutRows(), 1);
+            EXPECT_EQ(db.GetLeftOutRows(), 0) << "nothing dropped";
+            EXPECT_EQ(db.GetLeftOutText(), "Corrupted data file. Data may have been lost.");
+            EXPECT_FALSE(db.IsModified());
+            ASSERT_EQ(root.GetChildren().size(), 1u);
+            root.GetChildren()[0]->Refresh();
+            EXPECT_EQ(Label(root.GetChildren()[0]), "kept");
+            EXPECT_EQ(SavedRows(db, file), before) << "no row added, none lost";
+            root.Detach();
+        }
+        // Attached outside an open, the row is said at once, and kept all the same.
+        DBStorage db(tmp);
+        db.OpenDB(file);
+        tztest::TestDevice device(&db, true);
+        tztest::MessageRecorder user;
+        Folder root;
+        root.Init();
+        root.Attach(&device, 1, 0);
+        EXPECT_EQ(user.Texts(), (std::vector<std::string>{"Corrupted data file. Data may have been lost."}));
+        EXPECT_EQ(root.GetChildren().size(), 1u);
+        EXPECT_EQ(SavedRows(db, file), before);
+        root.Detach();
+    }
+}
+
 // Links the file's structure forbids, found by the open whether the file has its check
 // value or not: each is a damaged row, left out of the tree and counted for the open's one
 // message, with nothing marked modified; the rest of the tree is as saved.
