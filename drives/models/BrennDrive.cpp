@@ -12,6 +12,7 @@
 #include "drives/models/BrennMotorModels.h"
 #include "drives/models/BrennParameters.h"
 #include "drives/models/PramoDrive.h"
+#include "framework/model/TzCopyProperty.h"
 #include "drives/models/SerialDriveParts.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
 #include "drives/motion/SerialHoming.h"
@@ -452,7 +453,9 @@ void BrennDrive::CopyFromBrenn(BrennDrive& from)
         version->SetWritable(false);
     }
     // The motor type first: the destination motor takes its attribute set before the rest.
-    m_motor->GetMotorType().SetAsString(from.m_motor->GetMotorType().GetAsString());
+    // It goes over as held (a type that no option names too), as the motor page's own copy
+    // gives it again: one value for the parameter.
+    TzCopyProperty(from.m_motor->GetMotorType(), m_motor->GetMotorType(), true);
     TzObject::Copy(&from, false);
     if (GetDevice()) {
         SetFirmwareVersion(firmware);

@@ -444,6 +444,11 @@ TEST_P(TavrinCompositeCopy, EveryCompositeIsKeptByTheFileAndWrittenBackWhole)
         Hold(*connected, "0000");
         m_sim.ClearLog();
         TakeBack(file, *node);
+        // The Brenn drive's motor type (7, which no option names) goes first, as held.
+        if (std::string(family.name) == "Brenn") {
+            for (const std::string& frame : SentWith("CHP901"))
+                EXPECT_EQ(frame, "CHP9017");
+        }
         for (const auto& [head, texts] : ByParameter(*connected, expected))
             for (const std::string& frame : SentWith(head)) {
                 EXPECT_TRUE(texts.contains(frame.substr(head.size()))) << frame << " for " << *texts.begin();
@@ -489,7 +494,10 @@ std::vector<Family> CompositeFamilies()
     std::vector<Family> families(std::begin(kFamilies), std::end(kFamilies));
     families.push_back({"VexaA", [](SimAsciiDrive&) {}, {}});
     families.push_back({"VexaAB", [](SimAsciiDrive& d) { d.SetValue("SET702", "1301"); }, {}});
-    families.push_back({"Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.39.5"); },
+    families.push_back({"Brenn",
+                        [](SimAsciiDrive& d) {
+                            d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.39.5"), d.SetValue("SET901", "7");
+                        },
                         {}, {}, "Brenn", false, false});
     families.push_back({"Solt", [](SimAsciiDrive&) {}, {}, {}, nullptr, true, false});
     return families;

@@ -27,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace composite_copy_test {
@@ -88,6 +90,53 @@ TEST_F(CompositeCopy, EveryCompositeIsSavedAndCopiedAsItIsHeld)
             ASSERT_EQ(again.GetChildren().size(), 2u);
             EXPECT_EQ(Differences(expected, TextsOf(*again.GetChildren()[1])), std::vector<std::string>{})
                 << "the copy saved";
+        }
+    }
+}
+
+
+// A copy from a drive of another family: the copy rules give the target's composites the
+// source's characters or values of their own, never the character of a setting on its
+// invalid entry (F): the sources hold 7777 or ABCD, the targets 0000.
+TEST_F(CompositeCopy, ACopyFromAnotherFamilyWritesNoInvalidEntry)
+{
+    const std::pair<int, int> pairs[] = {
+        {VexaADrive::kClassId, VexaNDrive::kClassId},  {VexaADrive::kClassId, BrennDrive::kClassId},
+        {VexaADDrive::kClassId, VexaNDrive::kClassId}, {VexaADDrive::kClassId, BrennDrive::kClassId},
+        {VexaNDrive::kClassId, VexaADrive::kClassId},  {VexaNDrive::kClassId, BrennDrive::kClassId},
+        {VexaNBDrive::kClassId, VexaADrive::kClassId}, {VexaNVDrive::kClassId, VexaADrive::kClassId},
+        {BrennDrive::kClassId, PramoDrive::kClassId},
+    };
+    for (const auto& [family, sourceFamily] : pairs) {
+        for (const char* pattern : {"7777", "ABCD"}) {
+            SCOPED_TRACE(::testing::Message() << "family " << family << " from " << sourceFamily << ", " << pattern);
+            OffLineFile file;
+            TzObject* from = factory.factory.CreateObject(sourceFamily);
+            TzObject* to = factory.factory.CreateObject(family);
+            ASSERT_TRUE(from && to);
+            from->Init();
+            to->Init();
+            file.Add(from);
+            file.Add(to);
+            HoldPattern(*from, pattern);
+            HoldPattern(*to, "0000");
+            const CompositeTexts before = TextsOf(*to);
+            // The characters the source's composites hold, by parameter and position.
+            std::map<int, std::string> held;
+            for (const CompositeAt& at : CompositesOf(*from))
+                held[at.composite->GetAttribute()] = at.composite->GetInternalAsString();
+            to->Copy(from, true);
+            for (const CompositeAt& at : CompositesOf(*to)) {
+                const std::string now = at.composite->GetInternalAsString();
+                const std::string& was = before.at(at.key);
+                const auto source = held.find(at.composite->GetAttribute());
+                for (std::size_t c = 0; c < now.size(); ++c) {
+                    const bool sources = source != held.end() && c < source->second.size() && now[c] == source->second[c];
+                    EXPECT_TRUE(now[c] != 'F' || now[c] == was[c] || sources)
+                        << at.key << ": " << now << " (was " << was << ", the source "
+                        << (source != held.end() ? source->second : std::string("none")) << ")";
+                }
+            }
         }
     }
 }
