@@ -49,19 +49,24 @@ bool TzComboBox::eventFilter(QObject* watched, QEvent* event)
     return QComboBox::eventFilter(watched, event);
 }
 
-std::vector<std::string> TzComboBox::EntriesOf(const std::string& choiceList)
+std::vector<std::string> TzComboBox::LinesOf(const std::string& choiceList)
 {
-    std::vector<std::string> entries;
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < choiceList.size()) {
         std::size_t end = choiceList.find('\n', start);
         if (end == std::string::npos)
             end = choiceList.size();
-        std::string line = choiceList.substr(start, end - start);
-        if (line != kUnexpectedValue)
-            entries.push_back(line);
+        lines.push_back(choiceList.substr(start, end - start));
         start = end + 1;
     }
+    return lines;
+}
+
+std::vector<std::string> TzComboBox::EntriesOf(const std::string& choiceList)
+{
+    std::vector<std::string> entries = LinesOf(choiceList);
+    std::erase(entries, std::string(kUnexpectedValue));
     return entries;
 }
 

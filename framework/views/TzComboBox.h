@@ -24,8 +24,11 @@ public:
     void ShowDropDown() override { showPopup(); }
     int GetFlags() const { return m_flags; }
 
-    // The entries offered for a choice list.
+    // The entries offered for a choice list (never "Unexpected Value").
     static std::vector<std::string> EntriesOf(const std::string& choiceList);
+    // Every line of a choice list, "Unexpected Value" included: the texts a cell shows by
+    // position, a choice on its invalid entry too.
+    static std::vector<std::string> LinesOf(const std::string& choiceList);
     // The entry that the value selects (-1 for none). `byText` looks the text up exactly
     // from the top, then by its beginning; otherwise the flags give the position.
     static int EntryFor(const std::vector<std::string>& entries, const std::string& value, int flags, bool byText);

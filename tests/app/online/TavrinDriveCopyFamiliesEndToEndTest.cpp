@@ -22,6 +22,7 @@
 #include "drives/motor/TzMotorPage.h"
 #include "tests/app/online/HeldCopySupport.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/CompositeCopyRules.h"
@@ -483,6 +484,28 @@ TEST_P(TavrinCompositeCopy, EveryCompositeIsKeptByTheFileAndWrittenBackWhole)
         const std::string head = WriteHead(*connected, at.composite->GetAttribute());
         EXPECT_EQ(SentWith(head), std::vector<std::string>{head + after});
         EXPECT_EQ(choices.back()->GetAsString(), TzOptions::kInvalidText);
+        // And its row in its page's properties view shows it so.
+        TzObject* page = choices.back()->GetObject();
+        QTreeWidgetItem* item = nullptr;
+        const std::function<void(QTreeWidgetItem*)> find = [&](QTreeWidgetItem* parent) {
+            for (int i = 0; parent && i < parent->childCount() && !item; ++i) {
+                TzNodeMgr* child = TzWorkspaceView::NodeMgrOf(parent->child(i));
+                if (child && child->GetObject() == page)
+                    item = parent->child(i);
+                else
+                    find(parent->child(i));
+            }
+        };
+        find(m_app->GetOnLineNodeMgr()->GetNode());
+        ASSERT_NE(item, nullptr) << page->GetClass();
+        TzNodeMgr* pageNode = TzWorkspaceView::NodeMgrOf(item);
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        pageNode->DoDefaultAction();
+        ASSERT_NE(pageNode->GetPropsView(), nullptr);
+        TzPropertiesGrid* grid = pageNode->GetPropsView()->GetParamGrid();
+        const int row = RowOf(*grid, choices.back()->GetName());
+        ASSERT_GT(row, 0) << choices.back()->GetName();
+        EXPECT_EQ(grid->GetDisplayText(row, TzAttributeRow::kValueCol), TzOptions::kInvalidText);
         break;
     }
 }

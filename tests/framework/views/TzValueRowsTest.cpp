@@ -3,6 +3,8 @@
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzStringAttribute.h"
@@ -94,6 +96,32 @@ TEST_F(RowsFixture, ChoiceRowOffersNoUnexpectedValueAndWritesThePickedIndex)
     EXPECT_EQ(mode->GetValue(), 2);
     EXPECT_EQ(Stored<std::int32_t>(130), 2);
     EXPECT_EQ(grid->GetDisplayText(1, 4), "Auto");
+}
+
+// A setting over a digit of a composite that no option names: its row shows the invalid
+// entry, which the drop-down still does not offer, and picking an option writes its digit.
+TEST_F(RowsFixture, ChoiceRowOfAFieldOnItsInvalidEntryShowsItAndWritesOnlyThePickedDigit)
+{
+    auto composite = std::make_unique<TzCompositeAttribute>(object.GetDevice(), false);
+    composite->SetObject(&object);
+    composite->Define(150);
+    composite->SetAsString("0000");
+    TzIndexSelection* mode = Mode(-1);
+    auto* field = new TzAttributeField(mode, composite.get(), 3, 1);
+    field->SetLongOptions(static_cast<TzLongOptions*>(mode->GetOptions()));
+    mode->SetField(field);
+    mode->AddRefreshAttribute(composite.get());
+    Add(new TzChoiceRow(mode, nullptr));
+    grid->UpdateRows();
+    ASSERT_TRUE(composite->SetAsString("7777"));
+    EXPECT_EQ(mode->GetAsString(), "Unexpected Value");
+    EXPECT_EQ(grid->GetDisplayText(1, 4), "Unexpected Value");
+    EXPECT_EQ(TzComboBox::EntriesOf(grid->GetStyleRowCol(1, 4).GetChoiceList()), (Texts{"Off", "On", "Auto"}));
+    Pick(1, 2);
+    EXPECT_EQ(composite->GetAsString(), "7772");
+    EXPECT_EQ(grid->GetDisplayText(1, 4), "Auto");
+    mode->SetField(nullptr);
+    attributes.push_back(std::move(composite));
 }
 
 TEST_F(RowsFixture, ChoiceRowOnOlderFirmwareWritesTheOptionItShows)
