@@ -483,13 +483,8 @@ bool TzMorvaneApp::LoadFennParameters(const std::string& path)
     std::fflush(stdout);
     TzLoadLog log("\tFennDrive error\t");
     return Guarded(log, [&] {
-        auto* drive = dynamic_cast<TzDrive*>(StartLoader(log, "", "38400", 0, 0, TzOnLine::kFennScanType));
-        if (!drive) {
-            // A drive in boot mode has no parameters to take.
-            if (GetOnLine().DriveAt(0))
-                log.Write("No drive connected.");
-            return false;
-        }
+        // The file is opened before the line is scanned: a file whose open says it lost rows
+        // is refused before any frame goes to the drive.
         // A file that is not there cannot be opened (opening would make a new one).
         std::error_code failure;
         DBStorage* storage = std::filesystem::is_regular_file(path, failure) ? OpenDatabase(path) : nullptr;
@@ -502,6 +497,15 @@ bool TzMorvaneApp::LoadFennParameters(const std::string& path)
         auto* offline = children.empty() ? nullptr : dynamic_cast<TzDrive*>(children.front());
         if (!offline) {
             log.Write("Failed to find a drive in tdb file: " + path);
+            return false;
+        }
+        if (LoadSpoiled(log))
+            return false;
+        auto* drive = dynamic_cast<TzDrive*>(StartLoader(log, "", "38400", 0, 0, TzOnLine::kFennScanType));
+        if (!drive) {
+            // A drive in boot mode has no parameters to take.
+            if (GetOnLine().DriveAt(0))
+                log.Write("No drive connected.");
             return false;
         }
         // The whole drive goes over only into a drive of its type, product type and size.

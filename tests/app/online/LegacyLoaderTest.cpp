@@ -650,7 +650,7 @@ TEST_F(FennLoader, ADriveOfTheSameTypeLoadsEveryValueExactlyItsUnitsFirst)
 // The program started with "-FennDrive": a file whose open leaves a row out (a link of its
 // root to no object) is refused with the open's own message before any frame is written,
 // and start-up says the load failed; the same file sound loads and the program ends with 0.
-TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeTheFirstWrite)
+TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
 {
     drive.SetValue("0020", "0133");
     drive.SetValue("1790", "01");
@@ -704,8 +704,7 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeTheFirstWrite)
         } else {
             EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
             EXPECT_NE(log.find("\tFennDrive error\t" + c.logged + "\n"), std::string::npos) << log;
-            EXPECT_EQ(Writes(), std::vector<std::string>()) << "no frame wrote to the drive";
-            EXPECT_FALSE(drive.Requests().empty()) << "the drive was found";
+            EXPECT_EQ(drive.Requests(), std::vector<std::string>()) << "no frame went to the drive";
         }
         EXPECT_TRUE(boxes.Texts().empty()) << "no box is shown";
         EXPECT_EQ(program.ExitInstance(), c.exitCode) << c.path;
