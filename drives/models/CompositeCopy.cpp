@@ -21,11 +21,19 @@ void CopyPropertiesExcept(TzObject& to, TzObject& from, const TzCompositeAttribu
     }
 }
 
-std::string Zeroed(std::string text, std::span<TzAttribute* const> fields)
+TzCompositeAttribute* CompositeOf(std::span<TzAttribute* const> members)
 {
-    for (const TzAttribute* attribute : fields) {
+    for (TzAttribute* member : members)
+        if (member && member->GetField())
+            return member->GetField()->GetComposite();
+    return nullptr;
+}
+
+std::string ZeroUnwritten(std::string text, std::span<TzAttribute* const> fields)
+{
+    for (TzAttribute* attribute : fields) {
         const TzAttributeField* field = attribute ? attribute->GetField() : nullptr;
-        if (!field)
+        if (!field || attribute->IsWritable())
             continue;
         const auto start = static_cast<std::size_t>(field->GetFieldStartPos());
         const auto length = static_cast<std::size_t>(field->GetFieldLength());

@@ -7,7 +7,6 @@
 #include "drives/service/VexaAFaults.h"
 #include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzTuningPageBody.h"
-#include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUpdate.h"
@@ -252,14 +251,16 @@ void TzSetupObject::Copy(TzObject* source, bool)
         // The composite of the copied members goes over whole, as the source holds it,
         // written once after the other values; where the record says so, a member this
         // firmware does not write starts from 0. (A member of no composite goes by its text.)
-        const auto copiedComposite = [this](const TzSetupObject& page) -> TzCompositeAttribute* {
+        const auto copiedMembers = [this](const TzSetupObject& page) {
+            std::vector<TzAttribute*> members;
             for (const char* name : m_record.copyMembers)
-                if (TzAttribute* member = page.Find(name); member && member->GetField())
-                    return member->GetField()->GetComposite();
-            return nullptr;
+                if (TzAttribute* member = page.Find(name))
+                    members.push_back(member);
+            return members;
         };
-        TzCompositeAttribute* kept = copiedComposite(*this);
-        TzCompositeAttribute* held = copiedComposite(*from);
+        const std::vector<TzAttribute*> members = copiedMembers(*this);
+        TzCompositeAttribute* kept = composite_copy::CompositeOf(members);
+        TzCompositeAttribute* held = composite_copy::CompositeOf(copiedMembers(*from));
         if (held)
             held->Refresh(false);
         std::vector<std::string> taken;
@@ -272,14 +273,9 @@ void TzSetupObject::Copy(TzObject* source, bool)
         ApplyFirmwareGate();
         from->ApplyFirmwareGate();
         composite_copy::CopyPropertiesExcept(*this, *from, kept && held ? kept : nullptr);
-        if (kept && held) {
-            std::vector<TzAttribute*> unwritten;
-            if (m_record.copyResetComposite)
-                for (const char* name : m_record.copyMembers)
-                    if (TzAttribute* member = Find(name); member && !member->IsWritable())
-                        unwritten.push_back(member);
-            kept->SetAsString(composite_copy::Zeroed(held->GetInternalAsString(), unwritten));
-        }
+        if (kept && held)
+            kept->SetAsString(composite_copy::ZeroUnwritten(
+                held->GetInternalAsString(), m_record.copyResetComposite ? members : std::vector<TzAttribute*>{}));
         for (std::size_t i = 0; i < m_record.copyMembers.size(); ++i) {
             TzAttribute* member = Find(m_record.copyMembers[i]);
             if (!member)

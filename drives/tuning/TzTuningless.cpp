@@ -6,7 +6,6 @@
 #include "drives/motor/TzMotorValues.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "framework/model/TzAttribute.h"
-#include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUpdate.h"
@@ -220,15 +219,13 @@ void TzTuningless::Copy(TzObject* source, bool)
     ApplyTuningMode();
 }
 
-TzCompositeAttribute* TzTuningless::KeptComposite()
+std::vector<TzAttribute*> TzTuningless::KeptFields()
 {
-    if (m_record.keptComposite)
-        if (auto* composite = dynamic_cast<TzCompositeAttribute*>(Named(m_record.keptComposite)))
-            return composite;
+    std::vector<TzAttribute*> fields;
     for (const char* name : m_record.keptFields)
-        if (TzAttribute* field = Find(name); field && field->GetField())
-            return field->GetField()->GetComposite();
-    return nullptr;
+        if (TzAttribute* field = Find(name))
+            fields.push_back(field);
+    return fields;
 }
 
 void TzTuningless::SameClassCopy(TzTuningless& from)
@@ -241,8 +238,9 @@ void TzTuningless::SameClassCopy(TzTuningless& from)
         from.ApplyGates(GateForm::Apply);
         ApplyGates(GateForm::CopySource);
     }
-    TzCompositeAttribute* kept = KeptComposite();
-    TzCompositeAttribute* source = from.KeptComposite();
+    const std::vector<TzAttribute*> fields = KeptFields();
+    TzCompositeAttribute* kept = composite_copy::CompositeOf(fields);
+    TzCompositeAttribute* source = composite_copy::CompositeOf(from.KeptFields());
     if (source)
         source->Refresh(false);
     composite_copy::CopyPropertiesExcept(*this, from, kept);
@@ -252,12 +250,8 @@ void TzTuningless::SameClassCopy(TzTuningless& from)
     }
     if (kept && source && kept->GetAttribute() == source->GetAttribute()) {
         // Where the record says so, a field this firmware does not write starts from 0.
-        std::vector<TzAttribute*> unwritten;
-        if (m_record.keptComposite)
-            for (const char* name : m_record.keptFields)
-                if (TzAttribute* field = Find(name); field && !field->IsWritable())
-                    unwritten.push_back(field);
-        const std::string text = composite_copy::Zeroed(source->GetInternalAsString(), unwritten);
+        const std::string text = composite_copy::ZeroUnwritten(
+            source->GetInternalAsString(), m_record.keptComposite ? fields : std::vector<TzAttribute*>{});
         // Where this firmware has no such composite it only holds the text.
         kept->SetAsString(text);
         if (kept->IsWritable())

@@ -11,7 +11,6 @@
 #include "drives/tuning/TzTuningRecord.h"
 #include "platform/Observer.h"
 
-class TzCompositeAttribute;
 class TzGainTuning;
 
 #include <span>
@@ -138,8 +137,8 @@ private:
     DriveCommand* CommandNamed(const char* mnemonic) const { return mnemonic ? m_body.Command(mnemonic) : nullptr; }
     std::uint32_t Firmware() const;
     void SameClassCopy(TzTuningless& source);
-    // The composite of the kept fields (the interlocking options); null without one.
-    TzCompositeAttribute* KeptComposite();
+    // The kept fields this page has (the interlocking options of one composite).
+    std::vector<TzAttribute*> KeptFields();
     void ApplyFineGain();
     // The drive's Tuning page, of either line (null: none).
     TzGainTuning* TuningPage() const;

@@ -97,6 +97,11 @@ std::string TzAttributeField::OnOffText(bool value) const
     return value ? m_trueText : m_falseText;
 }
 
+std::string TzAttributeField::LongText(std::int32_t value) const
+{
+    return m_trueText.empty() ? HexText(static_cast<std::uint32_t>(value)) : OnOffText(value != 0);
+}
+
 bool TzAttributeField::Write(const std::string& text)
 {
     return m_pComposite && m_pComposite->SetFieldAsString(text, m_start, m_length);
@@ -131,10 +136,8 @@ bool TzAttributeField::SetLong(std::int32_t value)
 {
     if (m_bBusy)
         return true;
-    if (m_trueText.empty())
-        return WriteBusy(HexText(static_cast<std::uint32_t>(value)));
-    const std::string& text = value != 0 ? m_trueText : m_falseText;
-    if (GetString() == text)
+    const std::string text = LongText(value);
+    if (!m_trueText.empty() && GetString() == text)
         return true;
     return WriteBusy(text);
 }
@@ -176,9 +179,7 @@ bool TzAttributeField::SaveLong(std::int32_t value)
 {
     if (m_bBusy)
         return true;
-    if (m_trueText.empty())
-        return SaveChanged(HexText(static_cast<std::uint32_t>(value)), true);
-    return SaveChanged(value != 0 ? m_trueText : m_falseText, true);
+    return SaveChanged(LongText(value), true);
 }
 
 bool TzAttributeField::SaveULong(std::uint32_t value)
@@ -215,12 +216,6 @@ bool TzAttributeField::HoldsOnOff(bool value) const
     const std::string held = GetString();
     const bool on = m_trueText.empty() ? held != "0" : held == m_trueText;
     return on == value;
-}
-
-bool TzAttributeField::HoldsIndex(int index) const
-{
-    const std::string text = IndexText(index);
-    return !text.empty() && Placed(text) == GetString();
 }
 
 bool TzAttributeField::SameRangeAs(const TzAttributeField& other) const

@@ -75,13 +75,6 @@ public:
     // The option index of the field's text; false when no option matches.
     bool GetIndex(int& index) const;
 
-    // Whether the characters stand for the on/off value, read as the member reads them.
-    bool HoldsOnOff(bool value) const;
-    // Whether the option's text (the option's value in the field's digits, or its stored
-    // text) is what the characters hold; false for an index outside the list and for the
-    // invalid entry, which no characters stand for.
-    bool HoldsIndex(int index) const;
-
     // Whether the two fields are the same characters of the same parameter (of two drives
     // of one kind): one attribute id, start and length.
     bool SameRangeAs(const TzAttributeField& other) const;
@@ -102,6 +95,11 @@ private:
     std::string IndexText(int index) const;
     // The characters the on/off value gives.
     std::string OnOffText(bool value) const;
+    // The characters a whole number gives: its digits, or, where a true text is set, the
+    // true text for any number but 0.
+    std::string LongText(std::int32_t value) const;
+    // Whether the characters stand for the on/off value, read as the member reads them.
+    bool HoldsOnOff(bool value) const;
     // A save: writes the text unless the characters already hold it, else saves the
     // composite's text as it is.
     bool SaveChanged(const std::string& text, bool busy);
