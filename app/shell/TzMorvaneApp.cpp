@@ -33,7 +33,6 @@
 #include "app/views/TzSnapShotTuningDialog.h"
 #include "app/views/TzTextController.h"
 #include "app/views/TzWebView.h"
-#include "framework/model/TzCleanup.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzIdleController.h"
@@ -1515,8 +1514,9 @@ bool TzMorvaneApp::SaveWithOnLineCopy(bool suppressQuestion)
         if (connected) {
             TzChoicesNoshow question("Message3", "Do you want to copy on-line data to offline before saving?", kSaveHelp,
                                      TzAppServices::Instance()->GetMainWindow());
-            if (question.DoModal() == TzChoicesNoshow::IDYES)
-                CopyOnLineToOffLine(nullptr, suppressQuestion);
+            // A copy that stopped leaves the file as it was.
+            if (question.DoModal() == TzChoicesNoshow::IDYES && !CopyOnLineToOffLine(nullptr, suppressQuestion))
+                return false;
         }
         return SaveDatabase();
     }
@@ -1527,8 +1527,7 @@ bool TzMorvaneApp::SaveWithOnLineCopy(bool suppressQuestion)
     TzGlobalDataMgr::m_nHelpContext = 0;
     if (answer != platform::MsgAnswer::kOk)
         return false;
-    CopyOnLineToOffLine(nullptr, suppressQuestion);
-    return SaveDatabase();
+    return CopyOnLineToOffLine(nullptr, suppressQuestion) && SaveDatabase();
 }
 
 bool TzMorvaneApp::CopyOnLineToOffLine(TzObject* only, bool suppressQuestion)
@@ -1538,7 +1537,7 @@ bool TzMorvaneApp::CopyOnLineToOffLine(TzObject* only, bool suppressQuestion)
     TzOffLineDBNodeMgr* node = GetOffLineNodeMgr();
     TzObject* online = ConnectedDrivesRoot();
     if (!IsDatabaseOpen() || !node || !online)
-        return true;
+        return !only;
     const std::vector<TzObject*> drives = online->GetChildren();
     // A drive lost during the copy of another stays until the loop has passed it.
     const TzObjectInUse inUse(drives);
@@ -1546,9 +1545,15 @@ bool TzMorvaneApp::CopyOnLineToOffLine(TzObject* only, bool suppressQuestion)
         if (only && drive != only)
             continue;
         NoAccessQuestion flag(drive->GetDevice() ? drive->GetDevice()->GetStorage() : nullptr, suppressQuestion);
-        node->CopyObject(drive->GetName() ? drive->GetName()->GetValue() : std::string(), drive);
+        const TzNodeMgr::CopyEnd end =
+            node->CopyChild(drive->GetName() ? drive->GetName()->GetValue() : std::string(), drive);
+        // The copy that stopped said so and placed nothing; the drives after it are not copied.
+        if (end == TzNodeMgr::CopyEnd::Stopped)
+            return false;
+        if (only)
+            return end == TzNodeMgr::CopyEnd::Done;
     }
-    return true;
+    return !only;
 }
 
 bool TzMorvaneApp::SaveDatabase()
@@ -1922,14 +1927,7 @@ bool TzMorvaneApp::CopyIntoConnectedDrive(TzObject* connected, TzObject* offline
     const TzObjectInUse inUse{connected, offline};
     if (TzNodeMgr* node = GetOnLineNodeMgr())
         node->ShowProgressMeter(offline, connected);
-    try {
-        TzCleanup guard(*TzProgress::Instance());
-        connected->Copy(offline, false);
-    } catch (const TzError& error) {
-        Say(error.GetComboMessage());
-        return false;
-    }
-    return true;
+    return TzNodeMgr::CopyInto(connected, offline, false);
 }
 
 bool TzMorvaneApp::ReplaceAllAxes()
@@ -1939,7 +1937,6 @@ bool TzMorvaneApp::ReplaceAllAxes()
         return false;
     const std::vector<TzObject*> offline = m_pOffLineRoot->GetChildren();
     auto next = offline.begin();
-    bool copied = true;
     const std::vector<TzObject*> drives = online->GetChildren();
     // A drive lost during the copy into another stays until the loop has passed it.
     const TzObjectInUse inUse(drives);
@@ -1948,10 +1945,12 @@ bool TzMorvaneApp::ReplaceAllAxes()
             break;
         if (!IsMultiAxisDrive(drive))
             continue;
-        copied = CopyIntoConnectedDrive(drive, *next) && copied;
+        // A copy that did not complete ends the replace: the axes after it keep their settings.
+        if (!CopyIntoConnectedDrive(drive, *next))
+            return false;
         ++next;
     }
-    return copied;
+    return true;
 }
 
 bool TzMorvaneApp::ReplaceSingleDrive()

@@ -331,6 +331,9 @@ public:
     bool AttachDatabase(DBStorage* storage);
     // False when a window or the user refuses, or when the asked-for save failed.
     virtual bool CloseDatabase();
+    // Copies the connected drives (or only the one) into the database. False when a copy
+    // stopped before its end (nothing of it is placed, the drives after it are not copied),
+    // and, for one drive, when it was not copied.
     bool CopyOnLineToOffLine(TzObject* only, bool suppressQuestion);
     // Inserts the database's root item (the on-line root item is the on-line branch's).
     void AddWorkspaceRoot(TzWorkspaceView* view, bool online);
@@ -403,7 +406,8 @@ private:
     bool LoadGaltFile(const std::string& path, bool driver);
     // A firmware dialog of the menus, then a rescan.
     void RunFirmwareCommand(bool (TzMorvaneApp::*dialog)());
-    // Copies the off-line drive into the connected one under the on-line node's progress.
+    // Copies the off-line drive into the connected one under the on-line node's progress;
+    // false, after saying so, when the copy did not complete.
     bool CopyIntoConnectedDrive(TzObject* connected, TzObject* offline);
 
     // Main window and panes.
@@ -436,7 +440,7 @@ public:
     bool IsOstrelFound() const { return m_bOstrelFound; }
 
     // Copies a connected drive (null: every one) into the off-line database (a new one when
-    // none is open) under its name, and saves the database.
+    // none is open) under its name; false when the copy stopped or nothing was copied.
     bool CopyDriveToOffLine(TzObject* drive, bool flag) override;
     void SaveOffLineDatabase() override;
 

@@ -29,6 +29,7 @@
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzVariantCarrier.h"
+#include "framework/views/TzViewStrings.h"
 #include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
@@ -70,6 +71,15 @@ std::string Format(const char* format, const std::string& text)
 std::string NameOf(TzObject* object)
 {
     return object && object->GetName() ? object->GetName()->GetInternalAsString() : std::string();
+}
+
+// Whether the link to the drive that holds the object was lost; an object of no drive has
+// none to lose.
+bool LinkLost(TzObject* object)
+{
+    TzDevice* device = object ? object->GetDevice() : nullptr;
+    TzStorage* storage = device ? device->GetStorage() : nullptr;
+    return storage && storage->IsBroken();
 }
 
 std::int32_t TransCount(TzObject* object)
@@ -1202,19 +1212,20 @@ bool TzNodeMgr::Copy()
     // Idle steps run while the meter is live; none frees what the copy works on.
     const TzObjectInUse inUse(m_pObject);
     ShowProgressMeter(m_pObject, nullptr);
-    TzProgress* progress = TzProgress::Instance();
-    bool cancelled = false;
+    CopyStop why = CopyStop::None;
     try {
-        TzCleanup guard(*progress);
+        TzCleanup guard(*TzProgress::Instance());
         made->Init();
         made->Copy(m_pObject, true);
-        cancelled = progress->IsCancelled();
+        why = StopOf(m_pObject, nullptr);
     } catch (const TzError& error) {
         Say(error.GetComboMessage());
+        why = CopyStop::Failed;
+    }
+    if (why != CopyStop::None) {
+        SayCopyStopped(why, false);
         return false;
     }
-    if (cancelled)
-        return false;
     clipboard->SetObject(made.release());
     clipboard->SetType(m_pObject->GetClass());
     clipboard->SetTransCount(TransCount(m_pObject));
@@ -1223,69 +1234,105 @@ bool TzNodeMgr::Copy()
 
 bool TzNodeMgr::CopyObject(const std::string& name, TzObject* source)
 {
+    return CopyChild(name, source) == CopyEnd::Done;
+}
+
+TzNodeMgr::CopyEnd TzNodeMgr::CopyChild(const std::string& name, TzObject* source)
+{
     if (!m_pObject || !source)
-        return false;
+        return CopyEnd::Refused;
     TzTreeItem* replacedItem = FindChild(name, source->GetClass());
     TzNodeMgr* replacedMgr = replacedItem ? TzWorkspaceView::NodeMgrOf(replacedItem) : nullptr;
     if (!CheckSpace(source, replacedMgr ? replacedMgr->GetObject() : nullptr))
-        return false;
+        return CopyEnd::Refused;
     if (replacedItem) {
         const std::string text = Format("Child %s already exists, Replace it?", replacedItem->text(0).toStdString());
         if (TzMsgBox().Show(text, platform::MsgType::kOkCancel) == platform::MsgAnswer::kCancel)
-            return false;
+            return CopyEnd::Refused;
     }
     TzFactory* factory = TzObject::GetFactory();
     std::unique_ptr<TzObject> made(factory ? factory->CreateObject(source->GetClass()) : nullptr);
     if (!made)
-        return false;
+        return CopyEnd::Refused;
     const TzObjectInUse inUse{source, m_pObject};
-    ShowProgressMeter(source, m_pObject);
-    TzProgress* progress = TzProgress::Instance();
-    TzCleanup guard(*progress);
-    TzObject* added = nullptr;
-    try {
-        if (auto* carrier = dynamic_cast<TzVariantCarrier*>(made.get());
-            carrier && source->GetDevice() && !source->GetDevice()->IsOffLine())
-            carrier->CopyVariantFrom(source);
-        // The firmware editions a connected drive found decide which rows its pages build.
-        if (source->GetDevice() && !source->GetDevice()->IsOffLine()) {
-            made->SetDulanOhtV82SpecialFW(source->IsDulanOhtV82SpecialFW());
-            made->SetOsSpecialFW_NZYN_CollisionDetection(source->IsOsSpecialFW_NZYN_CollisionDetection());
-        }
-        made->Init();
-        made->Copy(source, true);
-        if (progress->IsCancelled())
-            return false;
-        if (replacedMgr) {
-            // The old child goes only once the copy is complete; when it cannot be
-            // deleted the copy is dropped rather than placed beside it.
-            if (!replacedMgr->Delete())
-                return false;
-            delete replacedMgr;
-        }
-        if (made->GetName())
-            made->GetName()->SetInternalAsString(name);
-        added = made.get();
-        m_pObject->AddChild(made.release(), true);
-        if (!progress->IsCancelled())
-            return true;
-        std::unique_ptr<TzObject> undo(added);
+    CopyStop why = CopyStop::None;
+    {
+        ShowProgressMeter(source, m_pObject);
+        TzCleanup guard(*TzProgress::Instance());
+        TzObject* added = nullptr;
         try {
-            undo->Remove();
-        } catch (const TzError&) {
-            Say("Unable to properly clean up after cancel.");
+            if (auto* carrier = dynamic_cast<TzVariantCarrier*>(made.get());
+                carrier && source->GetDevice() && !source->GetDevice()->IsOffLine())
+                carrier->CopyVariantFrom(source);
+            // The firmware editions a connected drive found decide which rows its pages build.
+            if (source->GetDevice() && !source->GetDevice()->IsOffLine()) {
+                made->SetDulanOhtV82SpecialFW(source->IsDulanOhtV82SpecialFW());
+                made->SetOsSpecialFW_NZYN_CollisionDetection(source->IsOsSpecialFW_NZYN_CollisionDetection());
+            }
+            made->Init();
+            made->Copy(source, true);
+            // A copy that stopped is dropped before it is placed: what it replaces stays.
+            why = StopOf(source, m_pObject);
+            if (why == CopyStop::None) {
+                if (replacedMgr) {
+                    // The old child goes only once the copy is complete; when it cannot be
+                    // deleted the copy is dropped rather than placed beside it.
+                    if (!replacedMgr->Delete())
+                        return CopyEnd::Refused;
+                    delete replacedMgr;
+                }
+                if (made->GetName())
+                    made->GetName()->SetInternalAsString(name);
+                added = made.get();
+                m_pObject->AddChild(made.release(), true);
+                // The source is read through; the placing may still be cancelled or fail.
+                why = StopOf(nullptr, m_pObject);
+                if (why == CopyStop::None)
+                    return CopyEnd::Done;
+                std::unique_ptr<TzObject> undo(added);
+                try {
+                    undo->Remove();
+                } catch (const TzError&) {
+                    Say("Unable to properly clean up after cancel.");
+                }
+            }
+        } catch (const TzError& error) {
+            Say(error.GetComboMessage());
+            std::unique_ptr<TzObject> undo(added ? added : made.release());
+            try {
+                undo->Remove();
+            } catch (const TzError&) {
+                Say("Unable to properly clean up after failed object creation.");
+            }
+            why = CopyStop::Failed;
         }
-        return false;
-    } catch (const TzError& error) {
-        Say(error.GetComboMessage());
-        std::unique_ptr<TzObject> undo(added ? added : made.release());
-        try {
-            undo->Remove();
-        } catch (const TzError&) {
-            Say("Unable to properly clean up after failed object creation.");
-        }
-        return false;
     }
+    SayCopyStopped(why, false);
+    return CopyEnd::Stopped;
+}
+
+TzNodeMgr::CopyStop TzNodeMgr::StopOf(TzObject* source, TzObject* target)
+{
+    if (TzProgress::Instance()->IsCancelled())
+        return CopyStop::Cancelled;
+    // A drive whose link was lost answers no more reads or writes: what was still to be read
+    // keeps the program's own value, what was still to be written the drive's.
+    if (LinkLost(source) || LinkLost(target))
+        return CopyStop::LinkLost;
+    return CopyStop::None;
+}
+
+void TzNodeMgr::SayCopyStopped(CopyStop why, bool partial)
+{
+    int reason = TzViewStrings::kCopyFailed;
+    switch (why) {
+    case CopyStop::None: return;
+    case CopyStop::Cancelled: reason = TzViewStrings::kCopyCancelled; break;
+    case CopyStop::LinkLost: reason = TzViewStrings::kCopyLinkLost; break;
+    case CopyStop::Failed: break;
+    }
+    Say(TzViewStrings::Load(reason) + "\n" +
+        TzViewStrings::Load(partial ? TzViewStrings::kPartlyCopied : TzViewStrings::kNothingCopied));
 }
 
 bool TzNodeMgr::Paste()
@@ -1318,14 +1365,23 @@ bool TzNodeMgr::Overwrite(TzObject* source)
         return false;
     const TzObjectInUse inUse{source, m_pObject};
     ShowProgressMeter(source, m_pObject);
-    TzCleanup guard(*TzProgress::Instance());
+    return CopyInto(m_pObject, source, true);
+}
+
+bool TzNodeMgr::CopyInto(TzObject* target, TzObject* source, bool withChildren)
+{
+    CopyStop why = CopyStop::None;
     try {
-        m_pObject->Copy(source, true);
+        TzCleanup guard(*TzProgress::Instance());
+        target->Copy(source, withChildren);
+        why = StopOf(source, target);
     } catch (const TzError& error) {
         Say(error.GetComboMessage());
-        return false;
+        why = CopyStop::Failed;
     }
-    return true;
+    // What was written before the stop stays written.
+    SayCopyStopped(why, true);
+    return why == CopyStop::None;
 }
 
 void TzNodeMgr::DragCopy(TzTreeItem* dragged)

@@ -180,6 +180,17 @@ public:
 
     // Copy, paste and exchange files.
     bool CopyObject(const std::string& name, TzObject* source);
+    // How a copy ended: done; refused before anything was copied (no room, a name clash the
+    // user kept, a refused delete of the object it replaces); or stopped before its end.
+    enum class CopyEnd { Done, Refused, Stopped };
+    // CopyObject, telling how the copy ended. A copy that stopped adds nothing: the object it
+    // would have replaced stays.
+    CopyEnd CopyChild(const std::string& name, TzObject* source);
+    // The target copies the source (TzObject::Copy) under a clean-up of the progress, which
+    // the caller may have shown. True when the copy came through whole; false when it stopped
+    // (cancelled, the link to a drive on either side lost, an error), after saying that the
+    // copy did not complete and that the target keeps what was copied before.
+    static bool CopyInto(TzObject* target, TzObject* source, bool withChildren);
     bool CheckSpace(TzObject* source, TzObject* replaced);
     bool ShowProgressMeter(TzObject* source, TzObject* target);
     // A null path asks for the file. False (after saying why) when the file cannot be
@@ -215,6 +226,16 @@ protected:
     void ShowIcon(CSizableChildFrame* frame, std::uint16_t iconId);
 
 private:
+    // Why a copy stopped before its end: the user cancelled it, the link to a drive on either
+    // side was lost on the way (what was not read yet is not in the copy), or an error.
+    enum class CopyStop { None, Cancelled, LinkLost, Failed };
+    // How a copy from source into target that has just run ended: cancelled (asked while its
+    // progress is still under way), a link lost, or None.
+    static CopyStop StopOf(TzObject* source, TzObject* target);
+    // Tells the user that the copy did not complete and why, and what became of it: its
+    // target keeps what was copied before the stop (`partial`), or nothing was copied.
+    static void SayCopyStopped(CopyStop why, bool partial);
+
     using LineBuilder = std::string (TzNodeMgr::*)(TzAttribute*, short, short, const std::string&);
     // A report block: the group's header, a line per supported property, the sub-blocks.
     bool BuildBlock(TzPropertyGroup* group, std::string& text, LineBuilder line);

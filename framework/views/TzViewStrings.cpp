@@ -23,6 +23,12 @@ const Text kBuiltIn[] = {
     {TzViewStrings::kValueSpinEdit, "Value Spin Edit"},
     {TzViewStrings::kSpinEditIncrement, "Spin Edit Increment"},
     {TzViewStrings::kSpinEditPrecision, "Spin Edit Precision"},
+    // A copy that stopped before its end: why, then what became of it.
+    {TzViewStrings::kCopyCancelled, "The copy did not complete: it was cancelled."},
+    {TzViewStrings::kCopyLinkLost, "The copy did not complete: communications with the drive were lost."},
+    {TzViewStrings::kCopyFailed, "The copy did not complete: it stopped at an error."},
+    {TzViewStrings::kNothingCopied, "Nothing was copied."},
+    {TzViewStrings::kPartlyCopied, "What was copied before it stopped stays."},
 };
 
 } // namespace

@@ -22,6 +22,11 @@ public:
         kValueSpinEdit = 19850,
         kSpinEditIncrement = 19851,
         kSpinEditPrecision = 19852,
+        kCopyCancelled = 20020,
+        kCopyLinkLost = 20021,
+        kCopyFailed = 20022,
+        kNothingCopied = 20023,
+        kPartlyCopied = 20024,
     };
     // The language table's text of the id, else the built-in English one, else empty.
     static std::string Load(int id);

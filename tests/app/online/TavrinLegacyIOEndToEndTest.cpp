@@ -19,7 +19,6 @@
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
-#include "comm/DF1Master.h"
 #include "drives/io/TzDigInBankGalt.h"
 #include "drives/io/TzDigInFenn.h"
 #include "drives/io/FennAnalogOut.h"
@@ -57,6 +56,7 @@
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/app/shell/WindowCloseSupport.h"
 #include "tests/app/online/DriveWritesSupport.h"
+#include "tests/app/online/LineProgramFixture.h"
 #include "platform/MessageBox.h"
 #include "tests/support/SimGaltObjects.h"
 
@@ -82,56 +82,8 @@ using namespace tztest;
 
 using Strings = std::vector<std::string>;
 
-class App : public TzMorvaneApp {
-public:
-    void StartFirstScan() override {}
-};
-
-class TavrinLegacyIO : public ShellTest {
+class TavrinLegacyIO : public LineProgram {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        InstallWithMotorDatabase(m_install);
-    }
-    void TearDown() override
-    {
-        if (m_app) {
-            if (m_app->HasOnLine())
-                m_app->GetOnLine().Shutdown();
-            m_app->ExitInstance();
-        }
-        m_app.reset();
-        if (m_line)
-            m_line->SetResponder({});
-        ShellTest::TearDown();
-    }
-
-    // The program with `framing` on "COM3", a new database open; the drive at `node`
-    // scanned as `scanType`.
-    TzObject* StartAndScan(SimFraming framing, SimDrive::Responder responder, int node, int scanType)
-    {
-        m_line = std::make_unique<SimDrive>(framing);
-        m_line->SetResponder(std::move(responder));
-        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_line->Path());
-        m_app = std::make_unique<App>();
-        if (!m_app->InitInstance({"Tavrin"}))
-            return nullptr;
-        m_app->OnFileNew();
-        m_app->SetPortName("COM3");
-        m_app->SetResponseTimeout(150);
-        TzOnLine& online = m_app->GetOnLine();
-        online.Init();
-        DF1Master::Timeouts timeouts;
-        timeouts.messageTotal = 2000;
-        timeouts.messageResponse = 100;
-        timeouts.checkResponse = 100;
-        DF1Master::Instance()->SetTimeouts(timeouts);
-        TzObject* attached = nullptr;
-        std::string message;
-        EXPECT_EQ(online.ScanNode(node, attached, message, scanType), TzOnLine::NoRemark) << message;
-        return attached;
-    }
     // The tree item of the node showing `object`, under the item (the whole tree: null).
     QTreeWidgetItem* ItemOf(TzObject* object, QTreeWidgetItem* under = nullptr) const
     {
@@ -188,7 +140,6 @@ protected:
         return true;
     }
 
-    TempDir m_install;
     std::string m_saveAs;
     // Works the program's other dialogs when set.
     std::function<int(QDialog&)> m_dialog;
@@ -202,8 +153,6 @@ protected:
         dialog.reject();
         return static_cast<int>(QDialog::Rejected);
     }};
-    std::unique_ptr<SimDrive> m_line;
-    std::unique_ptr<App> m_app;
 };
 
 struct TavrinGaltPins : TavrinLegacyIO {
@@ -230,14 +179,24 @@ struct TavrinGaltPins : TavrinLegacyIO {
     // file opened again: the drive as read back (null when a step failed).
     TzLumeq* SaveAndReopen(TzLumeq* drive, const std::string& name)
     {
+        return Save(drive, name) ? Reopen() : nullptr;
+    }
+    // The connected drive copied into a saved ".tdb" of that name ("Copy to Offline and Save").
+    bool Save(TzLumeq* drive, const std::string& name)
+    {
         QTreeWidgetItem* driveItem = ItemOf(drive);
         m_saveAs = m_install.File(name);
         if (!driveItem ||
             !TzWorkspaceView::NodeMgrOf(driveItem)->OnCmdMsg(TzLumeqNodeMgr::kCopyToOffLineAndSave, nullptr) ||
             !std::filesystem::exists(m_saveAs)) {
             ADD_FAILURE() << "not saved: " << ::testing::PrintToString(m_messages.Texts());
-            return nullptr;
+            return false;
         }
+        return true;
+    }
+    // The line shut and the saved file opened again: its drive (null when a step failed).
+    TzLumeq* Reopen()
+    {
         m_app->GetOnLine().Shutdown();
         if (!m_app->CloseDatabase() || !m_app->OpenDocumentFile(m_saveAs))
             return nullptr;
@@ -817,6 +776,7 @@ TEST_F(TavrinGaltPins, InTheFactoryTheServiceNodeRewritesTheServiceBlockAndOffLi
     const Strings menu{"Properties...", "Commands>Reset Service Clock", "Commands>Reset Fault History",
                        "Commands>Edit Service Info...", "Commands>Reset Peak Loads"};
     EXPECT_EQ(MenuOf(item), menu);
+    ASSERT_TRUE(Save(drive, "Galt service.tdb"));
 
     ASSERT_TRUE(Choose(item, "Edit Service Info..."));
     QMdiSubWindow* window = nullptr;
@@ -848,7 +808,8 @@ TEST_F(TavrinGaltPins, InTheFactoryTheServiceNodeRewritesTheServiceBlockAndOffLi
     EXPECT_EQ(services, expected);
     EXPECT_EQ(waits, (std::vector<int>{500, 500, 500}));
 
-    TzLumeq* stored = SaveAndReopen(drive, "Galt service.tdb");
+    // The copy saved before the rewrite (the drive restarts after it) comes back from its file.
+    TzLumeq* stored = Reopen();
     ASSERT_NE(stored, nullptr);
     QTreeWidgetItem* storedItem = ItemOf(stored->GetServiceInfo());
     ASSERT_NE(storedItem, nullptr);

@@ -428,6 +428,155 @@ TEST_F(NodeCopy, AMoveBetweenStoragesLeavesTheClipboardAsItWas)
     EXPECT_EQ(TzClipboard::Instance()->GetType(), kPage);
 }
 
+// ---- copies that stop ----
+
+// A drive's storage whose link goes at a given read or write: from then on it is broken and
+// answers nothing, as a connected drive's storage is once the user gave the drive up. Or the
+// user cancels the copy's progress there instead.
+class LosingStorage : public MemoryStorage {
+public:
+    int readsLeft = -1;  // answered before the link goes; -1: every one
+    int writesLeft = -1;
+    bool cancelInstead = false;
+
+    bool ReadString(int c, int i, int a, std::string& v) override
+    {
+        return !IsBroken() && Answers(readsLeft) && MemoryStorage::ReadString(c, i, a, v);
+    }
+    bool WriteString(int c, int i, int a, const std::string& v) override
+    {
+        return !IsBroken() && Answers(writesLeft) && MemoryStorage::WriteString(c, i, a, v);
+    }
+
+private:
+    bool Answers(int& left)
+    {
+        if (left < 0 || left-- > 0)
+            return true;
+        if (!cancelInstead) {
+            SetBroken(true);
+            return false;
+        }
+        TzProgress::Instance()->SetCancelled(true);
+        left = -1;
+        return true;
+    }
+};
+
+// A connected drive of three pages that hold "held 0" to "held 2", under a node of its own.
+struct NodeCopyStop : NodeFixture {
+    LosingStorage line;
+    CountingDevice online{&line, false};
+    Folder drive;
+    TestNodeMgr* driveNode = AddTop(drive, online, "Drive");
+
+    NodeCopyStop()
+    {
+        for (int i = 0; i < 3; ++i)
+            NewPage(drive, "Page" + std::to_string(i))->label.SetAsString("held " + std::to_string(i));
+    }
+    ~NodeCopyStop() override
+    {
+        line.SetBroken(false);
+        drive.Remove();
+    }
+    // The link goes (or the user cancels) after that many reads, or writes, from now on.
+    void StopAfter(bool cancel, int reads, int writes = -1)
+    {
+        line.SetBroken(false);
+        line.cancelInstead = cancel;
+        line.readsLeft = reads;
+        line.writesLeft = writes;
+        boxes.Clear();
+    }
+    static std::vector<std::string> Labels(TzObject& object)
+    {
+        std::vector<std::string> labels;
+        for (TzObject* child : object.GetChildren())
+            if (auto* page = dynamic_cast<Page*>(child))
+                labels.push_back(page->label.GetValue());
+        return labels;
+    }
+};
+
+// Cut off after the first page's read (the link lost, or the copy cancelled), a copy of the
+// drive to the clipboard and into the workspace over an older copy keeps nothing of it, and
+// one over another object (Replace) or onto the drive, cut off at its second write, is not
+// taken for done: each says so.
+TEST_F(NodeCopyStop, ACopyCutOffMidwayIsNeitherKeptNorTakenForDoneAndSaysSo)
+{
+    struct Stop {
+        bool cancel;
+        const char* reason;
+    };
+    const std::vector<std::string> held = {"held 0", "held 1", "held 2"};
+    for (const Stop stop : {Stop{false, "communications with the drive were lost."}, Stop{true, "it was cancelled."}}) {
+        SCOPED_TRACE(stop.reason);
+        const std::string notDone = std::string("The copy did not complete: ") + stop.reason;
+
+        StopAfter(stop.cancel, 2);
+        EXPECT_FALSE(driveNode->Copy());
+        EXPECT_EQ(TzClipboard::Instance()->GetObject(), nullptr);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{notDone + "\nNothing was copied."});
+
+        // An older copy of the drive in the workspace, which the user lets the copy replace.
+        StopAfter(false, -1);
+        ASSERT_TRUE(top->CopyObject("Drive", &drive));
+        ASSERT_EQ(root.GetChildren().size(), 1u);
+        TzObject* older = root.GetChildren().front();
+        ASSERT_EQ(Labels(*older), held);
+        ASSERT_TRUE(drive.GetChildren()[0]->GetProperties()[0]->SetAsString("changed"));
+        StopAfter(stop.cancel, 2);
+        boxes.Answer(platform::MsgAnswer::kOk);
+        EXPECT_EQ(top->CopyChild("Drive", &drive), TzNodeMgr::CopyEnd::Stopped);
+        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Child Drive already exists, Replace it?",
+                                                           notDone + "\nNothing was copied."}));
+        ASSERT_EQ(root.GetChildren(), std::vector<TzObject*>{older});
+        EXPECT_EQ(Labels(*older), held);
+        EXPECT_EQ(top->GetNode()->childCount(), 1);
+        StopAfter(false, -1);
+        ASSERT_TRUE(drive.GetChildren()[0]->GetProperties()[0]->SetAsString("held 0"));
+
+        // The older copy pasted back onto the drive.
+        StopAfter(stop.cancel, -1, 1);
+        EXPECT_FALSE(driveNode->Overwrite(older));
+        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Are you sure you want to replace the Drive?",
+                                                           notDone + "\nWhat was copied before it stopped stays."}));
+        StopAfter(false, -1);
+        ASSERT_TRUE(driveNode->Overwrite(older));
+        ASSERT_EQ(Labels(drive), held);
+
+        // The drive over the older copy (Replace): what was copied before the stop stays there.
+        StopAfter(stop.cancel, 2);
+        TestNodeMgr* olderNode = top->Child(older);
+        EXPECT_FALSE(olderNode->Overwrite(&drive));
+        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Are you sure you want to replace the Drive?",
+                                                           notDone + "\nWhat was copied before it stopped stays."}));
+        StopAfter(false, -1);
+        ASSERT_TRUE(olderNode->Delete());
+        delete olderNode;
+    }
+
+    // Through to the end, the copies are done and silent.
+    StopAfter(false, -1);
+    EXPECT_TRUE(driveNode->Copy());
+    EXPECT_EQ(top->CopyChild("Drive", &drive), TzNodeMgr::CopyEnd::Done);
+    EXPECT_EQ(Labels(*root.GetChildren().at(0)), held);
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+}
+
+TEST_F(NodeCopyStop, ACopyAnErrorEndsIsTakenBackAndSaysSoAfterTheError)
+{
+    BrokenPage broken;
+    broken.Init();
+    broken.GetName()->SetInternalAsString("Broken");
+    EXPECT_EQ(top->CopyChild("Broken", &broken), TzNodeMgr::CopyEnd::Stopped);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{BrokenPage::kFailure, "The copy did not complete: it stopped "
+                                                                             "at an error.\nNothing was copied."}));
+    EXPECT_TRUE(root.GetChildren().empty());
+    EXPECT_EQ(top->GetNode()->childCount(), 0);
+}
+
 // ---- exchange files ----
 
 using NodeExchange = NodeFixture;
