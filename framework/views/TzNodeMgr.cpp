@@ -3,6 +3,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzCleanup.h"
 #include "framework/model/TzClipboard.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzExchangeFile.h"
@@ -1216,6 +1217,7 @@ bool TzNodeMgr::Copy()
     try {
         TzCleanup guard(*TzProgress::Instance());
         made->Init();
+        const TzCopyScope copy;
         made->Copy(m_pObject, true);
         why = StopOf(m_pObject, nullptr);
     } catch (const TzError& error) {
@@ -1270,7 +1272,10 @@ TzNodeMgr::CopyEnd TzNodeMgr::CopyChild(const std::string& name, TzObject* sourc
                 made->SetOsSpecialFW_NZYN_CollisionDetection(source->IsOsSpecialFW_NZYN_CollisionDetection());
             }
             made->Init();
-            made->Copy(source, true);
+            {
+                const TzCopyScope copy;
+                made->Copy(source, true);
+            }
             // A copy that stopped is dropped before it is placed: what it replaces stays.
             why = StopOf(source, m_pObject);
             if (why == CopyStop::None) {
@@ -1373,6 +1378,7 @@ bool TzNodeMgr::CopyInto(TzObject* target, TzObject* source, bool withChildren)
     CopyStop why = CopyStop::None;
     try {
         TzCleanup guard(*TzProgress::Instance());
+        const TzCopyScope copy;
         target->Copy(source, withChildren);
         why = StopOf(source, target);
     } catch (const TzError& error) {
