@@ -304,7 +304,7 @@ TEST_F(TavrinOwnFiles, EveryFileTheProgramWritesOpensInItsOwnAndTheOtherEditionW
 
 // An export writes its file and changes nothing in the workspace: a drive of every kind that
 // can be inserted (the families of the Insert menu, the Solt and Galt drives and both Fenn
-// classes), in each edition, inserted into a new workspace and saved, goes out to an
+// classes) and a project, in each edition, inserted into a new workspace and saved, goes out to an
 // exchange file from the saved workspace and again after the file is opened anew; neither
 // export leaves the workspace modified, and a save after them writes the rows the first save
 // wrote.
@@ -319,7 +319,8 @@ TEST_F(TavrinOwnFiles, AnExportOfADriveOfEveryKindLeavesTheWorkspaceAndItsFileAs
         kinds.push_back({command, ""});
     for (const Kind kind : {Kind{32947, ""}, Kind{TzOffLineDBNodeMgr::kInsertGalt, ""},
                             Kind{TzOffLineDBNodeMgr::kInsertFenn, "FN-210-S"},
-                            Kind{TzOffLineDBNodeMgr::kInsertFenn, "FN-210-I"}})
+                            Kind{TzOffLineDBNodeMgr::kInsertFenn, "FN-210-I"},
+                            Kind{TzOffLineDBNodeMgr::kInsertProject, ""}})
         kinds.push_back(kind);
     for (const Edition& edition : kEditions) {
         for (const Kind& kind : kinds) {
@@ -330,8 +331,12 @@ TEST_F(TavrinOwnFiles, AnExportOfADriveOfEveryKindLeavesTheWorkspaceAndItsFileAs
             app.OnFileNew();
             TzOffLineDBNodeMgr* database = app.GetOffLineNodeMgr();
             ASSERT_NE(database, nullptr);
-            const TzObject* drive = database->InsertDrive(kind.command);
-            ASSERT_NE(drive, nullptr);
+            if (kind.command == TzOffLineDBNodeMgr::kInsertProject)
+                database->InsertProject();
+            else
+                database->InsertDrive(kind.command);
+            ASSERT_EQ(app.GetOffLineRoot()->GetChildren().size(), 1u);
+            const TzObject* drive = app.GetOffLineRoot()->GetChildren().front();
             const int classId = drive->GetClass();
             const std::string saved = m_install.File("saved.tdb");
             app.GetOffLineRoot()->GetName()->SetValue("saved.tdb");
