@@ -726,6 +726,7 @@ std::unordered_set<int> HoldBackDrives(platform::Database& db, TzObjectRS& objec
 void DBStorage::UpdateTarskClass()
 {
     m_heldBack.clear();
+    m_moved.clear();
     m_remapSteps = 0;
     if (!m_bTarsk || !m_rs->objects.ClassExists(-600))
         return;
@@ -788,6 +789,9 @@ void DBStorage::UpdateTarskClass()
             return UpdateNewClass(static_cast<std::int16_t>(classId)) != classId;
         });
     operation.Commit();
+    for (const auto& [object, row] : moved)
+        if (!m_heldBack.contains(object))
+            m_moved.insert(object);
     m_bModified = true;
 }
 
@@ -906,6 +910,12 @@ bool DBStorage::FindInstance(int classId, int instance, int& object)
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
+}
+
+bool DBStorage::WasMoved(int classId, int instance)
+{
+    int object = 0;
+    return !m_moved.empty() && FindInstance(classId, instance, object) && m_moved.contains(object);
 }
 
 bool DBStorage::FindObject(int object, int& classId, int& instance)

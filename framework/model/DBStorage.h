@@ -152,6 +152,9 @@ public:
     int GetKeptOutRows() const { return m_keptOut; }
     // Whether the object is one the Tarsk class remap held back with its drive (`SetTarsk`).
     bool IsHeldBack(int object) const { return m_heldBack.contains(object); }
+    // Whether the object of the class and instance is one the Tarsk class remap of the last
+    // open moved to its new class: it holds the values of its old class.
+    bool WasMoved(int classId, int instance);
     // While an open builds the tree: a link row to a held back object, which the open names.
     void NoteHeldBack(const ChildRow& row, const std::string& name);
     // The names of the held back objects the open met, in the order met.
@@ -244,6 +247,7 @@ private:
     int m_keptOut = 0;                          // rows of the file kept out since it was opened
     std::unordered_set<std::int64_t> m_keptOutRows;  // link rows the open keeps out, by number
     std::unordered_set<int> m_heldBack;         // objects the class remap held back
+    std::unordered_set<int> m_moved;            // objects the class remap moved
     std::unordered_set<int> m_heldBackMet;      // of them, those the open met
     std::vector<std::string> m_heldBackNames;
     int m_remapSteps = 0;                       // object rows the class remap moved

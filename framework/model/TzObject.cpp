@@ -129,6 +129,16 @@ std::vector<TzAttribute*> StoredExtras(TzObject& object)
     return stored;
 }
 
+// Stores the current value of each attribute of the list that an off-line refresh reads and
+// that has no row yet: the value such a refresh would otherwise write into the workspace (an
+// export's, a page's), so that reading a stored object never changes it.
+void StoreMissing(const TzObject::AttributeList& attributes)
+{
+    for (TzAttribute* attribute : attributes)
+        if (attribute->IsReadValid() && !attribute->Exists())
+            attribute->Save();
+}
+
 // Imported values outside the properties of objects not stored yet, saved when the object
 // is created in its storage. Never destroyed: an object may outlive the statics.
 std::unordered_map<const TzObject*, std::vector<TzAttribute*>>& PendingExtras()
@@ -395,6 +405,10 @@ void TzObject::Create(TzDevice* device)
             UpdatePropertiesOnline();
     }
     SaveAll();
+    // Off line a status that is read and written there (a serial number word, a monitor the
+    // user clears) is a stored value like a property.
+    if (device->IsOffLine())
+        StoreMissing(m_status);
     // The values outside the properties that an exchange file gave the object before it
     // was stored.
     if (auto pending = PendingExtras().find(this); pending != PendingExtras().end()) {
@@ -797,6 +811,13 @@ void TzObject::UpdatePropertiesOffline()
                 property->Save();
         storage->WriteUlong(m_classId, m_instance, kVersionAttribute, classVersion, 4);
         m_version = classVersion;
+    }
+    // Moved from the class of another edition by the open, the object holds that class's
+    // values: the ones its own class has beyond them get their defaults now, so that no later
+    // refresh (a page's, an export's) writes them into the workspace.
+    if (DBStorage* db = OffLineStorage(); db && db->WasMoved(m_classId, m_instance)) {
+        StoreMissing(m_properties);
+        StoreMissing(m_status);
     }
     for (TzAttribute* property : m_properties)
         if (property->GetAttribute() != -1 || property->GetFirstVersion() != 0)

@@ -14,6 +14,7 @@
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzNewDriveTypeDlg.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzObject.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
@@ -171,18 +173,11 @@ protected:
             if (drive)
                 inserted.push_back(drive);
         }
-        const auto itemOf = [&](TzObject* drive) -> QTreeWidgetItem* {
-            QTreeWidgetItem* root = database->GetNode();
-            for (int i = 0; i < root->childCount(); ++i)
-                if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(root->child(i)); node && node->GetObject() == drive)
-                    return root->child(i);
-            return nullptr;
-        };
         // The copies go through the code every edition shares: made once.
         if (!copies)
             inserted.clear();
         for (TzObject* drive : inserted) {
-            QTreeWidgetItem* item = itemOf(drive);
+            QTreeWidgetItem* item = ItemOf(*database, drive);
             EXPECT_NE(item, nullptr);
             if (!item)
                 continue;
@@ -209,11 +204,31 @@ protected:
         return shown;
     }
 
+    // The item of the drive under the database node, or null.
+    static QTreeWidgetItem* ItemOf(TzOffLineDBNodeMgr& database, const TzObject* drive)
+    {
+        QTreeWidgetItem* root = database.GetNode();
+        for (int i = 0; i < root->childCount(); ++i)
+            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(root->child(i)); node && node->GetObject() == drive)
+                return root->child(i);
+        return nullptr;
+    }
+
     TempDir m_install;
-    // A question the program asks a person (a save at close) is answered No and counted.
+    // A question the program asks a person (a save at close) is answered No and counted; the
+    // model dialog of a Fenn insert takes `m_fennModel`.
     std::vector<std::string> m_dialogTitles;
+    std::string m_fennModel;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         m_dialogTitles.push_back(dialog.windowTitle().toStdString());
+        if (auto* models = dynamic_cast<TzNewDriveTypeDlg*>(&dialog)) {
+            const auto found = models->List()->findItems(QString::fromStdString(m_fennModel), Qt::MatchExactly);
+            if (found.isEmpty())
+                return static_cast<int>(QDialog::Rejected);
+            models->List()->setCurrentItem(found.front());
+            static_cast<QDialog*>(models)->accept();
+            return static_cast<int>(QDialog::Accepted);
+        }
         return AnswerNoOrSaveAs(dialog, "");
     }};
     TzWorkspaceView m_tree;
@@ -283,6 +298,82 @@ TEST_F(TavrinOwnFiles, EveryFileTheProgramWritesOpensInItsOwnAndTheOtherEditionW
             }
             app.GetDBStorage()->SetModified(false);
             EXPECT_TRUE(app.CloseDatabase());
+        }
+    }
+}
+
+// An export writes its file and changes nothing in the workspace: a drive of every kind that
+// can be inserted (the families of the Insert menu, the Solt and Galt drives and both Fenn
+// classes) and a project, in each edition, inserted into a new workspace and saved, goes out to an
+// exchange file from the saved workspace and again after the file is opened anew; neither
+// export leaves the workspace modified, and a save after them writes the rows the first save
+// wrote.
+TEST_F(TavrinOwnFiles, AnExportOfADriveOfEveryKindLeavesTheWorkspaceAndItsFileAsTheyWere)
+{
+    struct Kind {
+        unsigned command;
+        const char* fennModel;
+    };
+    std::vector<Kind> kinds;
+    for (unsigned command : m_inserts)
+        kinds.push_back({command, ""});
+    for (const Kind kind : {Kind{32947, ""}, Kind{TzOffLineDBNodeMgr::kInsertGalt, ""},
+                            Kind{TzOffLineDBNodeMgr::kInsertFenn, "FN-210-S"},
+                            Kind{TzOffLineDBNodeMgr::kInsertFenn, "FN-210-I"},
+                            Kind{TzOffLineDBNodeMgr::kInsertProject, ""}})
+        kinds.push_back(kind);
+    for (const Edition& edition : kEditions) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(std::string(edition.name) + " edition, insert " + std::to_string(kind.command) + " " +
+                         kind.fennModel);
+            m_fennModel = kind.fennModel;
+            TzMorvaneApp& app = Program(edition);
+            app.OnFileNew();
+            TzOffLineDBNodeMgr* database = app.GetOffLineNodeMgr();
+            ASSERT_NE(database, nullptr);
+            if (kind.command == TzOffLineDBNodeMgr::kInsertProject)
+                database->InsertProject();
+            else
+                database->InsertDrive(kind.command);
+            ASSERT_EQ(app.GetOffLineRoot()->GetChildren().size(), 1u);
+            const TzObject* drive = app.GetOffLineRoot()->GetChildren().front();
+            const int classId = drive->GetClass();
+            const std::string saved = m_install.File("saved.tdb");
+            app.GetOffLineRoot()->GetName()->SetValue("saved.tdb");
+            app.GetDBStorage()->SaveDBAs(saved);
+            ASSERT_FALSE(app.IsDatabaseModified());
+            Rows rows = RowsOf(saved, true);
+            const std::string exchange = m_install.File("drive.uxf");
+            const auto exportDrive = [&](const char* when) {
+                SCOPED_TRACE(when);
+                std::filesystem::remove(exchange);
+                QTreeWidgetItem* item = ItemOf(*app.GetOffLineNodeMgr(), app.GetOffLineRoot()->GetChildren().front());
+                ASSERT_NE(item, nullptr);
+                ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(item)->Export(exchange.c_str()));
+                EXPECT_TRUE(std::filesystem::file_size(exchange) > 0);
+                EXPECT_FALSE(app.IsDatabaseModified());
+                const std::string again = m_install.File("again.tdb");
+                app.GetDBStorage()->SaveDBAs(again);
+                EXPECT_EQ(Missing(RowsOf(again, true), rows), "") << "rows the export added to class " << classId;
+                EXPECT_EQ(Missing(rows, RowsOf(again, true)), "") << "rows the export took away";
+            };
+            exportDrive("exported after the save");
+            app.GetDBStorage()->SetModified(false);
+            ASSERT_TRUE(app.CloseDatabase());
+            ASSERT_TRUE(app.OpenDocumentFile(saved)) << ::testing::PrintToString(m_messages.Texts());
+            if (edition.name == std::string("Tarsk")) {
+                // Its open moves a VexaA drive to the VexaT classes: the moved file is the one
+                // the export must leave as it is.
+                app.GetDBStorage()->SaveDBAs(saved);
+                ASSERT_TRUE(app.CloseDatabase());
+                ASSERT_TRUE(app.OpenDocumentFile(saved)) << ::testing::PrintToString(m_messages.Texts());
+            }
+            ASSERT_FALSE(app.IsDatabaseModified());
+            rows = RowsOf(saved, true);
+            exportDrive("exported after the open");
+            app.GetDBStorage()->SetModified(false);
+            EXPECT_TRUE(app.CloseDatabase());
+            m_messages.Clear();
         }
     }
 }

@@ -43,6 +43,7 @@
 
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -1111,6 +1112,50 @@ TEST_F(TavrinWorkspace, EveryStoredValueOfEveryKindOfDriveSurvivesExportAndImpor
 // While a drive is dragged, the node that would take it is shown highlighted and the
 // picture of the dragged item follows the mouse; over no target nothing is highlighted, and
 // the drop takes both away.
+// An export writes its file and nothing else: a saved workspace of a drive of each family of
+// the Insert menu, opened again, each drive exported from its context menu; the workspace
+// stays unmodified after each export, and File > Exit asks nothing and leaves the file as it
+// was.
+TEST_F(TavrinWorkspace, ExportingEachDriveFromItsMenuChangesNothingInTheWorkspace)
+{
+    Start({}, false);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    const char* const inserts[] = {"Insert Pramo",   "Insert Brenn",     "Insert VexaA",   "Insert VexaN",
+                                   "Insert VexaA_T", "Insert VexaA_L",   "Insert VexaN_L", "Insert Vx_Travex",
+                                   "Insert Os",      "Insert VexaA_D",   "Insert VexaN_D", "Insert Os_Travex",
+                                   "Insert VexaN_V"};
+    for (const char* insert : inserts)
+        ASSERT_NE(InsertThroughMenu(insert), nullptr) << insert;
+    const std::string plant = m_work.File("plant.tdb");
+    m_files = {plant};
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Save As..."));
+    ASSERT_TRUE(m_app->CloseDatabase());
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string saved = bytesOf(plant);
+    ASSERT_FALSE(saved.empty());
+
+    ASSERT_TRUE(m_app->OpenDocumentFile(plant));
+    ASSERT_FALSE(m_app->IsDatabaseModified());
+    ASSERT_EQ(DatabaseItem()->childCount(), static_cast<int>(std::size(inserts)));
+    for (int i = 0; i < DatabaseItem()->childCount(); ++i) {
+        QTreeWidgetItem* item = DatabaseItem()->child(i);
+        const TzObject* drive = TzWorkspaceView::NodeMgrOf(item)->GetObject();
+        SCOPED_TRACE("drive of class " + std::to_string(drive->GetClass()));
+        const std::string exchange = m_work.File("drive" + std::to_string(i) + ".uxf");
+        m_files = {exchange};
+        ASSERT_TRUE(RightClick(item, "Export"));
+        EXPECT_TRUE(fs::is_regular_file(exchange));
+        EXPECT_FALSE(m_app->IsDatabaseModified());
+    }
+    m_messages.Clear();
+    EXPECT_TRUE(m_app->GetMainFrame()->OnClose());
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_TRUE(bytesOf(plant) == saved) << "the file changed";
+}
+
 TEST_F(TavrinWorkspace, ADragOverADriveNodeHighlightsItAndShowsTheDraggedItem)
 {
     Start({}, true);
