@@ -16,6 +16,7 @@
 #include "drives/tuning/TzTuningless.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCommutationRS.h"
+#include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLinearMotorRS.h"
 #include "framework/model/TzLongOptions.h"
@@ -670,6 +671,11 @@ void TzMotorPage::WarnBissAngleSearch()
 
 void TzMotorPage::SetPwmAccess(bool readable, bool writable)
 {
+    // A file's value is read and stored only where it is both readable and writable: a page
+    // of a file at either end of a copy keeps both (a source read only would give its
+    // default for what the file holds, a target written only would store nothing).
+    if (GetDevice() && GetDevice()->IsOffLine())
+        readable = writable = readable || writable;
     if (TzAttribute* pwm = Find("PWM Switching Frequency")) {
         pwm->SetReadable(readable);
         pwm->SetWritable(writable);

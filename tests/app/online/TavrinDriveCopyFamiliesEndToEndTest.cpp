@@ -6,8 +6,9 @@
 // the units and the factors before the values shown in them. The drive's motor is a custom
 // motor of the motor database, whose record has other data: the paste writes the model before
 // the motor data, and the record's lookup leaves the drive's own. A choice of the drive holds
-// a value that no option has (and a Pramo drive, without a model catalogue, its model): the
-// file and the paste keep it, and no frame carries the invalid entry.
+// a value that no option has (and a Pramo drive, without a model catalogue, its model), and
+// so does its motor page's PWM frequency: the file and the paste keep them, the file's page
+// shows the option it showed before, and no frame carries the invalid entry.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -36,9 +37,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,7 +59,7 @@ constexpr unsigned kCopyToOffLineAndSave = 32946;
 // file's drive by a paste rather than a drop, whether its motor page is one whose model
 // looks up the motor database, a choice of its own list that holds 7, which none of its
 // options has, and (for the motor copy) whether the drive holds another model when the file's
-// drive comes back.
+// drive comes back; whether its motor page has the PWM frequency (530, one byte).
 struct Family {
     const char* name;
     std::function<void(SimAsciiDrive&)> answers;
@@ -67,7 +70,11 @@ struct Family {
     bool looksUpModel = true;
     int heldChoice = 511;
     bool otherModel = false;
+    bool pwm = true;
 };
+
+// The PWM frequency the drive holds: no option names it, one byte holds it.
+constexpr const char* kHeldPwm = "77";
 
 // The drive's custom motor; its record holds 2 A, 3000 RPM and 2500 lines.
 constexpr const char* kCustomMotor = "CUST-1BA";
@@ -137,11 +144,12 @@ const Family kFamilies[] = {
      {}, nullptr, true},
     {"Quen", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "400", "1.18"), d.AnswerEveryRead("0"); }, Rows(-990), {},
      nullptr, true},
-    {"Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"), d.AnswerEveryRead("0"); }, Rows(-787)},
+    {"Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"), d.AnswerEveryRead("0"); }, Rows(-787),
+     {}, nullptr, false, true, 511, false, false},
     // The velocities and the position windows of a serial drive are shown in user units.
     {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); },
      Rows(-127, {{0, 201, 1234, 17}, {0, 212, 4321, 19}, {0, 500, 12345, 100}, {0, 502, 23457, 200}}), {}, "Pramo",
-     false, false, 213},
+     false, false, 213, false, false},
 };
 
 class TavrinDriveCopyFamilies : public TavrinProgram, public ::testing::WithParamInterface<Family> {
@@ -154,6 +162,8 @@ protected:
         if (family.looksUpModel)
             m_drive.SetValue("SET950", kCustomMotor);
         m_drive.SetValue(platform::FormatC("SET%03d", family.heldChoice), "7");
+        if (family.pwm)
+            m_drive.SetValue("SET530", kHeldPwm);
         // The Pramo drive's model code, of no catalogue the program has.
         if (family.scanKey)
             m_drive.SetValue("SET001", kPramoModel);
@@ -171,6 +181,38 @@ protected:
             if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(parent->child(i)); node && node->GetObject() == drive)
                 return parent->child(i);
         return nullptr;
+    }
+
+    // The tree item of the page below `parent`, at any depth; null when none.
+    static QTreeWidgetItem* PageItemOf(QTreeWidgetItem* parent, const TzObject* page)
+    {
+        for (int i = 0; parent && i < parent->childCount(); ++i) {
+            if (TzNodeMgr* child = TzWorkspaceView::NodeMgrOf(parent->child(i)); child && child->GetObject() == page)
+                return parent->child(i);
+            if (QTreeWidgetItem* below = PageItemOf(parent->child(i), page))
+                return below;
+        }
+        return nullptr;
+    }
+
+    // The text the attribute's row shows in its page's properties view, the page opened as a
+    // user does from its node below `branch`; empty when there is no such row.
+    std::string ShownInItsView(QTreeWidgetItem* branch, TzAttribute& attribute)
+    {
+        QTreeWidgetItem* item = PageItemOf(branch, attribute.GetObject());
+        EXPECT_NE(item, nullptr) << attribute.GetName();
+        TzNodeMgr* pageNode = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+        if (!pageNode)
+            return {};
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        pageNode->DoDefaultAction();
+        EXPECT_NE(pageNode->GetPropsView(), nullptr) << attribute.GetName();
+        if (!pageNode->GetPropsView())
+            return {};
+        TzPropertiesGrid* grid = pageNode->GetPropsView()->GetParamGrid();
+        const int row = RowOf(*grid, attribute.GetName());
+        EXPECT_GT(row, 0) << attribute.GetName();
+        return row > 0 ? grid->GetDisplayText(row, TzAttributeRow::kValueCol) : std::string();
     }
 
     // The file's drive taken by the connected drive's node: dropped on it, or copied and
@@ -225,15 +267,39 @@ TEST_P(TavrinDriveCopyFamilies, InUserUnitsCopiedOffLineSavedAndTakenBackEndsWit
     TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(ItemOf(m_app->GetOnLineNodeMgr()->GetNode(), connected));
     ASSERT_NE(node, nullptr);
     TzObject* file = nullptr;
+    // The option the file's PWM frequency shows before its page is read.
+    std::string shown;
     ExpectCopiedBackExactly(
         *connected, rows,
         [&] {
             file = CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb", false);
+            if (TzAttribute* pwm = file && family.pwm ? ById(*file, motorPage, 530) : nullptr)
+                shown = pwm->GetAsString();
             return file;
         },
-        [&](TzObject* stored) { TakeBack(stored, *node); }, [&](const std::string& head) { return SentWith(head); },
-        [&] { m_sim.ClearLog(); });
+        [&](TzObject* stored) {
+            // The drive holds an option meanwhile; the file's motor page was never opened.
+            if (family.pwm) {
+                m_drive.SetValue("SET530", "1");
+                ById(*connected, motorPage, 530)->Refresh(true);
+            }
+            TakeBack(stored, *node);
+        },
+        [&](const std::string& head) { return SentWith(head); }, [&] { m_sim.ClearLog(); });
     ASSERT_NE(file, nullptr);
+    if (family.pwm) {
+        const std::vector<std::string> pwm = SentWith("CHP530");
+        EXPECT_FALSE(pwm.empty());
+        for (const std::string& frame : pwm)
+            EXPECT_EQ(frame, std::string("CHP530") + kHeldPwm);
+        EXPECT_EQ(m_drive.Value("SET530"), kHeldPwm);
+        // The file's page opened: the option it showed before, the value it holds.
+        auto* kept = dynamic_cast<TzIndexSelection*>(ById(*file, motorPage, 530));
+        ASSERT_NE(kept, nullptr);
+        EXPECT_NE(shown, TzOptions::kInvalidText);
+        EXPECT_EQ(ShownInItsView(m_app->GetOffLineItem(), *kept), shown);
+        EXPECT_EQ(kept->GetUnlisted(), std::optional<std::int64_t>(std::stoi(kHeldPwm)));
+    }
     EXPECT_EQ(Unlisted(*file, 0, family.heldChoice), "7");
     ExpectNoInvalidText(*file);
     EXPECT_EQ(m_drive.Value(platform::FormatC("SET%03d", family.heldChoice)), "7");
@@ -488,27 +554,7 @@ TEST_P(TavrinCompositeCopy, EveryCompositeIsKeptByTheFileAndWrittenBackWhole)
         EXPECT_EQ(SentWith(head), std::vector<std::string>{head + after});
         EXPECT_EQ(choices.back()->GetAsString(), TzOptions::kInvalidText);
         // And its row in its page's properties view shows it so.
-        TzObject* page = choices.back()->GetObject();
-        QTreeWidgetItem* item = nullptr;
-        const std::function<void(QTreeWidgetItem*)> find = [&](QTreeWidgetItem* parent) {
-            for (int i = 0; parent && i < parent->childCount() && !item; ++i) {
-                TzNodeMgr* child = TzWorkspaceView::NodeMgrOf(parent->child(i));
-                if (child && child->GetObject() == page)
-                    item = parent->child(i);
-                else
-                    find(parent->child(i));
-            }
-        };
-        find(m_app->GetOnLineNodeMgr()->GetNode());
-        ASSERT_NE(item, nullptr) << page->GetClass();
-        TzNodeMgr* pageNode = TzWorkspaceView::NodeMgrOf(item);
-        m_app->GetWorkspaceView()->setCurrentItem(item);
-        pageNode->DoDefaultAction();
-        ASSERT_NE(pageNode->GetPropsView(), nullptr);
-        TzPropertiesGrid* grid = pageNode->GetPropsView()->GetParamGrid();
-        const int row = RowOf(*grid, choices.back()->GetName());
-        ASSERT_GT(row, 0) << choices.back()->GetName();
-        EXPECT_EQ(grid->GetDisplayText(row, TzAttributeRow::kValueCol), TzOptions::kInvalidText);
+        EXPECT_EQ(ShownInItsView(m_app->GetOnLineNodeMgr()->GetNode(), *choices.back()), TzOptions::kInvalidText);
         break;
     }
 }

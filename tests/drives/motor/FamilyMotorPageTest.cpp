@@ -27,6 +27,7 @@
 #include "drives/motor/TzMotorPage.h"
 #include "drives/scope/VexaNetworkScope.h"
 #include "drives/tuning/TzTuningless.h"
+#include "framework/model/TzCommWarning.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzOptions.h"
@@ -40,6 +41,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace family_motor_page_test {
 namespace {
@@ -354,6 +358,78 @@ TEST_F(VexaAMotorGates,
               c.target < 515);
     EXPECT_EQ(source.Attr("PWM Switching Frequency").IsWritable(),
               c.source >= 515);
+  }
+}
+
+// A VexaT drive of a ".tdb" file, its pages never read since the file was opened: a copy
+// onto a connected drive and onto another file's drive takes the PWM frequency the file
+// holds, an option or a value that no option names (which the page shows as the option it
+// showed before). A value one byte cannot hold stays in the other file; the connected
+// drive's storage refuses it with a warning, and the drive keeps its own.
+TEST_F(VexaAMotorGates, AVexaTDriveOfAFileGivesThePwmFrequencyTheFileHolds) {
+  using VexaTOnLine = AnalogOnLine<VexaTDrive, VexaTStorage, VexaTDevice>;
+  constexpr const char *kFirmware = "VexaT Current Firmware Version";
+  struct Case {
+    std::int32_t held;
+    const char *shown; // by the file's page after the copy
+    std::optional<std::int64_t> unlisted;
+    std::vector<std::string> sent;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {1, "16kHz", std::nullopt, {"CHP5301"}, {}},
+      {7, "8kHz", 7, {"CHP5307"}, {}},
+      {7777, "8kHz", 7777, {}, {"PWM Switching Frequency: Invalid data value"}},
+  };
+  // The communication warnings, kept while the test runs.
+  struct Warnings {
+    std::vector<std::string> texts;
+    Warnings() {
+      TzCommWarning::SetSink(
+          [this](const std::string &text) { texts.push_back(text); });
+    }
+    ~Warnings() { TzCommWarning::SetSink(nullptr); }
+  } warnings;
+  VexaTOnLine connected;
+  // A drive of a new file, of firmware 516.
+  const auto newDrive = [&](OffLineFile &file) -> TzObject & {
+    auto *made = file.Add(MadeFor<VexaTDrive>(516).release());
+    static_cast<TzUlongAttribute &>(made->Attr(kFirmware)).SetInternalValue(516);
+    EXPECT_TRUE(made->Attr(kFirmware).Save());
+    return *made;
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.held);
+    OffLineFile file;
+    TzMotorPage &page = *MotorOf(newDrive(file));
+    ASSERT_TRUE(file.Db().WriteLong(page.GetClass(), page.GetInstance(), 530,
+                                    c.held, 1));
+    TzKestFolder &root = file.SaveAndReopen();
+    ASSERT_EQ(root.GetChildren().size(), 1u);
+    TzMotorPage &stored = *MotorOf(*root.GetChildren().front());
+    auto &source =
+        static_cast<TzIndexSelection &>(stored.Attr("PWM Switching Frequency"));
+    EXPECT_EQ(source.GetAsString(), "8kHz");
+
+    connected.link.drive.SetValue("SET530", "0");
+    TzMotorPage &target = AttachAt(connected, 516);
+    warnings.texts.clear();
+    target.Copy(&stored, true);
+    EXPECT_EQ(connected.Sent({"CHP530"}), c.sent);
+    EXPECT_EQ(warnings.texts, c.warnings);
+    if (c.sent.empty()) {
+      EXPECT_EQ(connected.link.drive.Value("SET530"), "0");
+    }
+    EXPECT_EQ(source.GetAsString(), c.shown);
+    EXPECT_EQ(source.GetUnlisted(), c.unlisted);
+
+    OffLineFile other;
+    MotorOf(newDrive(other))->Copy(&stored, true);
+    TzMotorPage &copied = *MotorOf(*other.SaveAndReopen().GetChildren().front());
+    std::int32_t kept = -1;
+    ASSERT_TRUE(other.Db().ReadLong(copied.GetClass(), copied.GetInstance(), 530,
+                                    kept, 1));
+    EXPECT_EQ(kept, c.held) << "in the other file";
   }
 }
 

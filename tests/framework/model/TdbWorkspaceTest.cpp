@@ -1,14 +1,22 @@
 // A drive-shaped tree stored in a ".tdb" file, checked on the file itself.
 
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
 #include "framework/model/TzProgress.h"
+#include "framework/model/TzUlongOptions.h"
 #include "platform/Database.h"
 #include "tests/framework/model/TestTree.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace tdb_workspace_test {
 namespace {
@@ -187,6 +195,165 @@ TEST_F(TdbWorkspace, AnInsertThatFailsHalfWayLeavesTheWorkspaceAsItWas)
     w.root.AddChild(folder.release(), true);
     EXPECT_EQ(w.root.GetChildren().size(), 2u);
     EXPECT_NE(SavedRows(w.db, file), before);
+}
+
+// A page of choices: a signed list (2 bytes), an unsigned list (4 bytes) and a composite
+// whose second character is a choice of its own.
+class ChoicePage : public TzObject {
+public:
+    static constexpr int kClass = -531;
+    TzIndexSelection mode{GetDevice()};
+    TzIndexSelection mask{GetDevice()};
+    TzCompositeAttribute setting{GetDevice(), true};
+    TzIndexSelection polarity{GetDevice()};
+    ChoicePage() { SetClass(kClass); }
+    void Init() override
+    {
+        TzObject::Init();
+        auto* modes = new TzLongOptions(this, 2);
+        modes->Add(0, "Off");
+        modes->Add(1, "On");
+        modes->Add(2, "Auto");
+        Choice(mode, 20, "Mode", modes);
+        auto* masks = new TzUlongOptions(this, 4);
+        masks->Add(1, "A");
+        masks->Add(2, "B");
+        Choice(mask, 21, "Mask", masks);
+        setting.SetObject(this);
+        setting.Define(22);
+        setting.SetName("Setting");
+        setting.SetAsString("0000");
+        AddProperty(&setting);
+        auto* polarities = new TzLongOptions(this, 1);
+        polarities->Add(0, "NO");
+        polarities->Add(1, "NC");
+        Choice(polarity, -1, "Polarity", polarities);
+        auto* field = new TzAttributeField(&polarity, &setting, 1, 1);
+        field->SetLongOptions(polarities);
+        polarity.SetField(field);
+        polarity.AddRefreshAttribute(&setting);
+    }
+
+private:
+    void Choice(TzIndexSelection& choice, int id, const char* name, TzOptions* options)
+    {
+        choice.SetObject(this);
+        choice.Define(id);
+        choice.SetName(name);
+        choice.SetOptions(options);
+        AddProperty(&choice);
+    }
+};
+
+// An in-memory drive that keeps every write, as "attribute=value".
+class WriteLogStorage : public MemoryStorage {
+public:
+    std::vector<std::string> written;
+    bool WriteLong(int c, int i, int a, std::int32_t v, int size) override
+    {
+        written.push_back(std::to_string(a) + "=" + std::to_string(v));
+        return MemoryStorage::WriteLong(c, i, a, v, size);
+    }
+    bool WriteUlong(int c, int i, int a, std::uint32_t v, int size) override
+    {
+        written.push_back(std::to_string(a) + "=" + std::to_string(v));
+        return MemoryStorage::WriteUlong(c, i, a, v, size);
+    }
+    bool WriteString(int c, int i, int a, const std::string& v) override
+    {
+        written.push_back(std::to_string(a) + "=" + v);
+        return MemoryStorage::WriteString(c, i, a, v);
+    }
+};
+
+// A connected drive's choices holding values that no option names (and, as a check, one
+// holding an option) copied into a new off-line page, stored, saved and opened again: the
+// file holds each value as the drive held it; the reopened page, once read, shows the
+// option each choice showed before (a composite's field the invalid entry) and holds the
+// drive's value, which a save of the page keeps; a page of the file that was never read,
+// copied onto a connected drive, writes each value as held, once, and no option's value.
+TEST_F(TdbWorkspace, ChoicesHoldingValuesNoOptionNamesComeBackFromTheFileAndAreCopiedAsHeld)
+{
+    struct Case {
+        std::int32_t mode;
+        std::uint32_t mask;
+        const char* setting;
+        const char* modeShown;    // by the reopened page
+        const char* polarityShown;
+        std::optional<std::int64_t> modeHeld; // GetUnlisted of the reopened page
+        std::optional<std::int64_t> maskHeld;
+    };
+    const Case cases[] = {
+        {7777, 0xFFFFFFF0u, "0700", "Off", TzOptions::kInvalidText, 7777, 0xFFFFFFF0u},
+        {-5, 3, "0A00", "Off", TzOptions::kInvalidText, -5, 3},
+        {2, 2, "0100", "Auto", "NC", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        MemoryStorage connectedStorage;
+        TestDevice connected(&connectedStorage, false);
+        ChoicePage drive;
+        drive.Init();
+        drive.Create(&connected);
+        auto& held = connectedStorage.objects[{ChoicePage::kClass, drive.GetInstance()}];
+        held[20] = c.mode;
+        held[21] = static_cast<std::int32_t>(c.mask);
+        held[22] = std::string(c.setting);
+        drive.Refresh();
+
+        const std::string file = (dir.Path() / ("choices" + std::to_string(c.mode) + ".tdb")).string();
+        {
+            Workspace w(tmp);
+            ChoicePage copy;
+            copy.Init();
+            copy.Copy(&drive, false);
+            copy.Create(&w.device);
+            w.db.SaveDBAs(file);
+        }
+        DBStorage db(tmp);
+        db.OpenDB(file);
+        std::int32_t mode = 0;
+        std::uint32_t mask = 0;
+        std::string setting;
+        ASSERT_TRUE(db.ReadLong(ChoicePage::kClass, 1, 20, mode, 2));
+        ASSERT_TRUE(db.ReadUlong(ChoicePage::kClass, 1, 21, mask, 4));
+        ASSERT_TRUE(db.ReadString(ChoicePage::kClass, 1, 22, setting));
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(mask, c.mask);
+        EXPECT_EQ(setting, c.setting);
+
+        TestDevice offLine(&db, true);
+        ChoicePage reopened;
+        reopened.Init();
+        reopened.Attach(&offLine, 1, 0);
+        reopened.Refresh();
+        EXPECT_EQ(reopened.mode.GetAsString(), c.modeShown);
+        EXPECT_EQ(reopened.mode.GetUnlisted(), c.modeHeld);
+        EXPECT_EQ(reopened.mask.GetUnlisted(), c.maskHeld);
+        EXPECT_EQ(reopened.setting.GetAsString(), c.setting);
+        EXPECT_EQ(reopened.polarity.GetAsString(), c.polarityShown);
+        reopened.SaveAll();
+        ASSERT_TRUE(db.ReadLong(ChoicePage::kClass, 1, 20, mode, 2));
+        ASSERT_TRUE(db.ReadUlong(ChoicePage::kClass, 1, 21, mask, 4));
+        ASSERT_TRUE(db.ReadString(ChoicePage::kClass, 1, 22, setting));
+        EXPECT_EQ(mode, c.mode) << "saved again";
+        EXPECT_EQ(mask, c.mask) << "saved again";
+        EXPECT_EQ(setting, c.setting) << "saved again";
+
+        ChoicePage unread;
+        unread.Init();
+        unread.Attach(&offLine, 1, 0);
+        WriteLogStorage otherStorage;
+        TestDevice other(&otherStorage, false);
+        ChoicePage target;
+        target.Init();
+        target.Create(&other);
+        otherStorage.written.clear();
+        target.Copy(&unread, false);
+        EXPECT_EQ(otherStorage.written,
+                  (std::vector<std::string>{"20=" + std::to_string(c.mode), "21=" + std::to_string(c.mask),
+                                            std::string("22=") + c.setting}));
+    }
 }
 
 }  // namespace
