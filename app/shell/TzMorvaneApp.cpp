@@ -36,6 +36,7 @@
 #include "framework/model/TzCleanup.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzCommWarning.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
@@ -1924,6 +1925,7 @@ bool TzMorvaneApp::CopyIntoConnectedDrive(TzObject* connected, TzObject* offline
         node->ShowProgressMeter(offline, connected);
     try {
         TzCleanup guard(*TzProgress::Instance());
+        const TzCopyScope copy;
         connected->Copy(offline, false);
     } catch (const TzError& error) {
         Say(error.GetComboMessage());

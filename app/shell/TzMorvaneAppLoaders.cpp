@@ -25,6 +25,7 @@
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzValAttribute.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzObject.h"
@@ -520,7 +521,10 @@ bool TzMorvaneApp::LoadFennParameters(const std::string& path)
             return false;
         std::fputs("Beginning parameter transfer...\n", stdout);
         std::fflush(stdout);
-        drive->Copy(offline, true);
+        {
+            const TzCopyScope copy;
+            drive->Copy(offline, true);
+        }
         if (LoadSpoiled(log))
             return false;
         std::fputs("Parameter load completed successfully...\n", stdout);

@@ -6,18 +6,28 @@
 #include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzObject.h"
 
+#include <algorithm>
+
 namespace composite_copy {
 
 void CopyPropertiesExcept(TzObject& to, TzObject& from, const TzCompositeAttribute* left)
+{
+    const TzAttribute* const list[] = {left};
+    CopyPropertiesExcept(to, from, list);
+}
+
+void CopyPropertiesExcept(TzObject& to, TzObject& from, std::span<const TzAttribute* const> left)
 {
     const TzObject::AttributeList& source = from.GetProperties();
     const TzObject::AttributeList& target = to.GetProperties();
     for (std::size_t i : TzCopyOrder(source, target)) {
         TzAttribute* attribute = target[i];
         const TzAttributeField* field = attribute->GetField();
-        if (left && (attribute == left || (field && field->GetComposite() == left)))
-            continue;
-        TzCopyProperty(*source[i], *attribute, true);
+        const bool skipped = std::ranges::any_of(left, [&](const TzAttribute* l) {
+            return l && (attribute == l || (field && field->GetComposite() == l));
+        });
+        if (!skipped)
+            TzCopyProperty(*source[i], *attribute, true);
     }
 }
 

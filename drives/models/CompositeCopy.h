@@ -16,6 +16,8 @@ namespace composite_copy {
 // TzObject::Copy's pass over the properties of two objects of one class, in its order,
 // less the composite and the properties that are its fields.
 void CopyPropertiesExcept(TzObject& to, TzObject& from, const TzCompositeAttribute* left);
+// The same less each attribute of the list (a composite with its fields).
+void CopyPropertiesExcept(TzObject& to, TzObject& from, std::span<const TzAttribute* const> left);
 
 // The composite the first field of the list belongs to; null when none is a field.
 TzCompositeAttribute* CompositeOf(std::span<TzAttribute* const> members);

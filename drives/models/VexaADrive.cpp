@@ -793,10 +793,11 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
     from.Refresh();
     if (CopyCancelled())
         return;
+    // Each parameter read as the copy takes it (not each is one of the drive's properties).
     const auto brenn = [&](int id) -> TzAttribute& {
         for (TzAttribute* attribute : from.Parameters().All())
             if (attribute->GetAttribute() == id)
-                return *attribute;
+                return TzReadForCopy(*attribute);
         throw std::out_of_range("no Brenn parameter " + std::to_string(id));
     };
     const auto text = [](TzAttribute& attribute, std::initializer_list<std::size_t> zeroed) {
@@ -849,10 +850,11 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
     for (const auto& [id, value] : {std::pair{423, "10"}, std::pair{424, "350"}, std::pair{425, "350"}})
         if (TzAttribute* own = ByNumber(id))
             own->SetInternalAsString(value);
+    // The values of the Brenn drive's pages are read first: a page may never have been opened.
     for (const auto& [own, theirs] : {std::pair{"Brake Inactive Delay", 506}, std::pair{"Brake Active Delay", 508}})
         for (TzAttribute* attribute : from.GetDigOut()->GetProperties())
             if (attribute->GetAttribute() == theirs)
-                internal(Attr(own), *attribute);
+                internal(Attr(own), TzReadForCopy(*attribute));
     if (TzAttribute* monitor = ByNumber(510))
         monitor->SetAsString("0000");
     // A variant without firmware gates has the choice at every version.
@@ -861,7 +863,7 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
 
     // A model of the maker's series is taken when the list has it; another maker's motor
     // is the standard entry (the list's first).
-    const std::string brennText = from.GetMotor()->GetModelAttribute().GetAsString();
+    const std::string brennText = TzReadForCopy(from.GetMotor()->GetModelAttribute()).GetAsString();
     if (brenn::IsMakerSeries(brennText)) {
         std::string taken;
         if (ownCodes && ownCodes->GetIndex(brennText, index))

@@ -1,10 +1,13 @@
 #include "drives/motion/AnalogHoming.h"
 
 #include "drives/models/BrennDrive.h"
+#include "drives/models/CompositeCopy.h"
 #include "drives/models/DriveRules.h"
 #include "drives/models/VexaADrive.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzUlongOptions.h"
@@ -324,35 +327,25 @@ void AnalogHoming::Copy(TzObject* source, bool)
     auto* other = dynamic_cast<AnalogHoming*>(source);
     if (!other || source->GetClass() != GetClass())
         return;
+    const TzCopyScope copy;
     other->RefreshFirmware();
     RefreshFirmware();
-    const bool sourceFlag = static_cast<TzBoolAttribute&>(other->Flag()).GetValue();
-    const long sourceField = static_cast<TzIndexSelection&>(other->PolarityField()).GetValue();
     switch (m_variant.copy) {
     case HomingCopy::FlagToField:
-        TzObject::Copy(source, false);
-        static_cast<TzIndexSelection&>(PolarityField()).SetValue(sourceFlag ? 1 : 0);
-        static_cast<TzIndexSelection&>(Reverse()).SetValue(0);
+        // The polarity is the source's flag and reverse homing "Enable", whatever the
+        // source's composite says.
+        CopyPolarityInto(*other, false);
         return;
     case HomingCopy::AsIs:
-        other->SetPolarityAccess(Access::ReadOnly);
-        SetPolarityAccess(Access::WriteOnly);
-        TzObject::Copy(source, false);
-        break;
-    case HomingCopy::Convert: {
-        other->SetPolarityAccess(Access::ReadOnly);
-        SetPolarityAccess(Access::WriteOnly);
-        TzObject::Copy(source, false);
-        const bool fromFlag = other->FlagForm();
-        const bool toFlag = FlagForm();
-        if (fromFlag && !toFlag) {
-            static_cast<TzIndexSelection&>(PolarityField()).SetValue(sourceFlag ? 1 : 0);
-            static_cast<TzIndexSelection&>(Reverse()).SetValue(0);
-        } else if (!fromFlag && toFlag) {
-            static_cast<TzBoolAttribute&>(Flag()).SetValue(sourceField != 0);
+    case HomingCopy::Convert:
+        if (m_variant.copy == HomingCopy::Convert && other->FlagForm() != FlagForm()) {
+            CopyPolarityInto(*other, FlagForm());
+            break;
         }
+        other->SetPolarityAccess(Access::ReadOnly);
+        SetPolarityAccess(Access::WriteOnly);
+        TzObject::Copy(source, false);
         break;
-    }
     }
     other->SetPolarityAccess(Access::Both);
     SetPolarityAccess(Access::Both);
@@ -360,6 +353,35 @@ void AnalogHoming::Copy(TzObject* source, bool)
     // write-only polarity is stored now that it can be.
     if (GetDevice() && GetDevice()->IsOffLine())
         (FlagForm() ? Flag() : Control()).Save();
+}
+
+void AnalogHoming::CopyPolarityInto(AnalogHoming& other, bool toFlag)
+{
+    // What the polarity takes, read from the source first (its page may never have been
+    // read): its flag, or into the flag its field.
+    const bool polarity = toFlag ? static_cast<TzIndexSelection&>(TzReadForCopy(other.PolarityField())).GetValue() != 0
+                                 : static_cast<TzBoolAttribute&>(TzReadForCopy(other.Flag())).GetValue();
+    if (toFlag) {
+        const TzAttribute* const forms[] = {&Flag(), &Control()};
+        composite_copy::CopyPropertiesExcept(*this, other, forms);
+        static_cast<TzBoolAttribute&>(Flag()).SetValue(polarity);
+        return;
+    }
+    // The composite's characters that no field has: the source's where it has the
+    // composite, else this drive's own.
+    std::string text = TzReadForCopy(other.FlagForm() ? Control() : other.Control()).GetInternalAsString();
+    // Where both forms are the drive's (no gating) the flag goes over as the other values.
+    const TzAttribute* const gated[] = {&Flag(), &Control()};
+    const TzAttribute* const composite[] = {&Control()};
+    composite_copy::CopyPropertiesExcept(*this, other,
+                                         m_variant.polarityThreshold == 0 ? std::span<const TzAttribute* const>(composite)
+                                                                          : std::span<const TzAttribute* const>(gated));
+    // Parameter 1006 goes over once.
+    if (text.size() < 4 || !TzCopyScope::FirstWriteOf(Control()))
+        return;
+    text[2] = '0'; // reverse homing "Enable"
+    text[3] = polarity ? '1' : '0';
+    Control().SetAsString(text);
 }
 
 // A VexaN drive has no such page: the values a new homing setup starts from, in drive
@@ -424,11 +446,12 @@ void AnalogHoming::CopyFromBrenn(TzObject& drive)
     auto* brenn = dynamic_cast<mode_config::ModePage*>(drive_rules::FindDescendant(&drive, kBrennHomingClassId));
     if (!brenn)
         return;
+    // Each value read from the Brenn page first: it may never have been opened.
     for (const char* name : {"Homing Type", "Auto Start Homing on Enable"})
         if (auto* theirs = dynamic_cast<TzIndexSelection*>(brenn->Find(name)))
-            SelectValue(static_cast<TzIndexSelection&>(Attr(name)), OptionValue(*theirs));
+            SelectValue(static_cast<TzIndexSelection&>(Attr(name)), OptionValue(TzReadForCopy(*theirs)));
     if (auto* flag = dynamic_cast<TzBoolAttribute*>(brenn->Find("Home Sensor Polarity")))
-        static_cast<TzBoolAttribute&>(Flag()).SetValue(flag->GetValue());
+        static_cast<TzBoolAttribute&>(Flag()).SetValue(TzReadForCopy(*flag).GetValue());
     const std::pair<const char*, const char*> numbers[] = {
         {"Homing Velocity", "Homing Velocity"},
         {"Homing Acceleration/Deceleration", "Homing Acceleration/Deceleration"},
@@ -444,7 +467,7 @@ void AnalogHoming::CopyFromBrenn(TzObject& drive)
     for (const auto& [ours, theirs] : numbers)
         if (auto* from = dynamic_cast<TzValAttribute*>(brenn->Find(theirs)))
             if (auto* to = dynamic_cast<TzValAttribute*>(&Attr(ours)))
-                to->SetValue(from->GetValue());
+                to->SetValue(TzReadForCopy(*from).GetValue());
 }
 
 void AnalogHoming::OnUpdate(platform::Subject* subject, platform::Message* message)

@@ -88,6 +88,10 @@ protected:
 
 private:
     void UpdateHomingTypeDefault();
+    // Everything of a page of this class but the gated forms of parameter 1006, which then
+    // goes over once in this page's form (the flag, or the composite) from the source's
+    // other form (VexaAB: the composite from the flag, and the flag as it is).
+    void CopyPolarityInto(AnalogHoming& other, bool toFlag);
     void CopyFromVexaN();
     void CopyFromBrenn(TzObject& drive);
 

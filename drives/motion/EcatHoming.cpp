@@ -4,6 +4,7 @@
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 
@@ -331,8 +332,9 @@ void EcatHoming::Copy(TzObject* source, bool)
     case EcatCopy::KeepOffsetReread: {
         if (m_variant.copy == EcatCopy::KeepOffsetReread)
             other->Attr("ECAT Abs Orgin Offset").Refresh(false);
+        // The offset this drive keeps, as it holds it (its page may never have been read).
         TzAttribute& offset = Attr("ECAT Abs Orgin Offset");
-        const std::string kept = offset.GetInternalAsString();
+        const std::string kept = TzReadForCopy(offset).GetInternalAsString();
         TzObject::Copy(source, false);
         if (offset.IsWritable())
             offset.SetInternalAsString(kept);

@@ -17,6 +17,7 @@
 #include "drives/units/ValGearRatio.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzGearAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
@@ -307,15 +308,14 @@ void CopyIntoBrenn(FollowerPage& page, TzObject& source)
     }
     if (!from)
         return;
-    if (pramo)
-        from->Refresh();
-    std::string filter = from->Attr("Digital Filter").GetAsString();
+    // Each value read from the source first: its page may never have been opened.
+    std::string filter = TzReadForCopy(from->Attr("Digital Filter")).GetAsString();
     if (pramo && filter == "0051")
         filter = page.DriveFirmware() < kPramoFilterFirmware ? "0073" : "0071";
     page.Attr("Digital Filter").SetAsString(filter);
     for (const FollowerRatio& r : kSerialRatios)
         for (const char* count : {r.master, r.follower})
-            page.SetCount(count, from->Count(count).GetInternalValue());
+            page.SetCount(count, TzReadForCopy(from->Count(count)).GetInternalValue());
 }
 
 constexpr Option kPramoOutputTypes[] = {

@@ -8,6 +8,7 @@
 #include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValAttribute.h"
@@ -299,8 +300,9 @@ void TzSetupObject::Copy(TzObject* source, bool)
     if (TzObject* linear = setup_object::LinearPageOf(source))
         for (TzAttribute* attribute : linear->GetProperties())
             if (attribute->GetName() == "Converter EEPROM") {
-                // Anything but four hexadecimal digits would corrupt the composite.
-                const std::string text = attribute->GetAsString();
+                // Read first (the page may never have been opened); anything but four
+                // hexadecimal digits would corrupt the composite.
+                const std::string text = TzReadForCopy(*attribute).GetAsString();
                 if (setup_object::IsCompositeText(text))
                     Attr("Converter EEPROM").SetAsString(text);
                 break;

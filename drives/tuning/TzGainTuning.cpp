@@ -4,6 +4,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
@@ -260,28 +261,25 @@ void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
     const AttributeList& from = source.GetProperties();
     const AttributeList& to = GetProperties();
     // A composite goes over by its held text, less the fields this firmware does not write,
-    // once: where a field of it comes first, or where the list names only its fields.
-    std::vector<TzAttribute*> composites;
-    const auto takeComposite = [&](TzAttribute& target, TzAttribute& held, bool listed) {
-        if (std::ranges::find(composites, &target) != composites.end())
-            return;
-        composites.push_back(&target);
-        const std::string text = m_body.KeepUnwrittenFields(m_record.page, &target, held.GetAsString(), firmware);
-        if (listed || text != target.GetAsString())
-            target.SetAsString(text);
+    // once a copy: where it or a field of it comes first, whatever this page is thought to
+    // hold.
+    const TzCopyScope copy;
+    const auto takeComposite = [&](TzAttribute& target, TzAttribute& held) {
+        if (TzCopyScope::FirstWriteOf(target))
+            target.SetAsString(m_body.KeepUnwrittenFields(m_record.page, &target, held.GetAsString(), firmware));
     };
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
         if (!from[i]->IsReadable() || !to[i]->IsWritable())
             continue;
         from[i]->Refresh(false);
         if (dynamic_cast<TzCompositeAttribute*>(to[i]) && dynamic_cast<TzCompositeAttribute*>(from[i])) {
-            takeComposite(*to[i], *from[i], true);
+            takeComposite(*to[i], *from[i]);
             continue;
         }
         TzAttributeField* field = to[i]->GetField();
         TzAttributeField* sourceField = from[i]->GetField();
         if (field && sourceField && field->SameRangeAs(*sourceField)) {
-            takeComposite(*field->GetComposite(), *sourceField->GetComposite(), false);
+            takeComposite(*field->GetComposite(), *sourceField->GetComposite());
             continue;
         }
         // A value goes over as it is held, else by its text.

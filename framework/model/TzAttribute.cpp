@@ -504,8 +504,9 @@ bool TzAttribute::TakeValueOf(TzAttribute& source)
         return false;
     TzCompositeAttribute* to = m_pField->GetComposite();
     TzCompositeAttribute* from = source.m_pField->GetComposite();
-    // The composite itself, where a list names it, goes over whole by its own copy.
-    if (to == from || to->GetInternalAsString() == from->GetInternalAsString())
+    // The whole composite goes over, with the source's text, once a copy (whichever of its
+    // fields, or the composite itself where a list names it, comes first).
+    if (to == from)
         return true;
     return to->TakeValueOf(*from);
 }

@@ -181,8 +181,9 @@ public:
     // kind or size, or a kind whose text already is its value: those go over by their text.
     // A field of a composite takes its composite's whole text from the source's field of
     // the same characters (a setting is held only in its composite, and a digit no option
-    // names is kept so), written only when it differs (the composite's own copy, where a
-    // list names it, writes it in any case): its fields, this one too, follow.
+    // names is kept so), written once a copy (TzCopyScope: whichever of its fields, or the
+    // composite itself where a list names it, comes first), whatever the target's text is
+    // thought to be: its fields, this one too, follow.
     bool TakeValueOf(TzAttribute& source);
     const std::string& GetPrevAsString() const { return Texts().prevText; }
     void SetPrevAsString(const std::string& text) { EditTexts().prevText = text; }

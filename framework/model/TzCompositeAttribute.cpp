@@ -1,5 +1,7 @@
 #include "framework/model/TzCompositeAttribute.h"
 
+#include "framework/model/TzCopyScope.h"
+
 #include <algorithm>
 
 TzCompositeAttribute::TzCompositeAttribute(TzDevice*& device, bool bitField)
@@ -32,7 +34,10 @@ bool TzCompositeAttribute::TakeOwnValueOf(TzAttribute& source)
     auto* same = dynamic_cast<TzCompositeAttribute*>(&source);
     if (!same || same->GetAttribute() != GetAttribute())
         return false;
-    SetAsString(same->GetInternalAsString());
+    // Once a copy, whatever this text is thought to be: on a connected drive it may be
+    // no text the drive holds (a page is read only once it is opened).
+    if (TzCopyScope::FirstWriteOf(*this))
+        SetAsString(same->GetInternalAsString());
     return true;
 }
 

@@ -22,7 +22,8 @@ public:
     // beyond the current text or the text is shorter than the range.
     virtual bool SetFieldAsString(const std::string& text, int start, int length);
 
-    // Between composites of one parameter: the source's text as it is held.
+    // Between composites of one parameter: the source's text as it is held, written once
+    // within a copy (TzCopyScope).
     bool TakeOwnValueOf(TzAttribute& source) override;
 
     // The settings bound to characters of the text, in the order their fields were made

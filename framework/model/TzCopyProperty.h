@@ -21,6 +21,17 @@ class TzAttribute;
 // `sameClass`: the owners of the two properties are of one class.
 TZTOOLS_API void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass);
 
+// A value as a copy takes it: read again from its object's storage first, as TzCopyProperty
+// reads each source. A page of a connected drive is read only once it is opened, so what it
+// holds in memory before is no value of the drive; a page's own copy rules take every value
+// of a source (and every value of its own that it keeps) by this.
+template <class Attribute>
+Attribute& TzReadForCopy(Attribute& value)
+{
+    value.Refresh(false);
+    return value;
+}
+
 // The positions of two property lists paired up by position (as many as the shorter list
 // has) in the order a copy sends them: first those that a scale or units object of their own
 // object follows, in the target or the source (a drive's units selection, its user-unit

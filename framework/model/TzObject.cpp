@@ -1,5 +1,6 @@
 #include "framework/model/TzObject.h"
 #include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzCopyScope.h"
 
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
@@ -650,21 +651,7 @@ bool HeldByADrivesComposite(TzAttribute& attribute)
         return false;
     while (drive->GetParent() && drive->GetParent()->GetDevice() == drive->GetDevice())
         drive = drive->GetParent();
-    const auto holds = [&](TzAttribute* candidate) {
-        auto* composite = dynamic_cast<TzCompositeAttribute*>(candidate);
-        if (!composite && candidate->GetField())
-            composite = candidate->GetField()->GetComposite();
-        return composite && composite->GetAttribute() == attribute.GetAttribute() && composite->IsWritable();
-    };
-    std::vector<TzObject*> pending{drive};
-    while (!pending.empty()) {
-        TzObject* object = pending.back();
-        pending.pop_back();
-        if (std::ranges::any_of(object->GetProperties(), holds))
-            return true;
-        pending.insert(pending.end(), object->GetChildren().begin(), object->GetChildren().end());
-    }
-    return false;
+    return TzCopyScope::HeldByComposite(*drive, attribute.GetAttribute());
 }
 
 } // namespace
@@ -676,7 +663,7 @@ void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass)
     TzObject* owner = to.GetObject();
     if (sameClass && owner && owner->GetDevice() && !owner->GetDevice()->IsOffLine() && HeldByADrivesComposite(to))
         return;
-    from.Refresh(false);
+    TzReadForCopy(from);
     if (sameClass && from.GetName() == to.GetName() && to.TakeValueOf(from))
         return;
     if (!CopyByValue(from, to))
@@ -707,6 +694,7 @@ std::vector<std::size_t> TzCopyOrder(const std::vector<TzAttribute*>& from, cons
 
 void TzObject::Copy(TzObject* source, bool withChildren)
 {
+    const TzCopyScope copy;
     // Properties pair up by position; a longer list keeps its tail as it is.
     const AttributeList& from = source->GetProperties();
     const AttributeList& to = GetProperties();

@@ -3,6 +3,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzCleanup.h"
 #include "framework/model/TzClipboard.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzExchangeFile.h"
@@ -1207,6 +1208,7 @@ bool TzNodeMgr::Copy()
     try {
         TzCleanup guard(*progress);
         made->Init();
+        const TzCopyScope copy;
         made->Copy(m_pObject, true);
         cancelled = progress->IsCancelled();
     } catch (const TzError& error) {
@@ -1253,7 +1255,10 @@ bool TzNodeMgr::CopyObject(const std::string& name, TzObject* source)
             made->SetOsSpecialFW_NZYN_CollisionDetection(source->IsOsSpecialFW_NZYN_CollisionDetection());
         }
         made->Init();
-        made->Copy(source, true);
+        {
+            const TzCopyScope copy;
+            made->Copy(source, true);
+        }
         if (progress->IsCancelled())
             return false;
         if (replacedMgr) {
@@ -1320,6 +1325,7 @@ bool TzNodeMgr::Overwrite(TzObject* source)
     ShowProgressMeter(source, m_pObject);
     TzCleanup guard(*TzProgress::Instance());
     try {
+        const TzCopyScope copy;
         m_pObject->Copy(source, true);
     } catch (const TzError& error) {
         Say(error.GetComboMessage());

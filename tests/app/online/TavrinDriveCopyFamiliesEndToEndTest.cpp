@@ -22,6 +22,7 @@
 #include "drives/motor/TzMotorPage.h"
 #include "tests/app/online/HeldCopySupport.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/online/TwoDrivesOnLine.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
@@ -450,10 +451,12 @@ TEST_P(TavrinCompositeCopy, EveryCompositeIsKeptByTheFileAndWrittenBackWhole)
             for (const std::string& frame : SentWith("CHP901"))
                 EXPECT_EQ(frame, "CHP9017");
         }
-        for (const auto& [head, texts] : ByParameter(*connected, expected))
+        for (const auto& [head, texts] : ByParameter(*connected, expected)) {
+            EXPECT_FALSE(SentWith(head).empty()) << head << " not written";
             for (const std::string& frame : SentWith(head)) {
                 EXPECT_TRUE(texts.contains(frame.substr(head.size()))) << frame << " for " << *texts.begin();
             }
+        }
         EXPECT_EQ(Differences(expected, TextsOf(*connected)), std::vector<std::string>{}) << "on the drive";
         ASSERT_TRUE(m_app->CloseDatabase());
     }
@@ -539,28 +542,14 @@ protected:
     {
         TavrinCompositeCopy::SetUp();
         const Family& family = GetParam();
-        for (auto* drive : {&m_first, &m_second}) {
-            *drive = std::make_unique<SimAsciiDrive>(drive == &m_first ? 2 : 3, "310");
-            SetVexaAValues(**drive);
-            family.answers(**drive);
-            (*drive)->SetValue("SET951", drive == &m_first ? "Drive-2" : "Drive-3");
-        }
-        m_sim.SetResponder([this](const std::string& frame) {
-            std::string answer = m_first->Respond(frame);
-            return answer.empty() ? m_second->Respond(frame) : answer;
-        });
-        const char* word = family.scanKey ? family.scanKey : family.name;
-        SetUserValue(TzScanInfo::kSection, std::string("Scan") + word, "1");
-        SetUserValue(TzScanInfo::kSection, std::string(word) + "NodeFrom", "2");
-        SetUserValue(TzScanInfo::kSection, std::string(word) + "NodeTo", "3");
+        m_drives.Install(m_sim, family.scanKey ? family.scanKey : family.name, family.answers);
     }
     void TearDown() override
     {
         m_sim.SetResponder({});
         TavrinCompositeCopy::TearDown();
     }
-    std::unique_ptr<SimAsciiDrive> m_first;
-    std::unique_ptr<SimAsciiDrive> m_second;
+    TwoDrivesOnLine m_drives;
 };
 
 TEST_P(TavrinCompositeOnLineCopy, CopiedAndPastedOntoTheOtherDriveEveryCompositeIsWrittenWhole)
@@ -570,11 +559,8 @@ TEST_P(TavrinCompositeOnLineCopy, CopiedAndPastedOntoTheOtherDriveEveryComposite
     arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance(arguments));
-    TzOnLine& online = m_app->GetOnLine();
-    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
-    std::vector<TzObject*> drives = online.GetChildren();
-    ASSERT_EQ(drives.size(), 2u) << ::testing::PrintToString(m_messages.Texts());
-    std::sort(drives.begin(), drives.end(), [](TzObject* a, TzObject* b) { return a->GetNodeNum() < b->GetNodeNum(); });
+    const std::vector<TzObject*> drives = TwoDrivesOnLine::Found(*m_app, m_messages);
+    ASSERT_EQ(drives.size(), 2u);
     TzObject& source = *drives[0];
     TzObject& target = *drives[1];
     ASSERT_EQ(source.GetClass(), target.GetClass());
@@ -597,11 +583,14 @@ TEST_P(TavrinCompositeOnLineCopy, CopiedAndPastedOntoTheOtherDriveEveryComposite
         ASSERT_TRUE(to->OnCmdMsg(TzCommandId::kPaste, nullptr));
         const CompositeTexts expected = Copied(target.GetClass(), held, kFirmwareRules);
         const std::vector<std::string> sent = CommandsOf(m_sim);
-        for (const auto& [head, texts] : ByParameter(target, expected))
+        for (const auto& [head, texts] : ByParameter(target, expected)) {
+            EXPECT_TRUE(std::ranges::any_of(sent, [&](const std::string& frame) { return frame.rfind(head, 0) == 0; }))
+                << head << " not written";
             for (const std::string& frame : sent)
                 if (frame.rfind(head, 0) == 0) {
                     EXPECT_TRUE(texts.contains(frame.substr(head.size()))) << frame << " for " << *texts.begin();
                 }
+        }
         EXPECT_EQ(Differences(expected, TextsOf(target)), std::vector<std::string>{}) << "on the other drive";
         EXPECT_EQ(Differences(held, TextsOf(source)), std::vector<std::string>{}) << "the source";
     }

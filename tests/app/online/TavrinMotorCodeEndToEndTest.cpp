@@ -7,6 +7,7 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
+#include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennMotorModels.h"

@@ -117,16 +117,9 @@ protected:
     // The entry of the item's context menu (the registered one) with that text, triggered.
     bool Trigger(QTreeWidgetItem* item, const std::string& text)
     {
-        TzWorkspaceView* tree = m_app->GetWorkspaceView();
-        tree->setCurrentItem(item);
-        QMenu* menu = tree->PrepareContextMenu(item);
-        if (!menu)
-            return false;
-        // The chosen entry's command goes to the selected node, as after the menu closes.
-        for (QAction* action : menu->findChildren<QAction*>())
-            if (action->text().remove(QLatin1Char('&')).toStdString() == text && action->isEnabled())
-                return tree->RouteCommand(action->data().toUInt());
-        return false;
+        return ChooseInContextMenu(*m_app->GetWorkspaceView(), item, [&](const QAction& action) {
+            return action.text().remove(QLatin1Char('&')).toStdString() == text;
+        });
     }
 
     // The main window's command, with nothing chosen in the tree, triggered when enabled.

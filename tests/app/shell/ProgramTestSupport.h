@@ -70,6 +70,22 @@ inline std::vector<unsigned> ContextMenuIds(TzWorkspaceView& tree, QTreeWidgetIt
     return ids;
 }
 
+// The entry of the item's context menu (the registered one, as the tree builds it) that
+// `which` picks, chosen when it is enabled: its command goes to the selected node, as after
+// the menu closes. False when the menu has no such entry enabled.
+inline bool ChooseInContextMenu(TzWorkspaceView& tree, QTreeWidgetItem* item,
+                                const std::function<bool(const QAction&)>& which)
+{
+    tree.setCurrentItem(item);
+    QMenu* menu = tree.PrepareContextMenu(item);
+    if (!menu)
+        return false;
+    for (QAction* action : menu->findChildren<QAction*>())
+        if (which(*action) && action->isEnabled())
+            return tree.RouteCommand(action->data().toUInt());
+    return false;
+}
+
 // Drags the item over the target in the tree with or without Ctrl, as the mouse does;
 // drops it there unless told not to. The cursor the drag showed over the target.
 inline int DragInTree(TzWorkspaceView& tree, QTreeWidgetItem* item, QTreeWidgetItem* target, bool ctrl,

@@ -60,8 +60,8 @@ inline CompositeTexts Copied(int family, CompositeTexts texts, std::span<const R
     return texts;
 }
 
-// The composites of both whose texts differ, each with both texts ('?' of the expected text
-// matches any character).
+// The expected composites that the actual texts lack or hold otherwise, each with both
+// texts ('?' of the expected text matches any character).
 inline std::vector<std::string> Differences(const CompositeTexts& expected, const CompositeTexts& actual)
 {
     std::vector<std::string> differ;
@@ -69,9 +69,13 @@ inline std::vector<std::string> Differences(const CompositeTexts& expected, cons
         return held.size() == text.size() &&
                std::ranges::equal(held, text, [](char h, char t) { return t == '?' || h == t; });
     };
-    for (const auto& [key, text] : expected)
-        if (const auto found = actual.find(key); found != actual.end() && !same(found->second, text))
+    for (const auto& [key, text] : expected) {
+        const auto found = actual.find(key);
+        if (found == actual.end())
+            differ.push_back(key + ": missing for " + text);
+        else if (!same(found->second, text))
             differ.push_back(key + ": " + found->second + " for " + text);
+    }
     return differ;
 }
 

@@ -235,6 +235,25 @@ TEST_F(AnalogHomingPages, ACopyConvertsBetweenTheFlagAndTheFieldAcrossTheGatingF
     }
 }
 
+// A VexaAB page copied from a connected drive whose page was never read takes the drive's
+// flag and composite, not what the page held in memory: the file gets the composite with the
+// polarity of the flag and reverse homing "Enable", and a flag that agrees.
+struct VexaABHomingOnLine : VexaAnalogOnLine<VexaABDrive, VexaAStorage, VexaADevice> {};
+
+TEST_F(VexaABHomingOnLine, ACopyOffTheDriveTakesTheFlagAndTheCompositeAsTheDriveHoldsThem)
+{
+    link.drive.AnswerEveryRead("0");
+    for (const auto& [held, copied] : {std::pair{"0101", "0101"}, std::pair{"0011", "0001"}, std::pair{"1100", "1101"}, std::pair{"0000", "0000"}}) {
+        SCOPED_TRACE(held);
+        link.drive.SetValue("XET01006", held);
+        Attach();
+        std::unique_ptr<VexaABDrive> copy(factory.Make<VexaABDrive>());
+        HomingOf(*copy).Copy(&HomingOf(*drive), false);
+        EXPECT_EQ(HomingOf(*copy).Control().GetAsString(), copied);
+        EXPECT_EQ(static_cast<TzBoolAttribute&>(HomingOf(*copy).Flag()).GetValue(), copied[3] == '1');
+    }
+}
+
 TEST_F(AnalogHomingPages, OtherVariantsCopyOnlyTheirOwnClassAndVexaABAlwaysFillsTheField)
 {
     std::unique_ptr<VexaABDrive> ab1(factory.Make<VexaABDrive>());
@@ -377,6 +396,46 @@ TEST_F(HomingOnLine, From515OnTheCompositeReachesTheDriveInstead)
     link.Clear();
     ASSERT_TRUE(homing.Reverse().SetAsString("Enable"));
     EXPECT_EQ(Reads("XHP010060001"), 1) << ::testing::PrintToString(link.Commands());
+}
+
+// A copy into a connected drive whose page was never read gives parameter 1006 one write,
+// in the drive's form, from the source's other form: the flag becomes the polarity (the
+// characters no field has stay the drive's own, read first), the polarity field the flag.
+TEST_F(HomingOnLine, ACopyAcrossTheGatingFirmwareWritesParameter1006OnceInTheDrivesForm)
+{
+    struct Case {
+        const char* version;  // the connected drive's, as "VER" answers it and as the scan keeps it
+        std::uint32_t firmware;
+        const char* held;     // its 1006
+        std::uint32_t from;   // the source's firmware
+        bool flag;
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"2.3", 515, "1110", 514, true, "0000", "XHP010061101"},
+        {"2.3", 515, "1111", 514, false, "0011", "XHP010061100"},
+        {"2.2", 514, "0", 515, false, "0001", "XHP010061"},
+        {"2.2", 514, "1", 515, true, "0010", "XHP010060"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " from " + std::to_string(c.from));
+        link.drive.SetValue("VER", c.version);
+        link.drive.SetValue("XET01006", c.held);
+        SetFirmware(*drive, c.firmware);
+        drive->Attach(&device, 1, 0);
+        std::unique_ptr<VexaADrive> source(factory.Make());
+        SetFirmware(*source, c.from);
+        AnalogHoming& from = HomingOf(*source);
+        static_cast<TzBoolAttribute&>(from.Flag()).SetValue(c.flag);
+        ASSERT_TRUE(from.Control().SetAsString(c.text));
+        link.Clear();
+        HomingOf(*drive).Copy(&from, false);
+        Texts written;
+        for (const std::string& command : link.Commands())
+            if (command.rfind("XHP01006", 0) == 0)
+                written.push_back(command);
+        EXPECT_EQ(written, Texts{c.written});
+    }
 }
 
 TEST_F(HomingOnLine, WritingAutoStartAsksForAResetAtTheNextIdleAndARefreshDoesNot)

@@ -1,10 +1,14 @@
 // The shared copy of an object's properties: between two objects of one class each numeric
 // kind takes the value the source holds, so nothing is rounded to its text; into an object
 // of another class the text goes over as before; what a scale object of the object itself
-// follows is sent before everything else.
+// follows is sent before everything else. A composite goes over once a copy, with the
+// source's text as its storage holds it, whatever the target is thought to hold.
 
 #include "framework/model/Tz3232Attribute.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDoubleAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzGearAttribute.h"
@@ -12,10 +16,12 @@
 #include "framework/model/TzObject.h"
 #include "framework/model/TzScale.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "tests/support/ModelDoubles.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tz_copy_property_test {
@@ -125,6 +131,79 @@ TEST(TzCopyProperty, WhatItsOwnScaleFollowsGoesFirstTheRestInListOrder)
     const std::vector<TzAttribute*> shorter(page.GetProperties().begin(), page.GetProperties().begin() + 2);
     EXPECT_EQ(TzCopyOrder(shorter, page.GetProperties()), (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(TzCopyOrder(page.GetProperties(), shorter), (std::vector<std::size_t>{0, 1}));
+}
+
+constexpr int kSettings = 700;
+
+// A page of a connected drive whose composite 700 is no property: its two settings are,
+// each a field of two characters, and a plain number of the same parameter (the form another
+// page shows it in) is one too.
+class CompositePage : public TzObject {
+public:
+    TzCompositeAttribute settings{GetDevice(), true};
+    TzUlongAttribute low{GetDevice(), 1};
+    TzUlongAttribute high{GetDevice(), 1};
+    TzUlongAttribute plain{GetDevice(), 2};
+
+    CompositePage(TzDevice& device, tztest::MemoryStorage& storage)
+    {
+        SetClass(-100);
+        int instance = 0;
+        storage.Create(-100, instance);
+        SetInstance(instance);
+        SetDevice(&device);
+        settings.SetObject(this);
+        settings.Define(kSettings);
+        settings.SetInternalAsString("0000");
+        for (auto [member, start, name] : {std::tuple{&low, 2, "Low"}, std::tuple{&high, 0, "High"}}) {
+            member->SetObject(this);
+            member->Define(-1);
+            member->SetName(name);
+            member->AddRefreshAttribute(&settings);
+            member->SetField(new TzAttributeField(member, &settings, start, 2));
+            AddProperty(member);
+        }
+        plain.SetObject(this);
+        plain.Define(kSettings);
+        plain.SetName("Plain");
+        AddProperty(&plain);
+    }
+};
+
+// Neither page was read: the source's storage holds 1C2B, the target's 0000, while the
+// target's page thinks it holds the source's text already. The copy reads the source and
+// writes the composite once, by whichever field comes first; the plain form writes nothing.
+// A copy within a copy shares the outer one's record; the next copy writes again.
+TEST(TzCopyProperty, ACompositeGoesOverOnceACopyWhateverTheTargetIsThoughtToHold)
+{
+    tztest::MemoryStorage storage;
+    tztest::TestDevice device(&storage, false);
+    CompositePage source(device, storage);
+    CompositePage target(device, storage);
+    storage.objects[{-100, source.GetInstance()}][kSettings] = std::string("1C2B");
+    storage.objects[{-100, target.GetInstance()}][kSettings] = std::string("0000");
+    target.settings.SetInternalAsString("1C2B");
+    const auto held = [&] { return std::get<std::string>(storage.objects[{-100, target.GetInstance()}][kSettings]); };
+
+    storage.writes = 0;
+    target.Copy(&source, false);
+    EXPECT_EQ(held(), "1C2B");
+    EXPECT_EQ(storage.writes, 1);
+    EXPECT_EQ(target.low.GetInternalValue(), 0x2Bu);
+    EXPECT_EQ(target.high.GetInternalValue(), 0x1Cu);
+
+    storage.objects[{-100, target.GetInstance()}][kSettings] = std::string("0000");
+    storage.writes = 0;
+    {
+        const TzCopyScope outer;
+        target.Copy(&source, false);
+        target.Copy(&source, false);
+    }
+    EXPECT_EQ(storage.writes, 1);
+    storage.writes = 0;
+    target.Copy(&source, false);
+    EXPECT_EQ(storage.writes, 1);
+    EXPECT_FALSE(TzCopyScope::Open());
 }
 
 }  // namespace
