@@ -418,10 +418,6 @@ void VexaADrive::Attach(TzDevice* device, int instance, std::uint32_t)
     }
     TzObject::Attach(device, instance, 0);
     firmware.Refresh(true);
-    // On line the storage keeps no firmware value of its own: it is the version this attach
-    // read from the drive, by which the pages choose the forms of their parameters.
-    if (device && !device->IsOffLine() && GetVersion() != 0)
-        Ulong(firmware).SetInternalValue(GetVersion());
     for (const char* name : {"Acceleration Time", "Acceleration Time to Max Speed", "Deceleration Time", "Deceleration Time to Max Speed", "Displayed Units",
                              "Position Scaling Label", "Position Scaling Data", "Velocity Scaling Label",
                              "Velocity Scaling Data", "Acceleration Scaling Label", "Acceleration Scaling Data"})

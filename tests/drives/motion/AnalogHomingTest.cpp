@@ -404,22 +404,24 @@ TEST_F(HomingOnLine, From515OnTheCompositeReachesTheDriveInstead)
 TEST_F(HomingOnLine, ACopyAcrossTheGatingFirmwareWritesParameter1006OnceInTheDrivesForm)
 {
     struct Case {
-        const char* version;  // the connected drive's
+        const char* version;  // the connected drive's, as "VER" answers it and as the scan keeps it
+        std::uint32_t firmware;
         const char* held;     // its 1006
         std::uint32_t from;   // the source's firmware
         bool flag;
         const char* text;
         const char* written;
     } cases[] = {
-        {"2.3", "1110", 514, true, "0000", "XHP010061101"},
-        {"2.3", "1111", 514, false, "0011", "XHP010061100"},
-        {"2.2", "0", 515, false, "0001", "XHP010061"},
-        {"2.2", "1", 515, true, "0010", "XHP010060"},
+        {"2.3", 515, "1110", 514, true, "0000", "XHP010061101"},
+        {"2.3", 515, "1111", 514, false, "0011", "XHP010061100"},
+        {"2.2", 514, "0", 515, false, "0001", "XHP010061"},
+        {"2.2", 514, "1", 515, true, "0010", "XHP010060"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " from " + std::to_string(c.from));
         link.drive.SetValue("VER", c.version);
         link.drive.SetValue("XET01006", c.held);
+        SetFirmware(*drive, c.firmware);
         drive->Attach(&device, 1, 0);
         std::unique_ptr<VexaADrive> source(factory.Make());
         SetFirmware(*source, c.from);
