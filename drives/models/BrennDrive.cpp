@@ -37,6 +37,7 @@
 #include "framework/model/TzValUniqueName.h"
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -399,6 +400,33 @@ void BrennDrive::AttachOnLineChildren()
 
 // ---- copy ---------------------------------------------------------------------------------
 
+namespace {
+
+// The writable ones of the attributes are not written while it lives.
+class WriteHold {
+public:
+    explicit WriteHold(std::vector<TzAttribute*> attributes)
+    {
+        for (TzAttribute* attribute : attributes)
+            if (attribute->IsWritable()) {
+                attribute->SetWritable(false);
+                m_held.push_back(attribute);
+            }
+    }
+    ~WriteHold()
+    {
+        for (TzAttribute* attribute : m_held)
+            attribute->SetWritable(true);
+    }
+    WriteHold(const WriteHold&) = delete;
+    WriteHold& operator=(const WriteHold&) = delete;
+
+private:
+    std::vector<TzAttribute*> m_held;
+};
+
+} // namespace
+
 void BrennDrive::Copy(TzObject* source, bool)
 {
     if (!source)
@@ -446,6 +474,9 @@ void BrennDrive::CopyFromBrenn(BrennDrive& from)
     }
     if (firmware < kFirstFullModbus)
         ReduceModbusInput();
+    // The motor's identification that goes by the source's model is the source's too: given
+    // it first, the copy below gives parameter 6, which holds it, its final text.
+    m_motor->IdentifySource(*from.m_motor);
     TzAttribute* versions[] = {&Attr(kFirmwareName), &Attr(kCpldName), &from.Attr(kFirmwareName),
                                &from.Attr(kCpldName)};
     for (TzAttribute* version : versions) {
@@ -465,7 +496,20 @@ void BrennDrive::CopyFromBrenn(BrennDrive& from)
         version->SetReadable(true);
         version->SetWritable(true);
     }
+    // What the drive's own copy gave goes over once: its attributes that a page lists too
+    // (the tuning page's auxiliary function composites) are not written again by the pages.
+    const WriteHold given(ListedByPages());
     CopyPages([&from](TzObject* page) { return from.GetChild(page->GetClass()); });
+}
+
+std::vector<TzAttribute*> BrennDrive::ListedByPages() const
+{
+    std::vector<TzAttribute*> listed;
+    for (TzObject* page : Pages())
+        for (TzAttribute* attribute : page->GetProperties())
+            if (attribute->GetObject() == this && std::find(listed.begin(), listed.end(), attribute) == listed.end())
+                listed.push_back(attribute);
+    return listed;
 }
 
 void BrennDrive::CopyFromPramo(TzObject& from)

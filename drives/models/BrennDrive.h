@@ -141,6 +141,8 @@ private:
     void CopyFromBrenn(BrennDrive& from);
     void CopyFromPramo(TzObject& from);
     bool CopyPages(const std::function<TzObject*(TzObject* page)>& sourceOf);
+    // The drive's own attributes that its pages list among theirs.
+    std::vector<TzAttribute*> ListedByPages() const;
 
     std::function<void(int)> m_resetWait;
     std::vector<drive_param::Def> m_settings; // the builder keeps pointers into it

@@ -105,6 +105,28 @@ std::uint32_t BrennMotor::Firmware() const
     return FirmwareOf(const_cast<BrennMotor*>(this));
 }
 
+const char* BrennMotor::IdentificationFrom(TzObject& source) const
+{
+    if (source.GetClass() != kClassId || FirmwareOf(&source) < kIdentifiesFrom || Firmware() >= kIdentifiesFrom)
+        return nullptr;
+    TzAttribute* selection = legacy::AttributeNamed(&source, "QXK Motor Model");
+    const std::uint32_t nibble = CodeOf(selection ? selection->GetAsString() : "") & 0xF;
+    return (nibble == 6 || nibble == 7 || nibble == 14 || nibble == 15) ? "Enabled" : "Disabled";
+}
+
+void BrennMotor::IdentifySource(BrennMotor& source) const
+{
+    if (!IdentificationFrom(source))
+        return;
+    TzAttribute& iden = source.GetAutoMotorIden();
+    // Its composite as the source holds it: the text changes one character of it.
+    iden.Refresh(false);
+    if (TzAttribute* selection = legacy::AttributeNamed(&source, "QXK Motor Model"))
+        selection->Refresh(false);
+    if (const char* text = IdentificationFrom(source); text && iden.GetAsString() != text)
+        iden.SetAsString(text);
+}
+
 std::string BrennMotor::GetMotorFilter(std::uint32_t firmware)
 {
     SetMotorFilter(firmware < 75520   ? serial_motor::kBrennOldestFilter
@@ -150,12 +172,10 @@ void BrennMotor::Copy(TzObject* source, bool withChildren)
     TzAttribute& selection = Attr("QXK Motor Model");
     if (source->GetClass() == kClassId) {
         source->Refresh();
-        const std::uint32_t from = FirmwareOf(source);
         TzAttribute* sourceIden = legacy::AttributeNamed(source, "Auto Motor Iden");
-        if (from >= kIdentifiesFrom && Firmware() < kIdentifiesFrom) {
-            TzAttribute* sourceSelection = legacy::AttributeNamed(source, "QXK Motor Model");
-            const std::uint32_t nibble = CodeOf(sourceSelection ? sourceSelection->GetAsString() : "") & 0xF;
-            const char* text = (nibble == 6 || nibble == 7 || nibble == 14 || nibble == 15) ? "Enabled" : "Disabled";
+        // A source that holds the text already (the drive gave it before its own copy) gives
+        // it as its value.
+        if (const char* text = IdentificationFrom(*source); text && !(sourceIden && sourceIden->GetAsString() == text)) {
             autoIden.SetAsString(text);
             if (sourceIden)
                 sourceIden->SetAsString(text);

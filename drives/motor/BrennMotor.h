@@ -28,6 +28,13 @@ public:
     std::string GetMotorFilter() override { return GetMotorFilter(1); }
     // The drive's "Brenn Current Firmware Version" (the page's version without a drive).
     std::uint32_t Firmware() const;
+    // Where the source page's drive identifies its motor and this one does not, the text
+    // "Auto Motor Iden" takes (by the code of the source's model selection as it holds it),
+    // which the source takes too; null in every other case (the source's value goes over).
+    const char* IdentificationFrom(TzObject& source) const;
+    // That text given to the source page before anything is copied (what decides it read
+    // first), so that the drive's own copy gives the composite holding it its final text.
+    void IdentifySource(BrennMotor& source) const;
 
 protected:
     const legacy_motor::Record& Rec() const override { return legacy_motor::Brenn(); }

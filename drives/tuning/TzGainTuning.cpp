@@ -80,6 +80,12 @@ void TzGainTuningBase::ApplyGates(GateForm form)
 {
     if (m_record.page.gates.empty())
         return;
+    // The copy forms keep a connected drive's parameters from being read or written. A file
+    // reads and writes a value only together (it holds what its firmware has), so a page
+    // in a file (or held by no device) takes them as its firmware has them: a source is
+    // read from its file, and a target's file keeps what it is given.
+    if (!IsOnLine(this))
+        form = GateForm::Apply;
     const bool ownVersion = GetDevice() && GetVersion() && !m_record.page.gatesByDrive;
     m_body.ApplyGates(m_record.page, ownVersion ? GetVersion() : DriveFirmware(this), form);
 }

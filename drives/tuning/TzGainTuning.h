@@ -120,7 +120,8 @@ public:
     DriveCommand* GetAutotuningCommand() const;
     const tuning::GainTuningRecord& Record() const { return m_record; }
 
-    // The record's gates in that form for the drive's firmware.
+    // The record's gates in that form for the drive's firmware; the copy forms on a
+    // connected drive only.
     void ApplyGates(tuning::GateForm form);
 
 private:

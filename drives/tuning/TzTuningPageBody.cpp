@@ -232,7 +232,7 @@ std::string PageBody::KeepUnwrittenFields(const PageRecord& record, TzAttribute*
 {
     const std::string kept = composite->GetAsString();
     for (const Gate& gate : record.gates) {
-        if (firmware >= gate.from)
+        if (GateHolds(gate, firmware))
             continue;
         const drive_param::Def* def = m_params.DefOf(Find(gate.attribute));
         if (!def || !def->composite || composite->GetName() != def->composite)

@@ -23,6 +23,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "platform/MessageBox.h"
+#include "tests/drives/models/BrennOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModelDoubles.h"
@@ -363,6 +364,46 @@ TEST_F(BrennTest, ACopyBetweenHardwareGenerationsWarnsAndCopies)
         EXPECT_EQ(to->CpldVersion(), c.cpldAfter) << c.from << " " << c.to;
         EXPECT_EQ(to->Attr("Velocity Label").GetAsString(), "mm/s");
         to->SetDevice(nullptr);
+    }
+}
+
+// A drive of a firmware that identifies its motor, copied onto a connected drive of one that
+// does not: "Auto Motor Iden" goes by the code of the source's model and both drives' pages
+// take it; the connected drive's parameter 6, which holds it, is written once, with its final
+// text. Between two firmwares that both identify, the source's text goes over as it is.
+TEST_F(BrennTest, ACopyOntoADriveThatDoesNotIdentifyItsMotorWritesParameterSixOnce)
+{
+    brenn::SetMotorModels({{0x30101, "Orm-A100"}, {0x30106, "Orm-A106"}});
+    struct Case {
+        const char* connected;
+        const char* model;
+        const char* held;
+        const char* written;
+        const char* iden;
+    };
+    const Case cases[] = {
+        {"1.19.0", "Orm-A100", "1111", "1110", "Disabled"},
+        {"1.19.0", "Orm-A106", "1110", "1111", "Enabled"},
+        {"1.39.5", "Orm-A100", "1111", "1111", "Enabled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.connected) + " " + c.model);
+        // The drive a copy holds (no device), at 1.39.5.
+        auto source = Make();
+        source->Attr("Brenn Current Firmware Version").SetInternalAsString(std::to_string(0x12705));
+        ASSERT_TRUE(source->Attr("Auxiliary Function Selection 2").SetAsString(c.held));
+        ASSERT_TRUE(source->GetMotor()->Attr("QXK Motor Model").SetAsString(c.model));
+        BrennOnLine line;
+        line.Connect(factory, c.connected);
+        line.drive->Copy(source.get(), true);
+        Texts written;
+        for (const std::string& command : line.link.Commands())
+            if (command.rfind("CHP006", 0) == 0)
+                written.push_back(command);
+        EXPECT_EQ(written, Texts{std::string("CHP006") + c.written});
+        EXPECT_EQ(line.link.drive.Value("SET006"), c.written);
+        EXPECT_EQ(line.drive->GetMotor()->GetAutoMotorIden().GetAsString(), c.iden);
+        EXPECT_EQ(source->GetMotor()->GetAutoMotorIden().GetAsString(), c.iden) << "the source takes it too";
     }
 }
 

@@ -20,6 +20,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "platform/MessageBox.h"
 #include "tests/drives/models/BrennFixture.h"
+#include "tests/drives/models/BrennOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/tuning/TuningTestSupport.h"
 #include "tests/support/MessageRecorder.h"
@@ -29,8 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brenn_tuning_test {
@@ -270,6 +273,114 @@ TEST_F(BrennTuningTest, APramoDriveGivesItsGainsAndTheFixedRest)
     for (const Fixed& f : fixed)
         for (int id : {f.third, f.fourth})
             EXPECT_EQ(At(page, f.name, id).GetAsString(), f.value) << f.name << " " << id;
+}
+
+// ---- a file's drive copied onto a connected one --------------------------------------------
+
+// Brenn drives saved in ".tdb" files and opened again: their pages are not read before a copy
+// takes them.
+struct BrennTuningFiles : BrennTuningTest {
+    using Held = std::vector<std::pair<const char*, const char*>>;
+    TempDir dir;
+    std::vector<std::unique_ptr<DBStorage>> files;
+    std::vector<std::unique_ptr<TestDevice>> devices;
+    std::vector<std::unique_ptr<BrennDrive>> drives;
+
+    ~BrennTuningFiles() override
+    {
+        for (auto& drive : drives)
+            drive->Detach();
+        drives.clear();
+    }
+    // A drive at the firmware whose tuning page holds those internal texts (by name), saved,
+    // closed and opened again.
+    BrennDrive& Stored(std::uint32_t firmware, const Held& held)
+    {
+        const std::string file = dir.File("brenn" + std::to_string(files.size()) + ".tdb");
+        {
+            DBStorage db(dir.File("made" + std::to_string(files.size())));
+            db.OpenDB();
+            TestDevice device(&db, true);
+            auto drive = Make();
+            drive->Create(&device);
+            drive->Attr(kFirmware).SetInternalAsString(std::to_string(firmware));
+            Page(*drive).ApplyGates(tuning::GateForm::Apply); // as the attach of that firmware does
+            for (const auto& [name, text] : held)
+                EXPECT_TRUE(Page(*drive).Attr(name).SetInternalAsString(text)) << name;
+            db.SaveDBAs(file);
+            drive->Detach();
+        }
+        files.push_back(std::make_unique<DBStorage>(dir.File("open" + std::to_string(files.size()))));
+        files.back()->OpenDB(file);
+        devices.push_back(std::make_unique<TestDevice>(files.back().get(), true));
+        drives.push_back(Make());
+        drives.back()->Attach(devices.back().get(), 1, 0);
+        EXPECT_EQ(drives.back()->FirmwareVersion(), firmware);
+        return *drives.back();
+    }
+};
+
+// A file's tuning page copied onto a connected drive holding other values, neither page read
+// before: each parameter of both firmwares' meaning goes over as the file holds it; across
+// 1.30.0 and 1.32.0 the target's setting the source lacks starts from 0, and one the target
+// lacks is not written.
+TEST_F(BrennTuningFiles, AFilesValuesGoOverByTheFirmwareMeaningsOfBothDrives)
+{
+    using Frames = std::vector<std::string>;
+    struct Case {
+        std::uint32_t file;
+        const char* connected;
+        Held held;
+        Frames p123, p119, p309;
+    };
+    const Held newer{{"Moving Average Filter", "110"}, {"Vff", "44"}, {"1st Damping Frequency", "1234"}};
+    const Held between{{"Moving Average Filter", "110"}, {"High Error Output Offset", "7"},
+                       {"1st Damping Frequency", "1234"}};
+    const Held older{{"Velocity Regulator Configuration", "0001"}, {"High Error Output Offset", "7"}};
+    const Case cases[] = {
+        {0x12705, "1.39.5", newer, {"CHP123110"}, {"CHP11944"}, {"CHP3091234"}},
+        {0x11F00, "1.31.0", between, {"CHP123110"}, {"CHP1197"}, {"CHP3091234"}},
+        // The file lacks "Vff": it starts from 0.
+        {0x11F00, "1.39.5", between, {"CHP123110"}, {"CHP1190"}, {"CHP3091234"}},
+        // The drive lacks "Vff": its "High Error Output Offset" starts from 0.
+        {0x12705, "1.31.0", newer, {"CHP123110"}, {"CHP1190"}, {"CHP3091234"}},
+        // The file's parameter 123 is the older configuration: the filter starts from 0.
+        {0x11D00, "1.39.5", older, {"CHP1230"}, {"CHP1190"}, {}},
+        {0x11D00, "1.29.0", older, {"CHP1230001"}, {"CHP1197"}, {}},
+        // The drive's parameter 123 is the older configuration, which the file lacks.
+        {0x12705, "1.29.0", newer, {}, {"CHP1190"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.file) + " onto " + c.connected);
+        BrennDrive& stored = Stored(c.file, c.held);
+        BrennOnLine line;
+        line.link.drive.SetValue("SET123", "300");
+        line.link.drive.SetValue("SET119", "9");
+        line.link.drive.SetValue("SET309", "999");
+        line.Connect(factory, c.connected);
+        Page(*line.drive).Copy(&Page(stored), false);
+        std::map<std::string, Frames> sent;
+        for (const std::string& command : line.link.Commands())
+            for (const char* head : {"CHP123", "CHP119", "CHP309"})
+                if (command.rfind(head, 0) == 0)
+                    sent[head].push_back(command);
+        EXPECT_EQ(sent["CHP123"], c.p123);
+        EXPECT_EQ(sent["CHP119"], c.p119);
+        EXPECT_EQ(sent["CHP309"], c.p309);
+    }
+}
+
+// A file's drive copied onto another file's drive: the target's file takes the values.
+TEST_F(BrennTuningFiles, AFilesValuesCopiedIntoAnotherFileAreKeptByIt)
+{
+    BrennDrive& source = Stored(0x12705, {{"Moving Average Filter", "110"}, {"Vff", "44"}});
+    BrennDrive& target = Stored(0x12705, {{"Moving Average Filter", "300"}, {"Vff", "9"}});
+    Page(target).Copy(&Page(source), false);
+    for (const auto& [name, text] : Held{{"Moving Average Filter", "110"}, {"Vff", "44"}}) {
+        TzAttribute& kept = Page(target).Attr(name);
+        kept.Refresh(false);
+        EXPECT_EQ(kept.GetInternalAsString(), text) << name;
+    }
 }
 
 // ---- on a simulated Brenn drive -----------------------------------------------------------
