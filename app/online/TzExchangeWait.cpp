@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBasicTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
@@ -202,10 +203,38 @@ private:
             if (!next.target)
                 continue;
             Handling handling(m_handling);
-            // Straight to the application, as the window system delivered it: a sent event
-            // would lose its mark of the user's own.
-            QCoreApplication::instance()->notify(next.target, next.event.get());
+            if (next.event->type() == QEvent::KeyPress && next.event->spontaneous())
+                PressKey(next.target, *static_cast<QKeyEvent*>(next.event.get()));
+            else
+                Deliver(next.target, next.event.get());
         }
+    }
+    // Straight to the application, as the window system delivered it: a sent event would
+    // lose its mark of the user's own.
+    static void Deliver(QObject* target, QEvent* event) { QCoreApplication::instance()->notify(target, event); }
+    // A key of the window system goes its way now: the focus widget is asked whether it
+    // takes the key itself, then the key goes to the widget with the focus after that
+    // answer or, when the focus widget leaves it, is sent as a key the application looks
+    // up among the shortcuts first. (A key sent to a widget, not the window system's, is
+    // asked about by the application itself.)
+    static void PressKey(const QPointer<QObject>& target, QKeyEvent& press)
+    {
+        const auto like = [&press](QEvent::Type type) {
+            return QKeyEvent(type, press.key(), press.modifiers(), press.nativeScanCode(), press.nativeVirtualKey(),
+                             press.nativeModifiers(), press.text(), press.isAutoRepeat(), press.count());
+        };
+        QKeyEvent question = like(QEvent::ShortcutOverride);
+        question.setTimestamp(press.timestamp());
+        QCoreApplication::sendEvent(target, &question);
+        if (!target)
+            return;
+        if (question.isAccepted()) {
+            Deliver(target, &press);
+            return;
+        }
+        QKeyEvent sent = like(QEvent::KeyPress);
+        sent.setTimestamp(press.timestamp());
+        QCoreApplication::sendEvent(target, &sent);
     }
 
     bool m_busy = false;
@@ -243,9 +272,7 @@ protected:
         // input goes behind it; a bare move only hovers.
         const bool move = type == QEvent::MouseMove &&
                           (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton || m_after.HasKept());
-        // The focus widget is asked whether it takes the key itself; the key, or the
-        // shortcut it makes, is what is kept.
-        if ((!IsUserInput(type) && !move) || type == QEvent::ShortcutOverride)
+        if (!IsUserInput(type) && !move)
             return false;
         QWidget* widget = WidgetOf(watched);
         if (widget && Admits(widget))
@@ -253,6 +280,14 @@ protected:
         // A window that is no widget's passes its events on to its widgets, judged there.
         if (!widget && type != QEvent::Shortcut)
             return false;
+        // Whether the focus widget takes a key itself is asked when the key is handled, not
+        // now: the answer may act (an open drop-down list takes the pick that Return or
+        // Enter makes on that question). Taken here, the key comes on as a key, which is
+        // kept.
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
         if (IsRefused(type)) {
             // A window's own close reaches its widget, which refuses it.
             if (!qobject_cast<QWidget*>(watched))

@@ -6,10 +6,11 @@
 // Cancel) and in a box such a window opens meanwhile. Every other click, key, wheel turn
 // or shortcut is kept, under the busy cursor, and handled in the order it came once the
 // program is back in its event loop: what the user typed during the exchange is what the
-// widgets get, none of it lost and none of it early. A close and a drag are refused, and
-// no idle step runs; an exchange that something run meanwhile would start is refused by
-// the library. A request to quit (which closes every window) is carried out once the
-// exchange is over.
+// widgets get, none of it lost and none of it early (a key is not even offered to the
+// focus widget meanwhile: an open drop-down list takes its pick on that offer). A close
+// and a drag are refused, and no idle step runs; an exchange that something run meanwhile
+// would start is refused by the library. A request to quit (which closes every window) is
+// carried out once the exchange is over.
 
 class TzExchangeWait {
 public:

@@ -57,6 +57,7 @@
 #include "tests/app/shell/WindowCloseSupport.h"
 #include "tests/app/online/DriveWritesSupport.h"
 #include "tests/app/online/LineProgramFixture.h"
+#include "tests/app/online/PersonAtThePage.h"
 #include "platform/MessageBox.h"
 #include "tests/support/SimGaltObjects.h"
 
@@ -866,6 +867,65 @@ TEST_F(GaltShell, EveryWindowsCloseButtonClosesThatWindowOnly)
     ASSERT_NE(item, nullptr);
     OpenEveryNode(*m_app->GetWorkspaceView(), item, *m_line);
     ExpectPropertiesAndScopeWindowsAmong(CloseEachWindowByItsButton(*m_app->GetMainFrame(), m_messages));
+}
+
+// A choice or an on/off setting picked in the Galt drive's page from the keys or with the
+// mouse, while its polls keep a slow DF1 line busy, is what the drive gets: one write.
+TEST_F(TavrinGaltPins, WhatIsPickedDuringThePollsOfASlowLineIsWhatTheDriveGets)
+{
+    auto* drive = dynamic_cast<TzLumeq*>(
+        StartAndScan(SimFraming::Df1, m_drive.Responder(), 1, TzOnLine::kGaltScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    // The replies of a line this slow may come late on a busy machine.
+    DF1Master::Timeouts slow;
+    slow.messageTotal = 4000;
+    slow.messageResponse = 1000;
+    slow.checkResponse = 1000;
+    DF1Master::Instance()->SetTimeouts(slow);
+    TzPropertiesGrid* grid = OpenPageInFront(*TzWorkspaceView::NodeMgrOf(ItemOf(drive)));
+    ASSERT_NE(grid, nullptr);
+    const auto written = [](const std::string& where) {
+        return [where](int entry) { return "write " + where + " = " + std::to_string(entry); };
+    };
+    m_line->SetLineRate(9600);
+    ExpectPicksReachTheDrive(*grid, {{"Digital I/O Type", 2, written("16/1/136")}, {"Motor Limits Enable", 2, written("9/1/190")}}, 20,
+                             [this] {
+                                 std::set<int> classes;
+                                 for (int id = 0; id < 256; ++id)
+                                     classes.insert(id);
+                                 Strings writes;
+                                 for (std::string& line : m_objects.Log(classes))
+                                     if (line.rfind("write ", 0) == 0)
+                                         writes.push_back(std::move(line));
+                                 return writes;
+                             },
+                             m_messages);
+    m_line->SetLineRate(0);
+}
+
+// The same on the Fenn drive's page over a slow line of the Kest protocol.
+TEST_F(TavrinFennLine, WhatIsPickedDuringThePollsOfASlowLineIsWhatTheDriveGets)
+{
+    auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
+                                                      TzOnLine::kFennScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    TzPropertiesGrid* grid = OpenPageInFront(*TzWorkspaceView::NodeMgrOf(ItemOf(drive)));
+    ASSERT_NE(grid, nullptr);
+    const auto written = [](const std::string& request) {
+        return [request](int entry) { return request + "0" + std::to_string(entry); };
+    };
+    m_line->SetLineRate(9600);
+    ExpectPicksReachTheDrive(*grid, {{"Motor Forward Dir", 2, written("0AB3")}, {"Posn Compare 1 Type", 4, written("15E300")}},
+                             20,
+                             [this] {
+                                 Strings writes;
+                                 for (std::string& request : m_drive.Requests())
+                                     if (request.size() > 3 && (request[3] == '1' || request[3] == '3'))
+                                         writes.push_back(std::move(request));
+                                 return writes;
+                             },
+                             m_messages);
+    m_line->SetLineRate(0);
 }
 
 }  // namespace

@@ -272,20 +272,9 @@ protected:
     void ExpectTypedTextsReachTheDrive(TzObject* drive, const std::vector<Typed>& texts)
     {
         ASSERT_NE(drive, nullptr);
-        TzNodeMgr& page = *TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, drive));
-        page.DoDefaultAction();
-        ASSERT_NE(page.GetPropsView(), nullptr);
-        const QPointer<TzPropertiesGrid> alive(page.GetPropsView()->GetParamGrid());
-        TzPropertiesGrid& grid = *alive;
-        // The page in front of the main window's others, and whole.
-        QMdiSubWindow* frame = nullptr;
-        for (QWidget* up = &grid; up && !frame; up = up->parentWidget())
-            frame = qobject_cast<QMdiSubWindow*>(up);
-        ASSERT_NE(frame, nullptr);
-        frame->showMaximized();
-        frame->mdiArea()->setActiveSubWindow(frame);
-        QTest::qWait(500);
+        const QPointer<TzPropertiesGrid> alive(OpenPageInFront(*TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, drive))));
         ASSERT_TRUE(alive) << ::testing::PrintToString(m_messages.Texts());
+        TzPropertiesGrid& grid = *alive;
         m_sim.SetLineRate(9600);
         for (const Typed& typed : texts) {
             ASSERT_TRUE(alive) << ::testing::PrintToString(m_messages.Texts());
@@ -321,6 +310,35 @@ protected:
             }
         }
         m_sim.SetLineRate(0);
+    }
+
+    // On a 9600-baud line, the drive's page polling it: 20 picks from the keys and 20 with the
+    // mouse in the rows' drop-down lists each write their entry's one frame ("CHP" or "XHP").
+    void ExpectPicksReachTheDrive(TzObject* drive, const std::vector<PickedRow>& rows)
+    {
+        ASSERT_NE(drive, nullptr);
+        TzPropertiesGrid* grid = OpenPageInFront(*TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, drive)));
+        ASSERT_NE(grid, nullptr) << ::testing::PrintToString(m_messages.Texts());
+        m_sim.SetLineRate(9600);
+        tztest::ExpectPicksReachTheDrive(*grid, rows, 20, [this] {
+            std::vector<std::string> writes = SentWith("CHP");
+            for (std::string& write : SentWith("XHP"))
+                writes.push_back(std::move(write));
+            return writes;
+        }, m_messages);
+        m_sim.SetLineRate(0);
+    }
+    // The write of a digit of a parameter that reads with `read` and writes with `write`:
+    // the parameter's digits as the drive holds them, with the digit at `digit` (0 the first)
+    // set to the entry.
+    PickedRow DigitRow(const std::string& attribute, const std::string& read, const std::string& write, std::size_t digit)
+    {
+        return {attribute, 2, [this, read, write, digit](int entry) {
+                    std::string digits = m_drive.Value(read);
+                    if (digit < digits.size())
+                        digits[digit] = static_cast<char>('0' + entry);
+                    return write + digits;
+                }};
     }
 
     // Right after the scan, on the selected drive's item: a click on its expand arrow and a
@@ -2810,6 +2828,16 @@ TEST_F(TavrinOnLineVexaAD, TheScanAndEveryNodeOfAVexaADDriveWriteOnlyTheRatesItR
 TEST_F(TavrinOnLine, WhatIsTypedDuringThePollsOfASlowLineIsWhatTheAnalogDriveGets)
 {
     ExpectTypedTextsReachTheDrive(StartWithOneDrive(), BiasAndAcceleration("CHP412", "CHP206"));
+}
+
+
+// A choice or an on/off setting picked in its drop-down list, from the keys or with the
+// mouse, while the page's polls keep a slow line busy, is what the drive gets: one frame.
+TEST_F(TavrinOnLine, WhatIsPickedDuringThePollsOfASlowLineIsWhatTheAnalogDriveGets)
+{
+    m_drive.SetValue("SET002", "0000");
+    ExpectPicksReachTheDrive(StartWithOneDrive(), {DigitRow("Command Polarity", "SET002", "CHP002", 1),
+                                                   DigitRow("AC Line Loss Check", "SET002", "CHP002", 0)});
 }
 
 // The network drive's acceleration takes whole numbers only.

@@ -12,7 +12,9 @@
 #include "comm/WaitHook.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -257,6 +259,8 @@ protected:
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(edit);
         layout->addWidget(button);
+        layout->addWidget(combo);
+        combo->addItems({QStringLiteral("Off"), QStringLiteral("On"), QStringLiteral("Auto")});
         QObject::connect(button, &QPushButton::clicked, [this] {
             clicks.push_back(edit->text().toStdString());
             clickedInsideWait = clickedInsideWait || tzcomm::InsideWaitHook();
@@ -299,6 +303,7 @@ protected:
     QWidget window;
     QLineEdit* edit = new QLineEdit;
     QPushButton* button = new QPushButton(QStringLiteral("Apply"));
+    QComboBox* combo = new QComboBox;
     std::vector<std::string> clicks;
     bool clickedInsideWait = false;
     std::string textInsideWait;
@@ -347,6 +352,70 @@ TEST_F(KeptInput, AKeptEventThatStartsAnExchangeKeepsTheInputOfItsWaitBehindTheR
     QTest::qWait(50);
     EXPECT_TRUE(nested);
     EXPECT_EQ(edit->text().toStdString(), "123");
+}
+
+// Down and Return in an open drop-down list during a wait pick nothing during it (the list
+// takes Return when it is asked whether it takes the key itself) and, after it, pick the
+// entry below, once.
+TEST_F(KeptInput, APickFromTheKeysInAnOpenListDuringAWaitIsMadeAfterIt)
+{
+    std::vector<int> picks;
+    bool pickedInsideWait = false;
+    QObject::connect(combo, &QComboBox::activated, [&](int index) {
+        picks.push_back(index);
+        pickedInsideWait = pickedInsideWait || tzcomm::InsideWaitHook();
+    });
+    combo->showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    bool openAfterKeys = false;
+    DuringAWait([&] {
+        QTest::keyClick(handle, Qt::Key_Down);
+        QTest::keyClick(handle, Qt::Key_Return);
+        openAfterKeys = QApplication::activePopupWidget() != nullptr;
+    });
+    EXPECT_TRUE(openAfterKeys) << "the list took a key inside the wait";
+    QTest::qWait(50);
+    EXPECT_EQ(picks, std::vector<int>{1});
+    EXPECT_FALSE(pickedInsideWait);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// A shortcut typed during a wait runs after it, once; a key the focus widget takes itself
+// goes to it after the wait, not to the shortcut of that key.
+TEST_F(KeptInput, AShortcutTypedDuringAWaitRunsAfterItAndAKeyTheFocusWidgetTakesGoesToIt)
+{
+    QAction apply(QStringLiteral("Apply"), &window);
+    apply.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    QAction selectAll(QStringLiteral("Select"), &window);
+    selectAll.setShortcut(QKeySequence::SelectAll);
+    window.addAction(&apply);
+    window.addAction(&selectAll);
+    int applied = 0;
+    int selected = 0;
+    bool appliedInsideWait = false;
+    QObject::connect(&apply, &QAction::triggered, [&] {
+        ++applied;
+        appliedInsideWait = appliedInsideWait || tzcomm::InsideWaitHook();
+    });
+    QObject::connect(&selectAll, &QAction::triggered, [&] { ++selected; });
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    DuringAWait([&] {
+        for (char key : std::string("12"))
+            QTest::keyClick(handle, key);
+        QTest::keyClick(handle, Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(handle, Qt::Key_A, Qt::ControlModifier);
+    });
+    EXPECT_EQ(applied, 0);
+    QTest::qWait(50);
+    EXPECT_EQ(applied, 1);
+    EXPECT_FALSE(appliedInsideWait);
+    EXPECT_EQ(selected, 0) << "the line edit takes Ctrl+A itself";
+    EXPECT_EQ(edit->text().toStdString(), "12");
+    EXPECT_EQ(edit->selectedText().toStdString(), "12");
 }
 
 // A key given straight to a widget during a wait (as a test or a program sends it) is kept
