@@ -1077,10 +1077,13 @@ std::string DamagedFileText(const TzError& error, const std::string& path)
 }
 
 // The progress of an open: a meter with Cancel once the open has taken a second, one step an
-// object row the Tarsk class remap moves and a stored child row the tree takes. The storage
-// holds it from the copy of the file to the end of the tree (`DBStorage::SetAttachStep`); the
-// meter closes when the storage lets it go.
-std::function<bool()> OpenProgress(DBStorage& storage, const std::string& name)
+// object row the Tarsk class remap moves and a stored child row the objects take, and one an
+// object the tree's nodes show (about one a stored child row: `TzOffLineDBNodeMgr` counts
+// them as it builds). The storage holds it from the copy of the file to the end of the tree
+// (`DBStorage::SetAttachStep`); the meter closes when the storage lets it go. While the meter
+// shows, the main window takes no input (as during a copy), so that nothing the user picks
+// works on the workspace the open is still building; it still paints and answers.
+std::function<bool(int)> OpenProgress(DBStorage& storage, const std::string& name)
 {
     struct Meter {
         Meter(DBStorage& of, std::string file) : storage(of), name(std::move(file)) {}
@@ -1099,18 +1102,20 @@ std::function<bool()> OpenProgress(DBStorage& storage, const std::string& name)
     };
     static constexpr std::chrono::seconds kQuiet{1};
     auto meter = std::make_shared<Meter>(storage, name);
-    return [meter] {
+    return [meter](int steps) {
         TzProgress* progress = TzProgress::Instance();
-        ++meter->done;
+        meter->done += steps;
         if (!meter->shown) {
             if (std::chrono::steady_clock::now() - meter->started < kQuiet)
                 return true;
             meter->shown = true;
+            TzAppServices::Instance()->EnableMainWindow(false);
             // Stopping an open leaves nothing half done: its Cancel asks nothing.
-            progress->Show(Fill("Opening %s...", meter->name), meter->storage.OpenSteps(), true, false);
+            progress->Show(Fill("Opening %s...", meter->name),
+                           meter->storage.OpenSteps() + meter->storage.LinkCount(), true, false);
             progress->Increment(meter->done);
         } else {
-            progress->Increment(1);
+            progress->Increment(steps);
         }
         return !progress->IsCancelled();
     };
@@ -1334,19 +1339,20 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
         root->SetClass(kRootClass);
         storage->CollectLeftOut(true);
         {
+            // The objects, then the tree's nodes.
             const OpenProgressEnd end(*storage);
             if (!storage->HasAttachStep())
                 storage->SetAttachStep(OpenProgress(*storage, FileNamePart(storage->GetFileName())));
             root->Attach(&m_OffLineDevice, kRootInstance, 0);
+            storage->CollectLeftOut(false);
+            if (!storage->GetFileName().empty()) {
+                const std::string name = FileNamePart(storage->GetFileName());
+                if (RootName(root) != name)
+                    root->GetName()->SetValue(name);
+            }
+            storage->SetModified(modified);
+            AddWorkspaceRoot(m_pWorkspaceView, false);
         }
-        storage->CollectLeftOut(false);
-        if (!storage->GetFileName().empty()) {
-            const std::string name = FileNamePart(storage->GetFileName());
-            if (RootName(root) != name)
-                root->GetName()->SetValue(name);
-        }
-        storage->SetModified(modified);
-        AddWorkspaceRoot(m_pWorkspaceView, false);
         // One message for what the open left out, however much.
         if (const std::string text = LeftOutText(*storage); !text.empty())
             Say(text);

@@ -29,7 +29,9 @@
 #include "drives/programs/TzIvoArchive.h"
 #include "drives/programs/TzIvoConverter.h"
 #include "drives/service/TzServiceInfo.h"
+#include "framework/model/DBStorage.h"
 #include "framework/model/TzClipboard.h"
+#include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzIndexSelection.h"
@@ -50,6 +52,9 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -246,17 +251,43 @@ void TzOffLineDBNodeMgr::SetupNode()
     SetHelpTopic(kHelpTopicId);
 }
 
+namespace {
+
+// The object of each child item, in item order (null for an item without one).
+std::vector<TzObject*> ChildObjects(const TzTreeItem& item)
+{
+    std::vector<TzObject*> objects;
+    objects.reserve(static_cast<std::size_t>(item.childCount()));
+    for (int i = 0; i < item.childCount(); ++i) {
+        TzNodeMgr* manager = TzWorkspaceView::NodeMgrOf(item.child(i));
+        objects.push_back(manager ? manager->GetObject() : nullptr);
+    }
+    return objects;
+}
+
+// The index among the child items (their objects) before which a new child of the class goes.
+int InsertPosition(const std::vector<TzObject*>& shown, int classId)
+{
+    std::size_t position = 0;
+    while (position < shown.size() && shown[position] && Skips(classId, shown[position]->GetClass()))
+        ++position;
+    return static_cast<int>(position);
+}
+
+// The object and every object below it.
+int BranchObjects(const TzObject& object)
+{
+    int count = 1;
+    for (const TzObject* child : object.GetChildren())
+        count += BranchObjects(*child);
+    return count;
+}
+
+} // namespace
+
 int TzOffLineDBNodeMgr::FindInsertPosition(int classId) const
 {
-    TzTreeItem* item = GetNode();
-    int position = 0;
-    for (; position < item->childCount(); ++position) {
-        TzNodeMgr* manager = TzWorkspaceView::NodeMgrOf(item->child(position));
-        TzObject* object = manager ? manager->GetObject() : nullptr;
-        if (!object || !Skips(classId, object->GetClass()))
-            break;
-    }
-    return position;
+    return InsertPosition(ChildObjects(*GetNode()), classId);
 }
 
 void TzOffLineDBNodeMgr::BuildChildNodes(bool selectNew)
@@ -265,26 +296,49 @@ void TzOffLineDBNodeMgr::BuildChildNodes(bool selectNew)
     TzTreeItem* item = GetNode();
     if (!root || !item)
         return;
+    // What the child items show, looked up once for all the children (a workspace may hold
+    // thousands of drives).
+    std::vector<TzObject*> shown = ChildObjects(*item);
+    std::unordered_set<const TzObject*> shownSet(shown.begin(), shown.end());
+    // An open counts its tree in its progress, one step an object of the children's branches
+    // as each child's nodes are built (children without a node with the next that has one), so
+    // that the window answers between two drives; its Cancel stops it there.
+    TzDevice* device = root->GetDevice();
+    auto* storage = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
+    const bool opening = storage && storage->HasAttachStep();
+    int pending = 0;  // the objects not yet counted
+    const auto step = [&] {
+        if (pending > 0 && !storage->NextAttachStep(std::exchange(pending, 0)))
+            throw TzError(0, DBStorage::kOpenCancelled);
+    };
     TzTreeItem* last = nullptr;
     const auto& children = root->GetChildren();
     for (TzObject* child : children) {
         last = nullptr;
-        if (FindChild(static_cast<TzMvcModel*>(child)))
-            continue;
-        const ChildNodeRow* row = ChildNodeOf(child->GetClass());
-        if (!row || !row->make)
-            continue;
-        auto* childItem = new QTreeWidgetItem({QString::fromStdString(NameOf(child))});
-        childItem->setData(0, kImageRole, row->image);
-        item->insertChild(FindInsertPosition(child->GetClass()), childItem);
-        TzNodeMgr* manager = row->make(child, childItem, GetTree());
-        TzWorkspaceView::SetNodeMgr(childItem, manager);
-        manager->SetupNode();
-        last = childItem;
-        if (IsFenn(child->GetClass()))
-            if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
-                app->ShowDriveAddedMessage(NameOf(child));
+        const ChildNodeRow* row = shownSet.contains(child) ? nullptr : ChildNodeOf(child->GetClass());
+        if (row && row->make) {
+            auto* childItem = new QTreeWidgetItem({QString::fromStdString(NameOf(child))});
+            childItem->setData(0, kImageRole, row->image);
+            const int position = InsertPosition(shown, child->GetClass());
+            item->insertChild(position, childItem);
+            shown.insert(shown.begin() + position, child);
+            shownSet.insert(child);
+            TzNodeMgr* manager = row->make(child, childItem, GetTree());
+            TzWorkspaceView::SetNodeMgr(childItem, manager);
+            manager->SetupNode();
+            last = childItem;
+            if (IsFenn(child->GetClass()))
+                if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
+                    app->ShowDriveAddedMessage(NameOf(child));
+        }
+        if (opening) {
+            pending += BranchObjects(*child);
+            if (last)
+                step();
+        }
     }
+    if (opening)
+        step();
     if (selectNew && last && GetTree()) {
         GetTree()->setCurrentItem(last);
         GetTree()->viewport()->update();

@@ -182,12 +182,16 @@ void FolderNodeMgr::SetupNode()
     auto* folder = dynamic_cast<Folder*>(GetObject());
     m_family = folder ? &folder->Record() : nullptr;
     m_totalProperties = 0;
+    NumberedAttributes numbered;
     for (int k = 0; k < 6; ++k) {
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromStdString(GroupName(k))});
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, kFirstImage + k);
         TzNodeMgr* manager = MakeGroupNode(k, folder ? folder->GroupAt(k) : nullptr, item, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);
-        manager->SetupNode();
+        if (auto* group = dynamic_cast<GroupNodeMgr*>(manager))
+            group->SetupNode(numbered);
+        else
+            manager->SetupNode();
         m_totalProperties += manager->GetCountProperties();
     }
     TzObject* drive = folder ? folder->GetParent() : nullptr;
@@ -259,18 +263,23 @@ std::uint32_t GroupNodeMgr::Firmware() const
 {
     if (!m_drive || !m_family)
         return 0;
-    for (TzAttribute* attribute : AttributesOf(m_drive))
-        if (attribute->GetName() == m_family->firmwareAttribute) {
-            try {
-                return static_cast<std::uint32_t>(std::stod(attribute->GetInternalAsString()));
-            } catch (const std::exception&) {
-                return 0;
-            }
+    if (TzAttribute* attribute = NamedAttribute(m_drive, m_family->firmwareAttribute)) {
+        try {
+            return static_cast<std::uint32_t>(std::stod(attribute->GetInternalAsString()));
+        } catch (const std::exception&) {
+            return 0;
         }
+    }
     return m_drive->GetVersion();
 }
 
 TzAttribute* GroupNodeMgr::Find(const Row& row) const
+{
+    NumberedAttributes numbered;
+    return Find(row, numbered);
+}
+
+TzAttribute* GroupNodeMgr::Find(const Row& row, NumberedAttributes& numbered) const
 {
     if (!m_drive || !m_family || !row.ft)
         return nullptr;
@@ -280,29 +289,33 @@ TzAttribute* GroupNodeMgr::Find(const Row& row) const
     // What the shared tuning bases hand out.
     if (TzAttribute* given = FromTuningBase(owner, row))
         return given;
-    TzAttribute* numbered = nullptr;
-    for (TzAttribute* attribute : AttributesOf(owner)) {
-        if (NumberOf(*attribute) != row.ft)
-            continue;
+    TzAttribute* first = nullptr;
+    for (TzAttribute* attribute : numbered.Of(owner, row.ft)) {
         if (Trimmed(attribute->GetName()) == Trimmed(row.name))
             return attribute;
-        if (!numbered)
-            numbered = attribute;
+        if (!first)
+            first = attribute;
     }
-    if (numbered || Trimmed(row.name).empty())
-        return numbered;
+    if (first || Trimmed(row.name).empty())
+        return first;
     // A page that keeps its attributes in a body of its own answers by name.
     if (auto* tuning = dynamic_cast<TzGainTuningBase*>(owner))
         if (TzAttribute* named = tuning->Find(row.name))
             return named;
     // The same parameter kept by another object of the drive: its number and name.
-    for (TzAttribute* attribute : WithNumber(row.ft))
+    for (TzAttribute* attribute : WithNumber(row.ft, numbered))
         if (Trimmed(attribute->GetName()) == Trimmed(row.name))
             return attribute;
     return nullptr;
 }
 
 void GroupNodeMgr::SetupNode()
+{
+    NumberedAttributes numbered;
+    SetupNode(numbered);
+}
+
+void GroupNodeMgr::SetupNode(NumberedAttributes& numbered)
 {
     if (!m_family)
         return;
@@ -334,12 +347,12 @@ void GroupNodeMgr::SetupNode()
             sub->SetCollapsed(false);
             main->AddGroup(sub);
             subGroups.push_back(sub);
-        } else if (TzAttribute* attribute = Find(*shown.row)) {
+        } else if (TzAttribute* attribute = Find(*shown.row, numbered)) {
             (shown.subGroup < 0 ? main : subGroups.at(static_cast<std::size_t>(shown.subGroup)))->AddProperty(attribute);
         }
     }
     if (m_family->lines == Lines::SornRecords && vexa_drive::SornOption())
-        SetSornReportTypes();
+        SetSornReportTypes(numbered);
 }
 
 void GroupNodeMgr::BuildCommandRows(RowList& rows)
@@ -387,6 +400,12 @@ std::string GroupNodeMgr::BuildReportLine(TzAttribute* attribute, short indent, 
 
 std::vector<TzAttribute*> GroupNodeMgr::WithNumber(const std::string& ft) const
 {
+    NumberedAttributes numbered;
+    return WithNumber(ft, numbered);
+}
+
+std::vector<TzAttribute*> GroupNodeMgr::WithNumber(const std::string& ft, NumberedAttributes& numbered) const
+{
     std::vector<TzAttribute*> found;
     if (!m_drive || !m_family)
         return found;
@@ -395,18 +414,18 @@ std::vector<TzAttribute*> GroupNodeMgr::WithNumber(const std::string& ft) const
         if (TzObject* object = OwnerObject(*m_family, m_drive, static_cast<Owner>(k));
             object && std::find(owners.begin(), owners.end(), object) == owners.end())
             owners.push_back(object);
-    for (TzObject* owner : owners)
-        for (TzAttribute* attribute : AttributesOf(owner))
-            if (NumberOf(*attribute) == ft)
-                found.push_back(attribute);
+    for (TzObject* owner : owners) {
+        const std::vector<TzAttribute*>& of = numbered.Of(owner, ft);
+        found.insert(found.end(), of.begin(), of.end());
+    }
     return found;
 }
 
-void GroupNodeMgr::SetSornReportTypes()
+void GroupNodeMgr::SetSornReportTypes(NumberedAttributes& numbered)
 {
     for (const SornType& typed : m_family->sornTypes)
         if (typed.group == m_k && (!typed.otherAxesOnly || Axis() != 1))
-            for (TzAttribute* attribute : WithNumber(typed.ft))
+            for (TzAttribute* attribute : WithNumber(typed.ft, numbered))
                 attribute->SetReportDataType(typed.type);
 }
 

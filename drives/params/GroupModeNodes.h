@@ -17,6 +17,7 @@ class TzWorkspaceView;
 namespace group_mode {
 
 class Folder;
+class NumberedAttributes;
 
 // The report line kinds of the group pages.
 enum class ReportLine : std::uint8_t { Group0, Common, Group4 };
@@ -57,6 +58,9 @@ public:
     GroupNodeMgr(TzObject* group, TzTreeItem* item, TzWorkspaceView* tree, int k);
 
     void SetupNode() override;
+    // The set-up with the owners' attributes by number that the folder reads once for its six
+    // groups.
+    void SetupNode(NumberedAttributes& numbered);
     void BuildCommandRows(RowList& rows) override;
     // The family's Save Parameters command runs the drive's Save Parameters.
     void DoCommand(unsigned commandId) override;
@@ -82,7 +86,11 @@ public:
     std::string SornLine(TzAttribute* attribute, const std::string& text);
 
 private:
-    void SetSornReportTypes();
+    // Find and WithNumber over the owners' attributes by number, which the set-up reads once
+    // for all its rows.
+    TzAttribute* Find(const Row& row, NumberedAttributes& numbered) const;
+    std::vector<TzAttribute*> WithNumber(const std::string& ft, NumberedAttributes& numbered) const;
+    void SetSornReportTypes(NumberedAttributes& numbered);
     // The axis of the SORN records (1 unless the family reports by axis).
     int Axis() const;
     std::string SornRecord(TzAttribute& attribute, const std::string& name, const std::string& index);

@@ -102,9 +102,12 @@ TzObject* OwnerObject(const Family& family, TzObject* drive, Owner owner)
     return classId ? drive_rules::FindDescendant(drive, classId) : nullptr;
 }
 
-std::vector<TzAttribute*> AttributesOf(TzObject* owner)
+namespace {
+
+// The records a table built for the owner (composites and their fields among them); null for
+// an owner without.
+const drive_param::Builder* BuiltOf(TzObject* owner)
 {
-    std::vector<TzAttribute*> all;
     const drive_param::Builder* built = nullptr;
     if (auto* drive = dynamic_cast<VexaADrive*>(owner))
         built = &drive->Parameters();
@@ -124,7 +127,15 @@ std::vector<TzAttribute*> AttributesOf(TzObject* owner)
         built = &encoder->Parameters();
     else if (auto* setup = dynamic_cast<TzSetupObject*>(owner))
         built = &setup->Parameters();
-    if (built)
+    return built;
+}
+
+} // namespace
+
+std::vector<TzAttribute*> AttributesOf(TzObject* owner)
+{
+    std::vector<TzAttribute*> all;
+    if (const drive_param::Builder* built = BuiltOf(owner))
         all = built->All();
     // Each once; a page's lists can run to thousands (a pallet table), so no linear search.
     std::unordered_set<const TzAttribute*> taken(all.begin(), all.end());
@@ -133,6 +144,33 @@ std::vector<TzAttribute*> AttributesOf(TzObject* owner)
             if (attribute && taken.insert(attribute).second)
                 all.push_back(attribute);
     return all;
+}
+
+TzAttribute* NamedAttribute(TzObject* owner, std::string_view name)
+{
+    if (const drive_param::Builder* built = BuiltOf(owner))
+        for (TzAttribute* attribute : built->All())
+            if (attribute->GetName() == name)
+                return attribute;
+    for (auto* list : {&owner->GetProperties(), &owner->GetStatus(), &owner->GetMiscAttributes()})
+        for (TzAttribute* attribute : *list)
+            if (attribute && attribute->GetName() == name)
+                return attribute;
+    return nullptr;
+}
+
+const std::vector<TzAttribute*>& NumberedAttributes::Of(TzObject* owner, const std::string& ft)
+{
+    static const std::vector<TzAttribute*> kNone;
+    auto known = m_owners.find(owner);
+    if (known == m_owners.end()) {
+        known = m_owners.emplace(owner, std::unordered_map<std::string, std::vector<TzAttribute*>>()).first;
+        if (owner)
+            for (TzAttribute* attribute : AttributesOf(owner))
+                known->second[NumberOf(*attribute)].push_back(attribute);
+    }
+    const auto found = known->second.find(ft);
+    return found == known->second.end() ? kNone : found->second;
 }
 
 ListedAttributes::ListedAttributes(const Family& family, TzObject& drive)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TzAttribute;
@@ -34,6 +35,20 @@ std::string NumberOf(TzAttribute& attribute);
 // Every attribute an owner defines: the table-built ones (composites and their fields
 // among them), then its lists.
 std::vector<TzAttribute*> AttributesOf(TzObject* owner);
+// The first of them with that name; null when none has it.
+TzAttribute* NamedAttribute(TzObject* owner, std::string_view name);
+
+// The attributes of owners by FT number (NumberOf), each owner's read once, when it is first
+// asked about: what a group page finds its rows by (a search of every attribute for each row
+// cost most of a drive's tree). It holds as long as the owners gain and lose no attribute.
+class NumberedAttributes {
+public:
+    // The owner's attributes of that number, in the order of AttributesOf.
+    const std::vector<TzAttribute*>& Of(TzObject* owner, const std::string& ft);
+
+private:
+    std::unordered_map<TzObject*, std::unordered_map<std::string, std::vector<TzAttribute*>>> m_owners;
+};
 
 // The attributes a drive's group lists name and its owners lack, made and owned for the
 // drive's life. Made after the drive and all its pages are initialised and before they

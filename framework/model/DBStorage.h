@@ -162,10 +162,11 @@ public:
     // The child rows of the file (the links of every object).
     int LinkCount();
     // While set, called for every object row the Tarsk class remap of an open moves and for
-    // every child row an attach takes (`TzObject::AttachDBChildren`, `stored_children`); false
-    // stops the open or the attach with the TzError kOpenCancelled.
-    void SetAttachStep(std::function<bool()> step) { m_attachStep = std::move(step); }
-    bool NextAttachStep() { return !m_attachStep || m_attachStep(); }
+    // every child row an attach takes (`TzObject::AttachDBChildren`, `stored_children`), one
+    // step each, and by the program as the open builds its tree, with the steps of what it has
+    // built; false stops the open or the attach with the TzError kOpenCancelled.
+    void SetAttachStep(std::function<bool(int steps)> step) { m_attachStep = std::move(step); }
+    bool NextAttachStep(int steps = 1) { return !m_attachStep || m_attachStep(steps); }
     bool HasAttachStep() const { return static_cast<bool>(m_attachStep); }
     // The steps of an open of the file: the object rows its class remap moves and the child
     // rows of the file.
@@ -251,7 +252,7 @@ private:
     std::unordered_set<int> m_heldBackMet;      // of them, those the open met
     std::vector<std::string> m_heldBackNames;
     int m_remapSteps = 0;                       // object rows the class remap moved
-    std::function<bool()> m_attachStep;
+    std::function<bool(int)> m_attachStep;
     bool m_bModified = false;
     bool m_bTarsk = false;
 };

@@ -108,6 +108,7 @@ TzWorkspaceView::TzWorkspaceView(QWidget* parent) : QTreeWidget(parent)
 void TzWorkspaceView::SetImageList(ImageList images)
 {
     m_images = std::move(images);
+    m_pictures.clear();
     for (int i = 0; i < topLevelItemCount(); ++i)
         ShowImages(topLevelItem(i));
 }
@@ -128,11 +129,19 @@ void TzWorkspaceView::ShowImages(QTreeWidgetItem* item)
     if (image.isValid()) {
         // Setting the picture changes the item again; that change is not an image number's.
         m_bShowingImage = true;
-        item->setIcon(0, m_images(image.toInt()));
+        item->setIcon(0, PictureOf(image.toInt()));
         m_bShowingImage = false;
     }
     for (int i = 0; i < item->childCount(); ++i)
         ShowImages(item->child(i));
+}
+
+const QIcon& TzWorkspaceView::PictureOf(int image)
+{
+    auto found = m_pictures.find(image);
+    if (found == m_pictures.end())
+        found = m_pictures.emplace(image, m_images(image)).first;
+    return found->second;
 }
 
 TzWorkspaceView::~TzWorkspaceView()

@@ -19,6 +19,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QMenu;
@@ -47,7 +48,9 @@ public:
     static void SetNodeMgr(QTreeWidgetItem* item, TzNodeMgr* manager);
 
     // Every item shows the picture of its image number from now on, whenever the number is
-    // set or changed.
+    // set or changed. Each number's picture is asked for once and shared by every item that
+    // shows it (a picture made from its file for each item of a large workspace took most of
+    // its tree's building).
     void SetImageList(ImageList images);
     TzModelDoc* GetDocument() const { return m_pDocument; }
     void SetDocument(TzModelDoc* document) { m_pDocument = document; }
@@ -122,6 +125,8 @@ private:
     // The item and the items below it take the pictures of their image numbers.
     void ShowImages(QTreeWidgetItem* item);
     void ShowImagesOfRows(const QModelIndex& parent, int first, int last);
+    // The picture of the image number, asked of the image list the first time.
+    const QIcon& PictureOf(int image);
 
     QPoint m_lastDown;
     bool m_bCtrlHeld = false;
@@ -147,5 +152,6 @@ private:
     int m_cursorId = kCursorNoDrop;
     TzModelDoc* m_pDocument = nullptr;
     ImageList m_images;
+    std::unordered_map<int, QIcon> m_pictures;
     bool m_bShowingImage = false;
 };

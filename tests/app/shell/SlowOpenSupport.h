@@ -32,17 +32,19 @@ inline void WriteWideWorkspace(const std::string& from, const std::string& to)
 }
 
 // Runs `open` while the user presses the Cancel of the main window's progress meter as soon
-// as it shows, once; true when the meter showed with its Cancel.
-inline bool PressMeterCancelDuring(QWidget& mainWindow, const std::function<void()>& open)
+// as it shows (and `when` holds, where given), once; true when the meter showed with its
+// Cancel to press.
+inline bool PressMeterCancelDuring(QWidget& mainWindow, const std::function<void()>& open,
+                                   const std::function<bool()>& when = {})
 {
     bool pressed = false;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         auto* meter = mainWindow.findChild<TzProgressMeter*>();
-        if (pressed || !meter)
+        if (pressed || !meter || (when && !when()))
             return;
         for (QPushButton* button : meter->findChildren<QPushButton*>())
-            if (button->isVisible() && button->text().contains(QStringLiteral("Cancel"))) {
+            if (button->isVisible() && button->isEnabled() && button->text().contains(QStringLiteral("Cancel"))) {
                 pressed = true;
                 button->click();
             }

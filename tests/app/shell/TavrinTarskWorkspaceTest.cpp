@@ -284,9 +284,10 @@ TEST_F(TavrinTarskWorkspace, DrivesWhoseNewClassIsFullAreNamedOnceAndASaveKeepsT
     }
 }
 
-// The moves of the remap are steps of the open's meter, with the rows the tree takes: a file
-// of the plant's drives and 30,000 folders, which takes more than a second to open. (That the
-// remap steps the meter as it goes is the storage's test.)
+// The moves of the remap are steps of the open's meter, with the rows the objects take and the
+// objects the tree's nodes show (about as many): a file of the plant's drives and 30,000
+// folders, which takes more than a second to open. (That the remap steps the meter as it goes
+// is the storage's test.)
 TEST_F(TavrinTarskWorkspace, TheMovesOfTheRemapAreStepsOfTheOpensMeter)
 {
     m_drive.SetValue("SET702", "0");
@@ -307,8 +308,8 @@ TEST_F(TavrinTarskWorkspace, TheMovesOfTheRemapAreStepsOfTheOpensMeter)
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
     // (The links of the pages the edition's VexaT drives add are counted once they are made.)
     ASSERT_EQ(meter.totals.size(), 1u);
-    EXPECT_GE(meter.totals.front(), moved + links);
-    EXPECT_LE(meter.totals.front(), moved + m_app->GetDBStorage()->LinkCount());
+    EXPECT_GE(meter.totals.front(), moved + 2 * links);
+    EXPECT_LE(meter.totals.front(), moved + 2 * m_app->GetDBStorage()->LinkCount());
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 4u + 30000u);
 }
 

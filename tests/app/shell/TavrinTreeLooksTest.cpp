@@ -42,8 +42,8 @@ class TavrinTreeLooks : public TavrinWithDatabase {};
 
 // The thirteen families inserted through the database node's menu, and the connected
 // drive: every item shows a picture, every image number the items carry has one of its
-// own, and each picture is drawn for the screen's scale (24 pixels at 1.5 for the tree's 16),
-// not enlarged from a smaller one.
+// own, made once and shown by every item of the number, and each picture is drawn for the
+// screen's scale (24 pixels at 1.5 for the tree's 16), not enlarged from a smaller one.
 TEST_F(TavrinTreeLooks, EveryItemOfEveryFamilysTreeHasAPicture)
 {
     StartWithNewDatabase();
@@ -51,6 +51,7 @@ TEST_F(TavrinTreeLooks, EveryItemOfEveryFamilysTreeHasAPicture)
         ASSERT_NE(Insert(entry), nullptr) << entry;
     ASSERT_EQ(DatabaseItem()->childCount(), static_cast<int>(kInsertEntries.size()));
     std::map<int, std::string> images; // image number -> one item that carries it
+    std::map<int, std::set<qint64>> pictures; // image number -> the pictures its items show
     int items = 0;
     for (int top = 0; top < Tree()->topLevelItemCount(); ++top)
         ForEachItem(Tree()->topLevelItem(top), [&](QTreeWidgetItem* item) {
@@ -59,8 +60,12 @@ TEST_F(TavrinTreeLooks, EveryItemOfEveryFamilysTreeHasAPicture)
             EXPECT_TRUE(image.isValid()) << PathOf(item) << " carries no image number";
             EXPECT_FALSE(item->icon(0).isNull()) << PathOf(item);
             images.emplace(image.toInt(), PathOf(item));
+            pictures[image.toInt()].insert(item->icon(0).cacheKey());
         });
     EXPECT_GT(items, 400);
+    for (const auto& [image, shown] : pictures)
+        EXPECT_EQ(shown.size(), 1u) << "the items of image " << image << " (" << images[image]
+                                    << ") show " << shown.size() << " pictures";
     const QSize size = Tree()->iconSize().isValid() ? Tree()->iconSize() : QSize(16, 16);
     for (const auto& [image, path] : images) {
         EXPECT_TRUE(TzTreeImages::Has(image)) << "image " << image << " of " << path;

@@ -595,7 +595,7 @@ TEST(DBStorageTarsk, TheRemapStepsTheOpensProgressOnceARowMovedAndStopsOnItsCanc
         DBStorage db(tmp);
         db.SetTarsk(true);
         int steps = 0;
-        db.SetAttachStep([&] { return ++steps > 0; });
+        db.SetAttachStep([&](int) { return ++steps > 0; });
         db.OpenDB(file.string());
         EXPECT_EQ(steps, 4) << "the four VexaA rows";
         EXPECT_EQ(db.OpenSteps(), 4 + 7) << "and the seven links the tree takes";
@@ -610,7 +610,7 @@ TEST(DBStorageTarsk, TheRemapStepsTheOpensProgressOnceARowMovedAndStopsOnItsCanc
         DBStorage db(tmp);
         db.SetTarsk(true);
         int steps = 0;
-        db.SetAttachStep([&] { return ++steps < stopAt; });
+        db.SetAttachStep([&](int) { return ++steps < stopAt; });
         EXPECT_EQ(ErrorOf([&] { db.OpenDB(file.string()); }), DBStorage::kOpenCancelled) << stopAt;
         EXPECT_EQ(steps, stopAt);
     }

@@ -6,11 +6,16 @@
 #include "NodeFixture.h"
 
 #include <QDockWidget>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QTreeWidgetItem>
 
 #include <cstring>
+#include <map>
 #include <sstream>
+#include <vector>
 
 namespace tz_workspace_view_test {
 namespace {
@@ -185,6 +190,43 @@ TEST_F(Workspace, ALongLabelOutOfSightStillWidensTheColumn)
     const QRect shown = tree.visualItemRect(item);
     EXPECT_GE(tree.columnWidth(0) - tree.horizontalScrollBar()->value(),
               shown.left() + tree.fontMetrics().horizontalAdvance(item->text(0)));
+}
+
+// The image list is asked for each image number's picture once, and every item of that
+// number shows that one picture, whether it came before the list or after, and when its
+// number changes; a new list is asked again.
+TEST_F(Workspace, EachImageNumbersPictureIsMadeOnceAndSharedByItsItems)
+{
+    std::map<int, int> asked;  // image number -> calls
+    const auto list = [&asked](int image) {
+        ++asked[image];
+        QPixmap picture(16, 16);
+        picture.fill(QColor::fromHsv(image * 40 % 360, 255, 255));
+        return QIcon(picture);
+    };
+    const auto numbered = [&](QTreeWidgetItem* parent, int image) {
+        auto* item = new QTreeWidgetItem(parent, {QStringLiteral("Page")});
+        item->setData(0, TzWorkspaceView::kImageRole, image);
+        return item;
+    };
+    QTreeWidgetItem* before = numbered(drive->GetNode(), 3);
+    tree.SetImageList(list);
+    std::vector<QTreeWidgetItem*> items{before};
+    for (int i = 0; i < 20; ++i)
+        items.push_back(numbered(i % 2 ? axis->GetNode() : drive->GetNode(), 3));
+    QTreeWidgetItem* other = numbered(drive->GetNode(), 4);
+    EXPECT_EQ(asked, (std::map<int, int>{{3, 1}, {4, 1}}));
+    for (QTreeWidgetItem* item : items)
+        EXPECT_EQ(item->icon(0).cacheKey(), before->icon(0).cacheKey());
+    EXPECT_NE(other->icon(0).cacheKey(), before->icon(0).cacheKey());
+
+    items.back()->setData(0, TzWorkspaceView::kImageRole, 4);
+    EXPECT_EQ(items.back()->icon(0).cacheKey(), other->icon(0).cacheKey()) << "a changed number's picture";
+    EXPECT_EQ(asked, (std::map<int, int>{{3, 1}, {4, 1}}));
+
+    tree.SetImageList(list);
+    EXPECT_EQ(asked, (std::map<int, int>{{3, 2}, {4, 2}})) << "a new list's pictures";
+    EXPECT_EQ(items.front()->icon(0).cacheKey(), items[1]->icon(0).cacheKey());
 }
 
 }  // namespace
