@@ -304,10 +304,10 @@ TEST_F(TavrinOwnFiles, EveryFileTheProgramWritesOpensInItsOwnAndTheOtherEditionW
 
 // An export writes its file and changes nothing in the workspace: a drive of every kind that
 // can be inserted (the families of the Insert menu, the Solt and Galt drives and both Fenn
-// classes) and a project, in each edition, inserted into a new workspace and saved, goes out to an
-// exchange file from the saved workspace and again after the file is opened anew; neither
-// export leaves the workspace modified, and a save after them writes the rows the first save
-// wrote.
+// classes) and a project, in each edition, inserted into a new workspace and saved, goes out
+// to an exchange file from the saved workspace and again after the file is opened anew;
+// neither export leaves the workspace modified, and a save after each writes the rows the
+// save before it wrote.
 TEST_F(TavrinOwnFiles, AnExportOfADriveOfEveryKindLeavesTheWorkspaceAndItsFileAsTheyWere)
 {
     struct Kind {
@@ -350,7 +350,7 @@ TEST_F(TavrinOwnFiles, AnExportOfADriveOfEveryKindLeavesTheWorkspaceAndItsFileAs
                 QTreeWidgetItem* item = ItemOf(*app.GetOffLineNodeMgr(), app.GetOffLineRoot()->GetChildren().front());
                 ASSERT_NE(item, nullptr);
                 ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(item)->Export(exchange.c_str()));
-                EXPECT_TRUE(std::filesystem::file_size(exchange) > 0);
+                EXPECT_GT(std::filesystem::file_size(exchange), 0u);
                 EXPECT_FALSE(app.IsDatabaseModified());
                 const std::string again = m_install.File("again.tdb");
                 app.GetDBStorage()->SaveDBAs(again);
