@@ -6,10 +6,14 @@
 // measured in the same run. Besides, the whole program's open of a workspace of VexaA and
 // VexaT drives of the same instances in the Tarsk edition, which reads the VexaA drives as
 // VexaT drives and so gives each a free instance of its new class, against the default
-// edition's open of the same file.
+// edition's open of the same file; and the whole program's open of a workspace of 100 and of
+// 1000 drives to its tree shown in the main window, with the tree's share of it.
 
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzFirstPlacement.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "bench/OffscreenApp.h"
@@ -25,8 +29,12 @@
 #include "platform/Database.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/SimDrive.h"
 #include "tests/support/TempDir.h"
+
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +42,9 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -489,6 +499,177 @@ void BM_OpenDBTarskClashingRows(benchmark::State& state)
     state.counters["ratio"] = tarsk / standard;
 }
 
+// The whole program as a user starts it (its main window on the offscreen platform, placed as
+// on its first start on a screen of 1280 by 800, nothing on its line) opening a workspace to
+// its tree shown.
+struct ShownProgram {
+    ScopedConfigHome config;
+    ScopedCacheHome cache;
+    MessageRecorder messages;
+    TempDir install;
+    SimDrive sim{SimFraming::Ascii};  // a line without a drive
+    DialogDriver dialogs{[](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, ""); }};
+    std::string file = install.File("plant.tdb");
+    std::unique_ptr<TzMorvaneApp> app;
+
+    ShownProgram()
+    {
+        OffscreenApp("bench_workspace");
+        InstallProgram(install, sim.Path());
+    }
+    ~ShownProgram()
+    {
+        if (app)
+            app->ExitInstance();
+        app.reset();
+    }
+    // A file of `drives` drives, half VexaA and half VexaT, inserted as the Insert menu does
+    // and saved by the program before it starts; then the program started, its scan of the
+    // line over.
+    bool Start(int drives)
+    {
+        TzObject::SetFactory(TzGlobalDataMgr::Instance()->GetObjectFactory());
+        const bool made = [&] {
+            TzWorkspaceView tree;
+            TzMorvaneApp maker;
+            maker.SetWorkspaceView(&tree);
+            maker.OnFileNew();
+            for (int i = 0; i < drives; ++i)  // Insert VexaA, Insert VexaT
+                if (!maker.GetOffLineNodeMgr() || !maker.GetOffLineNodeMgr()->InsertDrive(i % 2 ? 42700u : 42541u))
+                    return false;
+            try {
+                maker.GetDBStorage()->SaveDBAs(file);
+            } catch (const TzError&) {
+                return false;
+            }
+            maker.GetDBStorage()->SetModified(false);
+            return maker.CloseDatabase();
+        }();
+        TzObject::SetFactory(nullptr);
+        TzGlobalDataMgr::DestroyInstance();
+        if (!made)
+            return false;
+        app = std::make_unique<TzMorvaneApp>();
+        // The scan of a line without a drive waits out every node (longer on a busy machine).
+        if (!app->InitInstance({"Tavrin"}) || !RunEventsUntil([&] { return !app->GetOnLine().IsScanning(); }, 60000))
+            return false;
+        app->GetMainFrame()->setGeometry(TzFirstPlacement::Geometry(QRect(0, 0, 1280, 770)));
+        RunEventsFor(20);
+        return app->CloseDatabase();
+    }
+};
+
+// Times the phases of one open of the program, as its window shows them: the first item of
+// the workspace's tree put in the tree (the start of the tree's building), the tree's first
+// paint after the open, and a timer of 10 ms of the window's event loop: when it first runs
+// (the open's first second is quiet: its meter shows after it) and its longest wait after
+// that, to the tree shown (how long the window leaves an event unanswered).
+class OpenWatch : public QObject {
+public:
+    explicit OpenWatch(TzWorkspaceView& tree) : m_tree(tree)
+    {
+        tree.viewport()->installEventFilter(this);
+        m_inserted = QObject::connect(tree.model(), &QAbstractItemModel::rowsInserted, [this](const QModelIndex& parent) {
+            if (!parent.isValid() && !m_treeStart)
+                m_treeStart = Clock::now();
+        });
+        QObject::connect(&m_ticks, &QTimer::timeout, [this] {
+            const auto now = Clock::now();
+            if (m_firstTick)
+                m_longest = std::max(m_longest, now - m_lastTick);
+            else
+                m_firstTick = now;
+            m_lastTick = now;
+        });
+    }
+    ~OpenWatch() override { QObject::disconnect(m_inserted); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    // The open, then the events until the tree has painted; false when it did not open.
+    bool Run(const std::function<bool()>& open)
+    {
+        m_start = m_lastTick = Clock::now();
+        m_firstTick.reset();
+        m_ticks.start(10);
+        const bool opened = open();
+        m_painted = false;
+        m_tree.viewport()->update();
+        RunEventsUntil([this] { return m_painted; });
+        m_shown = Clock::now();
+        m_longest = std::max(m_longest, m_shown - m_lastTick);
+        m_ticks.stop();
+        return opened && m_painted && m_treeStart && m_firstTick;
+    }
+    double Seconds() const { return std::chrono::duration<double>(m_shown - m_start).count(); }
+    double TreeSeconds() const { return std::chrono::duration<double>(m_shown - *m_treeStart).count(); }
+    double FirstAnswerSeconds() const { return std::chrono::duration<double>(*m_firstTick - m_start).count(); }
+    double LongestWaitSeconds() const { return std::chrono::duration<double>(m_longest).count(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted = true;
+        return false;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    TzWorkspaceView& m_tree;
+    QMetaObject::Connection m_inserted;
+    QTimer m_ticks;
+    Clock::time_point m_start;
+    Clock::time_point m_lastTick;
+    Clock::time_point m_shown;
+    std::optional<Clock::time_point> m_treeStart;
+    std::optional<Clock::time_point> m_firstTick;
+    Clock::duration m_longest{};
+    bool m_painted = false;
+};
+
+// The program's open of a workspace of `n` drives (half VexaA, half VexaT) to its tree shown,
+// in the default edition; the tree's building is the part from the workspace's first item.
+void BM_ProgramOpenToTreeShown(benchmark::State& state)
+{
+    const int drives = static_cast<int>(state.range(0));
+    ShownProgram program;
+    if (!program.Start(drives)) {
+        state.SkipWithError("the program or the workspace could not be made");
+        return;
+    }
+    TzMorvaneApp& app = *program.app;
+    double tree = 0;
+    double whole = 0;
+    double first = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        OpenWatch watch(*app.GetWorkspaceView());
+        program.messages.Clear();
+        const bool opened = watch.Run([&] { return app.OpenDocumentFile(program.file); });
+        if (!opened || !app.GetOffLineRoot() || app.GetOffLineRoot()->GetChildren().size() != std::size_t(drives) ||
+            !program.messages.Texts().empty()) {
+            state.SkipWithError("the open left drives out or said a word");
+            return;
+        }
+        state.SetIterationTime(watch.Seconds());
+        whole += watch.Seconds();
+        tree += watch.TreeSeconds();
+        first = std::max(first, watch.FirstAnswerSeconds());
+        longest = std::max(longest, watch.LongestWaitSeconds());
+        state.PauseTiming();
+        app.CloseDatabase();
+        state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["drives"] = static_cast<double>(drives);
+    state.counters["tree_ms"] = tree / runs * 1000.0;
+    state.counters["tree_share"] = tree / whole;
+    state.counters["first_answer_ms"] = first * 1000.0;
+    state.counters["longest_wait_ms"] = longest * 1000.0;
+    state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(program.file)) / 1024.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_Create100Drives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
@@ -497,4 +678,5 @@ BENCHMARK(BM_Open100Drives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRe
 BENCHMARK(BM_Export100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Import100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ProgramOpenTarskAgainstDefault)->Arg(100)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ProgramOpenToTreeShown)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_OpenDBTarskClashingRows)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
