@@ -68,7 +68,7 @@ CFaultDetailView::CFaultDetailView(QWidget* parent)
     m_pInner->addWidget(m_pChart);
     m_pInner->addWidget(m_pServices);
 
-    m_pProps->SetShowButton(m_pShowProperties);
+    TzTraceWindow::TieShowButtons(m_pOuter, m_pShowProperties, m_pInner, m_pShowCommands);
     GetGrid()->SetTitle("Property");
     m_pServices->SetFaultView(this);
     GetGrid()->SetPanes(m_pServices->GetRefreshButton(), m_pHelp);
@@ -323,12 +323,14 @@ void CFaultDetailView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int cx = event->size().width();
     const int cy = event->size().height();
-    TzTraceWindow::LayoutSplitters(m_pOuter, m_pInner, m_lastClient, cx, cy, 42);
+    const bool laidOut = TzTraceWindow::LayoutSplitters(m_pOuter, m_pInner, m_lastClient, cx, cy, 42,
+                                                        m_pShowProperties->isChecked(), m_pShowCommands->isChecked());
     m_pHelp->setGeometry(cx - 65, cy - 35, 60, 30);
     m_pClose->setGeometry(cx - 130, cy - 35, 60, 30);
     m_pSave->setGeometry(cx - 195, cy - 35, 60, 30);
     // As wide as their texts need.
     m_pShowProperties->setGeometry(2, cy - 41, std::max(148, m_pShowProperties->sizeHint().width()), 20);
     m_pShowCommands->setGeometry(2, cy - 19, std::max(148, m_pShowCommands->sizeHint().width()), 17);
-    m_lastClient = rect();
+    if (laidOut)
+        m_lastClient = rect();
 }

@@ -1139,6 +1139,30 @@ std::string DamagedRows(int rows)
     return rows == 1 ? std::string("one damaged row") : std::to_string(rows) + " damaged rows";
 }
 
+// The first ten names, one after the other, and how many more there are.
+std::string NameList(const std::vector<std::string>& names)
+{
+    constexpr std::size_t kNamed = 10;
+    std::string list;
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
+        list += (i ? ", " : "") + names[i];
+    if (names.size() > kNamed)
+        list += " and " + std::to_string(names.size() - kNamed) + " more";
+    return list;
+}
+
+// What stands in the place of pages whose rows were kept out: a default page each, made
+// and stored anew, which the file does not hold yet.
+std::string DefaultsInPlaceText(const std::vector<std::pair<std::string, std::string>>& defaults)
+{
+    if (defaults.size() == 1)
+        return defaults.front().first + " shows a default \"" + defaults.front().second + "\" page in its place.";
+    std::vector<std::string> names;
+    for (const auto& [owner, page] : defaults)
+        names.push_back(owner + " \"" + page + "\"");
+    return "Default pages stand in their places: " + NameList(names) + ".";
+}
+
 // What an open of the file left out, in one text: the rows it could not take (dropped from
 // the workspace, or kept in the file) and the drives the Tarsk class remap held back; empty
 // when it left nothing out.
@@ -1158,14 +1182,11 @@ std::string LeftOutText(const DBStorage& storage)
         text += "\n" + Fill(DamagedRows(kept) + " of %s " + (kept == 1 ? "was" : "were") +
                                 " left out; the file keeps " + (kept == 1 ? "it" : "them") + ", also when it is saved.",
                             file);
+    if (const auto& defaults = storage.GetDefaultsInPlace(); !defaults.empty())
+        text += " " + DefaultsInPlaceText(defaults);
     const std::vector<std::string>& held = storage.GetHeldBackNames();
     if (!held.empty()) {
-        constexpr std::size_t kNamed = 10;
-        std::string names;
-        for (std::size_t i = 0; i < held.size() && i < kNamed; ++i)
-            names += (i ? ", " : "") + held[i];
-        if (held.size() > kNamed)
-            names += " and " + std::to_string(held.size() - kNamed) + " more";
+        const std::string names = NameList(held);
         const bool one = held.size() == 1;
         const std::string sentence =
             one ? names + " of " + file + " was not opened: this edition reads it under a class whose every "
@@ -1350,7 +1371,8 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
                 if (RootName(root) != name)
                     root->GetName()->SetValue(name);
             }
-            storage->SetModified(modified);
+            // A default page stored in the place of a row kept out is a change the file lacks.
+            storage->SetModified(modified || !storage->GetDefaultsInPlace().empty());
             AddWorkspaceRoot(m_pWorkspaceView, false);
         }
         // One message for what the open left out, however much.

@@ -307,6 +307,25 @@ std::string IntegrityFinding(platform::Database& db, std::uintmax_t size)
     return finding;
 }
 
+// A file without one of the tables the workspace is kept in, or without one of their
+// columns, is damaged: refused with the engine's finding before anything of it is read
+// (the open would fail in the middle of the tree, or say a failure of a later read).
+void CheckTables(platform::Database& db)
+{
+    static constexpr const char* kValues = "Object, Attribute, Value";
+    static constexpr const char* kTables[][2] = {
+        {"Objects", "Class, Instance, Object"}, {"Integers", kValues}, {"Floats", kValues},   {"Binary", kValues},
+        {"Booleans", kValues},                  {"Strings", kValues},  {"Files", "Path, Value"},
+    };
+    for (const auto& [table, columns] : kTables) {
+        try {
+            db.Prepare(std::string("SELECT ") + columns + " FROM " + table + " LIMIT 0");
+        } catch (const platform::DatabaseError& error) {
+            throw platform::DatabaseError(kCorruptCode, error.what());
+        }
+    }
+}
+
 // "%f": six digits after the point, whatever the process locale.
 std::string FormatDouble(double value)
 {
@@ -441,6 +460,8 @@ void DBStorage::OpenDB(const std::string& fileName)
     m_leftOut = 0;
     m_leftOutText.clear();
     m_keptOut = 0;
+    m_keptOutClasses.clear();
+    m_defaultsInPlace.clear();
     m_heldBackNames.clear();
     OpenTmpDB();
 }
@@ -475,6 +496,8 @@ void DBStorage::OpenTmpDB()
         tables.Step();
         if (tables.Int64(0) == 0)
             m_db.ExecScript(kSchema);
+        else
+            CheckTables(m_db);
         m_db.ExecScript("PRAGMA synchronous = NORMAL");
         // Each operation logs the few pages it changed (an insert of a drive about
         // seventeen), mostly the same pages again; a checkpoint writes each page once and
@@ -1037,8 +1060,9 @@ bool DBStorage::LeaveOut(const ChildRow& row, const std::string& text)
     return false;
 }
 
-bool DBStorage::KeepOut(const ChildRow& row, const std::string& text)
+bool DBStorage::KeepOut(const ChildRow& row, int classId, const std::string& text)
 {
+    m_keptOutClasses.emplace(row.parent, classId);
     if (m_bCollectLeftOut) {
         if (m_keptOutRows.insert(row.row).second)
             CountKeptOut(text);
@@ -1053,6 +1077,18 @@ void DBStorage::CountKeptOut(const std::string& text)
     if (m_leftOutText.empty())
         m_leftOutText = text;
     ++m_keptOut;
+}
+
+bool DBStorage::KeptOutOf(int parentClass, int parentInstance, int classId)
+{
+    int parent = 0;
+    return !m_keptOutClasses.empty() && FindInstance(parentClass, parentInstance, parent) &&
+           m_keptOutClasses.contains({parent, classId});
+}
+
+void DBStorage::NoteDefaultInPlace(const std::string& owner, const std::string& page)
+{
+    m_defaultsInPlace.emplace_back(owner, page);
 }
 
 void DBStorage::NoteHeldBack(const ChildRow& row, const std::string& name)

@@ -23,9 +23,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class TzFileRS;
@@ -144,12 +146,21 @@ public:
     void TakeChild(const ChildRow& row, int classId, int instance);
     int GetLeftOutRows() const { return m_leftOut; }
     // A link row the tree cannot take, but whose rows the working copy keeps, so that a save
-    // keeps them too: one to an object stored at an instance below 1 (no object of the program
-    // is stored there). Said with its text at once, unless an open collects it for its one
-    // message (true: the caller says nothing of it).
-    bool KeepOut(const ChildRow& row, const std::string& text);
+    // keeps them too: one to an object of the class stored at an instance below 1 (no object
+    // of the program is stored there). Said with its text at once, unless an open collects it
+    // for its one message (true: the caller says nothing of it).
+    bool KeepOut(const ChildRow& row, int classId, const std::string& text);
     // The rows kept out since the file was opened.
     int GetKeptOutRows() const { return m_keptOut; }
+    // Whether the object of that class and instance kept out a link row to an object of the
+    // class since the file was opened: a page the object makes itself and stores anew then
+    // stands in the kept row's place.
+    bool KeptOutOf(int parentClass, int parentInstance, int classId);
+    // A page stored anew in the place of a kept out row, named for the open's message: the
+    // workspace holds what the file did not, so the open counts it as changed.
+    void NoteDefaultInPlace(const std::string& owner, const std::string& page);
+    // The owners and pages noted since the file was opened, in the order noted.
+    const std::vector<std::pair<std::string, std::string>>& GetDefaultsInPlace() const { return m_defaultsInPlace; }
     // Whether the object is one the Tarsk class remap held back with its drive (`SetTarsk`).
     bool IsHeldBack(int object) const { return m_heldBack.contains(object); }
     // Whether the object of the class and instance is one the Tarsk class remap of the last
@@ -247,6 +258,8 @@ private:
     std::unordered_map<std::int64_t, ChildRow> m_leftOutRows;  // link rows the open leaves out, by number
     int m_keptOut = 0;                          // rows of the file kept out since it was opened
     std::unordered_set<std::int64_t> m_keptOutRows;  // link rows the open keeps out, by number
+    std::set<std::pair<std::int32_t, int>> m_keptOutClasses;  // parent object and class of each row kept out
+    std::vector<std::pair<std::string, std::string>> m_defaultsInPlace;  // owner and page
     std::unordered_set<int> m_heldBack;         // objects the class remap held back
     std::unordered_set<int> m_moved;            // objects the class remap moved
     std::unordered_set<int> m_heldBackMet;      // of them, those the open met

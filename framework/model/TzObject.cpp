@@ -441,9 +441,15 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
             m_pName->Refresh(false);
         }
         AttachDBChildren();
+        // A page this object makes itself and the file did not give is stored now; where the
+        // file's row of it was kept out, the open says that a default page stands in its place.
+        DBStorage* db = OffLineStorage();
         for (TzObject* child : ObjectList(m_children))
-            if (child->GetInstance() == 0)
+            if (child->GetInstance() == 0) {
+                if (db && db->KeptOutOf(m_classId, m_instance, child->GetClass()))
+                    db->NoteDefaultInPlace(m_pName->GetValue(), child->GetName()->GetValue());
                 StoreChild(child);
+            }
     } else if (supported) {
         if (m_instance != -1) {
             if (version != 0) {
@@ -527,7 +533,7 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
         // No object is stored at an instance below 1: the tree would take such a row for a
         // new object and store it again (a copy of it at every open). The file keeps it.
         if (sound && instance < 1) {
-            if (!db->KeepOut(row, corruptText))
+            if (!db->KeepOut(row, classId, corruptText))
                 platform::ShowMessageBox(corruptText);
             continue;
         }

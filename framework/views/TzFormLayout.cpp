@@ -159,6 +159,15 @@ void TzFormLayout::SetFirstPane(QSplitter* splitter, int first, int total)
     splitter->setSizes({first, total - first});
 }
 
+void TzFormLayout::TieShowButton(QSplitter* splitter, QAbstractButton* box)
+{
+    if (!splitter || !box)
+        return;
+    // Only a move of the bar says so: sizes the program sets go by without the signal.
+    QObject::connect(splitter, &QSplitter::splitterMoved, box,
+                     [splitter, box] { box->setChecked(splitter->sizes().value(1) > 0); });
+}
+
 void TzFormLayout::ApplyColumnSets(TzGridWnd* params, TzGridWnd* status, bool label, bool pdoMaps, bool simpleMode,
                                    int labelWidth)
 {

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QPushButton;
 class QSplitter;
@@ -69,6 +70,11 @@ public:
     // splitter that is not laid out yet may not have its final size).
     static void SetFirstPane(QSplitter* splitter, int first);
     static void SetFirstPane(QSplitter* splitter, int first, int total);
+    // The box that shows and hides the splitter's second pane follows the user's drags of
+    // the splitter's bar: ticked when a drag opens the pane, cleared when one closes it.
+    // Nothing else sets it but the user's click, so a layout of the window (a resize, the
+    // workbook's tabs put on or off) keeps each pane shown or hidden as the user left it.
+    static void TieShowButton(QSplitter* splitter, QAbstractButton* box);
     // The column sets: the parameter grid without flag, type and size (in PDO-maps mode a
     // wide value column and no units, default or limits; in simple mode no help number,
     // default or limits either); the status grid with name, value and units only, or in

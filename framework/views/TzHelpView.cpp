@@ -115,6 +115,4 @@ void TzHelpView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_pBrowser->setGeometry(rect());
-    if (m_pShowButton)
-        m_pShowButton->setChecked(event->size().width() > 0 && event->size().height() > 0);
 }

@@ -2,7 +2,6 @@
 
 #include "framework/views/TzNodeMgr.h"
 
-#include <QAbstractButton>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -197,14 +196,6 @@ void TzJogControlServicesView::showEvent(QShowEvent* event)
     }
     UpdateJogOff();
     Send(0, kReady);
-}
-
-void TzJogControlServicesView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The pane counts as shown while it is not squeezed to nothing.
-    if (m_pShowButton)
-        m_pShowButton->setChecked(width() > 0);
 }
 
 void TzJogControlServicesView::FocusAndActivate(QWidget* window)

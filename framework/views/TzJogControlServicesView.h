@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-class QAbstractButton;
 class QToolButton;
 class TzJogControlView;
 class TzNodeMgr;
@@ -34,7 +33,6 @@ public:
     TzNodeMgr* GetCmdNodeMgr() const { return m_pNodeMgr; }
     void SetScopeView(TzJogControlView* view) { m_pView = view; }
     TzJogControlView* GetScopeView() const { return m_pView; }
-    void SetShowButton(QAbstractButton* button) { m_pShowButton = button; }
     void SetPanes(QWidget* next, QWidget* previous);
 
     void SetJogEnabled(bool enabled) { m_bJogEnabled = enabled; }
@@ -59,7 +57,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Send(unsigned id, unsigned phase);
@@ -72,7 +69,6 @@ private:
     QToolButton* m_pSetPosition;
     TzNodeMgr* m_pNodeMgr = nullptr;
     TzJogControlView* m_pView = nullptr;
-    QAbstractButton* m_pShowButton = nullptr;
     QWidget* m_pNext = nullptr;
     QWidget* m_pPrevious = nullptr;
     bool m_bJogEnabled = false;

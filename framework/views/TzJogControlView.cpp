@@ -22,6 +22,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 bool TzJogControlView::s_bCreateStatusPane = true;
 bool TzJogControlView::s_bCreateServicesPane = true;
@@ -127,19 +128,19 @@ void TzJogControlView::BuildPanes()
     if (m_bJog) {
         m_pJogPane = new TzJogControlServicesView;
         m_pJogPane->SetScopeView(this);
-        m_pJogPane->SetShowButton(m_form.showCommands);
         m_pColumnSplitter = wrap(Qt::Horizontal, m_pJogPane);
         m_pColumnSplitter->setSizes({200, 300});
     }
     if (m_bStatus) {
         auto* form = new TzPropsView;
-        form->SetShowButton(m_form.showStatus);
         m_pStatusGrid = form->GetGrid();
         m_pStatusGrid->SetAlwaysRefresh(true);
         m_pStatusGrid->SetTitle("Status");
         m_pRowSplitter = wrap(Qt::Vertical, form);
         m_pRowSplitter->setSizes({180, 200});
     }
+    TzFormLayout::TieShowButton(m_pColumnSplitter, m_form.showCommands);
+    TzFormLayout::TieShowButton(m_pRowSplitter, m_form.showStatus);
     m_pOuter = pane;
     m_pOuter->setParent(this);
     m_pParamGrid->SetTitle(20001);
@@ -168,9 +169,9 @@ void TzJogControlView::OnInitialUpdate()
     m_form.setup->setEnabled(m_pScope && m_bStatus && !m_bLabel);
     const std::array<std::pair<QCheckBox*, bool>, 3> boxes = {
         {{m_form.showHelps, false}, {m_form.showStatus, m_bStatus}, {m_form.showCommands, m_bJog}}};
+    // The panes the view has open with it.
     for (auto [box, present] : boxes) {
-        if (!present)
-            box->setChecked(false);
+        box->setChecked(present);
         box->setEnabled(present);
     }
     m_form.simple->setEnabled(true);
@@ -277,10 +278,19 @@ void TzJogControlView::OnShowStatus()
 
 void TzJogControlView::resizeEvent(QResizeEvent* event)
 {
-    const QWidget* top = window();
-    if (!top || !top->isMinimized())
-        Layout(event->size().width(), event->size().height());
     QWidget::resizeEvent(event);
+    const QWidget* top = window();
+    if (top && top->isMinimized())
+        return;
+    const int cx = event->size().width();
+    const int cy = event->size().height();
+    // Squeezed to no room for the panes, the view keeps them as they are (as the properties
+    // view does); the next layout with room measures its change from the last one.
+    if (cx - 4 <= 0 || cy - 2 - m_form.BandHeight(60, cx) <= 0) {
+        m_form.Place(cx, cy);
+        return;
+    }
+    Layout(cx, cy);
     m_lastClient = event->size();
 }
 
@@ -292,25 +302,30 @@ void TzJogControlView::Layout(int cx, int cy)
     const int width = std::max(cx - 4, 0);
     const int height = std::max(cy - 2 - m_form.BandHeight(60, cx), 0);
     m_pOuter->setGeometry(2, 2, width, height);
-    // Each splitter: the first pane keeps what it needs, the second gets its target.
-    auto share = [](QSplitter* splitter, bool& laidOut, int first, int change, int total, int need, int target) {
+    // Each splitter: the first pane keeps what it needs, the second gets its target; a
+    // pane whose box is clear stays hidden.
+    auto share = [](QSplitter* splitter, bool& laidOut, bool shown, int first, int change, int total, int need,
+                    int target) {
+        std::optional<int> size;
         if (!laidOut) {
             laidOut = true;
-            TzFormLayout::SetFirstPane(splitter, std::max(need, total - target), total);
-        } else if (auto size = TzPaneSizing::Share(first, change, total, need, target)) {
-            TzFormLayout::SetFirstPane(splitter, *size, total);
+            size = std::max(need, total - target);
+        } else {
+            size = TzPaneSizing::Share(first, change, total, need, target);
         }
+        if (size)
+            TzFormLayout::SetFirstPane(splitter, shown ? *size : total, total);
     };
     if (m_pRowSplitter) {
         const int total = height - m_pRowSplitter->handleWidth();
-        share(m_pRowSplitter, m_bRowsLaidOut, rowFirst, cy - m_lastClient.height(), total, UpperNeed(total),
-              StatusTarget());
+        share(m_pRowSplitter, m_bRowsLaidOut, m_form.showStatus->isChecked(), rowFirst, cy - m_lastClient.height(),
+              total, UpperNeed(total), StatusTarget());
     }
     if (m_pColumnSplitter) {
         ApplyColumns(100);
         const int total = width - m_pColumnSplitter->handleWidth();
-        share(m_pColumnSplitter, m_bColumnsLaidOut, columnFirst, cx - m_lastClient.width(), total,
-              ColWidths(m_pParamGrid) + ScrollBar() + 4, 300);
+        share(m_pColumnSplitter, m_bColumnsLaidOut, m_form.showCommands->isChecked(), columnFirst,
+              cx - m_lastClient.width(), total, ColWidths(m_pParamGrid) + ScrollBar() + 4, 300);
     }
     m_form.Place(cx, cy);
     ApplyColumns(200);

@@ -142,7 +142,6 @@ void TzPropertiesView::BuildPanes()
     }
     if (m_bStatus) {
         auto* form = new TzPropsView;
-        form->SetShowButton(m_pShowStatus);
         m_pStatusGrid = form->GetGrid();
         m_pStatusSplitter = wrap(Qt::Vertical, form);
     }
@@ -154,8 +153,9 @@ void TzPropertiesView::BuildPanes()
         m_pStatusGrid->SetAlwaysRefresh(true);
         m_pStatusGrid->SetTitle("Status");
     }
-    if (m_pServicesView)
-        m_pServicesView->SetShowButton(m_pShowCommands);
+    TzFormLayout::TieShowButton(m_pStatusSplitter, m_pShowStatus);
+    TzFormLayout::TieShowButton(m_pServicesSplitter, m_pShowCommands);
+    TzFormLayout::TieShowButton(m_pHelpSplitter, m_pShowHelps);
     if (m_pHelpView) {
         auto show = [help = m_pHelpView](const std::string& page) { help->SetHTMLName(page); };
         m_pParamGrid->SetHelpView(show);
@@ -455,9 +455,23 @@ void TzPropertiesView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const QWidget* window = this->window();
-    if (!window || !window->isMinimized())
-        Layout(event->size().width(), event->size().height());
-    m_lastClient = event->size();
+    const QSize size = event->size();
+    if (window && window->isMinimized())
+        return;
+    // A view squeezed to no room for its panes (a tab behind another, a window on its way to
+    // its size) keeps them as they are: the next layout with room measures its change from
+    // the last one that had room.
+    if (PaneRoom(size.width(), size.height()).isEmpty()) {
+        m_form.Place(size.width(), size.height());
+        return;
+    }
+    Layout(size.width(), size.height());
+    m_lastClient = size;
+}
+
+QSize TzPropertiesView::PaneRoom(int cx, int cy) const
+{
+    return {std::max(cx - 4, 0), std::max(cy - 2 - m_form.BandHeight(kDesignBand, cx), 0)};
 }
 
 void TzPropertiesView::Layout(int cx, int cy)
@@ -468,26 +482,27 @@ void TzPropertiesView::Layout(int cx, int cy)
     const int statusRow =
         m_pStatusSplitter && !m_pStatusSplitter->sizes().isEmpty() ? m_pStatusSplitter->sizes().front() : 0;
     // The panes get what the band of buttons leaves.
-    const int width = std::max(cx - 4, 0);
-    const int height = std::max(cy - 2 - m_form.BandHeight(kDesignBand, cx), 0);
+    const QSize room = PaneRoom(cx, cy);
+    const int width = room.width();
+    const int height = room.height();
     m_pOutermost->setGeometry(2, 2, width, height);
     m_paneHeight = height;
-    // A view squeezed to nothing has no layout of its panes to keep: the first layout
-    // with room sizes them to their contents.
-    const bool room = width > 0 && height > 0;
 
+    // A pane whose box is clear stays hidden whatever room the window gives it.
     if (m_pServicesSplitter) {
         ApplyColumnSets(100);
         const int grids = CommandsGrids(ScrollBarExtent() + 4);
         const int wanted = CommandsWanted();
         const int total = width - m_pServicesSplitter->handleWidth();
+        std::optional<int> first;
         if (!m_bLaidOutServices) {
-            m_bLaidOutServices = room;
-            SetFirstPane(m_pServicesSplitter, TzPaneSizing::CommandsColumn(total, grids, wanted), total);
-        } else if (auto first =
-                       TzPaneSizing::Share(servicesColumn, cx - m_lastClient.width(), total, grids, wanted)) {
-            SetFirstPane(m_pServicesSplitter, *first, total);
+            m_bLaidOutServices = true;
+            first = TzPaneSizing::CommandsColumn(total, grids, wanted);
+        } else {
+            first = TzPaneSizing::Share(servicesColumn, cx - m_lastClient.width(), total, grids, wanted);
         }
+        if (first)
+            SetFirstPane(m_pServicesSplitter, m_pShowCommands->isChecked() ? *first : total, total);
     }
     int upper = height;
     if (m_pStatusSplitter) {
@@ -498,11 +513,13 @@ void TzPropertiesView::Layout(int cx, int cy)
         upper = statusRow;
         std::optional<int> first;
         if (!m_bLaidOutStatus) {
-            m_bLaidOutStatus = room;
+            m_bLaidOutStatus = true;
             first = std::max(wanted, total - status);
         } else {
             first = TzPaneSizing::Share(statusRow, cy - m_lastClient.height(), total, wanted, status);
         }
+        if (first && !m_pShowStatus->isChecked())
+            first = total;
         if (first) {
             SetFirstPane(m_pStatusSplitter, *first, total);
             upper = std::clamp(*first, 0, std::max(total, 0));

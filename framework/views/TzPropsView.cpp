@@ -2,7 +2,6 @@
 
 #include "framework/views/TzPropertiesGrid.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QResizeEvent>
 
@@ -13,10 +12,7 @@ void TzPropsView::resizeEvent(QResizeEvent* event)
     const QSize size = event->size();
     if (!isMinimized())
         m_grid->setGeometry(0, 0, size.width(), size.height());
-    const bool squeezed = size.width() <= 0 || size.height() <= 0;
-    m_grid->SetCollapsed(squeezed);
-    if (m_showButton)
-        m_showButton->setChecked(!squeezed);
+    m_grid->SetCollapsed(size.width() <= 0 || size.height() <= 0);
     QWidget::resizeEvent(event);
 }
 

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-class QAbstractButton;
 class QLabel;
 class QPushButton;
 class TzDropComboBox;
@@ -81,7 +80,6 @@ public:
     void SetBlackboxPane();
 
     void SetPanes(QWidget* next, QWidget* previous);
-    void SetShowButton(QAbstractButton* button) { m_showButton = button; }
     void SetCmdNodeMgr(TzNodeMgr* manager) { m_cmdNodeMgr = manager; }
     TzNodeMgr* GetCmdNodeMgr() const { return m_cmdNodeMgr; }
     void SetScopeView(TzScopeView* view) { m_scopeView = view; }
@@ -123,7 +121,6 @@ private:
     int m_yLabelIndex = 0;
     QWidget* m_next = nullptr;
     QWidget* m_previous = nullptr;
-    QAbstractButton* m_showButton = nullptr;
     TzNodeMgr* m_cmdNodeMgr = nullptr;
     TzScopeView* m_scopeView = nullptr;
 };

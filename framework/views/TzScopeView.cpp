@@ -75,8 +75,7 @@ TzScopeView::TzScopeView(QWidget* parent)
     for (QSplitter* splitter : {m_pOuter, m_pInner})
         splitter->setChildrenCollapsible(true);
 
-    m_pProps->SetShowButton(m_pShowProperties);
-    m_pServices->SetShowButton(m_pShowCommands);
+    TzTraceWindow::TieShowButtons(m_pOuter, m_pShowProperties, m_pInner, m_pShowCommands);
     GetGrid()->SetTitle("Property");
     m_pServices->SetScopeView(this);
     GetGrid()->SetPanes(m_pServices->GetArmTriggerCtrl(), m_pHelp);
@@ -501,11 +500,11 @@ void TzScopeView::OnPrevPaneCmd()
 void TzScopeView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Layout(event->size().width(), event->size().height());
-    m_lastClient = rect();
+    if (Layout(event->size().width(), event->size().height()))
+        m_lastClient = rect();
 }
 
-void TzScopeView::Layout(int cx, int cy)
+bool TzScopeView::Layout(int cx, int cy)
 {
     // The design's places, grown to what the texts need: buttons 5 pixels apart and off
     // the right and bottom edges, the two boxes stacked at the left, at least 45 pixels of
@@ -517,7 +516,9 @@ void TzScopeView::Layout(int cx, int cy)
     const int left = 2 + TzControlBand::StackWidth(boxes) + 5;
     const int band = std::max(
         {45, TzControlBand::RowsHeight(buttons, left, cx - 5, 5) + 13, TzControlBand::StackHeight(boxes, 2) + 4});
-    TzTraceWindow::LayoutSplitters(m_pOuter, m_pInner, m_lastClient, cx, cy, band);
+    const bool laidOut = TzTraceWindow::LayoutSplitters(m_pOuter, m_pInner, m_lastClient, cx, cy, band,
+                                                        m_pShowProperties->isChecked(), m_pShowCommands->isChecked());
     TzControlBand::PlaceRows(buttons, left, cx - 5, cy - 5, 5);
     TzControlBand::PlaceStack(boxes, 2, cy - 2, 2);
+    return laidOut;
 }

@@ -100,7 +100,8 @@ protected:
 private:
     // The enabled channels with data as file columns; empty when there are none.
     TzScopeData CollectColumns();
-    void Layout(int cx, int cy);
+    // False when the window has no room for the panes, which then keep their sizes.
+    bool Layout(int cx, int cy);
 
     TzScope* m_pScope = nullptr;
     TzScopeServicesView* m_pServices;

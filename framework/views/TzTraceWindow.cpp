@@ -4,6 +4,7 @@
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzFormFont.h"
+#include "framework/views/TzFormLayout.h"
 
 #include <QFile>
 #include <QMdiSubWindow>
@@ -14,6 +15,12 @@
 #include <algorithm>
 
 namespace TzTraceWindow {
+
+void TieShowButtons(QSplitter* outer, QAbstractButton* showOuter, QSplitter* inner, QAbstractButton* showInner)
+{
+    TzFormLayout::TieShowButton(outer, showOuter);
+    TzFormLayout::TieShowButton(inner, showInner);
+}
 
 QFont ButtonFont()
 {
@@ -75,16 +82,20 @@ int FollowResize(int current, int change, int total, double firstShare)
     return std::max(100, current + change);
 }
 
-void LayoutSplitters(QSplitter* outer, QSplitter* inner, const QRect& last, int cx, int cy, int bottom)
+bool LayoutSplitters(QSplitter* outer, QSplitter* inner, const QRect& last, int cx, int cy, int bottom,
+                     bool showOuter, bool showInner)
 {
+    if (cx - 4 <= 0 || cy - bottom <= 0)
+        return false;
     const bool first = last.isEmpty();
     const int column = first ? -1 : outer->sizes().value(0);
     const int row = first ? -1 : inner->sizes().value(0);
     outer->setGeometry(2, 2, cx - 4, cy - bottom);
-    const int column0 = FollowResize(column, cx - last.width(), cx - 2, 0.5);
+    const int column0 = showOuter ? FollowResize(column, cx - last.width(), cx - 2, 0.5) : cx - 4;
     outer->setSizes({column0, std::max(0, cx - 4 - column0)});
-    const int row0 = FollowResize(row, cy - last.height(), cy - bottom + 2, 0.54);
+    const int row0 = showInner ? FollowResize(row, cy - last.height(), cy - bottom + 2, 0.54) : cy - bottom;
     inner->setSizes({row0, std::max(0, cy - bottom - row0)});
+    return true;
 }
 
 } // namespace TzTraceWindow

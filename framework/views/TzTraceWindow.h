@@ -10,12 +10,17 @@
 
 #include <string>
 
+class QAbstractButton;
 class QRect;
 class QSplitter;
 class QWidget;
 
 namespace TzTraceWindow {
 
+// The boxes that show and hide the second panes of the outer and inner splitters follow
+// the user's drags of their bars (`TzFormLayout::TieShowButton`).
+TZTOOLS_API void TieShowButtons(QSplitter* outer, QAbstractButton* showOuter, QSplitter* inner,
+                                QAbstractButton* showInner);
 // Tahoma, 20 pixels, normal weight, Swiss family.
 TZTOOLS_API QFont ButtonFont();
 // Closes the window (frame) the view is in.
@@ -35,7 +40,10 @@ TZTOOLS_API void ShowSecond(QSplitter* splitter, bool show, int& remembered, dou
 TZTOOLS_API int FollowResize(int current, int change, int total, double firstShare);
 // Puts the outer splitter at (2, 2), cx - 4 by cy - `bottom`, and sizes its first column
 // and the inner splitter's first row after the change since `last` (half the width and
-// 0.54 of the height on the first layout).
-TZTOOLS_API void LayoutSplitters(QSplitter* outer, QSplitter* inner, const QRect& last, int cx, int cy, int bottom);
+// 0.54 of the height on the first layout); a second pane whose box is clear (`showOuter`,
+// `showInner`) stays hidden. A window squeezed to no room for the panes keeps them as
+// they are: false, and `last` stays the reference of the next layout.
+TZTOOLS_API bool LayoutSplitters(QSplitter* outer, QSplitter* inner, const QRect& last, int cx, int cy, int bottom,
+                                 bool showOuter, bool showInner);
 
 } // namespace TzTraceWindow

@@ -2,25 +2,35 @@
 // open (the oscilloscope, the properties of its "Faults" page and the fault detail window):
 // View > "Workbook Mode" turned off shows each as a window of its own, of a usable size, with
 // its content; turned on again each is a tab that fills the workbook, the fault detail's
-// tab with a picture of its own; off again, each is back where it was.
+// tab with a picture of its own; off again, each is back where it was. Every kind of window
+// with panes (a page's properties, the scope, the fault detail, the velocity control panel)
+// keeps the panes the user showed and hid through the mode turned off, on and off.
 
+#include "app/shell/CFaultDetailView.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
 #include "drives/service/VexaFaultsNodeMgr.h"
+#include "framework/views/TzJogControlView.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzScopeView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
+#include <QCheckBox>
 #include <QIcon>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTreeWidgetItem>
 
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace tavrin_workbook_mode_end_to_end_test {
 namespace {
@@ -135,5 +145,115 @@ TEST_F(WorkbookMode, EachWindowKeepsAUsableSizeAndItsContentWhenTheModeIsTurnedO
     }
 }
 
+// A window's panes that a box shows and hides: the box, and the splitter whose second pane
+// it is.
+struct Pane {
+    QCheckBox* box;
+    QSplitter* splitter;
+};
+
+std::vector<Pane> PanesOf(QWidget* view)
+{
+    std::vector<Pane> panes;
+    if (auto* properties = dynamic_cast<TzPropertiesView*>(view)) {
+        panes = {{properties->GetCheckBox(TzPropertiesView::kShowHelps), properties->GetHelpSplitter()},
+                 {properties->GetCheckBox(TzPropertiesView::kShowStatus), properties->GetStatusSplitter()},
+                 {properties->GetCheckBox(TzPropertiesView::kShowCommands), properties->GetServicesSplitter()}};
+    } else if (auto* jog = dynamic_cast<TzJogControlView*>(view)) {
+        panes = {{jog->GetCheckBox(TzJogControlView::kShowStatus), jog->GetRowSplitter()},
+                 {jog->GetCheckBox(TzJogControlView::kShowCommands), jog->GetColumnSplitter()}};
+    } else {
+        // The trace windows: the settings grid beside the chart and its buttons, which lie one
+        // over the other.
+        auto* outer = view->findChild<QSplitter*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* inner = outer ? qobject_cast<QSplitter*>(outer->widget(0)) : nullptr;
+        if (auto* scope = dynamic_cast<TzScopeView*>(view))
+            panes = {{scope->GetCheckBox(TzScopeView::kShowProperties), outer},
+                     {scope->GetCheckBox(TzScopeView::kShowCommands), inner}};
+        else if (auto* fault = dynamic_cast<CFaultDetailView*>(view))
+            panes = {{fault->GetCheckBox(CFaultDetailView::kShowProperties), outer},
+                     {fault->GetCheckBox(CFaultDetailView::kShowCommands), inner}};
+    }
+    std::erase_if(panes, [](const Pane& pane) { return !pane.box || !pane.splitter; });
+    return panes;
+}
+
+// The boxes of a window, and whether each pane is open.
+std::string Looks(QWidget* view)
+{
+    std::string text;
+    for (const Pane& pane : PanesOf(view))
+        text += pane.box->text().toStdString() + (pane.box->isChecked() ? " ticked" : " clear") +
+                (pane.splitter->sizes().value(1) > 0 ? " open; " : " hidden; ");
+    return text;
+}
+
+TEST_F(WorkbookMode, EachWindowKeepsThePanesTheUserShowedAndHidThroughTheModeTurnedOffAndOn)
+{
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    TzMainFrame& frame = *m_app->GetMainFrame();
+    // A desktop's main window: out of the tabs each window has room for its panes.
+    frame.setGeometry(0, 0, 1600, 1000);
+    frame.show();
+    RunEventsFor(50);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    Open(Child(driveItem, "Tuning"), kProperties);
+    Open(Child(driveItem, "Faults"), kProperties);
+    Open(Child(driveItem, "Oscilloscope"), VexaScopeNodeMgr::kProperties);
+    Open(Child(driveItem, "Faults"), kFaultDetail);
+    // The control panel opens as a double click opens it.
+    QTreeWidgetItem* panel = Child(Child(driveItem, "Control Panel"), "Velocity Control");
+    ASSERT_NE(panel, nullptr);
+    TzWorkspaceView::NodeMgrOf(panel)->DoDefaultAction();
+    RunEventsFor(50);
+    QMdiArea& area = *frame.MdiArea();
+    const QList<QMdiSubWindow*> windows = area.subWindowList();
+    ASSERT_EQ(windows.size(), 5);
+
+    // By hand, each window in its tab: the Tuning page's commands hidden and its helps shown,
+    // the Faults page's status hidden, the scope's settings hidden, the fault detail's
+    // buttons hidden, the control panel's jog buttons hidden.
+    const std::vector<std::vector<std::string>> clicks = {
+        {"Show Commands", "Show Helps"}, {"Show Status"}, {"Show Properties"}, {"Show Commands"}, {"Show Commands"}};
+    std::map<QMdiSubWindow*, std::string> leftAs;
+    for (QMdiSubWindow* window : windows) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        area.setActiveSubWindow(window);
+        RunEventsFor(20);
+        const std::vector<Pane> panes = PanesOf(window->widget());
+        ASSERT_GE(panes.size(), 2u) << window->widget()->metaObject()->className();
+        std::size_t clicked = 0;
+        for (const std::string& box : clicks[static_cast<std::size_t>(windows.indexOf(window))])
+            for (const Pane& pane : panes)
+                if (pane.box->text().toStdString() == box && pane.box->isEnabled()) {
+                    pane.box->click();
+                    ++clicked;
+                }
+        EXPECT_EQ(clicked, clicks[static_cast<std::size_t>(windows.indexOf(window))].size()) << Looks(window->widget());
+        RunEventsFor(20);
+        leftAs[window] = Looks(window->widget());
+        for (const Pane& pane : panes)
+            EXPECT_EQ(pane.box->isChecked(), pane.splitter->sizes().value(1) > 0) << leftAs[window];
+    }
+    EXPECT_NE(leftAs[windows[0]].find("Show Helps ticked open; Show Status ticked open; Show Commands clear hidden;"),
+              std::string::npos)
+        << leftAs[windows[0]];
+
+    // Off, on and off: each window as the user left it, in its own window and in its tab.
+    for (const char* mode : {"off", "on", "off again"}) {
+        SCOPED_TRACE(mode);
+        frame.OnCommand(TzMainFrame::kCmdWorkbookMode);
+        RunEventsFor(50);
+        for (QMdiSubWindow* window : windows) {
+            SCOPED_TRACE(window->windowTitle().toStdString());
+            area.setActiveSubWindow(window);
+            RunEventsFor(20);
+            EXPECT_EQ(Looks(window->widget()), leftAs[window]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavrin_workbook_mode_end_to_end_test
+

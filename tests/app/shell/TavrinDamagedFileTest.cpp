@@ -15,6 +15,7 @@
 #include "tests/app/shell/SlowOpenSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTimer>
@@ -24,9 +25,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace tavrin_damaged_file_test {
 namespace {
@@ -632,5 +637,194 @@ TEST_F(DamagedFile, AnOpenPastASecondShowsItsProgressAndCancelLeavesNoDatabase)
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
 }
 
+// A file that lacks one of the tables the workspace is kept in is refused as damaged, with
+// the open's one message and the engine's finding; the program runs on and the file is as it
+// was.
+TEST_F(DamagedFile, AFileWithoutOneOfItsTablesIsRefusedWithOneMessage)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    m_messages.Clear();
+    for (const std::string table : {"Objects", "Integers", "Floats", "Binary", "Booleans", "Strings", "Files"}) {
+        SCOPED_TRACE(table);
+        const std::string damaged = m_install.File("no" + table + ".tdb");
+        Write(damaged, m_good);
+        platform::Database::Open(damaged).ExecScript("DROP TABLE " + table);
+        const std::string bytes = Bytes(damaged);
+        EXPECT_FALSE(m_app->OpenDocumentFile(damaged));
+        ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_EQ(m_messages.Texts().front(), "Unable to open " + damaged + "." + kUnrecognised + "\n" +
+                                                  "no such table: " + table);
+        m_messages.Clear();
+        EXPECT_FALSE(m_app->IsDatabaseOpen());
+        EXPECT_EQ(Bytes(damaged), bytes);
+    }
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_plant));
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
+}
+
+// The object numbers of the first drive the root holds (the VexaA drive) and of the first
+// page of that drive that holds objects of its own.
+struct Stored {
+    std::int64_t drive = 0;
+    std::int64_t page = 0;
+};
+
+Stored FirstDriveAndPage(const std::string& path)
+{
+    platform::Database db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+    const auto children = [&db](std::int64_t object) {
+        std::vector<std::int64_t> found;
+        auto select = db.Prepare("SELECT Value FROM Integers WHERE Object = ? AND Attribute = -1 ORDER BY rowid");
+        select.Bind(1, object);
+        while (select.Step())
+            found.push_back(select.Int64(0));
+        return found;
+    };
+    auto root = db.Prepare("SELECT Object FROM Objects WHERE Class = ? AND Instance = 1");
+    root.Bind(1, kFolderClass);
+    Stored stored;
+    if (!root.Step())
+        return stored;
+    const std::vector<std::int64_t> drives = children(root.Int64(0));
+    if (drives.empty())
+        return stored;
+    stored.drive = drives.front();
+    for (std::int64_t page : children(stored.drive))
+        if (!children(page).empty()) {
+            stored.page = page;
+            break;
+        }
+    return stored;
+}
+
+// A page row of a drive stored at an instance below 1: the open keeps the row out of the tree
+// and in the file, says once that the drive shows a default page in its place, and counts the
+// workspace as changed, so Exit asks to save it. Saved, the file holds the default page
+// beside the kept row; later opens and saves add nothing. A drive row stored there is kept
+// out the same way, with nothing in its place and nothing to save.
+TEST_F(DamagedFile, APageRowBelowInstanceOneIsKeptAndADefaultPageStandsInItsPlaceOnce)
+{
+    const Stored stored = FirstDriveAndPage(m_plant);
+    ASSERT_NE(stored.page, 0);
+    const std::size_t savedRows = Rows(m_plant).size();
+    // The names the tree shows for the drive and for the page.
+    std::string driveName;
+    std::string pageName;
+    int pageClass = 0;
+    {
+        platform::Database db = platform::Database::Open(m_plant, platform::Database::Mode::ReadOnly);
+        auto select = db.Prepare("SELECT Class FROM Objects WHERE Object = ?");
+        select.Bind(1, stored.page);
+        ASSERT_TRUE(select.Step());
+        pageClass = static_cast<int>(select.Int64(0));
+    }
+    const auto start = [this](const std::string& path) {
+        m_app = std::make_unique<TzMorvaneApp>();
+        ASSERT_TRUE(m_app->InitInstance({"Tavrin", path}));
+        ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+        ASSERT_TRUE(m_app->IsDatabaseOpen()) << ::testing::PrintToString(m_messages.Texts());
+    };
+    const auto exit = [this](int answer) {
+        m_messages.Clear();
+        m_messages.Answer(answer);
+        QAction* command = m_app->GetMainFrame()->CommandAction(TzMorvaneApp::kCmdExit);
+        ASSERT_NE(command, nullptr);
+        command->trigger();
+        EXPECT_FALSE(m_app->GetMainFrame()->isVisible());
+        m_app.reset();
+    };
+    {
+        start(m_plant);
+        TzObject* drive = m_app->GetOffLineRoot()->GetChildren().front();
+        driveName = drive->GetName()->GetValue();
+        TzObject* page = drive->GetChild(pageClass);
+        ASSERT_NE(page, nullptr);
+        pageName = page->GetName()->GetValue();
+        m_messages.Clear();
+        exit(platform::MsgAnswer::kNo);
+    }
+    const std::string kept = "one damaged row of plant.tdb was left out; the file keeps it, also when it is saved.";
+
+    for (const std::int64_t instance : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{INT32_MIN}}) {
+        SCOPED_TRACE(instance);
+        // Under the plant's own name: the root folder takes the name of its file.
+        const fs::path folder = m_install.File("below" + std::to_string(instance));
+        fs::create_directories(folder);
+        const std::string damaged = (folder / "plant.tdb").string();
+        Write(damaged, m_good);
+        platform::Database::Open(damaged)
+            .Prepare("UPDATE Objects SET Instance = ? WHERE Object = ?")
+            .Bind(1, instance)
+            .Bind(2, stored.page)
+            .Execute();
+        const std::vector<std::string> damagedRows = Rows(damaged);
+        ASSERT_EQ(damagedRows.size(), savedRows);
+
+        // Opened: one message, the default page in the tree, and the workspace changed.
+        m_messages.Clear();
+        start(damaged);
+        ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+        const std::string said = m_messages.Texts().front();
+        EXPECT_TRUE(said.ends_with("\n" + kept + " " + driveName + " shows a default \"" + pageName +
+                                   "\" page in its place."))
+            << said;
+        EXPECT_TRUE(m_app->IsDatabaseModified());
+        TzObject* page = m_app->GetOffLineRoot()->GetChildren().front()->GetChild(pageClass);
+        ASSERT_NE(page, nullptr);
+        EXPECT_GT(page->GetInstance(), 0);
+        // Exit asks, and Yes saves the default page beside the kept row.
+        exit(platform::MsgAnswer::kYes);
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Save changes to plant.tdb?"});
+        const std::vector<std::string> first = Rows(damaged);
+        EXPECT_GT(first.size(), damagedRows.size());
+        std::vector<std::string> had = damagedRows;
+        std::vector<std::string> has = first;
+        std::sort(had.begin(), had.end());
+        std::sort(has.begin(), has.end());
+        std::vector<std::string> lost;
+        std::set_difference(had.begin(), had.end(), has.begin(), has.end(), std::back_inserter(lost));
+        EXPECT_TRUE(lost.empty()) << ::testing::PrintToString(lost);
+
+        // Opened again: the kept row is said again, its page is the saved one, nothing has
+        // changed; saves and Exit add nothing.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            m_messages.Clear();
+            start(damaged);
+            EXPECT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+            EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + kept)) << m_messages.Texts().front();
+            EXPECT_FALSE(m_app->IsDatabaseModified());
+            m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileSave);
+            EXPECT_EQ(Rows(damaged), first);
+            exit(platform::MsgAnswer::kYes);
+            EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+            EXPECT_EQ(Rows(damaged), first);
+        }
+    }
+
+    // The drive's own row at an instance below 1: kept out, nothing stands in its place, and
+    // the file stays as it is.
+    const std::string driveless = m_install.File("driveless.tdb");
+    Write(driveless, m_good);
+    platform::Database::Open(driveless)
+        .Prepare("UPDATE Objects SET Instance = 0 WHERE Object = ?")
+        .Bind(1, stored.drive)
+        .Execute();
+    const std::string bytes = Bytes(driveless);
+    m_messages.Clear();
+    start(driveless);
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<std::string>{"Corrupted data file. Data may have been lost.\none damaged row of "
+                                       "driveless.tdb was left out; the file keeps it, also when it is saved."});
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 1u);
+    EXPECT_FALSE(m_app->IsDatabaseModified());
+    exit(platform::MsgAnswer::kYes);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(Bytes(driveless), bytes);
+}
+
 }  // namespace
 }  // namespace tavrin_damaged_file_test
+

@@ -9,6 +9,7 @@
 #include "framework/views/TzChoiceEditRow.h"
 #include "framework/views/TzComboBox.h"
 #include "framework/views/TzControlKind.h"
+#include "framework/views/TzFormLayout.h"
 #include "framework/views/TzGridEdit.h"
 #include "framework/views/TzIdlePump.h"
 #include "framework/views/TzPropsView.h"
@@ -21,6 +22,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -58,21 +60,69 @@ TEST_F(GridFixture, EnableCheckRowTogglesOnlyFromItsHeaderCell)
     EXPECT_EQ(grid->GetStyleRowCol(2, 7).GetTextColor(), TzAttributeRow::WindowText());
 }
 
-TEST(TzPropsView, ShowButtonFollowsWhetherThePaneIsSqueezed)
+TEST(TzPropsView, TheGridIsCollapsedWhileThePaneIsSqueezed)
 {
     tztest::App();
     TzPropsView view;
-    QCheckBox show;
-    view.SetShowButton(&show);
     view.resize(300, 0);
     view.show();
     QApplication::processEvents();
-    EXPECT_FALSE(show.isChecked());
     EXPECT_TRUE(view.GetGrid()->IsCollapsed());
     view.resize(300, 200);
     QApplication::processEvents();
-    EXPECT_TRUE(show.isChecked());
+    EXPECT_FALSE(view.GetGrid()->IsCollapsed());
     EXPECT_EQ(view.GetGrid()->size(), QSize(300, 200));
+}
+
+// The box of a splitter's second pane is the user's: a drag of the bar that closes the pane
+// clears it and one that opens it ticks it; the window squeezed to nothing and grown again,
+// or sizes the program gives, leave it as it is.
+TEST(TzFormLayout, APanesBoxFollowsTheUsersDragsOfTheBarAndNothingElse)
+{
+    tztest::App();
+    QWidget window;
+    auto* splitter = new QSplitter(Qt::Horizontal, &window);
+    splitter->setChildrenCollapsible(true);
+    splitter->setOpaqueResize(true);
+    splitter->addWidget(new TzPropsView);
+    splitter->addWidget(new TzPropsView);
+    splitter->setGeometry(0, 0, 400, 200);
+    QCheckBox box;
+    box.setChecked(true);
+    TzFormLayout::TieShowButton(splitter, &box);
+    window.resize(400, 200);
+    window.show();
+    QApplication::processEvents();
+    const auto drag = [&](int to) {
+        QSplitterHandle* bar = splitter->handle(1);
+        const QPoint from = bar->rect().center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, from);
+        QTest::mouseMove(bar, bar->mapFromGlobal(splitter->mapToGlobal(QPoint(to, from.y()))));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(splitter->mapToGlobal(QPoint(to, from.y()))));
+        QApplication::processEvents();
+    };
+
+    splitter->resize(400, 0);
+    QApplication::processEvents();
+    splitter->resize(0, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(box.isChecked()) << "squeezed by the window";
+    splitter->resize(400, 200);
+    TzFormLayout::SetFirstPane(splitter, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(splitter->sizes().value(1), 0);
+    EXPECT_TRUE(box.isChecked()) << "closed by the program";
+    box.setChecked(false);
+    TzFormLayout::SetFirstPane(splitter, 200);
+    QApplication::processEvents();
+    EXPECT_FALSE(box.isChecked()) << "opened by the program";
+
+    drag(10);
+    ASSERT_GT(splitter->sizes().value(1), 0);
+    EXPECT_TRUE(box.isChecked()) << "opened by the user";
+    drag(splitter->width());
+    ASSERT_EQ(splitter->sizes().value(1), 0);
+    EXPECT_FALSE(box.isChecked()) << "closed by the user";
 }
 
 TEST(TzTabView, TabControlTakesTheLargestPageAndEachViewTheNextId)
