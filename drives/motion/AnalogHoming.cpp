@@ -361,8 +361,8 @@ void AnalogHoming::CopyPolarityInto(AnalogHoming& other, bool toFlag)
     // read): its flag, or into the flag its field.
     const bool polarity = toFlag ? static_cast<TzIndexSelection&>(TzReadForCopy(other.PolarityField())).GetValue() != 0
                                  : static_cast<TzBoolAttribute&>(TzReadForCopy(other.Flag())).GetValue();
+    const TzAttribute* const forms[] = {&Flag(), &Control()};
     if (toFlag) {
-        const TzAttribute* const forms[] = {&Flag(), &Control()};
         composite_copy::CopyPropertiesExcept(*this, other, forms);
         static_cast<TzBoolAttribute&>(Flag()).SetValue(polarity);
         return;
@@ -371,11 +371,10 @@ void AnalogHoming::CopyPolarityInto(AnalogHoming& other, bool toFlag)
     // composite, else this drive's own.
     std::string text = TzReadForCopy(other.FlagForm() ? Control() : other.Control()).GetInternalAsString();
     // Where both forms are the drive's (no gating) the flag goes over as the other values.
-    const TzAttribute* const gated[] = {&Flag(), &Control()};
     const TzAttribute* const composite[] = {&Control()};
     composite_copy::CopyPropertiesExcept(*this, other,
                                          m_variant.polarityThreshold == 0 ? std::span<const TzAttribute* const>(composite)
-                                                                          : std::span<const TzAttribute* const>(gated));
+                                                                          : std::span<const TzAttribute* const>(forms));
     // Parameter 1006 goes over once.
     if (text.size() < 4 || !TzCopyScope::FirstWriteOf(Control()))
         return;

@@ -2,6 +2,7 @@
 
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennMotorModels.h"
+#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzOptions.h"
 #include "framework/model/TzValAttribute.h"
@@ -118,11 +119,10 @@ void BrennMotor::IdentifySource(BrennMotor& source) const
 {
     if (!IdentificationFrom(source))
         return;
-    TzAttribute& iden = source.GetAutoMotorIden();
     // Its composite as the source holds it: the text changes one character of it.
-    iden.Refresh(false);
+    TzAttribute& iden = TzReadForCopy(source.GetAutoMotorIden());
     if (TzAttribute* selection = legacy::AttributeNamed(&source, "QXK Motor Model"))
-        selection->Refresh(false);
+        TzReadForCopy(*selection);
     if (const char* text = IdentificationFrom(source); text && iden.GetAsString() != text)
         iden.SetAsString(text);
 }

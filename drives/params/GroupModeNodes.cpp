@@ -3,6 +3,7 @@
 #include "app/shell/TzAppMenus.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/AttributeLookup.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/VexaDevice.h"
 #include "drives/models/VexaDriveCommon.h"
@@ -263,7 +264,7 @@ std::uint32_t GroupNodeMgr::Firmware() const
 {
     if (!m_drive || !m_family)
         return 0;
-    if (TzAttribute* attribute = NamedAttribute(m_drive, m_family->firmwareAttribute)) {
+    if (TzAttribute* attribute = attribute_lookup::OnDriveItself(m_drive, m_family->firmwareAttribute)) {
         try {
             return static_cast<std::uint32_t>(std::stod(attribute->GetInternalAsString()));
         } catch (const std::exception&) {

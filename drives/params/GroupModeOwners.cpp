@@ -146,19 +146,6 @@ std::vector<TzAttribute*> AttributesOf(TzObject* owner)
     return all;
 }
 
-TzAttribute* NamedAttribute(TzObject* owner, std::string_view name)
-{
-    if (const drive_param::Builder* built = BuiltOf(owner))
-        for (TzAttribute* attribute : built->All())
-            if (attribute->GetName() == name)
-                return attribute;
-    for (auto* list : {&owner->GetProperties(), &owner->GetStatus(), &owner->GetMiscAttributes()})
-        for (TzAttribute* attribute : *list)
-            if (attribute && attribute->GetName() == name)
-                return attribute;
-    return nullptr;
-}
-
 const std::vector<TzAttribute*>& NumberedAttributes::Of(TzObject* owner, const std::string& ft)
 {
     static const std::vector<TzAttribute*> kNone;

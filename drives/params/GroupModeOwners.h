@@ -35,8 +35,6 @@ std::string NumberOf(TzAttribute& attribute);
 // Every attribute an owner defines: the table-built ones (composites and their fields
 // among them), then its lists.
 std::vector<TzAttribute*> AttributesOf(TzObject* owner);
-// The first of them with that name; null when none has it.
-TzAttribute* NamedAttribute(TzObject* owner, std::string_view name);
 
 // The attributes of owners by FT number (NumberOf), each owner's read once, when it is first
 // asked about: what a group page finds its rows by (a search of every attribute for each row
