@@ -107,15 +107,25 @@ public:
         std::size_t inside = 0;
         QElapsedTimer since;
         since.start();
+        // How long the person has been able to give the next step: a step given during a
+        // long exchange may take effect only once it ends (the list shows after the poll), and
+        // the person then waits for the next wait from there, not from the step before.
+        QElapsedTimer able;
+        able.start();
         QTimer hand;
         QObject::connect(&hand, &QTimer::timeout, [&] {
-            if (next == steps.size() || since.elapsed() < kPaceMs || (ready && !ready(next)))
+            if (next == steps.size() || since.elapsed() < kPaceMs)
                 return;
+            if (ready && !ready(next)) {
+                able.restart();
+                return;
+            }
             const bool waiting = tzcomm::InsideWaitHook();
-            if (!waiting && since.elapsed() < 2000)
+            if (!waiting && able.elapsed() < 2000)
                 return;
             inside += waiting ? 1 : 0;
             since.restart();
+            able.restart();
             steps[next++]();
         });
         hand.start(2);
