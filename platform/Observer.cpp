@@ -130,10 +130,23 @@ void Subject::DetachAll(Observer* observer)
 
 void Subject::Notify(Observer* except, Message* message)
 {
+    Deliver(except, message, m_observers.size(), nullptr);
+}
+
+std::size_t Subject::NotifyFrom(Observer* except, Message* message, std::size_t from,
+                                const std::function<bool()>& enough)
+{
+    const std::size_t start = from == 0 ? m_observers.size() : std::min(from, m_observers.size());
+    return Deliver(except, message, start, enough ? &enough : nullptr);
+}
+
+std::size_t Subject::Deliver(Observer* except, Message* message, std::size_t start,
+                             const std::function<bool()>* enough)
+{
     m_notifying = true;
     // Newest first. Removals during a handler adjust the position (EraseObserverAt), so
     // a handler may detach itself or any other observer, or send a nested message.
-    Walk walk{.position = m_observers.size(), .outer = m_walks};
+    Walk walk{.position = start, .outer = m_walks};
     m_walks = &walk;
     while (walk.position > 0) {
         --walk.position;
@@ -142,16 +155,19 @@ void Subject::Notify(Observer* except, Message* message)
             observer->OnUpdate(this, message);
         // The subject died inside a handler; an enclosing delivery stops as well.
         if (walk.destroyed)
-            return;
+            return 0;
+        if (enough && walk.position > 0 && (*enough)())
+            break;
     }
     m_walks = walk.outer;
     m_notifying = false;
-    if (!m_pending || m_pending->empty())
-        return;
-    std::vector<Observer*> pending;
-    pending.swap(*m_pending);
-    for (Observer* observer : pending)
-        m_observers.push_back(observer); // the back-link was made when it was queued
+    if (m_pending && !m_pending->empty()) {
+        std::vector<Observer*> pending;
+        pending.swap(*m_pending);
+        for (Observer* observer : pending)
+            m_observers.push_back(observer); // the back-link was made when it was queued
+    }
+    return walk.position;
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 // detaches itself from every subject, a dying subject forgets its observers.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,12 @@ public:
     virtual void RemoveObserver(Observer* observer);
     // Delivers the message to every attached observer except `except`, newest first.
     void Notify(Observer* except, Message* message);
+    // The same delivery in parts: it goes on below the place `from` that the part before
+    // gave (0: from the newest, a new round), and stops after an observer once `enough`
+    // says so. Gives the place to go on from, 0 once the round reached the oldest. An
+    // observer attached meanwhile joins at the next round; one detached meanwhile may move
+    // the others by one place.
+    std::size_t NotifyFrom(Observer* except, Message* message, std::size_t from, const std::function<bool()>& enough);
 
     int ObserverCount() const { return static_cast<int>(m_observers.size()); }
     // Whether an attached observer passes the test (one that is pending does not count).
@@ -70,6 +77,8 @@ public:
 private:
     friend class Observer;
     void DetachAll(Observer* observer);
+    // Delivers below the place `start`, as far as `enough` lets (null: to the end).
+    std::size_t Deliver(Observer* except, Message* message, std::size_t start, const std::function<bool()>* enough);
     void EraseObserverAt(std::size_t index);
     void CopyObserversFrom(const Subject& other);
     void ReleaseAll();

@@ -336,12 +336,14 @@ void TzExchangeWait::Install()
     s_after = new AfterExchange;
     s_gate = new InputGate(*s_after);
     tzcomm::SetWaitHook(&TzExchangeWait::Pump);
+    TzIdleController::SetInputWaiting([] { return s_after && s_after->HasKept(); });
 }
 
 void TzExchangeWait::Remove()
 {
     if (tzcomm::GetWaitHook() == &TzExchangeWait::Pump)
         tzcomm::SetWaitHook(nullptr);
+    TzIdleController::SetInputWaiting({});
     delete s_gate;
     delete s_after;  // a quit asked meanwhile has no loop left to end
     s_gate = nullptr;

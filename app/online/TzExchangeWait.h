@@ -8,7 +8,8 @@
 // program is back in its event loop: what the user typed during the exchange is what the
 // widgets get, none of it lost and none of it early (a key is not even offered to the
 // focus widget meanwhile: an open drop-down list takes its pick on that offer). A close
-// and a drag are refused, and no idle step runs; an exchange that something run meanwhile
+// and a drag are refused, and no idle step runs (input kept ends the idle round under way,
+// so that it is handled after the step that kept it); an exchange that something run meanwhile
 // would start is refused by the library. A request to quit (which closes every window) is
 // carried out once the exchange is over.
 

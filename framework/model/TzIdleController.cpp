@@ -1,8 +1,13 @@
 #include "framework/model/TzIdleController.h"
 
+#include "framework/model/TzUpdate.h"
+
+#include <utility>
+
 TzIdleController* TzIdleController::m_pInstance = nullptr;
 bool TzIdleController::m_bFinish = false;
 int TzIdleController::s_holds = 0;
+std::function<bool()> TzIdleController::s_inputWaiting;
 
 TzIdleController::Hold::Hold()
 {
@@ -36,6 +41,12 @@ int TzIdleController::DoIdle()
 {
     if (IsHeld())
         return ObserverCount() > 0 ? 1 : 0;
-    UpdateAllObservers(TzUpdate::Idle);
+    TzUpdate message(TzUpdate::Idle);
+    m_resume = NotifyFrom(nullptr, &message, m_resume, s_inputWaiting);
     return ObserverCount() > 0 ? 1 : 0;
+}
+
+void TzIdleController::SetInputWaiting(std::function<bool()> waiting)
+{
+    s_inputWaiting = std::move(waiting);
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace observer_test {
@@ -54,6 +56,42 @@ TEST_F(ObserverFixture, DeliversNewestFirstAndSkipsTheOriginator)
     log.clear();
     subject.Notify(&b, &message);
     EXPECT_EQ(log, (std::vector<std::string>{"c", "a"}));
+}
+
+// A delivery in parts: each part stops after the observer that `enough` stops at and the next
+// goes on below it; the round ends at the oldest whatever `enough` says, an observer attached
+// between two parts joins at the next round, and without a test a part is the whole round.
+TEST_F(ObserverFixture, ADeliveryInPartsGoesOnWhereThePartBeforeStopped)
+{
+    Probe a("a", log), b("b", log), c("c", log), d("d", log);
+    for (Probe* probe : {&a, &b, &c, &d})
+        subject.AddObserver(probe);
+    bool stop = false;
+    const std::function<bool()> enough = [&stop] { return std::exchange(stop, false); };
+    c.m_action = [&stop] { stop = true; };
+    std::size_t from = subject.NotifyFrom(nullptr, &message, 0, enough);
+    EXPECT_EQ(log, (std::vector<std::string>{"d", "c"}));
+    EXPECT_EQ(from, 2u);
+
+    Probe e("e", log);
+    subject.AddObserver(&e);
+    log.clear();
+    from = subject.NotifyFrom(&a, &message, from, enough);
+    EXPECT_EQ(log, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(from, 0u);
+
+    c.m_action = {};
+    a.m_action = [&stop] { stop = true; };
+    log.clear();
+    EXPECT_EQ(subject.NotifyFrom(nullptr, &message, 0, enough), 0u);
+    EXPECT_EQ(log, (std::vector<std::string>{"e", "d", "c", "b", "a"}));
+
+    // A place past the end (observers detached since) starts at the newest there is.
+    subject.RemoveObserver(&e);
+    subject.RemoveObserver(&d);
+    log.clear();
+    EXPECT_EQ(subject.NotifyFrom(nullptr, &message, 5, {}), 0u);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "b", "a"}));
 }
 
 TEST_F(ObserverFixture, ObserversAttachedDuringADeliveryGetOnlyTheNextOneInTheirOrder)

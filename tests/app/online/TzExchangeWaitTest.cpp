@@ -10,6 +10,8 @@
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/WaitHook.h"
+#include "framework/model/TzIdleController.h"
+#include "platform/Observer.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QAction>
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tz_exchange_wait_test {
@@ -352,6 +355,54 @@ TEST_F(KeptInput, AKeptEventThatStartsAnExchangeKeepsTheInputOfItsWaitBehindTheR
     QTest::qWait(50);
     EXPECT_TRUE(nested);
     EXPECT_EQ(edit->text().toStdString(), "123");
+}
+
+// An idle round of polls, each an exchange (three pages' polls on a slow line): a click given
+// during the first poll's wait is handled once that poll is over, not after the whole round;
+// the next idle goes on with the polls the round had not reached, and a round with no input
+// serves every poll.
+TEST_F(KeptInput, InputKeptDuringAnIdleRoundIsHandledAfterThePollThatKeptIt)
+{
+    TzIdleController* idle = TzIdleController::Instance();
+    ASSERT_NE(idle, nullptr);
+    std::vector<std::string> polls;
+    struct Poll : platform::Observer {
+        std::string name;
+        std::vector<std::string>* log = nullptr;
+        std::function<void()> during;
+        void OnUpdate(platform::Subject*, platform::Message*) override
+        {
+            log->push_back(name);
+            if (during)
+                during();
+            else
+                Wait(20);
+        }
+    };
+    Poll first, second, third;
+    for (auto [poll, name] : {std::pair{&first, "first"}, std::pair{&second, "second"}, std::pair{&third, "third"}}) {
+        poll->name = name;
+        poll->log = &polls;
+        idle->AddObserver(poll);
+    }
+    // The newest listener is served first.
+    third.during = [&] {
+        DuringAWait([&] { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, Centre(button)); });
+    };
+    idle->DoIdle();
+    EXPECT_EQ(polls, std::vector<std::string>{"third"});
+    ASSERT_TRUE(clicks.empty());
+    QTest::qWait(20);
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_FALSE(clickedInsideWait);
+
+    third.during = {};
+    idle->DoIdle();
+    EXPECT_EQ(polls, (std::vector<std::string>{"third", "second", "first"}));
+    idle->DoIdle();
+    EXPECT_EQ(polls, (std::vector<std::string>{"third", "second", "first", "third", "second", "first"}));
+    for (Poll* poll : {&first, &second, &third})
+        idle->RemoveObserver(poll);
 }
 
 // Down and Return in an open drop-down list during a wait pick nothing during it (the list
