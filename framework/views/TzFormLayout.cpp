@@ -88,6 +88,11 @@ int TzFormLayout::BandHeight(int design, int cx) const
     return std::max({design, buttons + 2 * kButtonGap, TzControlBand::StackHeight(Boxes(), kBoxGap) + 2 * kBoxGap});
 }
 
+QSize TzFormLayout::PaneRoom(int design, int cx, int cy) const
+{
+    return {std::max(cx - 4, 0), std::max(cy - 2 - BandHeight(design, cx), 0)};
+}
+
 bool TzFormLayout::HasFocus(bool withShowHelps) const
 {
     const QWidget* focus = QApplication::focusWidget();

@@ -7,6 +7,8 @@
 #include "framework/views/TzControlBand.h"
 #include "framework/views/TzViewsExport.h"
 
+#include <QSize>
+
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -44,6 +46,10 @@ public:
     // The height the controls take at the bottom of a form of the width, below the panes:
     // at least the design's height.
     int BandHeight(int design, int cx) const;
+    // The room the panes have in a form of the size, 2 pixels in from its edges and above
+    // the band; empty when the form is squeezed to none (a tab behind another, a window on
+    // its way to its size), where a view keeps its panes as they are.
+    QSize PaneRoom(int design, int cx, int cy) const;
     // Whether one of the controls has the focus; "Show Helps" counts only when asked.
     bool HasFocus(bool showHelps) const;
 

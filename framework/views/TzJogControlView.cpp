@@ -30,6 +30,9 @@ bool TzJogControlView::s_bCreateLabelPane = false;
 
 namespace {
 
+// The design's height of the band of buttons below the panes.
+constexpr int kDesignBand = 60;
+
 int ScrollBar()
 {
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -286,7 +289,7 @@ void TzJogControlView::resizeEvent(QResizeEvent* event)
     const int cy = event->size().height();
     // Squeezed to no room for the panes, the view keeps them as they are (as the properties
     // view does); the next layout with room measures its change from the last one.
-    if (cx - 4 <= 0 || cy - 2 - m_form.BandHeight(60, cx) <= 0) {
+    if (m_form.PaneRoom(kDesignBand, cx, cy).isEmpty()) {
         m_form.Place(cx, cy);
         return;
     }
@@ -298,9 +301,10 @@ void TzJogControlView::Layout(int cx, int cy)
 {
     const int columnFirst = m_pColumnSplitter ? m_pColumnSplitter->sizes().value(0) : 0;
     const int rowFirst = m_pRowSplitter ? m_pRowSplitter->sizes().value(0) : 0;
-    // The panes get what the band of buttons leaves (at least the design's 60 pixels).
-    const int width = std::max(cx - 4, 0);
-    const int height = std::max(cy - 2 - m_form.BandHeight(60, cx), 0);
+    // The panes get what the band of buttons leaves.
+    const QSize room = m_form.PaneRoom(kDesignBand, cx, cy);
+    const int width = room.width();
+    const int height = room.height();
     m_pOuter->setGeometry(2, 2, width, height);
     // Each splitter: the first pane keeps what it needs, the second gets its target; a
     // pane whose box is clear stays hidden.

@@ -461,17 +461,12 @@ void TzPropertiesView::resizeEvent(QResizeEvent* event)
     // A view squeezed to no room for its panes (a tab behind another, a window on its way to
     // its size) keeps them as they are: the next layout with room measures its change from
     // the last one that had room.
-    if (PaneRoom(size.width(), size.height()).isEmpty()) {
+    if (m_form.PaneRoom(kDesignBand, size.width(), size.height()).isEmpty()) {
         m_form.Place(size.width(), size.height());
         return;
     }
     Layout(size.width(), size.height());
     m_lastClient = size;
-}
-
-QSize TzPropertiesView::PaneRoom(int cx, int cy) const
-{
-    return {std::max(cx - 4, 0), std::max(cy - 2 - m_form.BandHeight(kDesignBand, cx), 0)};
 }
 
 void TzPropertiesView::Layout(int cx, int cy)
@@ -482,7 +477,7 @@ void TzPropertiesView::Layout(int cx, int cy)
     const int statusRow =
         m_pStatusSplitter && !m_pStatusSplitter->sizes().isEmpty() ? m_pStatusSplitter->sizes().front() : 0;
     // The panes get what the band of buttons leaves.
-    const QSize room = PaneRoom(cx, cy);
+    const QSize room = m_form.PaneRoom(kDesignBand, cx, cy);
     const int width = room.width();
     const int height = room.height();
     m_pOutermost->setGeometry(2, 2, width, height);

@@ -107,8 +107,6 @@ private:
     void SetFocusRing();
     void ApplyColumnSets(int labelWidth);
     void Layout(int cx, int cy);
-    // The room of the panes in a view of that size: what the band of buttons leaves.
-    QSize PaneRoom(int cx, int cy) const;
     int GridRows() const;
     int ServicesRows() const;
     int UpperRows() const;
