@@ -206,7 +206,8 @@ std::unique_ptr<QSplashScreen> MakeSplash(int bitmap)
     auto splash = std::make_unique<QSplashScreen>(picture, Qt::WindowStaysOnTopHint);
     splash->setObjectName(QStringLiteral("Splash"));
     splash->show();
-    QTimer::singleShot(TzMorvaneApp::kSplashMs, splash.get(), &QWidget::hide);
+    // A precise timer: a coarse one (Qt's default for seconds) may fire up to 5 % early.
+    QTimer::singleShot(TzMorvaneApp::kSplashMs, Qt::PreciseTimer, splash.get(), &QWidget::hide);
     return splash;
 }
 
