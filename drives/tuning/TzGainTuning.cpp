@@ -62,7 +62,7 @@ void TzGainTuningBase::Init()
         observe(Find(name));
     for (const RelativeRow& row : m_record.relatives)
         observe(Find(row.monitor));
-    ApplyThresholdUnits();
+    ApplyThresholdUnits(true);
     m_body.ApplyTexts(m_record.initTexts, DriveFirmware(this));
 }
 
@@ -179,7 +179,7 @@ void TzGainTuningBase::OnUpdate(platform::Subject* subject, platform::Message* m
         }
 }
 
-void TzGainTuningBase::ApplyThresholdUnits()
+void TzGainTuningBase::ApplyThresholdUnits(bool newPage)
 {
     TzAttribute* mode = Find(Ref{m_record.iGainMode, m_record.iGainModeId});
     auto* threshold = dynamic_cast<TzValAttribute*>(Find(m_record.threshold));
@@ -191,6 +191,8 @@ void TzGainTuningBase::ApplyThresholdUnits()
     if (rule == m_record.thresholdRules.end())
         return;
     if (rule->units == ThresholdUnits::Hidden) {
+        if (newPage)
+            return;
         threshold->SetHidden(true);
         threshold->SetScaleObject(nullptr);
         threshold->SetUnitsObject(nullptr);

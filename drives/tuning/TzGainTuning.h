@@ -125,7 +125,10 @@ public:
     void ApplyGates(tuning::GateForm form);
 
 private:
-    void ApplyThresholdUnits();
+    // The threshold's visibility and units by the I gain mode's text. On a new page a mode
+    // that hides it leaves it as its table has it (it hides it once the mode changes); one
+    // that shows it gives it its units from the start.
+    void ApplyThresholdUnits(bool newPage = false);
     void ApplyMask();
     // The mask from the target's text, and the enabled states it gives.
     void FollowMaskTarget();

@@ -1,8 +1,8 @@
 // Tavrin as a user starts it, with a simulated VexaAB drive on the port the settings name:
 // the drive's "Tuning" node offers its registered menu and opens its gains; choosing
 // "Position Error Disable" for the I gain mode in the grid writes it to the drive and
-// shows the disable threshold; the drive copied into a saved ".tdb" and opened again
-// has its tuning page and node. A VexaN drive's "Tuningless" view resets the notch
+// shows the disable threshold (in sight from the start) in the position units; the drive
+// copied into a saved ".tdb" and opened again has its tuning page and node. A VexaN drive's "Tuningless" view resets the notch
 // filters after its question and its "Tuning" view writes the I gain mode. A Brenn drive
 // found by the serial line's scan has its own tuning node, whose grid writes a typed gain
 // to the drive and into the saved file.
@@ -112,11 +112,14 @@ TEST_F(TavrinTuning, TheIGainModeChosenOnTheTuningNodeReachesTheDriveAndTheSaved
     TzPropertiesGrid* grid = tuningNode->GetPropsView()->GetParamGrid();
     ASSERT_NE(grid, nullptr);
 
-    // Open at the first row and column; the threshold has no row while the I gain is always on.
+    // Open at the first row and column. The drive holds the mode a new page has ("Always
+    // On"), which leaves the threshold in sight as the page made it.
     EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
     EXPECT_EQ(PropertyText(drive->GetTuning(), "Velocity Regulator I Gain Mode"), "Always On");
-    EXPECT_FALSE(RowShown(*grid, "Velocity Regulator I Gain Disable Threshold"));
+    EXPECT_TRUE(RowShown(*grid, "Velocity Regulator I Gain Disable Threshold"));
+    const int thresholdRow = RowOf(*grid, "Velocity Regulator I Gain Disable Threshold");
+    constexpr int kUnitsCol = 7;
 
     const int modeRow = RowOf(*grid, "Velocity Regulator I Gain Mode");
     ASSERT_GT(modeRow, 0);
@@ -131,8 +134,14 @@ TEST_F(TavrinTuning, TheIGainModeChosenOnTheTuningNodeReachesTheDriveAndTheSaved
     emit combo->activated(choice);
     const std::vector<std::string> sent = CommandsOf(m_sim);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP1043"), sent.end()) << ::testing::PrintToString(sent);
-    RunEventsUntil([&] { return RowShown(*grid, "Velocity Regulator I Gain Disable Threshold"); }, 2000);
-    EXPECT_TRUE(RowShown(*grid, "Velocity Regulator I Gain Disable Threshold")) << "shown with the position units";
+    std::string positionUnits;
+    for (TzAttribute* status : drive->GetTuning()->GetStatus())
+        if (status->GetName() == "Follower Position")
+            positionUnits = status->GetUnits();
+    ASSERT_FALSE(positionUnits.empty());
+    EXPECT_TRUE(RunEventsUntil([&] { return grid->GetValueRowCol(thresholdRow, kUnitsCol) == positionUnits; }, 2000))
+        << "shown with the position units";
+    EXPECT_TRUE(RowShown(*grid, "Velocity Regulator I Gain Disable Threshold"));
 
     if (const char* shot = std::getenv("TAVRIN_TUNING_SHOT")) {
         QWidget* window = grid->window();

@@ -25,6 +25,7 @@
 #include "tests/drives/tuning/TuningTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModelDoubles.h"
+#include "tests/support/OffLineFile.h"
 #include "tests/support/SimDriveLink.h"
 #include "tests/support/TempDir.h"
 
@@ -119,6 +120,48 @@ TEST_F(BrennTuningTest, TheOnlineTuningTextGivesTheMaskedChoiceAndTheEnableGroup
     // A pair the table does not name leaves the states as they were.
     ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString("3703"));
     EXPECT_FALSE(page.Attr("System Gain").GetEnabled());
+}
+
+TEST_F(BrennTuningTest, TheThresholdIsShownOnANewPageAndFollowsTheModeOnceItChanges)
+{
+    auto drive = Make();
+    EXPECT_EQ(Page(*drive).Attr("Integrator Mode").GetAsString(), "Always On");
+    EXPECT_FALSE(Page(*drive).Attr("I Gain Disable Threshold").IsHidden()) << "shown at creation";
+
+    // Saved and opened again: the mode read is the one the page had, which changes nothing.
+    OffLineFile file;
+    file.Add(drive.release());
+    auto* stored = dynamic_cast<BrennDrive*>(file.SaveAndReopen().GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    BrennTuning& page = Page(*stored);
+    TzAttribute& mode = page.Attr("Integrator Mode");
+    auto& threshold = dynamic_cast<TzValAttribute&>(page.Attr("I Gain Disable Threshold"));
+    EXPECT_EQ(mode.GetAsString(), "Always On");
+    EXPECT_FALSE(threshold.IsHidden());
+    EXPECT_EQ(threshold.GetAsString(), "100");
+
+    struct Case {
+        const char* mode;
+        bool hidden;
+        const char* units; // null: the drive's velocity units
+    };
+    const Case cases[] = {
+        {"High Current Disable", false, "% motor rated current"},
+        {"Always On", true, nullptr},
+        {"Velocity Command Disable", false, nullptr},
+        {"Automatic Disable", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_TRUE(mode.SetAsString(c.mode));
+        EXPECT_EQ(threshold.IsHidden(), c.hidden);
+        if (c.hidden)
+            EXPECT_EQ(threshold.GetScaleObject(), nullptr);
+        else if (c.units)
+            EXPECT_EQ(threshold.GetUnits(), c.units);
+        else
+            EXPECT_EQ(threshold.GetUnits(), page.Attr("Command Velocity").GetUnits());
+    }
 }
 
 TEST_F(BrennTuningTest, AFirmwareBelow0x11E00KeepsParameter123AsItsConfigurationInTheFile)

@@ -142,7 +142,8 @@ TEST_F(TuningPage, TheThresholdFollowsTheIGainMode)
 {
     TzAttribute& mode = page.Attr("Velocity Regulator I Gain Mode");
     auto& threshold = dynamic_cast<TzValAttribute&>(page.Attr("Velocity Regulator I Gain Disable Threshold"));
-    EXPECT_TRUE(threshold.IsHidden()) << "Always On at first";
+    EXPECT_EQ(mode.GetAsString(), "Always On");
+    EXPECT_FALSE(threshold.IsHidden()) << "shown at creation; the mode hides it once it changes";
     Reasons reasons;
     threshold.AddObserver(&reasons);
 
