@@ -126,7 +126,7 @@ void TzGainTuningBase::SetPositionZero()
         TzAttribute* monitor = Find(m_record.relatives[i].monitor);
         monitor->Refresh(true);
         m_references[i] = Shown(monitor);
-        SetShown(Find(m_record.relatives[i].relative), 0);
+        SetComputed(Find(m_record.relatives[i].relative), 0);
     }
 }
 
@@ -175,7 +175,7 @@ void TzGainTuningBase::OnUpdate(platform::Subject* subject, platform::Message* m
     for (std::size_t i = 0; i < m_record.relatives.size() && i < m_references.size(); ++i)
         if (subject == Find(m_record.relatives[i].monitor)) {
             auto* monitor = static_cast<TzAttribute*>(subject);
-            SetShown(Find(m_record.relatives[i].relative), Shown(monitor) - m_references[i]);
+            SetComputed(Find(m_record.relatives[i].relative), Shown(monitor) - m_references[i]);
         }
 }
 

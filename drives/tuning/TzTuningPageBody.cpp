@@ -373,6 +373,16 @@ bool SetShown(TzAttribute* attribute, double value)
     return false;
 }
 
+bool SetComputed(TzAttribute* attribute, double value)
+{
+    if (auto* number = dynamic_cast<TzValAttribute*>(attribute)) {
+        double probe = 0;
+        if (!number->ScaleValue(probe))
+            return false;
+    }
+    return SetShown(attribute, value);
+}
+
 bool SetShownChecked(TzAttribute* attribute, double value)
 {
     auto* number = dynamic_cast<TzValAttribute*>(attribute);

@@ -289,6 +289,32 @@ struct AnalogGates : VexaAnalogOnLine<DriveT, StorageT, DeviceT> {
 using VexaAGates = AnalogGates<VexaADrive, VexaAStorage, VexaADevice>;
 using VexaTGates = AnalogGates<VexaTDrive, VexaTStorage, VexaTDevice>;
 
+// User units whose position factor the drive holds as 0: the relative positions the page
+// works out cannot be shown, and say so as every scaled row does, without a box.
+TEST_F(VexaAGates, ARelativePositionWithoutAPositionFactorShowsAScalingErrorAndNoBox)
+{
+    link.drive.SetValue("SET960", "2"); // "User"
+    link.drive.SetValue("SET952", "0");
+    link.drive.SetValue("MDM04", "1500");
+    AttachAt("2.3");
+    TzGainTuning& page = TuningOf(*drive);
+    ASSERT_EQ(drive->Attr("Displayed Units").GetAsString(), "User");
+    TzAttribute& relative = *page.Find(tuning::Ref{"Follower Position", -1});
+    EXPECT_EQ(relative.GetAsString(), "Scaling Error");
+    page.SetPositionZero();
+    EXPECT_EQ(relative.GetAsString(), "Scaling Error");
+    EXPECT_EQ(boxes.Texts(), Texts{});
+
+    // Given a factor again, the relative position is worked out once more.
+    link.drive.SetValue("SET952", "3F800000"); // the float 1.0 as the drive sends it
+    ASSERT_TRUE(drive->Attr("Position Scaling Data").Refresh(false));
+    ASSERT_EQ(drive->Attr("Position Scaling Data").GetAsString(), "1");
+    link.drive.SetValue("MDM04", "1600");
+    ASSERT_TRUE(page.Find(tuning::Ref{"Follower Position", 0x40004})->Refresh(false));
+    EXPECT_EQ(relative.GetAsString(), "100.00");
+    EXPECT_EQ(boxes.Texts(), Texts{});
+}
+
 TEST_F(VexaAGates, TheMaxBandwidthIsReadFromFirmware515On)
 {
     TzGainTuning& page = TuningOf(*drive);
