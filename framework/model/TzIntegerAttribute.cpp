@@ -3,6 +3,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStorage.h"
+#include "framework/model/TzValRangeValidation.h"
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
 
@@ -218,6 +219,17 @@ bool TzIntegerAttribute<T>::SetInternalAsFormattedString(const std::string& text
     return platform::ScanC(text, "%X", &value) == 1 && SetInternalValue(static_cast<T>(value));
 }
 
+namespace {
+
+// A plain range check reads the typed number as it stands: its limits are in shown units.
+// The scaled kind's own check (TzValRangeValidation) holds them in stored units.
+bool InShownUnits(const TzRangeValidation* range)
+{
+    return range && !dynamic_cast<const TzValRangeValidation*>(range);
+}
+
+} // namespace
+
 template <typename T>
 double TzIntegerAttribute<T>::GetMax()
 {
@@ -225,7 +237,14 @@ double TzIntegerAttribute<T>::GetMax()
     SizeLimits(low, high);
     if (GetDataSize() != 1 && GetDataSize() != 2 && !(GetDataSize() == 3 && !kSigned))
         high = kSigned ? 2147483647.0 : 4294967295.0;
-    if (const TzRangeValidation* range = GetRangeValidation(); range && range->GetMax() < high)
+    const TzRangeValidation* range = GetRangeValidation();
+    if (InShownUnits(range)) {
+        // The narrower of the two checks a typed number passes, both in shown units.
+        if (!ScaleValue(high) || range->GetMax() < high)
+            high = range->GetMax();
+        return high;
+    }
+    if (range && range->GetMax() < high)
         high = range->GetMax();
     ScaleValue(high);
     return high;
@@ -237,7 +256,7 @@ double TzIntegerAttribute<T>::GetMin()
     const TzRangeValidation* range = GetRangeValidation();
     if constexpr (!kSigned) {
         double low = range && range->GetMin() > 0 ? range->GetMin() : 0.0;
-        if (low > 0)
+        if (low > 0 && !InShownUnits(range))
             ScaleValue(low);
         return low;
     }
@@ -245,6 +264,11 @@ double TzIntegerAttribute<T>::GetMin()
     SizeLimits(low, high);
     if (GetDataSize() != 1 && GetDataSize() != 2)
         low = -2147483648.0;
+    if (InShownUnits(range)) {
+        if (!ScaleValue(low) || range->GetMin() > low)
+            low = range->GetMin();
+        return low;
+    }
     if (range && range->GetMin() > low)
         low = range->GetMin();
     ScaleValue(low);

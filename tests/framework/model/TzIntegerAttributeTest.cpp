@@ -2,6 +2,7 @@
 
 #include "framework/model/TzFormat.h"
 #include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzScale.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzValRangeValidation.h"
@@ -203,6 +204,64 @@ TEST_F(IntegerFixture, LimitsFollowTheSizeTheRangeAndTheScale)
     counts->SetScale(10);
     counts->SetRangeValidation(floor);
     EXPECT_DOUBLE_EQ(counts->GetMin(), 2.0);
+}
+
+// A plain range check compares the typed number as it stands: its limits are shown ones,
+// narrowed by what the data size holds in shown units.
+TEST_F(IntegerFixture, AShownRangeGivesTheLimitsItsCheckAccepts)
+{
+    struct Case {
+        const char* what;
+        bool isSigned;
+        int size;
+        double scale;
+        int precision;
+        double min, max;
+        const char* minText;
+        const char* maxText;
+        const char* above; // a text just past the maximum
+    } cases[] = {
+        {"ratio", false, 4, 100, 2, 0, 6000, "0.00", "6000.00", "6000.01"},
+        {"unsigned floor", false, 2, 10, 1, 5, 100, "5.0", "100.0", "100.1"},
+        {"size narrower", false, 1, 10, 1, 0, 6000, "0.0", "25.5", "25.6"},
+        {"signed", true, 4, 10, 1, -100, 100, "-100.0", "100.0", "100.1"},
+        {"signed size narrower", true, 2, 10, 1, -5000, 5000, "-3276.8", "3276.7", "3276.8"},
+        {"unscaled", true, 2, 1, 0, -1000, 1000, "-1000", "1000", "1001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TzValAttribute> value;
+        if (c.isSigned)
+            value = Make<TzLongAttribute>(c.size);
+        else
+            value = Make<TzUlongAttribute>(c.size);
+        value->SetScale(c.scale);
+        value->SetPrecision(c.precision);
+        auto* range = new TzRangeValidation;
+        range->SetMin(c.min);
+        range->SetMax(c.max);
+        value->SetRangeValidation(range);
+        EXPECT_EQ(value->GetMinValue(), c.minText);
+        EXPECT_EQ(value->GetMaxValue(), c.maxText);
+        boxes.Clear();
+        EXPECT_TRUE(value->Validate(c.minText));
+        EXPECT_TRUE(value->Validate(c.maxText));
+        EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+        EXPECT_FALSE(value->Validate(c.above));
+    }
+
+    // A scale object that cannot convert leaves the range's own limits.
+    FactorScale units(0);
+    units.ok = false;
+    auto position = Make<TzLongAttribute>(4);
+    position->SetScaleObject(&units);
+    auto* range = new TzRangeValidation;
+    range->SetMin(-10);
+    range->SetMax(10);
+    position->SetRangeValidation(range);
+    EXPECT_DOUBLE_EQ(position->GetMin(), -10);
+    EXPECT_DOUBLE_EQ(position->GetMax(), 10);
+    position->SetScaleObject(nullptr);
 }
 
 TEST_F(IntegerFixture, ScaleObjectAndFormatObjectAreFollowed)
