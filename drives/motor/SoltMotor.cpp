@@ -7,6 +7,7 @@
 #include "drives/models/TzBootDrive.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIdleController.h"
+#include "framework/model/TzMotorRS.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValAttribute.h"
 
@@ -78,6 +79,14 @@ TzUlongAttribute& SoltMotor::Ulong(const char* name, int id) const
             if (auto* value = dynamic_cast<TzUlongAttribute*>(attribute))
                 return *value;
     throw std::out_of_range("no motor value " + std::to_string(id));
+}
+
+TzMotorRS& SoltMotor::LookUpRecordset()
+{
+    TzMotorRS& list = *GetMotorRS();
+    if (list.GetFilter().empty())
+        list.SetFilter(m_motorFilter);
+    return list;
 }
 
 void SoltMotor::Init()

@@ -73,6 +73,9 @@ public:
 
 protected:
     const legacy_motor::Record& Rec() const override { return legacy_motor::Solt(); }
+    // The page's motor list: it keeps the filter of the last list built on it (the page's
+    // own filter before one was), so a model the list leaves out finds nothing.
+    TzMotorRS& LookUpRecordset() override;
     void OnOwnUpdate(TzAttribute* subject) override;
     void OnOwnWrite(TzAttribute* subject) override;
     // The drive's auto motor identification composite; null without a drive.

@@ -122,6 +122,15 @@ TzMotorRS* TzLegacyMotor::GetMotorRS()
     return m_motorRS.get();
 }
 
+TzMotorRS& TzLegacyMotor::LookUpRecordset()
+{
+    if (!m_lookUpRS) {
+        m_lookUpRS = std::make_unique<TzMotorRS>(MotorDatabase());
+        m_lookUpRS->SetFilter(legacy_motor::kLookUpFilter);
+    }
+    return *m_lookUpRS;
+}
+
 TzAttribute* TzLegacyMotor::Named(const legacy_motor::Named& named) const
 {
     if (named.id != legacy_motor::kReadOnly)
@@ -205,12 +214,9 @@ void TzLegacyMotor::ShowMotorType()
 
 void TzLegacyMotor::CopyDatabaseRecord()
 {
-    if (!m_lookUpRS)
-        m_lookUpRS = std::make_unique<TzMotorRS>(MotorDatabase());
-    TzMotorRS& rs = *m_lookUpRS;
+    TzMotorRS& rs = LookUpRecordset();
     const std::string model = m_model->GetAsString();
     try {
-        rs.SetFilter(legacy_motor::kLookUpFilter);
         rs.Open();
         // The model is compared in code: no text of it becomes part of a query.
         if (!rs.FindFirst([&] { return motor_page::SameModel(rs.m_Model, model); })) {

@@ -63,7 +63,8 @@ struct Record {
     bool disablesBeforeSaying = false;
 };
 
-// The criteria of the motor that is looked up: one row per motor, through its flux row 8.
+// The criteria of a motor looked up among all of the database: one row per motor, through
+// its flux row 8.
 inline constexpr const char* kLookUpFilter = "[Motor].[MotorID] = [FluxSaturation].[MotorID] AND ([Index] = 8)";
 
 inline constexpr const char* kHasIntelligentEncoder =
@@ -112,6 +113,9 @@ protected:
     virtual void OnRecordCopied(const std::string& model) { (void)model; }
     // Attributes the family observes besides the model and the motor type.
     void Observe(TzAttribute* attribute);
+    // The recordset a model is looked up in, its filter set: here every motor of the
+    // database, one row each.
+    virtual TzMotorRS& LookUpRecordset();
 
     // Raises the update-suppress flag for a scope.
     class Suppress {

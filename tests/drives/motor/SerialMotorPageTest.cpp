@@ -6,6 +6,7 @@
 
 #include "platform/MessageBox.h"
 #include "app/factory/TzMasterFactory.h"
+#include "app/factory/TzMasterRowFactory.h"
 #include "drives/models/BrennDevice.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennMotorModels.h"
@@ -601,6 +602,48 @@ TEST_F(SerialMotorPage, RefreshDataCopiesTheModelAgainUnlessTheDriveIdentifiesIt
         node->DoCommand(32929);
         EXPECT_EQ(m_boxes.Texts(), c.boxes);
         EXPECT_EQ(DriveValue(motor.Attr("Lines/Revolution")), c.refused ? 2048u : 4096u);
+    }
+}
+
+// The lookup searches the page's motor list, which keeps the family's filter: a model the
+// list leaves out (here by its encoder) fills nothing, before the grid built the list and
+// after, on a new model and on "Refresh Data".
+TEST_F(SerialMotorPage, AModelOutsideThePagesMotorListFindsNoData)
+{
+    AddMotor(Db(), {.id = 1, .model = "IN-1", .resistance = 3.5});
+    AddMotor(Db(), {.id = 2, .model = "OUT-1", .encoder = 2, .resistance = 7.5});
+    TzMasterRowFactory rows;
+    for (const char* family : {"Solt", "Brenn", "Pramo"}) {
+        SCOPED_TRACE(family);
+        m_solt.reset();
+        m_brenn.reset();
+        m_pramo.reset();
+        const std::string name = family;
+        SoltMotor& motor = name == "Solt"    ? static_cast<SoltMotor&>(*Solt().GetMotor())
+                           : name == "Brenn" ? static_cast<SoltMotor&>(*Brenn().GetMotor())
+                                             : static_cast<SoltMotor&>(*Pramo().GetMotor());
+        ASSERT_TRUE(motor.GetAutoMotorIden().SetAsString("Disabled"));
+        const std::string resistance = motor.Attr("Resistance").GetAsString();
+        ASSERT_NE(resistance, "7.500");
+        m_boxes.Clear();
+
+        motor.GetModelAttribute().SetAsString("OUT-1");
+        EXPECT_EQ(motor.Attr("Resistance").GetAsString(), resistance) << "no list built yet";
+
+        // The grid's row builds the list on the page's recordset.
+        std::unique_ptr<TzGridRow> row(rows.CreateRow(&motor.GetModelAttribute(), false));
+        ASSERT_NE(row, nullptr);
+        std::unique_ptr<TzNodeMgr> node = NodeOf(&motor);
+        ASSERT_NE(node, nullptr);
+        node->DoCommand(32929);
+        EXPECT_EQ(motor.Attr("Resistance").GetAsString(), resistance) << "Refresh Data";
+        EXPECT_TRUE(m_boxes.Texts().empty()) << ::testing::PrintToString(m_boxes.Texts());
+
+        motor.GetModelAttribute().SetAsString("IN-1");
+        EXPECT_EQ(motor.Attr("Resistance").GetAsString(), "3.500");
+        ASSERT_TRUE(motor.Attr("Resistance").SetAsString("1"));
+        node->DoCommand(32929);
+        EXPECT_EQ(motor.Attr("Resistance").GetAsString(), "3.500") << "Refresh Data of a listed model";
     }
 }
 
