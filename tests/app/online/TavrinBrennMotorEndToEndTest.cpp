@@ -2,7 +2,9 @@
 // motor in the motor database: the model picked in the "Motor" node's grid sends the
 // record's values to the drive, the ratio typed on the "Encoders" node's grid goes out as
 // its two counts, and the drive copied into a saved ".tdb" and opened again keeps both
-// without looking the motor up again.
+// without looking the motor up again. The "Inertia Ratio" row's Min and Max columns say
+// the range its check takes, and the "Tuning" grid shows the I gain's disable threshold
+// until the mode chosen hides it.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzGlobalDataMgr.h"
@@ -16,6 +18,7 @@
 #include "drives/motor/SerialMotorNodeMgr.h"
 #include "drives/motor/TzEncoderPage.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
+#include "drives/tuning/BrennTuning.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -34,6 +37,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,27 +71,39 @@ protected:
         return static_cast<TzUlongAttribute&>(encoder->Attr(name)).GetInternalValue();
     }
 
+    // Starts the program, then (after `started`) lets the serial line's scan find a Brenn
+    // drive at node 1; null when it finds none.
+    BrennDrive* StartWithScannedBrenn(const std::function<void()>& started = {})
+    {
+        m_drive.SetValue("SET702", "0"); // no drive of the analog line at startup
+        m_app = std::make_unique<TzMorvaneApp>();
+        if (!m_app->InitInstance({"Tavrin"}))
+            return nullptr;
+        if (started)
+            started();
+        TzOnLine& online = m_app->GetOnLine();
+        if (!RunEventsUntil([&] { return !online.IsScanning(); }))
+            return nullptr;
+        SetSerialDriveValues(m_drive, "1.39.5");
+        m_drive.SetValue("SET702", "200");
+        TzObject* attached = nullptr;
+        std::string message;
+        online.ScanNode(1, attached, message, 4);
+        EXPECT_NE(dynamic_cast<BrennDrive*>(attached), nullptr) << message << ::testing::PrintToString(m_messages.Texts());
+        return dynamic_cast<BrennDrive*>(attached);
+    }
+
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 TEST_F(TavrinBrennMotor, TheModelPickedAndTheRatioTypedReachTheDriveAndTheSavedFile)
 {
-    m_drive.SetValue("SET702", "0"); // no drive of the analog line at startup
-    m_app = std::make_unique<TzMorvaneApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-    AddMotor(TzGlobalDataMgr::Instance()->GetMotorDatabase(),
-             {.id = 1, .model = "OrmA-100", .resistance = 3.5, .lines = 4096});
-    TzOnLine& online = m_app->GetOnLine();
-    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
-
-    SetSerialDriveValues(m_drive, "1.39.5");
-    m_drive.SetValue("SET702", "200");
-    TzObject* attached = nullptr;
-    std::string message;
-    online.ScanNode(1, attached, message, 4);
-    auto* drive = dynamic_cast<BrennDrive*>(attached);
-    ASSERT_NE(drive, nullptr) << message << ::testing::PrintToString(m_messages.Texts());
+    BrennDrive* drive = StartWithScannedBrenn([] {
+        AddMotor(TzGlobalDataMgr::Instance()->GetMotorDatabase(),
+                 {.id = 1, .model = "OrmA-100", .resistance = 3.5, .lines = 4096});
+    });
+    ASSERT_NE(drive, nullptr);
     QTreeWidgetItem* driveItem = OnLineItemOf(*m_app, drive);
     ASSERT_NE(driveItem, nullptr);
 
@@ -144,6 +160,50 @@ TEST_F(TavrinBrennMotor, TheModelPickedAndTheRatioTypedReachTheDriveAndTheSavedF
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<SerialMotorNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Motor"))), nullptr);
+}
+
+// The grid's Min and Max columns of a row whose range is in shown units say what the row
+// takes; a new tuning page shows the I gain's disable threshold until the mode changes.
+TEST_F(TavrinBrennMotor, TheRatioShowsTheRangeItTakesAndTheThresholdShowsUntilTheModeHidesIt)
+{
+    constexpr int kUnitsCol = 7, kMinCol = 9, kMaxCol = 10;
+    BrennDrive* drive = StartWithScannedBrenn();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = OnLineItemOf(*m_app, drive);
+    ASSERT_NE(driveItem, nullptr);
+
+    TzPropertiesGrid* motorGrid = OpenProperties(Child(driveItem, "Motor"));
+    ASSERT_NE(motorGrid, nullptr);
+    const int ratio = RowOf(*motorGrid, "Inertia Ratio");
+    ASSERT_GT(ratio, 0);
+    EXPECT_EQ(motorGrid->GetValueRowCol(ratio, kMinCol), "0.00");
+    EXPECT_EQ(motorGrid->GetValueRowCol(ratio, kMaxCol), "6000.00");
+    m_sim.ClearLog();
+    ASSERT_TRUE(TypeInto(*motorGrid, "Inertia Ratio", "6000", "Motor Model"));
+    EXPECT_TRUE(Sent("CHP004600000")) << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_EQ(motorGrid->GetValueRowCol(ratio, TzAttributeRow::kValueCol), "6000.00");
+
+    // The drive holds "Always On", the mode a new page has: the threshold stays in sight.
+    TzPropertiesGrid* tuningGrid = OpenProperties(Child(driveItem, "Tuning"));
+    ASSERT_NE(tuningGrid, nullptr);
+    ASSERT_TRUE(OpenRow(*tuningGrid, "Integrator Mode"));
+    auto* page = dynamic_cast<BrennTuning*>(drive->GetChild(BrennTuning::kClassId));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Attr("Integrator Mode").GetAsString(), "Always On");
+    EXPECT_TRUE(RowShown(*tuningGrid, "I Gain Disable Threshold"));
+    const int threshold = RowOf(*tuningGrid, "I Gain Disable Threshold");
+    EXPECT_EQ(tuningGrid->GetValueRowCol(threshold, kMinCol), "0");
+    EXPECT_EQ(tuningGrid->GetValueRowCol(threshold, kMaxCol), "3000");
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(ChooseIn(*tuningGrid, "Integrator Mode", "High Current Disable"));
+    EXPECT_TRUE(Sent("CHP1171")) << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_TRUE(RowShown(*tuningGrid, "I Gain Disable Threshold"));
+    EXPECT_EQ(tuningGrid->GetValueRowCol(threshold, kUnitsCol), "% motor rated current");
+    ASSERT_TRUE(ChooseIn(*tuningGrid, "Integrator Mode", "Always On"));
+    EXPECT_TRUE(Sent("CHP1170")) << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_TRUE(RunEventsUntil([&] { return !RowShown(*tuningGrid, "I Gain Disable Threshold"); }, 2000));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
 
 }  // namespace
