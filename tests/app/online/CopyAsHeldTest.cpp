@@ -21,15 +21,14 @@
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzObject.h"
 #include "platform/CText.h"
-#include "platform/Database.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/drives/models/BrennFixture.h"
+#include "tests/support/FileTables.h"
 #include "tests/support/OffLineFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -121,16 +120,6 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.name;
 }
 
-// The commands the node received, in order.
-Frames SentTo(const SimDrive& sim, int node)
-{
-    Frames sent;
-    for (const std::string& frame : sim.Frames())
-        if (frame.size() >= 7 && std::strtol(frame.substr(1, 2).c_str(), nullptr, 16) == node)
-            sent.push_back(frame.substr(4, frame.size() - 7));
-    return sent;
-}
-
 Frames Starting(const Frames& frames, const std::string& head)
 {
     Frames picked;
@@ -170,20 +159,6 @@ Frames Only(const Frames& frames, bool (*kind)(const std::string&))
         if (kind(frame))
             picked.push_back(frame);
     return picked;
-}
-
-// The value the file's table holds of the object's attribute, read through its own
-// connection; all of them when not exactly one.
-std::string StoredValue(const std::string& file, const Stored& stored)
-{
-    platform::Database db = platform::Database::Open(file, platform::Database::Mode::ReadOnly);
-    platform::Statement query = db.Prepare(std::string("SELECT v.Value FROM Objects o JOIN ") + stored.table +
-                                           " v ON v.Object = o.Object WHERE o.Class = ? AND v.Attribute = ?");
-    query.Bind(1, stored.objectClass).Bind(2, stored.attribute);
-    Frames values;
-    while (query.Step())
-        values.push_back(query.Text(0));
-    return values.size() == 1 ? values.front() : ::testing::PrintToString(values);
 }
 
 class CopyAsHeld : public OnLineFixture, public ::testing::WithParamInterface<Case> {
@@ -265,7 +240,7 @@ protected:
     void ExpectWritten(const std::string& path)
     {
         SCOPED_TRACE(path);
-        const Frames sent = SentTo(sim, kTargetNode);
+        const Frames sent = CommandsTo(sim, kTargetNode);
         for (const Write& write : GetParam().writes) {
             const Frames frames = Starting(sent, write.head);
             if (write.frame) {
@@ -281,7 +256,7 @@ protected:
     void ExpectReadOnce(const std::string& path)
     {
         SCOPED_TRACE(path);
-        const Frames sent = SentTo(sim, kSourceNode);
+        const Frames sent = CommandsTo(sim, kSourceNode);
         EXPECT_EQ(Repeated(Only(sent, IsRead)), (std::map<std::string, int>{})) << "the source read again";
         EXPECT_EQ(Only(sent, IsWrite), Frames{}) << "the source written";
     }
@@ -335,7 +310,8 @@ TEST_P(CopyAsHeld, EachValueGoesOverAsTheSourceHoldsItOnceAndWhatNoStepGivesStay
         ASSERT_EQ(root.GetChildren().size(), 1u);
         stored = root.GetChildren().front();
         if (c.stored) {
-            EXPECT_EQ(StoredValue(file.SavedFile(), *c.stored), c.stored->value) << "in the file";
+            EXPECT_EQ(FileValue(file.SavedFile(), c.stored->objectClass, c.stored->attribute, c.stored->table), c.stored->value)
+                << "in the file";
         }
     }
     // The file's drive copied and pasted onto the connected drive, and dropped on it.
