@@ -7,6 +7,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "comm/DriveComm.h"
 #include "drives/pdo/TzPdoMapText.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzEye.h"
 #include "framework/model/TzMsgBox.h"
@@ -159,13 +160,14 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
         TzProgress::Instance()->Increment(1.0);
     }
 
-    // Within a fill a value read already is answered from its reply; anything else sent
-    // to the drive may change what it holds.
-    if (GetFill() != m_repliesFill) {
+    // Within a fill or a copy a value read already is answered from its reply; anything
+    // else sent to the drive may change what it holds.
+    const std::pair<std::uint32_t, std::uint32_t> pass{GetFill(), TzCopyScope::Number()};
+    if (pass != m_repliesPass) {
         m_replies.clear();
-        m_repliesFill = GetFill();
+        m_repliesPass = pass;
     }
-    const bool read = asRead && m_repliesFill != 0;
+    const bool read = asRead && (pass.first != 0 || pass.second != 0);
     if (read) {
         if (auto known = m_replies.find(command); known != m_replies.end()) {
             reply = known->second;
@@ -306,7 +308,7 @@ bool TzDriveStorage::ReadReply(int attribute, unsigned operation, std::string& r
     if (!row || !row->read || !(row->readBy & operation))
         return Unserved(attribute);
     const std::string command = Formatted(row->read, NumberOf(attribute), row->Subindex(dataClass), row->bits);
-    return Transact(command, "", reply, Response, 0, 0);
+    return Read(command, reply);
 }
 
 std::int64_t TzDriveStorage::ParseInteger(int attribute, const std::string& reply, bool isSigned) const
@@ -449,8 +451,21 @@ bool TzDriveStorage::WriteText(int attribute, unsigned operation, std::string te
         data = Formatted(row->writeData, number, subindex, row->bits) + text;
     else
         command += text;
+    return TransactWrite(attribute, std::move(command), std::move(data), row->writeKind);
+}
+
+bool TzDriveStorage::TransactWrite(int attribute, std::string command, std::string data, int kind)
+{
+    // A copy gives each parameter its text once: a page copied twice by its drive's copy
+    // (the motor page), or settings of one composite given one by one, send nothing again.
+    std::string sent = command + data;
+    if (TzCopyScope::SentAlready(*this, attribute, sent))
+        return true;
     std::string reply;
-    return Transact(command, data, reply, row->writeKind, 0, 0);
+    if (!Transact(std::move(command), std::move(data), reply, kind, 0, 0))
+        return false;
+    TzCopyScope::Sent(*this, attribute, sent);
+    return true;
 }
 
 bool TzDriveStorage::WriteString(int, int, int attribute, const std::string& value)

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <utility>
 
 struct TzDriveDataClass;
 
@@ -101,9 +102,12 @@ public:
     const Family& GetFamily() const { return m_family; }
 
 protected:
-    // During a fill (TzStorage::Fill) a read answered once is answered again from that
-    // reply, until any other transaction.
+    // During a fill (TzStorage::Fill) or a copy (TzCopyScope) a read answered once is
+    // answered again from that reply, until any other transaction.
     bool Read(const std::string& command, std::string& reply) override;
+    // Sends the attribute's write (its command and data) of that kind; within a copy a
+    // write of the text the copy gave the attribute last is not sent again (true).
+    bool TransactWrite(int attribute, std::string command, std::string data, int kind);
     // Offers the user a retry of a lost link (codes 0 and 4) and re-probes the node;
     // true when the exchange should be tried again.
     bool RetryLostLink(TzCommError::CommError code);
@@ -139,8 +143,8 @@ private:
 
     DriveComm* m_pComm;
     const Family& m_family;
-    std::map<std::string, std::string> m_replies;  // reads answered during the fill
-    std::uint32_t m_repliesFill = 0;
+    std::map<std::string, std::string> m_replies;  // reads answered during the fill or copy
+    std::pair<std::uint32_t, std::uint32_t> m_repliesPass{};  // the fill's number, the copy's
     bool m_bRead = false;  // the next transaction is a Read
     std::recursive_mutex m_csCommand;
     std::recursive_mutex m_csTransact;

@@ -13,6 +13,7 @@
 #include "drives/models/BrennParameters.h"
 #include "drives/models/PramoDrive.h"
 #include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzCopyScope.h"
 #include "drives/models/SerialDriveParts.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
 #include "drives/motion/SerialHoming.h"
@@ -521,6 +522,9 @@ void BrennDrive::CopyFromPramo(TzObject& from)
     from.Refresh();
     if (CopyCancelled())
         return;
+    // The settings given to characters of one composite go to the drive in one write, the
+    // characters no step maps as the drive holds them.
+    TzCopyScope::Parts parts(*this);
     if (from.GetName())
         GetName()->SetAsString(from.GetName()->GetAsString());
     Attr("MODBUS Input Function Control").SetAsString("Disable");
@@ -595,6 +599,7 @@ void BrennDrive::CopyFromPramo(TzObject& from)
                              "Acceleration Label", "Acceleration Scale"})
         if (TzAttribute* attribute = same(name))
             Attr(name).SetAsString(attribute->GetAsString());
+    parts.Write();
     // Every page is given the whole Pramo drive and takes what its own copy rules say.
     CopyPages([&from](TzObject*) { return &from; });
 }

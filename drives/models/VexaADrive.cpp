@@ -47,6 +47,7 @@
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzScale.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFloatAttribute.h"
@@ -756,7 +757,9 @@ void VexaADrive::SetGainBankAgain()
     for (TzObject* child : m_operMode->GetChildren())
         for (TzAttribute* attribute : child->GetProperties())
             if (attribute->GetName() == "Gain Bank Select") {
-                attribute->SetAsString(attribute->GetAsString());
+                // Its own value once more, as it holds it (a value no option names too): a
+                // text would give the option it shows instead.
+                attribute->TakeValueOf(*attribute);
                 return;
             }
 }
@@ -780,7 +783,12 @@ void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
     from.Refresh();
     if (CopyCancelled())
         return;
-    CopyParametersFromVexaN(*this, from);
+    {
+        // The settings given to characters of one composite go to the drive in one write.
+        TzCopyScope::Parts parts(*this);
+        CopyParametersFromVexaN(*this, from);
+        parts.Write();
+    }
     // Each page is given the whole VexaN drive and takes what its own copy rules say.
     if (CopyCancelled())
         return;
@@ -807,6 +815,9 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
                 value[position] = '0';
         return value;
     };
+    // The settings given to characters of one composite ("Velocity Limit Mode") go to the
+    // drive in one write, the characters no step maps ("Field Weakening Mode") as it holds them.
+    TzCopyScope::Parts parts(*this);
     GetName()->SetAsString(from.GetName()->GetAsString());
     Attr("Serial Port Cfg").SetAsString(text(brenn(9), {0}));
     Attr("Io Control Authority").SetAsString(brenn(32).GetAsString());
@@ -879,6 +890,7 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
     } else if (ownCodes && ownCodes->GetCount() > 0) {
         model.SetValue(0);
     }
+    parts.Write();
     if (CopyCancelled())
         return;
     // Each page is given the whole Brenn drive and takes what its own copy rules say.

@@ -25,7 +25,7 @@ enum class VexaAnalogCopyPage : unsigned char {
     BodePlot,
     Faults,
     ServiceInfo, // from the own family after the source's page is read again
-    GainBank,    // the VexaT index page's "Gain Bank Select" set to its own text once more
+    GainBank,    // the VexaT index page's "Gain Bank Select" given its own value once more
 };
 
 struct VexaAnalogCopyStep {

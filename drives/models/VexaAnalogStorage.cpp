@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -171,8 +172,7 @@ bool VexaAnalogStorage::WriteText(int attribute, const std::string& text)
         break;
     default: return false;  // reported values and values kept in the program
     }
-    std::string reply;
-    return Transact(command, data, reply, kind, 0, 0);
+    return TransactWrite(attribute, std::move(command), std::move(data), kind);
 }
 
 bool VexaAnalogStorage::WriteString(int, int, int attribute, const std::string& value)

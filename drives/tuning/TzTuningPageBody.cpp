@@ -15,6 +15,7 @@
 #include "drives/models/VexaNetworkDrive.h"
 #include "framework/model/TzDefault.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzObject.h"
@@ -26,6 +27,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace tuning {
 
@@ -230,17 +232,21 @@ void PageBody::ApplyNames(std::span<const VersionName> names, std::uint32_t firm
 std::string PageBody::KeepUnwrittenFields(const PageRecord& record, TzAttribute* composite, std::string text,
                                           std::uint32_t firmware) const
 {
-    const std::string kept = composite->GetAsString();
+    std::optional<std::string> kept;
     for (const Gate& gate : record.gates) {
         if (GateHolds(gate, firmware))
             continue;
         const drive_param::Def* def = m_params.DefOf(Find(gate.attribute));
         if (!def || !def->composite || composite->GetName() != def->composite)
             continue;
+        // The characters are the target's own, as its drive (or file) holds them: the page
+        // in memory may never have been read.
+        if (!kept)
+            kept = TzReadForCopy(*composite).GetAsString();
         const auto start = static_cast<std::size_t>(def->start);
         const auto length = static_cast<std::size_t>(def->length);
-        if (start + length <= text.size() && start + length <= kept.size())
-            text.replace(start, length, kept, start, length);
+        if (start + length <= text.size() && start + length <= kept->size())
+            text.replace(start, length, *kept, start, length);
     }
     return text;
 }

@@ -50,7 +50,8 @@ public:
     void ApplyDefaultTexts(std::span<const VersionText> texts, std::uint32_t firmware) const;
     void ApplyNames(std::span<const VersionName> names, std::uint32_t firmware) const;
     // A composite's text with the characters of its fields that the gates leave
-    // unwritten at that firmware taken from its current text.
+    // unwritten at that firmware taken from its text as read again (once, where a gate
+    // keeps any): what the target holds.
     std::string KeepUnwrittenFields(const PageRecord& record, TzAttribute* composite, std::string text,
                                     std::uint32_t firmware) const;
 

@@ -2,6 +2,7 @@
 
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzOptions.h"
@@ -125,10 +126,19 @@ bool TzAttributeField::SaveComposite()
     return !m_pComposite || m_pComposite->Save();
 }
 
+void TzAttributeField::ReadBeforePart()
+{
+    // A copy that gives the composite some characters leaves the others as the target
+    // holds them, which its text in memory need not be (a page is read once opened).
+    if (m_pComposite && TzCopyScope::FirstPartOf(*m_pComposite))
+        m_pComposite->Refresh(false);
+}
+
 bool TzAttributeField::SetULong(std::uint32_t value)
 {
     if (m_bBusy)
         return true;
+    ReadBeforePart();
     return WriteBusy(HexText(value));
 }
 
@@ -136,6 +146,7 @@ bool TzAttributeField::SetLong(std::int32_t value)
 {
     if (m_bBusy)
         return true;
+    ReadBeforePart();
     const std::string text = LongText(value);
     if (!m_trueText.empty() && GetString() == text)
         return true;
@@ -146,6 +157,7 @@ bool TzAttributeField::SetString(const std::string& text)
 {
     if (m_bBusy)
         return true;
+    ReadBeforePart();
     if (text.size() != m_length)
         return false;
     return WriteBusy(text);
@@ -155,6 +167,7 @@ bool TzAttributeField::SetLongIndex(int index)
 {
     if (m_bBusy)
         return true;
+    ReadBeforePart();
     if (!m_pLongOptions && !m_pStringOptions)
         return true;
     const std::string text = IndexText(index);
@@ -168,6 +181,7 @@ bool TzAttributeField::SetOnOff(bool value)
 {
     if (m_bBusy)
         return true;
+    ReadBeforePart();
     // A digit that stands for the value without being its text (on is any digit but 0)
     // stays as the drive holds it.
     if (HoldsOnOff(value) && Placed(OnOffText(value)) != GetString())

@@ -48,7 +48,8 @@ public:
 
     // Writing from the member: true when there was nothing to do or the composite took
     // the new text. SetLongIndex of the list's invalid entry writes nothing and gives
-    // false: no characters stand for it.
+    // false: no characters stand for it. Within a copy the composite's other characters
+    // are the target's own: its text is read before the copy first gives it characters.
     bool SetLong(std::int32_t value);
     bool SetULong(std::uint32_t value);
     bool SetString(const std::string& text);
@@ -103,6 +104,9 @@ private:
     // A save: writes the text unless the characters already hold it, else saves the
     // composite's text as it is.
     bool SaveChanged(const std::string& text, bool busy);
+    // Within a copy, before the first characters it gives the composite: the target's text
+    // is read (TzCopyScope::FirstPartOf).
+    void ReadBeforePart();
     // Writes the text into the composite with the busy flag set, so that the change does
     // not come back to the member that wrote it.
     bool WriteBusy(const std::string& text);

@@ -26,6 +26,11 @@ bool TzCompositeAttribute::SetFieldAsString(const std::string& text, int start, 
         return false;
     whole.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), text, 0,
                   static_cast<std::size_t>(length));
+    // A copy rule that gives several characters of its drive's composites writes each once.
+    if (TzCopyScope::Parts* parts = TzCopyScope::Parts::Of(*this); parts && IsWritable()) {
+        parts->Keep(*this, whole);
+        return true;
+    }
     return SetAsString(whole);
 }
 

@@ -2,14 +2,15 @@
 // One property of a copy, as TzObject::Copy takes each: the source's value read again, then
 // taken over. Between the objects of one class (a drive into another of its class, a drive
 // on line into its off-line copy and back) a value goes over as it is held, so that nothing
-// is rounded to the digits of its text and no units are read into it, and a choice whose
-// stored value no option has goes over as that value (one holding none of its options, its
-// invalid entry, gives nothing), and a setting held in digits of a composite takes the
-// source's whole composite text (its digits no option names included); another choice, a
-// text and any property of an object of
-// another class go over by their text (a choice whose text another option shares by its
-// option value). The order of a copy sends first what other values of the object are scaled
-// by or shown in units of. For a copy that sends some properties in an order of its own.
+// is rounded to the digits of its text and no units are read into it; a choice of whole-number
+// values goes over as the value it stores, whatever list either page shows (one its page took
+// at its attach, options by firmware), a value no option has too (one holding none of its
+// options, its invalid entry, gives nothing); and a setting held in digits of a composite
+// takes the source's whole composite text (its digits no option names included). A choice of
+// stored texts, a text and any property of an object of another class go over by their text
+// (a choice whose text another option shares by its option value). The order of a copy sends
+// first what other values of the object are scaled by or shown in units of. For a copy that
+// sends some properties in an order of its own.
 
 #include "framework/model/TzModelExport.h"
 

@@ -5,19 +5,27 @@
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzObject.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 struct TzCopyScope::Record {
+    std::uint32_t number = 0;
     std::set<const TzAttribute*> written;
+    std::set<const TzAttribute*> parted;
     std::map<const TzObject*, std::set<int>> held;
+    std::map<std::pair<const TzStorage*, int>, std::string> sent;
 };
 
 namespace {
 
 // The record of the copy under way (the user-interface thread runs every copy).
 thread_local TzCopyScope::Record* s_current = nullptr;
+thread_local std::uint32_t s_numbers = 0;
+// The innermost parts under way.
+thread_local TzCopyScope::Parts* s_parts = nullptr;
 
 // The parameters of the writable composites that the drive's properties (and those of the
 // objects below it) list or are fields of.
@@ -40,12 +48,28 @@ std::set<int> CompositesOf(TzObject& drive)
     return held;
 }
 
+// Whether the object belongs to the drive's tree: the drive, or an object below it on its
+// device.
+bool InTreeOf(TzObject* object, const TzObject& drive)
+{
+    for (; object; object = object->GetParent()) {
+        if (object == &drive)
+            return true;
+        if (object->GetParent() && object->GetParent()->GetDevice() != object->GetDevice())
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 TzCopyScope::TzCopyScope()
 {
     if (!s_current) {
         m_record = std::make_unique<Record>();
+        m_record->number = ++s_numbers;
+        if (m_record->number == 0)
+            m_record->number = ++s_numbers;
         s_current = m_record.get();
     }
 }
@@ -61,9 +85,21 @@ bool TzCopyScope::Open()
     return s_current != nullptr;
 }
 
+std::uint32_t TzCopyScope::Number()
+{
+    return s_current ? s_current->number : 0;
+}
+
 bool TzCopyScope::FirstWriteOf(const TzAttribute& composite)
 {
     return !s_current || s_current->written.insert(&composite).second;
+}
+
+bool TzCopyScope::FirstPartOf(const TzAttribute& composite)
+{
+    if (!s_current || s_current->written.contains(&composite))
+        return false;
+    return s_current->parted.insert(&composite).second;
 }
 
 bool TzCopyScope::HeldByComposite(TzObject& drive, int attribute)
@@ -74,4 +110,54 @@ bool TzCopyScope::HeldByComposite(TzObject& drive, int attribute)
     if (it == s_current->held.end())
         it = s_current->held.emplace(&drive, CompositesOf(drive)).first;
     return it->second.contains(attribute);
+}
+
+bool TzCopyScope::SentAlready(const TzStorage& storage, int attribute, const std::string& text)
+{
+    if (!s_current)
+        return false;
+    const auto it = s_current->sent.find({&storage, attribute});
+    return it != s_current->sent.end() && it->second == text;
+}
+
+void TzCopyScope::Sent(const TzStorage& storage, int attribute, const std::string& text)
+{
+    if (s_current)
+        s_current->sent[{&storage, attribute}] = text;
+}
+
+TzCopyScope::Parts::Parts(TzObject& drive) : m_drive(drive), m_outer(s_parts)
+{
+    s_parts = this;
+}
+
+TzCopyScope::Parts::~Parts()
+{
+    s_parts = m_outer;
+}
+
+TzCopyScope::Parts* TzCopyScope::Parts::Of(const TzCompositeAttribute& composite)
+{
+    for (Parts* parts = s_parts; parts; parts = parts->m_outer)
+        if (InTreeOf(composite.GetObject(), parts->m_drive))
+            return parts;
+    return nullptr;
+}
+
+void TzCopyScope::Parts::Keep(TzCompositeAttribute& composite, const std::string& text)
+{
+    const bool writable = composite.IsWritable();
+    composite.SetWritable(false);
+    composite.SetAsString(text);
+    composite.SetWritable(writable);
+    if (std::find(m_given.begin(), m_given.end(), &composite) == m_given.end())
+        m_given.push_back(&composite);
+}
+
+void TzCopyScope::Parts::Write()
+{
+    // Written from here on, not kept again.
+    s_parts = m_outer;
+    for (TzCompositeAttribute* composite : std::exchange(m_given, {}))
+        composite->SetAsString(composite->GetInternalAsString());
 }

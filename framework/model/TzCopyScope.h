@@ -5,14 +5,23 @@
 // a copy shares the outer one. A copy gives each composite the source's text once, however
 // many of its settings it meets, whatever the target is thought to hold (the page of a
 // connected drive is read only once it is opened), and it looks for the parameters that a
-// drive's composites hold once.
+// drive's composites hold once. A copy that gives a composite only some of its characters
+// reads the target's text first, so that the others stay as the target holds them. A drive
+// it talks to answers each read of the copy once (a read made again gets the first reply
+// while nothing was written to that drive since) and takes each value once: a parameter
+// given again the text the copy last gave it is not written again.
 
 #include "framework/model/TzModelExport.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class TzAttribute;
+class TzCompositeAttribute;
 class TzObject;
+class TzStorage;
 
 class TZTOOLS_API TzCopyScope {
 public:
@@ -24,14 +33,51 @@ public:
 
     // Whether a copy is under way.
     static bool Open();
+    // The number of the copy under way, new for every outermost scope; 0 outside a copy.
+    static std::uint32_t Number();
 
     // True the first time the copy under way is about to give the composite a text, false
     // from then on: who is told true writes it. Outside a copy always true.
     static bool FirstWriteOf(const TzAttribute& composite);
 
+    // True the first time the copy under way is about to give the composite some of its
+    // characters while it has given it no whole text: who is told true reads the target's
+    // text first. Outside a copy always false.
+    static bool FirstPartOf(const TzAttribute& composite);
+
     // Whether a writable composite of the drive (the objects below it that share its device)
     // holds the parameter. Within a copy the drive is looked at once.
     static bool HeldByComposite(TzObject& drive, int attribute);
+
+    // Whether the copy under way gave the storage's parameter this text last (the exact
+    // text that would go to the drive); outside a copy false. Sent notes a text that went.
+    static bool SentAlready(const TzStorage& storage, int attribute, const std::string& text);
+    static void Sent(const TzStorage& storage, int attribute, const std::string& text);
+
+    // While it lives, the characters a copy rule gives the composites of one drive's tree
+    // (those of the objects sharing the drive's device) are kept in the composites' texts
+    // and not written; Write then writes each composite so given once, with its text.
+    // Without Write (an error on the way) nothing more is written.
+    class TZTOOLS_API Parts {
+    public:
+        explicit Parts(TzObject& drive);
+        ~Parts();
+        Parts(const Parts&) = delete;
+        Parts& operator=(const Parts&) = delete;
+
+        // Writes each composite given characters, in the order first given, once.
+        void Write();
+
+        // The parts under way for the composite's drive; null when none.
+        static Parts* Of(const TzCompositeAttribute& composite);
+        // Takes the composite's new text for the write to come.
+        void Keep(TzCompositeAttribute& composite, const std::string& text);
+
+    private:
+        TzObject& m_drive;
+        Parts* m_outer;
+        std::vector<TzCompositeAttribute*> m_given;
+    };
 
     struct Record;
 

@@ -173,9 +173,13 @@ bool TzIndexSelection::TakeOwnValueOf(TzAttribute& source)
     auto* same = dynamic_cast<TzIndexSelection*>(&source);
     if (!same || typeid(*same) != typeid(*this) || !m_pOptions || GetField() || same->GetField())
         return false;
-    if (!same->m_unlisted)
-        return !same->HoldsOption();
-    const std::int64_t value = *same->m_unlisted;
+    std::int64_t value = 0;
+    if (same->m_unlisted)
+        value = *same->m_unlisted;
+    else if (!same->HoldsOption())
+        return true;
+    else if (!same->m_pOptions->HeldAt(same->m_index, value))
+        return false;
     // A list of this firmware that offers the value takes it as its option.
     if (int index = -1; m_pOptions->IndexOfHeld(value, index)) {
         SetValue(index);

@@ -36,10 +36,12 @@ public:
     // shows the option it showed before) or a copy gave one; empty otherwise. A list of
     // whole-number values only.
     const std::optional<std::int64_t>& GetUnlisted() const { return m_unlisted; }
-    // Between choices of one kind: a source that holds a value no option has gives that
-    // value, written as it is (held until the save when this choice has no storage yet); a
-    // source that holds no option of its list gives nothing, and nothing is written. False
-    // for a source holding an option: it goes over by its option.
+    // Between choices of one kind: the source gives the value it holds, whatever list
+    // either shows (a page's list replaced at its attach, options by firmware): this
+    // choice's option of that value, else the value as it is, written so (held until the
+    // save when this choice has no storage yet). A source that holds no option of its list
+    // gives nothing, and nothing is written. False for a list of stored texts: a source
+    // holding one of its options goes over by its option's text.
     bool TakeOwnValueOf(TzAttribute& source) override;
 
     // "Unexpected Value" without a choice, else the option's text.

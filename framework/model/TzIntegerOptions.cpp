@@ -76,6 +76,15 @@ bool TzIntegerOptions<T>::IndexOfHeld(std::int64_t value, int& index) const
 }
 
 template <typename T>
+bool TzIntegerOptions<T>::HeldAt(int index, std::int64_t& value) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_values.size())
+        return false;
+    value = m_values[static_cast<std::size_t>(index)];
+    return true;
+}
+
+template <typename T>
 bool TzIntegerOptions<T>::WriteHeld(TzStorage* storage, int classId, int instance, int attribute, std::int64_t value)
 {
     if (!std::in_range<T>(value))

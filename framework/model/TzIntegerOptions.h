@@ -38,6 +38,7 @@ public:
     bool ReadHeld(TzStorage* storage, int classId, int instance, int attribute,
                   std::optional<std::int64_t>& held) override;
     bool IndexOfHeld(std::int64_t value, int& index) const override;
+    bool HeldAt(int index, std::int64_t& value) const override;
     bool WriteHeld(TzStorage* storage, int classId, int instance, int attribute, std::int64_t value) override;
 
 private:

@@ -28,6 +28,11 @@ bool TzOptions::WriteHeld(TzStorage*, int, int, int, std::int64_t)
     return false;
 }
 
+bool TzOptions::HeldAt(int, std::int64_t&) const
+{
+    return false;
+}
+
 void TzOptions::Reserve(std::size_t count)
 {
     m_texts.reserve(count);

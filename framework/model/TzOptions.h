@@ -53,6 +53,9 @@ public:
                           std::optional<std::int64_t>& held);
     // The first option of a held value; false (index untouched) when none.
     virtual bool IndexOfHeld(std::int64_t value, int& index) const;
+    // The value the option stands for in the storage, for a kind of whole-number values;
+    // false (value untouched) for the other kinds and an index outside the list.
+    virtual bool HeldAt(int index, std::int64_t& value) const;
     // Writes a held value as it is (one that no option may have); false without writing for
     // a kind without such values or a value outside its range.
     virtual bool WriteHeld(TzStorage* storage, int classId, int instance, int attribute, std::int64_t value);

@@ -33,12 +33,14 @@ public:
     // Saves the file, closes it and opens it again; the root holds what was read back.
     TzKestFolder& SaveAndReopen()
     {
-        const std::string file = m_dir.File("saved" + std::to_string(++m_saves) + ".tdb");
-        m_db->SaveDBAs(file);
+        m_saved = m_dir.File("saved" + std::to_string(++m_saves) + ".tdb");
+        m_db->SaveDBAs(m_saved);
         Close();
-        Open(file);
+        Open(m_saved);
         return *m_root;
     }
+    // The file the last SaveAndReopen saved (empty before), to be read through its tables.
+    const std::string& SavedFile() const { return m_saved; }
 
 private:
     void Open(const std::string& file)
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<TestDevice> m_device;
     std::unique_ptr<TzKestFolder> m_root;
     int m_saves = 0;
+    std::string m_saved;
 };
 
 } // namespace tztest

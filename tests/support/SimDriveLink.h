@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tztest {
 
 // The command text of every frame the simulated drive received ("01#SET011:5" gives "SET011").
@@ -18,6 +23,18 @@ inline std::vector<std::string> CommandsOf(const SimDrive& sim)
     std::vector<std::string> commands;
     for (const std::string& frame : sim.Frames())
         commands.push_back(frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : frame);
+    return commands;
+}
+
+// The command text of every frame the simulated line received for the node that begins
+// with the head (any, when empty), in order.
+inline std::vector<std::string> CommandsTo(const SimDrive& sim, int node, const std::string& head = {})
+{
+    std::vector<std::string> commands;
+    for (const std::string& frame : sim.Frames())
+        if (frame.size() >= 7 && std::strtol(frame.substr(1, 2).c_str(), nullptr, 16) == node)
+            if (std::string command = frame.substr(4, frame.size() - 7); command.rfind(head, 0) == 0)
+                commands.push_back(std::move(command));
     return commands;
 }
 

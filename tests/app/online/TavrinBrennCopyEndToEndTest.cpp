@@ -26,7 +26,6 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,20 +53,6 @@ void SetBrenn(SimAsciiDrive& drive, const char* firmware, const std::map<std::st
         drive.SetValue(platform::FormatC("XET%04d", 200 + entry), "0001");
     for (const auto& [read, value] : values)
         drive.SetValue(read, value);
-}
-
-// The commands sent to the node that begin with the head, in order.
-Frames SentTo(const SimDrive& sim, int node, const std::string& head)
-{
-    Frames sent;
-    for (const std::string& frame : sim.Frames()) {
-        if (frame.size() < 7 || std::strtol(frame.substr(1, 2).c_str(), nullptr, 16) != node)
-            continue;
-        const std::string command = frame.substr(4, frame.size() - 7);
-        if (command.rfind(head, 0) == 0)
-            sent.push_back(command);
-    }
-    return sent;
 }
 
 // The tuning page's setting of that name, as the page reads it.
@@ -144,7 +129,7 @@ TEST_F(TavrinBrennCopy, TheTuningSettingsGoThroughTheFileAndItsPasteAsTheDriveHo
     CopyAndPaste(*storedNode, *node);
     for (const auto& [read, value] : kHeld) {
         const std::string head = "CHP" + read.substr(3);
-        EXPECT_EQ(SentTo(m_sim, 1, head), Frames{head + value});
+        EXPECT_EQ(CommandsTo(m_sim, 1, head), Frames{head + value});
         EXPECT_EQ(m_drive.Value(read), value) << read;
     }
 }
@@ -210,11 +195,11 @@ TEST_P(TavrinBrennOnLineCopy, CopiedAndPastedOntoTheOtherDriveEachSettingIsWritt
     ASSERT_TRUE(from && to);
 
     CopyAndPaste(*from, *to);
-    EXPECT_EQ(SentTo(m_sim, 3, "CHP123"), pair.p123);
-    EXPECT_EQ(SentTo(m_sim, 3, "CHP119"), pair.p119);
-    EXPECT_EQ(SentTo(m_sim, 3, "CHP309"), pair.p309);
-    EXPECT_EQ(SentTo(m_sim, 3, "CHP006"), pair.p006);
-    EXPECT_EQ(SentTo(m_sim, 2, "CHP"), Frames{}) << "the source is only read";
+    EXPECT_EQ(CommandsTo(m_sim, 3, "CHP123"), pair.p123);
+    EXPECT_EQ(CommandsTo(m_sim, 3, "CHP119"), pair.p119);
+    EXPECT_EQ(CommandsTo(m_sim, 3, "CHP309"), pair.p309);
+    EXPECT_EQ(CommandsTo(m_sim, 3, "CHP006"), pair.p006);
+    EXPECT_EQ(CommandsTo(m_sim, 2, "CHP"), Frames{}) << "the source is only read";
     EXPECT_EQ(m_second.Value("SET006"), pair.p006.front().substr(6));
 }
 

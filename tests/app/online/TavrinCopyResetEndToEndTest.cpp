@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -42,18 +41,6 @@ constexpr unsigned kCopyToOffLineAndSave = 32946;
 constexpr unsigned kFileSave = 32821;
 constexpr unsigned kReplaceAllAxes = 32792;
 constexpr const char* kResetQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
-
-// The commands of the frames one node received, in order.
-std::vector<std::string> CommandsTo(const SimDrive& sim, int node)
-{
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02X", node);
-    std::vector<std::string> commands;
-    for (const std::string& frame : sim.Frames())
-        if (frame.size() >= 7 && frame.compare(1, 2, digits) == 0)
-            commands.push_back(frame.substr(4, frame.size() - 7));
-    return commands;
-}
 
 std::vector<std::size_t> PositionsOf(const std::vector<std::string>& commands, const std::string& head)
 {

@@ -189,6 +189,9 @@ protected:
 // drive's node, which asks first.
 TEST_F(TavrinDriveCopy, VexaNAndBrennDrivesCopiedIntoAConnectedVexaAWriteWhatItsPagesTake)
 {
+    // The velocity limit setting, of which both copies give one character: the others are
+    // read first.
+    m_drive.SetValue("SET217", "0000");
     TzObject* connected = Start();
     ASSERT_NE(connected, nullptr);
     ASSERT_EQ(connected->GetClass(), VexaADrive::kClassId);

@@ -8,6 +8,7 @@
 #include "drives/pdo/TzPdoEditorNodeMgr.h"
 #include "drives/pdo/TzPdoEntryEditor.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzOptions.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"

@@ -234,7 +234,7 @@ TEST_F(DriveCopyTable, IntoBrenn)
     ExpectPages(*this, kBrenn, {{kBrenn, pages}, {kPramo, pages}, {kVexaA, {}}, {kVexaN, {}}, {kVexaAB, {}}});
 }
 
-// After the tuningless page the VexaT copy sets the index page's gain bank to its own text
+// After the tuningless page the VexaT copy gives the index page's gain bank its own value
 // once more, before the resonance page.
 TEST_F(DriveCopyTable, VexaTSetsItsGainBankAgainAfterTheTuninglessPage)
 {
