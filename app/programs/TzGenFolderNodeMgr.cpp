@@ -148,8 +148,11 @@ bool TzGenFolderNodeMgr::CopyAsFile(TzObject* source, const std::string& name, T
     try {
         file->Init();
         file->Copy(source, true);
-        if (watchCancel && progress->IsCancelled()) {
+        // A drive whose link was lost gave the copy nothing more to read: no file is made of it.
+        if (const CopyStop why = StopOf(source, folder, watchCancel); why != CopyStop::None) {
             delete file;
+            if (why == CopyStop::LinkLost)
+                SayCopyStopped(why, false);
             return false;
         }
         file->SetClass(TzFile::kGenericClass);
@@ -161,8 +164,11 @@ bool TzGenFolderNodeMgr::CopyAsFile(TzObject* source, const std::string& name, T
         file->GetName()->SetValue(name);
         folder->AddChild(file, true);
         added = true;
-        if (watchCancel && progress->IsCancelled()) {
+        // Nor is one kept that the drive could not take whole.
+        if (const CopyStop why = StopOf(nullptr, folder, watchCancel); why != CopyStop::None) {
             undo("Unable to properly clean up after cancel.");
+            if (why == CopyStop::LinkLost)
+                SayCopyStopped(why, false);
             return false;
         }
     } catch (const TzError& error) {

@@ -1570,15 +1570,18 @@ bool TzMorvaneApp::CopyOnLineToOffLine(TzObject* only, bool suppressQuestion)
     const std::vector<TzObject*> drives = online->GetChildren();
     // A drive lost during the copy of another stays until the loop has passed it.
     const TzObjectInUse inUse(drives);
+    bool copied = false;
     for (TzObject* drive : drives) {
         if (only && drive != only)
             continue;
         NoAccessQuestion flag(drive->GetDevice() ? drive->GetDevice()->GetStorage() : nullptr, suppressQuestion);
         const TzNodeMgr::CopyEnd end =
-            node->CopyChild(drive->GetName() ? drive->GetName()->GetValue() : std::string(), drive);
-        // The copy that stopped said so and placed nothing; the drives after it are not copied.
+            node->CopyChild(drive->GetName() ? drive->GetName()->GetValue() : std::string(), drive, copied);
+        // The copy that stopped said so (and that the drives copied before it stay copied in
+        // the workspace) and placed nothing; the drives after it are not copied.
         if (end == TzNodeMgr::CopyEnd::Stopped)
             return false;
+        copied = copied || end == TzNodeMgr::CopyEnd::Done;
         if (only)
             return end == TzNodeMgr::CopyEnd::Done;
     }

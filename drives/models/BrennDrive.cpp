@@ -12,8 +12,6 @@
 #include "drives/models/BrennMotorModels.h"
 #include "drives/models/BrennParameters.h"
 #include "drives/models/PramoDrive.h"
-#include "framework/model/TzCopyProperty.h"
-#include "framework/model/TzCopyScope.h"
 #include "drives/models/SerialDriveParts.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
 #include "drives/motion/SerialHoming.h"
@@ -27,6 +25,8 @@
 #include "drives/units/BrennUnitObjects.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzIndexedName.h"
@@ -459,11 +459,15 @@ bool BrennDrive::CopyPages(const std::function<TzObject*(TzObject* page)>& sourc
 
 void BrennDrive::CopyFromBrenn(BrennDrive& from)
 {
+    // One copy, also where no caller opened one: each composite goes over once.
+    const TzCopyScope copy;
     const std::uint32_t sourceFirmware = from.FirmwareVersion();
     const std::uint32_t sourceCpld = from.CpldVersion();
     std::uint32_t firmware = FirmwareVersion();
     std::uint32_t cpld = CpldVersion();
-    if ((cpld >= kNewHardware) != (sourceCpld >= kNewHardware))
+    // Only a drive has hardware to compare: a copy without a device (the clipboard's, a new
+    // drive's) holds the default CPLD version until it takes the source's below.
+    if (GetDevice() && (cpld >= kNewHardware) != (sourceCpld >= kNewHardware))
         TzMsgBox().Show("Source drive and destination drive does not match hardware spec. Please check digital "
                         "filters ",
                         platform::MsgType::kOk);
@@ -475,9 +479,10 @@ void BrennDrive::CopyFromBrenn(BrennDrive& from)
     }
     if (firmware < kFirstFullModbus)
         ReduceModbusInput();
-    // The motor's identification that goes by the source's model is the source's too: given
-    // it first, the copy below gives parameter 6, which holds it, its final text.
-    m_motor->IdentifySource(*from.m_motor);
+    // Parameter 6, which holds the motor's identification, goes over first where the source's
+    // model decides the identification: the source's text with it, once; the copy below
+    // leaves it so.
+    m_motor->TakeIdentifiedComposite(*from.m_motor);
     TzAttribute* versions[] = {&Attr(kFirmwareName), &Attr(kCpldName), &from.Attr(kFirmwareName),
                                &from.Attr(kCpldName)};
     for (TzAttribute* version : versions) {

@@ -11,6 +11,7 @@
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzStorage.h"
 
 #include "platform/MessageBox.h"
 
@@ -36,6 +37,14 @@ double SafeMilliseconds(double numerator, double rate, double factor)
 constexpr const char* kEnabledText = "Can't reset drive while drive Enable active ";
 constexpr const char* kEnableInputText = "Can't reset drive while Enable input active ";
 constexpr const char* kDeferredQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
+
+// Whether the question of a deferred reset is to be asked of the drive: one on line whose
+// link was not lost (a lost drive is removed next and takes no reset).
+bool AsksDeferredReset(TzDevice* device)
+{
+    const TzStorage* storage = device ? device->GetStorage() : nullptr;
+    return device && !device->IsOffLine() && !(storage && storage->IsBroken());
+}
 
 } // namespace
 
@@ -138,7 +147,7 @@ bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save,
 
 bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before)
 {
-    if (!MayReset(device, false, false))
+    if (!AsksDeferredReset(device) || !MayReset(device, false, false))
         return false;
     if (before)
         before();
@@ -147,7 +156,7 @@ bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before)
 
 bool AskDeferredReset(TzDevice* device)
 {
-    if (!device || device->IsOffLine())
+    if (!AsksDeferredReset(device))
         return false;
     return TzMsgBox().Show(kDeferredQuestion, platform::MsgType::kYesNo) == platform::MsgAnswer::kYes;
 }

@@ -57,11 +57,13 @@ bool MayReset(TzDevice* device, bool ask, bool sayOffLine = true, const ResetGua
 bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save, DriveCommand& reset, int waitMs,
                   const std::function<void(int milliseconds)>& wait, DriveCommand& live,
                   const ResetGuard& guard = {});
-// The deferred reset question of those drives: nothing off line, the enabled refusal, then
-// `before` (when given) and "The drive must be reset to make your change take effect. Reset
-// drive now?"; true on Yes. The question is scheduled with a VexaDeferredReset.
+// The deferred reset question of those drives: nothing off line or once the drive's link was
+// lost, the enabled refusal, then `before` (when given) and "The drive must be reset to make
+// your change take effect. Reset drive now?"; true on Yes. The question is scheduled with a
+// VexaDeferredReset.
 bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before = {});
-// The same question without the checks (the reset that follows makes them): nothing off line.
+// The same question without the checks (the reset that follows makes them): nothing off line
+// or once the link was lost.
 bool AskDeferredReset(TzDevice* device);
 
 // Attaches the drive's children stored in the off-line database behind its device: each

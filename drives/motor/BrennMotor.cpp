@@ -2,7 +2,10 @@
 
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennMotorModels.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzOptions.h"
 #include "framework/model/TzValAttribute.h"
@@ -115,16 +118,35 @@ const char* BrennMotor::IdentificationFrom(TzObject& source) const
     return (nibble == 6 || nibble == 7 || nibble == 14 || nibble == 15) ? "Enabled" : "Disabled";
 }
 
-void BrennMotor::IdentifySource(BrennMotor& source) const
+bool BrennMotor::TakeIdentifiedComposite(BrennMotor& source)
 {
     if (!IdentificationFrom(source))
-        return;
-    // Its composite as the source holds it: the text changes one character of it.
-    TzAttribute& iden = TzReadForCopy(source.GetAutoMotorIden());
+        return false;
     if (TzAttribute* selection = legacy::AttributeNamed(&source, "QXK Motor Model"))
         TzReadForCopy(*selection);
-    if (const char* text = IdentificationFrom(source); text && iden.GetAsString() != text)
-        iden.SetAsString(text);
+    const char* text = IdentificationFrom(source);
+    TzAttribute& iden = GetAutoMotorIden();
+    TzAttributeField* field = iden.GetField();
+    TzAttributeField* sourceField = source.GetAutoMotorIden().GetField();
+    TzCompositeAttribute* composite = field ? field->GetComposite() : nullptr;
+    TzCompositeAttribute* held = sourceField ? sourceField->GetComposite() : nullptr;
+    if (!text || !composite || !held)
+        return false;
+    const std::string sourceText = TzReadForCopy(*held).GetInternalAsString();
+    if (!TzCopyScope::FirstWriteOf(*composite))
+        return true;
+    // The text is made in memory by the field's own rule, the composite written meanwhile
+    // by nothing; then it is written once, over what the composite held before.
+    const std::string before = composite->GetInternalAsString();
+    const bool writable = composite->IsWritable();
+    composite->SetWritable(false);
+    composite->SetAsString(sourceText);
+    iden.SetAsString(text);
+    const std::string given = composite->GetInternalAsString();
+    composite->SetAsString(before);
+    composite->SetWritable(writable);
+    composite->SetAsString(given);
+    return true;
 }
 
 std::string BrennMotor::GetMotorFilter(std::uint32_t firmware)
@@ -172,16 +194,12 @@ void BrennMotor::Copy(TzObject* source, bool withChildren)
     TzAttribute& selection = Attr("QXK Motor Model");
     if (source->GetClass() == kClassId) {
         source->Refresh();
-        TzAttribute* sourceIden = legacy::AttributeNamed(source, "Auto Motor Iden");
-        // A source that holds the text already (the drive gave it before its own copy) gives
-        // it as its value.
-        if (const char* text = IdentificationFrom(*source); text && !(sourceIden && sourceIden->GetAsString() == text)) {
+        // The identification the source's model decides, where it decides one, in place of
+        // the source's own; the source keeps what it holds.
+        if (const char* text = IdentificationFrom(*source))
             autoIden.SetAsString(text);
-            if (sourceIden)
-                sourceIden->SetAsString(text);
-        } else {
-            CopyValue(&autoIden, sourceIden, true);
-        }
+        else
+            CopyValue(&autoIden, legacy::AttributeNamed(source, "Auto Motor Iden"), true);
         // The built-in model selection takes the code the source page holds; only a source
         // without one gives its model text (which names a catalogue model only for a
         // catalogue motor: any other text would leave the page on its default code).

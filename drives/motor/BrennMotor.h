@@ -29,12 +29,14 @@ public:
     // The drive's "Brenn Current Firmware Version" (the page's version without a drive).
     std::uint32_t Firmware() const;
     // Where the source page's drive identifies its motor and this one does not, the text
-    // "Auto Motor Iden" takes (by the code of the source's model selection as it holds it),
-    // which the source takes too; null in every other case (the source's value goes over).
+    // "Auto Motor Iden" takes (by the code of the source's model selection as it holds it);
+    // null in every other case (the source's value goes over).
     const char* IdentificationFrom(TzObject& source) const;
-    // That text given to the source page before anything is copied (what decides it read
-    // first), so that the drive's own copy gives the composite holding it its final text.
-    void IdentifySource(BrennMotor& source) const;
+    // Where the copy decides that text: the drive's composite that holds it takes the
+    // source's composite text with that text in its characters, in one write of the copy
+    // under way, so that the drive's own copy leaves the composite as given. The source is
+    // only read. False, with nothing written, where the source's value goes over.
+    bool TakeIdentifiedComposite(BrennMotor& source);
 
 protected:
     const legacy_motor::Record& Rec() const override { return legacy_motor::Brenn(); }

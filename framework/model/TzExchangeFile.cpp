@@ -134,7 +134,7 @@ void TzExchangeFile::Export(std::ostream& out, TzObject& object)
     out << "EndObject:\n";
 }
 
-void TzExchangeFile::Export(const std::string& path, TzObject& object)
+bool TzExchangeFile::Export(const std::string& path, TzObject& object, const std::function<bool()>& whole)
 {
     // Written beside the target and renamed over it, so a failed export leaves an older
     // file of the same name as it was.
@@ -162,6 +162,11 @@ void TzExchangeFile::Export(const std::string& path, TzObject& object)
         if (!out)
             fail("Unable to write the file ");
     }
+    if (whole && !whole()) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        return false;
+    }
     // On disk before it takes the old file's place, so a crash after the rename cannot
     // leave an empty or half-written file under the name.
     const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC);
@@ -174,6 +179,7 @@ void TzExchangeFile::Export(const std::string& path, TzObject& object)
     std::filesystem::rename(partial, target, error);
     if (error)
         fail("Unable to write the file ");
+    return true;
 }
 
 // ---- Reading -----------------------------------------------------------------------------

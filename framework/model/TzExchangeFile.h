@@ -39,8 +39,11 @@ public:
     // Writes the whole file content for the object.
     static void Export(std::ostream& out, TzObject& object);
     // Creates (or replaces) the file; TzError when it cannot be written. The file is
-    // written as "<path>.part" and renamed over the path once complete.
-    static void Export(const std::string& path, TzObject& object);
+    // written as "<path>.part" and renamed over the path once complete. `whole`, when given,
+    // is asked once the content is written whether it is the object's whole (every value
+    // read, none of the program's own in place of one): when it says no, the partial file
+    // is removed, a file already at the path stays as it was, and the result is false.
+    static bool Export(const std::string& path, TzObject& object, const std::function<bool()>& whole = {});
     // A folder of this run in which each export notes the partial file it writes for as
     // long as it writes it; empty for none. A run that ends in the middle of an export
     // leaves its note behind.

@@ -107,26 +107,43 @@ std::unordered_map<std::string, TzAttribute*> ExtrasByKey(TzObject& object)
     return extras;
 }
 
-// The values of an off-line object that it stores outside its property list (a status
-// whose row is missing is written with its current value by the refresh before an
-// export), in the order the object names them.
-std::vector<TzAttribute*> StoredExtras(TzObject& object)
+// Whether the attribute is a composite of the object that holds one of its properties: a
+// setting of the list kept in characters of it, which a copy carries by the composite's text.
+bool HoldsAProperty(const TzObject& object, TzAttribute& attribute,
+                    const std::unordered_set<const TzAttribute*>& properties)
 {
-    std::vector<TzAttribute*> stored;
-    if (!object.GetDevice() || !object.GetDevice()->IsOffLine() || object.GetInstance() < 1)
-        return stored;
+    auto* composite = dynamic_cast<TzCompositeAttribute*>(&attribute);
+    return composite && std::ranges::any_of(composite->GetFieldMembers(), [&](const TzAttribute* member) {
+               return member->GetObject() == &object && properties.contains(member);
+           });
+}
+
+// The values of an object outside its property list that its export carries, in the order
+// the object names them. Off line, those it stores. On line, those a copy carries with the
+// properties: the composites that hold settings of the list, which the export's refresh read
+// through them (a composite the drive's firmware does not read is none of the drive's).
+std::vector<TzAttribute*> ExportedExtras(TzObject& object)
+{
+    std::vector<TzAttribute*> exported;
+    if (!object.GetDevice() || object.GetInstance() < 1)
+        return exported;
+    const bool offLine = object.GetDevice()->IsOffLine();
     const std::unordered_map<std::string, TzAttribute*> extras = ExtrasByKey(object);
+    const std::unordered_set<const TzAttribute*> properties(object.GetProperties().begin(),
+                                                            object.GetProperties().end());
     std::unordered_set<const TzAttribute*> taken;
     for (TzAttribute* attribute : TzExchangeFile::AttributesOf(object)) {
         const auto found = attribute ? extras.find(attribute->GetKey()) : extras.end();
         if (found == extras.end() || found->second != attribute || !taken.insert(attribute).second)
             continue;
-        if (attribute->Exists()) {
+        if (offLine && attribute->Exists()) {
             attribute->Refresh(false);
-            stored.push_back(attribute);
+            exported.push_back(attribute);
+        } else if (!offLine && attribute->IsReadValid() && HoldsAProperty(object, *attribute, properties)) {
+            exported.push_back(attribute);
         }
     }
-    return stored;
+    return exported;
 }
 
 // Stores the current value of each attribute of the list that an off-line refresh reads and
@@ -898,12 +915,15 @@ std::string TzObject::FindDataType(const std::string& ftNumber)
 void TzObject::Export(std::ostream& out)
 {
     Refresh();
+    // A connected drive's value that the refresh could not read (its firmware's other form
+    // of a parameter, one the user gave up) is the program's own: the file does not carry it.
+    const bool connected = m_pDevice && !m_pDevice->IsOffLine();
     out << "BeginAttributes:\n";
     for (TzAttribute* property : m_properties)
-        if (property->GetAttribute() != -1)
+        if (property->GetAttribute() != -1 && !(connected && !property->IsReadValid()))
             out << property->GetKey() << ':' << property->GetInternalAsString() << '\n';
-    for (TzAttribute* stored : StoredExtras(*this))
-        out << stored->GetKey() << ':' << stored->GetInternalAsString() << '\n';
+    for (TzAttribute* extra : ExportedExtras(*this))
+        out << extra->GetKey() << ':' << extra->GetInternalAsString() << '\n';
     out << "EndAttributes:\n";
     out << "BeginChildren:\n";
     for (TzObject* child : m_children) {

@@ -1239,7 +1239,7 @@ bool TzNodeMgr::CopyObject(const std::string& name, TzObject* source)
     return CopyChild(name, source) == CopyEnd::Done;
 }
 
-TzNodeMgr::CopyEnd TzNodeMgr::CopyChild(const std::string& name, TzObject* source)
+TzNodeMgr::CopyEnd TzNodeMgr::CopyChild(const std::string& name, TzObject* source, bool afterOthers)
 {
     if (!m_pObject || !source)
         return CopyEnd::Refused;
@@ -1312,13 +1312,13 @@ TzNodeMgr::CopyEnd TzNodeMgr::CopyChild(const std::string& name, TzObject* sourc
             why = CopyStop::Failed;
         }
     }
-    SayCopyStopped(why, false);
+    SayCopyStopped(why, afterOthers);
     return CopyEnd::Stopped;
 }
 
-TzNodeMgr::CopyStop TzNodeMgr::StopOf(TzObject* source, TzObject* target)
+TzNodeMgr::CopyStop TzNodeMgr::StopOf(TzObject* source, TzObject* target, bool watchCancel)
 {
-    if (TzProgress::Instance()->IsCancelled())
+    if (watchCancel && TzProgress::Instance()->IsCancelled())
         return CopyStop::Cancelled;
     // A drive whose link was lost answers no more reads or writes: what was still to be read
     // keeps the program's own value, what was still to be written the drive's.
@@ -1363,6 +1363,11 @@ bool TzNodeMgr::Overwrite(TzObject* source)
     }
     if (source == m_pObject)
         return true;
+    // A drive already known lost takes nothing and gives nothing: nothing is asked or copied.
+    if (LinkLost(source) || LinkLost(m_pObject)) {
+        SayCopyStopped(CopyStop::LinkLost, false);
+        return false;
+    }
     if (!m_pObject || !CheckSpace(source, m_pObject))
         return false;
     if (TzMsgBox().Show(Format("Are you sure you want to replace the %s?", NameOf(m_pObject)),
@@ -1457,8 +1462,16 @@ bool TzNodeMgr::Export(const char* path)
             return true;
     }
     TzWaitCursor wait;
+    // Idle steps run while a lost link's question waits; none frees what the export reads.
+    const TzObjectInUse inUse(m_pObject);
     try {
-        TzExchangeFile::Export(file, *m_pObject);
+        // A drive whose link was lost answered none of the reads after it: the values the
+        // file would hold from there on are the program's own, so no file is written.
+        if (!TzExchangeFile::Export(file, *m_pObject, [this] { return !LinkLost(m_pObject); })) {
+            Say(TzViewStrings::Load(TzViewStrings::kExportLinkLost) + "\n" +
+                TzViewStrings::Load(TzViewStrings::kFileNotWritten));
+            return false;
+        }
     } catch (const TzError& error) {
         Say(error.GetComboMessage());
         return false;

@@ -184,8 +184,9 @@ public:
     // user kept, a refused delete of the object it replaces); or stopped before its end.
     enum class CopyEnd { Done, Refused, Stopped };
     // CopyObject, telling how the copy ended. A copy that stopped adds nothing: the object it
-    // would have replaced stays.
-    CopyEnd CopyChild(const std::string& name, TzObject* source);
+    // would have replaced stays. `afterOthers`: the copy is one of several that one command
+    // makes, and others were done before it, whose copies stay (the stop says so).
+    CopyEnd CopyChild(const std::string& name, TzObject* source, bool afterOthers = false);
     // The target copies the source (TzObject::Copy) under a clean-up of the progress, which
     // the caller may have shown. True when the copy came through whole; false when it stopped
     // (cancelled, the link to a drive on either side lost, an error), after saying that the
@@ -194,7 +195,9 @@ public:
     bool CheckSpace(TzObject* source, TzObject* replaced);
     bool ShowProgressMeter(TzObject* source, TzObject* target);
     // A null path asks for the file. False (after saying why) when the file cannot be
-    // written; true when written or when the user cancelled the dialog.
+    // written, or when the link to the object's drive was lost before the export's end (no
+    // file is written then; one already at the path stays as it was); true when written or
+    // when the user cancelled the dialog.
     bool Export(const char* path);
     void Import(const char* path);
 
@@ -225,17 +228,17 @@ protected:
     // its tab.
     void ShowIcon(CSizableChildFrame* frame, std::uint16_t iconId);
 
-private:
     // Why a copy stopped before its end: the user cancelled it, the link to a drive on either
     // side was lost on the way (what was not read yet is not in the copy), or an error.
     enum class CopyStop { None, Cancelled, LinkLost, Failed };
     // How a copy from source into target that has just run ended: cancelled (asked while its
-    // progress is still under way), a link lost, or None.
-    static CopyStop StopOf(TzObject* source, TzObject* target);
+    // progress is still under way, unless `watchCancel` is false), a link lost, or None.
+    static CopyStop StopOf(TzObject* source, TzObject* target, bool watchCancel = true);
     // Tells the user that the copy did not complete and why, and what became of it: its
     // target keeps what was copied before the stop (`partial`), or nothing was copied.
     static void SayCopyStopped(CopyStop why, bool partial);
 
+private:
     using LineBuilder = std::string (TzNodeMgr::*)(TzAttribute*, short, short, const std::string&);
     // A report block: the group's header, a line per supported property, the sub-blocks.
     bool BuildBlock(TzPropertyGroup* group, std::string& text, LineBuilder line);

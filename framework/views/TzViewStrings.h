@@ -27,6 +27,8 @@ public:
         kCopyFailed = 20022,
         kNothingCopied = 20023,
         kPartlyCopied = 20024,
+        kExportLinkLost = 20025,
+        kFileNotWritten = 20026,
     };
     // The language table's text of the id, else the built-in English one, else empty.
     static std::string Load(int id);

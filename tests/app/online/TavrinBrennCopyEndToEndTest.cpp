@@ -5,7 +5,8 @@
 // file onto the drive holding other values, and by Copy and Paste between two drives on the
 // line. Onto a drive of firmware 1.19.0 the copy also gives parameter 6 the motor
 // identification the source's model decides, in one write, and starts the high error output
-// offset, which the source lacks, from 0.
+// offset, which the source lacks, from 0. A drive dropped on another, from the line or from a
+// saved file, is only read: nothing is written to it.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -15,6 +16,7 @@
 #include "drives/models/BrennDrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/tuning/BrennTuning.h"
+#include "framework/model/DBStorage.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -174,6 +176,22 @@ protected:
         m_sim.SetResponder({});
         TavrinBrennCopy::TearDown();
     }
+    // The program started and its scan done: the two drives, by node; the reset question
+    // answered No.
+    std::vector<TzObject*> Start()
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        EXPECT_TRUE(m_app->InitInstance({"Tavrin"}));
+        m_app->GetMainFrame()->resize(1280, 800);
+        TzOnLine& online = m_app->GetOnLine();
+        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
+        std::vector<TzObject*> drives = online.GetChildren();
+        EXPECT_EQ(drives.size(), 2u) << ::testing::PrintToString(m_messages.Texts());
+        std::sort(drives.begin(), drives.end(),
+                  [](TzObject* a, TzObject* b) { return a->GetNodeNum() < b->GetNodeNum(); });
+        m_messages.AnswerAlways(kResetQuestion, platform::MsgAnswer::kNo);
+        return drives.size() == 2u ? drives : std::vector<TzObject*>{};
+    }
 
     SimAsciiDrive m_first{2, "200"};
     SimAsciiDrive m_second{3, "200"};
@@ -182,14 +200,8 @@ protected:
 TEST_P(TavrinBrennOnLineCopy, CopiedAndPastedOntoTheOtherDriveEachSettingIsWrittenOnceAsHeld)
 {
     const Pair& pair = GetParam();
-    m_app = std::make_unique<TzMorvaneApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-    TzOnLine& online = m_app->GetOnLine();
-    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
-    std::vector<TzObject*> drives = online.GetChildren();
-    ASSERT_EQ(drives.size(), 2u) << ::testing::PrintToString(m_messages.Texts());
-    std::sort(drives.begin(), drives.end(), [](TzObject* a, TzObject* b) { return a->GetNodeNum() < b->GetNodeNum(); });
-    m_messages.AnswerAlways(kResetQuestion, platform::MsgAnswer::kNo);
+    const std::vector<TzObject*> drives = Start();
+    ASSERT_EQ(drives.size(), 2u);
     TzNodeMgr* from = TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, drives[0]));
     TzNodeMgr* to = TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, drives[1]));
     ASSERT_TRUE(from && to);
@@ -201,6 +213,50 @@ TEST_P(TavrinBrennOnLineCopy, CopiedAndPastedOntoTheOtherDriveEachSettingIsWritt
     EXPECT_EQ(CommandsTo(m_sim, 3, "CHP006"), pair.p006);
     EXPECT_EQ(CommandsTo(m_sim, 2, "CHP"), Frames{}) << "the source is only read";
     EXPECT_EQ(m_second.Value("SET006"), pair.p006.front().substr(6));
+}
+
+// The first drive dropped on the second: the copy reads its source, the connected drive
+// itself, and writes nothing to it; the second drive gets parameter 6 as the paste gives it.
+TEST_P(TavrinBrennOnLineCopy, DroppedOntoTheOtherDriveItWritesNothingToItsSource)
+{
+    const Pair& pair = GetParam();
+    const std::vector<TzObject*> drives = Start();
+    ASSERT_EQ(drives.size(), 2u);
+    QTreeWidgetItem* from = OnLineItemOf(*m_app, drives[0]);
+    QTreeWidgetItem* to = OnLineItemOf(*m_app, drives[1]);
+    ASSERT_TRUE(from && to);
+
+    m_sim.ClearLog();
+    m_messages.Clear();
+    Drag(from, to, false);
+    const Frames asked = m_messages.Texts();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), "Are you sure you want to replace the Drive-3?");
+    EXPECT_EQ(SentTo(m_sim, 3, "CHP006"), pair.p006);
+    EXPECT_EQ(SentTo(m_sim, 2, "CHP"), Frames{}) << "the source is only read";
+    EXPECT_EQ(m_first.Value("SET006"), "1111");
+
+    // From the file of a "Copy to Offline and Save" of the first drive, opened again: the file's
+    // drive dropped on the second drive, then File > Save; the file keeps parameter 6 as it held it.
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    TzObject* stored = CopySaveAndReopen(*TzWorkspaceView::NodeMgrOf(from), VexaANodeMgr::kCopyToOffLineAndSave,
+                                         m_saveAs, std::string("Brenn") + pair.firmware + ".tdb", false);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 1);
+    m_second.SetValue("SET006", "0000");
+    m_sim.ClearLog();
+    Drag(m_app->GetOffLineItem()->child(0), to, false);
+    EXPECT_EQ(SentTo(m_sim, 3, "CHP006"), pair.p006);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileSave);
+    ASSERT_TRUE(m_app->CloseDatabase());
+    DBStorage tables(m_install.File("tables"));
+    tables.OpenDB(m_saveAs);
+    std::vector<std::int32_t> instances;
+    tables.GetInstanceList(BrennDrive::kClassId, instances);
+    ASSERT_EQ(instances.size(), 1u);
+    std::string held;
+    tables.ReadString(BrennDrive::kClassId, instances.front(), 6, held);
+    EXPECT_EQ(held, "1111") << "the file's drive as it was";
 }
 
 const Pair kPairs[] = {

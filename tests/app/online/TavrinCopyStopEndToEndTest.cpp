@@ -19,7 +19,9 @@
 #include "platform/MessageBox.h"
 #include "tests/app/online/LineProgramFixture.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/online/SilentLine.h"
 #include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/online/TwoDrivesOnLine.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/SimGaltObjects.h"
@@ -29,7 +31,7 @@
 #include <QLabel>
 #include <QTreeWidgetItem>
 
-#include <atomic>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,30 +64,6 @@ std::string NotDone(const std::string& outcome)
     return "The copy did not complete: communications with the drive were lost.\n" + outcome;
 }
 constexpr const char* kNothingCopied = "Nothing was copied.";
-
-// Answers frames while it has answers left (-1: for ever), then none: the line goes silent.
-class SilentLine {
-public:
-    explicit SilentLine(SimDrive::Responder drive) : m_drive(std::move(drive)) {}
-    SimDrive::Responder Responder()
-    {
-        return [this](const std::string& frame) {
-            int left = m_left.load();
-            while (left > 0 && !m_left.compare_exchange_weak(left, left - 1)) {
-            }
-            ++m_frames;
-            return left == 0 ? std::string() : m_drive(frame);
-        };
-    }
-    // The frames answered from now on, then silence.
-    void SilentAfter(int frames) { m_left = frames; }
-    int Frames() const { return m_frames; }
-
-private:
-    SimDrive::Responder m_drive;
-    std::atomic<int> m_left{-1};
-    std::atomic<int> m_frames{0};
-};
 
 // ---- the VexaA drive of the program's line ------------------------------------------------
 
@@ -214,6 +192,91 @@ TEST_F(TavrinCopyStop, APasteOntoADriveThatGoesSilentSaysThatItDidNotComplete)
                                          kLost, NotDone("What was copied before it stopped stays.")}));
     EXPECT_GT(m_line.Frames() - before, 20) << "the silence came in the middle of the paste";
     ExpectTheDriveRemoved();
+}
+
+// ---- two drives, the second one's copy cut off ---------------------------------------------
+
+// Two VexaA drives on the line (nodes 2 and 3), both copied into the saved workspace; File >
+// Save copies both again, and the line goes silent halfway through the second one's copy:
+// the first drive's new copy has taken its older copy's place in the workspace, which the
+// program says, and the file on disk stays as it was.
+class TavrinCopyStopTwoDrives : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_drives.Install(m_sim, "VexaA", [](SimAsciiDrive& drive) {
+            drive.AnswerEveryRead("0000");
+            drive.SetValue("SET958", kLinearScopeSettings);
+            drive.SetValue("SET959", std::string(64, '0'));
+        });
+        m_sim.SetResponder(m_line.Responder());
+        m_messages.AnswerAlways(kRetryQuestion, platform::MsgAnswer::kCancel);
+        for (const char* name : {"Drive-2", "Drive-3"})
+            m_messages.AnswerAlways(std::string("Child ") + name + " already exists, Replace it?",
+                                    platform::MsgAnswer::kOk);
+    }
+    void TearDown() override
+    {
+        m_sim.SetResponder({});
+        TavrinProgram::TearDown();
+    }
+    // The frames File > Save sent to the node.
+    int FramesTo(int node) const
+    {
+        const std::string digits = node == 2 ? "02" : "03";
+        int count = 0;
+        for (const std::string& frame : m_sim.Frames())
+            count += frame.size() > 3 && frame.compare(1, 2, digits) == 0 ? 1 : 0;
+        return count;
+    }
+
+    TwoDrivesOnLine m_drives;
+    SilentLine m_line{[this](const std::string& frame) {
+        std::string answer = m_drives.first->Respond(frame);
+        return answer.empty() ? m_drives.second->Respond(frame) : answer;
+    }};
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return static_cast<int>(TzChoicesNoshow::IDYES);
+        return AnswerNoOrSaveAs(dialog, m_saveAs);
+    }};
+};
+
+TEST_F(TavrinCopyStopTwoDrives, AFileSaveCutOffInItsSecondCopySaysThatTheFirstOneStays)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    const std::vector<TzObject*> drives = TwoDrivesOnLine::Found(*m_app, m_messages);
+    ASSERT_EQ(drives.size(), 2u);
+    m_saveAs = m_install.File("plant.tdb");
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileSave);
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_EQ(root->GetChildren().size(), 2u);
+    m_sim.ClearLog();
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileSave);
+    const int first = FramesTo(2);
+    const int second = FramesTo(3);
+    ASSERT_GT(second, 100);
+    const std::string before = FileBytes(m_saveAs);
+    const std::vector<TzObject*> older = root->GetChildren();
+
+    m_messages.Clear();
+    m_line.SilentAfter(first + second / 2);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileSave);
+    EXPECT_EQ(m_messages.Texts(),
+              (Texts{"Child Drive-2 already exists, Replace it?", "Child Drive-3 already exists, Replace it?",
+                     kRetryQuestion, "Communications have been lost with node 3",
+                     NotDone("What was copied before it stopped stays.")}));
+    EXPECT_EQ(FileBytes(m_saveAs), before) << "the file on disk as it was";
+    ASSERT_EQ(root->GetChildren().size(), 2u);
+    EXPECT_NE(root->GetChildren(), older) << "the first drive's new copy stays in the workspace";
+    EXPECT_TRUE(std::find(root->GetChildren().begin(), root->GetChildren().end(), older.back()) !=
+                root->GetChildren().end())
+        << "the second drive's older copy stays";
+    m_line.SilentAfter(-1);
 }
 
 // ---- a drive of each other protocol ------------------------------------------------------

@@ -48,6 +48,41 @@ public:
     }
 };
 
+// A storage whose file reads lose the link to the drive (the user gave up a silent drive):
+// from then on it is broken and gives nothing.
+class LosingFiles : public FileStorage {
+public:
+    bool ReadFile(const std::string&, Bytes&) override
+    {
+        SetBroken(true);
+        return false;
+    }
+};
+
+// "big.bin" of 1000 bytes in the folder "Old" of another drive, whose storage is given, with
+// its node in the tree.
+struct BigFileElsewhere {
+    TestDevice device;
+    TzFolder folder;
+    TzGenFileNodeMgr* node = nullptr;
+    BigFileElsewhere(FileStorage& storage, LegacyWorkspace& workspace) : device(&storage, false)
+    {
+        folder.Init();
+        folder.GetName()->SetValue("Old");
+        folder.Attach(&device, -1, 0);
+        auto* big = new TzFile;
+        big->SetClass(TzFile::kGenericClass);
+        big->Init();
+        big->GetName()->SetValue("big.bin");
+        folder.AddChild(big, true);
+        storage.files["Old.dir/big.bin"] = Bytes(std::string(1000, 'z'));
+        node = workspace.Show<TzGenFileNodeMgr>(big, "big.bin");
+    }
+    ~BigFileElsewhere() { folder.Detach(); }
+    BigFileElsewhere(const BigFileElsewhere&) = delete;
+    BigFileElsewhere& operator=(const BigFileElsewhere&) = delete;
+};
+
 struct DriveFolders : ::testing::Test {
     DriveFolders()
     {
@@ -183,19 +218,8 @@ TEST_F(DriveFolders, ADroppedProgramBecomesAGenericFileAndACancelledDropLeavesNo
 
     // A copy the user cancels while it reads the source.
     CancellingFiles slow;
-    TestDevice slowDevice(&slow, false);
-    TzFolder source;
-    source.Init();
-    source.GetName()->SetValue("Old");
-    source.Attach(&slowDevice, -1, 0);
-    auto* big = new TzFile;
-    big->SetClass(TzFile::kGenericClass);
-    big->Init();
-    big->GetName()->SetValue("big.bin");
-    source.AddChild(big, true);
-    slow.files["Old.dir/big.bin"] = Bytes(std::string(1000, 'z'));
-    auto* bigNode = workspace.Show<TzGenFileNodeMgr>(big, "big.bin");
-    FilesNode()->DragCopy(bigNode->GetNode());
+    const BigFileElsewhere big(slow, workspace);
+    FilesNode()->DragCopy(big.node->GetNode());
     TzProgress::Instance()->SetCancelled(false);
     EXPECT_EQ(drive.files.count("Files.dir/big.bin"), 0u);
     EXPECT_EQ(LegacyWorkspace::Children(*FilesNode()), Strings{"Motor.exe"});
@@ -203,8 +227,33 @@ TEST_F(DriveFolders, ADroppedProgramBecomesAGenericFileAndACancelledDropLeavesNo
     std::string report;
     FilesNode()->DoReport(report);
     EXPECT_EQ(report, "") << "the drive report leaves the files out";
-    source.Detach();
     programs.Detach();
+}
+
+// A file of a drive whose link is lost while it is read, dropped on the folder over a file of
+// its name: the folder gets no file (an empty one would take the name), the older file stays
+// as it was, on the drive and in the tree, and the program says that the copy did not
+// complete.
+TEST_F(DriveFolders, AFileWhoseDriveIsLostWhileItIsReadIsNotCopiedAndThatIsSaid)
+{
+    auto* older = new TzFile;
+    older->Init();
+    older->GetName()->SetValue("big.bin");
+    older->SetContents(Bytes("older"));
+    files.AddChild(older, true);
+    ASSERT_EQ(Text(drive.files["Files.dir/big.bin"]), "older");
+    FilesNode();
+    LosingFiles lost;
+    const BigFileElsewhere big(lost, workspace);
+    workspace.boxes.Clear();
+    workspace.boxes.Answer(platform::MsgAnswer::kOk);
+    FilesNode()->DragCopy(big.node->GetNode());
+    EXPECT_EQ(workspace.boxes.Texts(),
+              (Strings{"Child big.bin already exists, Replace it?",
+                       "The copy did not complete: communications with the drive were lost.\nNothing was copied."}));
+    EXPECT_EQ(Text(drive.files["Files.dir/big.bin"]), "older");
+    EXPECT_EQ(LegacyWorkspace::Children(*FilesNode()), Strings{"big.bin"});
+    EXPECT_EQ(files.GetChildren(), std::vector<TzObject*>{older});
 }
 
 TEST_F(DriveFolders, TheArchiveListsProjectsThenSourcesAndHeadersOnly)

@@ -319,6 +319,23 @@ TEST_F(BrennTest, ChangedModesAskOnceForAReset)
     EXPECT_EQ(boxes.Texts(), Texts{"The drive must be reset to make your change take effect. Reset drive now?"});
 }
 
+// A change that asks for a reset, then the drive's link lost (a copy stopped, the drive to be
+// removed): the question is not asked at the next idle, and nothing is sent.
+TEST_F(BrennTest, NoResetIsAskedOfADriveWhoseLinkWasLost)
+{
+    Connected line(factory, 75525, "200");
+    line.storage.values[0x10000] = " P00000RDY0";
+    line.drive->Attr("Auxiliary Function Selection 1").SetAsString("1000");
+    ASSERT_TRUE(line.drive->IsResetPromptPending());
+    line.storage.SetBroken(true);
+    line.storage.TakeLog();
+    TzIdleController::Instance()->DoIdle();
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(boxes.Texts(), Texts{});
+    EXPECT_EQ(line.storage.TakeLog(), Texts{});
+    line.storage.SetBroken(false);
+}
+
 TEST_F(BrennTest, RampTimesNeverDivideByZero)
 {
     auto drive = Make();
@@ -347,7 +364,10 @@ TEST_F(BrennTest, ACopyBetweenHardwareGenerationsWarnsAndCopies)
     const Case cases[] = {
         {"200", "199", true, true, 199},
         {"200", "250", true, false, 250},
-        {"100", "200", false, true, 100}, // a new drive takes the source's versions
+        // A copy of no device (the clipboard's, a new drive's) has no hardware of its own: it
+        // takes the source's versions without a word.
+        {"100", "200", false, false, 100},
+        {"0", "200", false, false, 0},
     };
     for (const Case& c : cases) {
         boxes.Clear();
@@ -368,9 +388,10 @@ TEST_F(BrennTest, ACopyBetweenHardwareGenerationsWarnsAndCopies)
 }
 
 // A drive of a firmware that identifies its motor, copied onto a connected drive of one that
-// does not: "Auto Motor Iden" goes by the code of the source's model and both drives' pages
-// take it; the connected drive's parameter 6, which holds it, is written once, with its final
-// text. Between two firmwares that both identify, the source's text goes over as it is.
+// does not: "Auto Motor Iden" goes by the code of the source's model; the connected drive's
+// parameter 6, which holds it, is written once, with its final text, and the source keeps
+// what it holds. Between two firmwares that both identify, the source's text goes over as it
+// is.
 TEST_F(BrennTest, ACopyOntoADriveThatDoesNotIdentifyItsMotorWritesParameterSixOnce)
 {
     brenn::SetMotorModels({{0x30101, "Orm-A100"}, {0x30106, "Orm-A106"}});
@@ -403,7 +424,8 @@ TEST_F(BrennTest, ACopyOntoADriveThatDoesNotIdentifyItsMotorWritesParameterSixOn
         EXPECT_EQ(written, Texts{std::string("CHP006") + c.written});
         EXPECT_EQ(line.link.drive.Value("SET006"), c.written);
         EXPECT_EQ(line.drive->GetMotor()->GetAutoMotorIden().GetAsString(), c.iden);
-        EXPECT_EQ(source->GetMotor()->GetAutoMotorIden().GetAsString(), c.iden) << "the source takes it too";
+        EXPECT_EQ(source->Attr("Auxiliary Function Selection 2").GetAsString(), c.held) << "the source as it was";
+        EXPECT_EQ(source->GetMotor()->GetAutoMotorIden().GetAsString(), c.held[3] == '1' ? "Enabled" : "Disabled");
     }
 }
 

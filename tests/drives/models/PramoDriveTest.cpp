@@ -264,6 +264,20 @@ TEST_F(PramoTest, AChangedModePairAsksOnceAtTheNextIdle)
     EXPECT_EQ(boxes.Texts(), Texts{kResetQuestion});
 }
 
+TEST_F(PramoTest, NoResetIsAskedOfADriveWhoseLinkWasLost)
+{
+    Connected line(factory);
+    line.drive->Attr("Operation Modes (Main/Override)").SetAsString("Preset Velocity/Follower");
+    ASSERT_TRUE(line.drive->IsResetPromptPending());
+    line.storage.SetBroken(true);
+    line.storage.TakeLog();
+    TzIdleController::Instance()->DoIdle();
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(boxes.Texts(), Texts{});
+    EXPECT_EQ(line.storage.TakeLog(), Texts{});
+    line.storage.SetBroken(false);
+}
+
 TEST_F(PramoTest, AnAttachedDriveIsNamedAndItsEnableStateIsTheSoftEnable)
 {
     Connected line(factory);

@@ -415,7 +415,7 @@ TEST_F(SerialMotorPage, CopiesTakeValuesNotTexts)
     EXPECT_EQ(static_cast<TzIndexSelection&>(Solt().GetMotor()->Attr("Encoder")).GetValue(), 4);
 
     // Brenn from a drive that identifies its motors into one that does not: the source's
-    // model code decides, and both pages take the answer.
+    // model code decides what the target takes; the source keeps what it holds.
     brenn::SetMotorModels({{0x30106, "OrmA-6"}, {0x30101, "OrmA-1"}});
     struct Case {
         const char* model;
@@ -429,12 +429,13 @@ TEST_F(SerialMotorPage, CopiesTakeValuesNotTexts)
         SetFirmware(from, BrennMotor::kIdentifiesFrom);
         from.GetMotor()->Attr("QXK Motor Model").SetAsString(c.model);
         from.GetMotor()->GetModelAttribute().SetAsString(c.model);
-        from.GetMotor()->GetAutoMotorIden().SetAsString(std::string(c.iden) == "Enabled" ? "Disabled" : "Enabled");
+        const char* held = std::string(c.iden) == "Enabled" ? "Disabled" : "Enabled";
+        from.GetMotor()->GetAutoMotorIden().SetAsString(held);
         SetFirmware(Brenn(), BrennMotor::kIdentifiesFrom - 1);
         static_cast<TzValAttribute&>(from.GetMotor()->Attr("Resistance")).SetValue(9.0);
         Brenn().GetMotor()->Copy(from.GetMotor(), false);
         EXPECT_EQ(Brenn().GetMotor()->GetAutoMotorIden().GetAsString(), c.iden);
-        EXPECT_EQ(from.GetMotor()->GetAutoMotorIden().GetAsString(), c.iden);
+        EXPECT_EQ(from.GetMotor()->GetAutoMotorIden().GetAsString(), held) << "the source as it was";
         EXPECT_NEAR(Shown(Brenn().GetMotor()->Attr("Resistance")), 9.0, 0.005);
         EXPECT_EQ(Brenn().GetMotor()->GetModelAttribute().GetAsString().substr(0, std::string(c.model).size()),
                   c.model);

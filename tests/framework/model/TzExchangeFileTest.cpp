@@ -1,7 +1,9 @@
 // The ".uxf" exchange file: the exact lines written, reading back into another ".tdb",
 // version 1.0 files with display texts, skipped unknown classes and broken files.
 
+#include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzExchangeFile.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzStringAttribute.h"
@@ -88,6 +90,40 @@ public:
     }
 };
 
+// Class 8: a page of a connected drive with a parameter the drive's firmware reads (id 10),
+// one it does not (id 11), an on/off setting in character 3 of a composite beyond the list
+// (id 12) and a status (id 13).
+constexpr int kGatedPage = 8;
+
+class GatedPage : public TzObject {
+public:
+    TzLongAttribute read{GetDevice(), 4};
+    TzLongAttribute gated{GetDevice(), 4};
+    TzCompositeAttribute control{GetDevice(), false};
+    TzBoolAttribute setting{GetDevice(), 1, -1};
+    TzLongAttribute status{GetDevice(), 4};
+    GatedPage() { SetClass(kGatedPage); }
+    void Init() override
+    {
+        TzObject::Init();
+        const std::pair<TzAttribute*, int> ids[] = {
+            {&read, 10}, {&gated, 11}, {&control, 12}, {&setting, -1}, {&status, 13}};
+        for (const auto& [attribute, id] : ids) {
+            attribute->SetObject(this);
+            attribute->Define(id);
+        }
+        control.SetAsString("0000");
+        setting.SetField(new TzAttributeField(&setting, &control, 3, 1));
+        setting.AddRefreshAttribute(&control);
+        gated.SetReadable(false);
+        AddProperty(&read);
+        AddProperty(&gated);
+        AddProperty(&setting);
+        AddStatus(&status);
+        AddMiscAttribute(&control);
+    }
+};
+
 class ExchangeFactory : public TzFactory {
 public:
     TzObject* CreateObject(int classId) override
@@ -98,6 +134,8 @@ public:
             return new Axis;
         if (classId == kPage)
             return new Page;
+        if (classId == kGatedPage)
+            return new GatedPage;
         return fallback.CreateObject(classId);
     }
     TestFactory fallback;
@@ -256,6 +294,38 @@ TEST_F(ExchangeFile, StoredValuesBesideThePropertiesGoOutAndAreStoredWithTheCopy
     TzExchangeFile::Export(connected, *page);
     page->GetDevice() = &source.device;
     EXPECT_EQ(connected.str().find("708:"), std::string::npos);
+}
+
+// A page of a connected drive exports what its refresh read from the drive: not the parameter
+// its firmware does not read, nor its status, and, beside its properties, the composite that
+// holds a setting of its list, which a copy carries. Imported, the composite is stored.
+TEST_F(ExchangeFile, AConnectedPageExportsWhatItReadAndTheCompositeOfItsSettings)
+{
+    MemoryStorage drive;
+    TestDevice online{&drive, false};
+    GatedPage page;
+    page.Init();
+    page.Create(&online);
+    const std::pair<int, MemoryStorage::Value> held[] = {
+        {10, std::int32_t{7}}, {11, std::int32_t{99}}, {12, std::string("0001")}, {13, std::int32_t{5}}};
+    for (const auto& [id, value] : held)
+        drive.objects[{kGatedPage, page.GetInstance()}][id] = value;
+
+    std::ostringstream out;
+    TzExchangeFile::Export(out, page);
+    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{"ExportFileVersion:1.2", "BeginObject:8", "BeginAttributes:",
+                                                          "10:7", "12:0001", "EndAttributes:", "BeginChildren:",
+                                                          "EndChildren:", "EndObject:"}));
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+
+    Workspace target(tmp + "2");
+    auto* copy = dynamic_cast<GatedPage*>(ImportText(target, out.str()));
+    ASSERT_NE(copy, nullptr);
+    std::string control;
+    ASSERT_TRUE(target.db.ReadString(kGatedPage, copy->GetInstance(), 12, control));
+    EXPECT_EQ(control, "0001");
+    EXPECT_TRUE(copy->setting.GetValue());
+    page.Detach();
 }
 
 TEST_F(ExchangeFile, AFileThroughTheFileSystemWithCrLfLineEnds)

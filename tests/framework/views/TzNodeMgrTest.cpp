@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -575,6 +576,72 @@ TEST_F(NodeCopyStop, ACopyAnErrorEndsIsTakenBackAndSaysSoAfterTheError)
                                                                              "at an error.\nNothing was copied."}));
     EXPECT_TRUE(root.GetChildren().empty());
     EXPECT_EQ(top->GetNode()->childCount(), 0);
+}
+
+// A Replace onto a drive already known lost, or from one, asks nothing, copies nothing and
+// says so.
+TEST_F(NodeCopyStop, AReplaceWithADriveKnownLostAsksNothingAndSaysNothingWasCopied)
+{
+    StopAfter(false, -1);
+    ASSERT_TRUE(top->CopyObject("Drive", &drive));
+    ASSERT_EQ(root.GetChildren().size(), 1u);
+    TzObject* older = root.GetChildren().front();
+    ASSERT_TRUE(older->GetChildren()[0]->GetProperties()[1]->SetAsString("older"));
+    line.SetBroken(true);
+    const std::vector<std::string> notDone = {
+        "The copy did not complete: communications with the drive were lost.\nNothing was copied."};
+
+    boxes.Clear();
+    EXPECT_FALSE(driveNode->Overwrite(older));
+    EXPECT_EQ(boxes.Texts(), notDone);
+    boxes.Clear();
+    EXPECT_FALSE(top->Child(older)->Overwrite(&drive));
+    EXPECT_EQ(boxes.Texts(), notDone);
+    EXPECT_EQ(Labels(*older), (std::vector<std::string>{"older", "held 1", "held 2"}));
+    line.SetBroken(false);
+    EXPECT_EQ(Labels(drive), (std::vector<std::string>{"held 0", "held 1", "held 2"}));
+}
+
+// An export of the connected drive whose link goes at its second read writes no file, at a
+// new name or over an older file, which stays as it was, and says that it did not complete;
+// with the link kept the same export writes the drive's values.
+TEST_F(NodeCopyStop, AnExportWhoseLinkIsLostMidwayWritesNoFileAndSaysSo)
+{
+    const std::string older = dir.File("older.uxf");
+    const std::string fresh = dir.File("fresh.uxf");
+    // The drive answers its pages' status reads too.
+    for (TzObject* page : drive.GetChildren())
+        ASSERT_TRUE(static_cast<Page*>(page)->status.Save());
+    {
+        std::ofstream(older, std::ios::binary) << "the older export";
+    }
+    const std::vector<std::string> notDone = {
+        "The export did not complete: communications with the drive were lost.\nThe file was not written."};
+    for (const std::string& file : {older, fresh}) {
+        SCOPED_TRACE(file);
+        StopAfter(false, 1);
+        EXPECT_FALSE(driveNode->Export(file.c_str()));
+        EXPECT_EQ(boxes.Texts(), notDone);
+        EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+    }
+    EXPECT_EQ(ReadAll(older), "the older export");
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+
+    // Known lost before the export: the same.
+    StopAfter(false, 0);
+    drive.GetChildren()[0]->GetProperties()[1]->Refresh(false);
+    ASSERT_TRUE(line.IsBroken());
+    boxes.Clear();
+    EXPECT_FALSE(driveNode->Export(fresh.c_str()));
+    EXPECT_EQ(boxes.Texts(), notDone);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+
+    StopAfter(false, -1);
+    EXPECT_TRUE(driveNode->Export(older.c_str()));
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    const std::string text = ReadAll(older);
+    for (const char* held : {"held 0", "held 1", "held 2"})
+        EXPECT_NE(text.find(held), std::string::npos) << text;
 }
 
 // ---- exchange files ----
