@@ -232,8 +232,8 @@ TEST_P(TavrinBrennOnLineCopy, DroppedOntoTheOtherDriveItWritesNothingToItsSource
     const Frames asked = m_messages.Texts();
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front(), "Are you sure you want to replace the Drive-3?");
-    EXPECT_EQ(SentTo(m_sim, 3, "CHP006"), pair.p006);
-    EXPECT_EQ(SentTo(m_sim, 2, "CHP"), Frames{}) << "the source is only read";
+    EXPECT_EQ(CommandsTo(m_sim, 3, "CHP006"), pair.p006);
+    EXPECT_EQ(CommandsTo(m_sim, 2, "CHP"), Frames{}) << "the source is only read";
     EXPECT_EQ(m_first.Value("SET006"), "1111");
 
     // From the file of a "Copy to Offline and Save" of the first drive, opened again: the file's
@@ -246,7 +246,7 @@ TEST_P(TavrinBrennOnLineCopy, DroppedOntoTheOtherDriveItWritesNothingToItsSource
     m_second.SetValue("SET006", "0000");
     m_sim.ClearLog();
     Drag(m_app->GetOffLineItem()->child(0), to, false);
-    EXPECT_EQ(SentTo(m_sim, 3, "CHP006"), pair.p006);
+    EXPECT_EQ(CommandsTo(m_sim, 3, "CHP006"), pair.p006);
     m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileSave);
     ASSERT_TRUE(m_app->CloseDatabase());
     DBStorage tables(m_install.File("tables"));

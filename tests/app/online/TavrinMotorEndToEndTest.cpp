@@ -16,6 +16,7 @@
 #include "drives/motor/VexaABMotor.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzTestEx.h"
+#include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
