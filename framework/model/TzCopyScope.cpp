@@ -10,6 +10,7 @@
 #include <vector>
 
 struct TzCopyScope::Record {
+    std::uint32_t serial = 0;
     std::set<const TzAttribute*> written;
     std::map<const TzObject*, std::set<int>> held;
 };
@@ -18,6 +19,7 @@ namespace {
 
 // The record of the copy under way (the user-interface thread runs every copy).
 thread_local TzCopyScope::Record* s_current = nullptr;
+thread_local std::uint32_t s_lastSerial = 0;
 
 // The parameters of the writable composites that the drive's properties (and those of the
 // objects below it) list or are fields of.
@@ -46,6 +48,9 @@ TzCopyScope::TzCopyScope()
 {
     if (!s_current) {
         m_record = std::make_unique<Record>();
+        if (++s_lastSerial == 0) // 0 stands for no copy
+            ++s_lastSerial;
+        m_record->serial = s_lastSerial;
         s_current = m_record.get();
     }
 }
@@ -59,6 +64,11 @@ TzCopyScope::~TzCopyScope()
 bool TzCopyScope::Open()
 {
     return s_current != nullptr;
+}
+
+std::uint32_t TzCopyScope::Serial()
+{
+    return s_current ? s_current->serial : 0;
 }
 
 bool TzCopyScope::FirstWriteOf(const TzAttribute& composite)

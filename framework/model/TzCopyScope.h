@@ -5,10 +5,14 @@
 // a copy shares the outer one. A copy gives each composite the source's text once, however
 // many of its settings it meets, whatever the target is thought to hold (the page of a
 // connected drive is read only once it is opened), and it looks for the parameters that a
-// drive's composites hold once.
+// drive's composites hold once. The access a page gives its attributes for a copy (a source
+// not written, a target not read) is the access of a connected drive's parameters: an
+// off-line page's file is read and written as its page has it outside the copy
+// (TzAttribute::IsReadValid).
 
 #include "framework/model/TzModelExport.h"
 
+#include <cstdint>
 #include <memory>
 
 class TzAttribute;
@@ -24,6 +28,9 @@ public:
 
     // Whether a copy is under way.
     static bool Open();
+    // The number of the copy under way (each outermost scope has its own, never 0); 0
+    // outside a copy.
+    static std::uint32_t Serial();
 
     // True the first time the copy under way is about to give the composite a text, false
     // from then on: who is told true writes it. Outside a copy always true.

@@ -25,12 +25,15 @@ namespace tztest {
 
 // A ".tdb" (the user's file, or a storage's working copy) as its tables hold it when this is
 // made: its file and its write-ahead log are copied aside (a working copy is locked by its
-// storage for as long as it is open) and each question reads the copy through a read-only
-// connection of its own. What the program writes later is seen by a StoredFile made later.
+// storage for as long as it is open) and read through a read-only connection of its own.
+// What the program writes later is seen by a StoredFile made later.
 class StoredFile {
 public:
-    // The attribute under which a drive keeps its name.
+    // The attribute under which the drives of most families keep their name (the Vexa and
+    // serial drives keep it under 951; Drive finds a drive by its name whatever the id).
     static constexpr int kDriveName = 0x6FFFF;
+    // The class of a workspace's root folder, whose children are the file's drives.
+    static constexpr int kRootClass = -181;
 
     struct Object {
         int classId = 0;
@@ -44,12 +47,13 @@ public:
         fs::copy_file(path, m_path);
         if (fs::exists(path + "-wal"))
             fs::copy_file(path + "-wal", m_path + "-wal");
+        m_db = platform::Database::Open(m_path, platform::Database::Mode::ReadOnly);
     }
 
     // Every object of the class, in the order of the Objects table.
     std::vector<Object> ObjectsOf(int classId) const
     {
-        platform::Database db = Open();
+        platform::Database& db = m_db;
         auto st = db.Prepare("SELECT Class, Instance, Object FROM Objects WHERE Class = ? ORDER BY Object");
         st.Bind(1, classId);
         std::vector<Object> found;
@@ -59,15 +63,28 @@ public:
     }
     std::optional<Object> Find(int classId, int instance) const
     {
-        platform::Database db = Open();
+        platform::Database& db = m_db;
         auto st = db.Prepare("SELECT Class, Instance, Object FROM Objects WHERE Class = ? AND Instance = ?");
         st.Bind(1, classId).Bind(2, instance);
         return st.Step() ? std::optional<Object>(Row(st)) : std::nullopt;
     }
-    // The object whose text attribute holds the name (a drive by its name, by default).
+    // A drive of the file (an object the root folder links to) by its name: one of its texts
+    // is the name (the families keep it under ids of their own).
+    std::optional<Object> Drive(const std::string& name) const
+    {
+        platform::Database& db = m_db;
+        auto st = db.Prepare("SELECT o.Class, o.Instance, o.Object FROM Objects r "
+                             "JOIN Integers l ON l.Object = r.Object AND l.Attribute = -1 "
+                             "JOIN Objects o ON o.Object = l.Value "
+                             "WHERE r.Class = ? AND EXISTS (SELECT 1 FROM Strings s WHERE s.Object = o.Object AND "
+                             "s.Value = ?) ORDER BY l.rowid");
+        st.Bind(1, kRootClass).Bind(2, name);
+        return st.Step() ? std::optional<Object>(Row(st)) : std::nullopt;
+    }
+    // The first object whose text attribute holds the name.
     std::optional<Object> Named(const std::string& name, int attribute = kDriveName) const
     {
-        platform::Database db = Open();
+        platform::Database& db = m_db;
         auto st = db.Prepare("SELECT o.Class, o.Instance, o.Object FROM Objects o JOIN Strings s ON s.Object = o.Object "
                              "WHERE s.Attribute = ? AND s.Value = ? ORDER BY o.Object");
         st.Bind(1, attribute).Bind(2, name);
@@ -76,7 +93,7 @@ public:
     // The objects that the object's link rows name, in the order the rows were stored.
     std::vector<Object> Children(const Object& parent) const
     {
-        platform::Database db = Open();
+        platform::Database& db = m_db;
         auto st = db.Prepare("SELECT o.Class, o.Instance, o.Object FROM Integers i JOIN Objects o ON o.Object = i.Value "
                              "WHERE i.Object = ? AND i.Attribute = -1 ORDER BY i.rowid");
         st.Bind(1, parent.number);
@@ -125,7 +142,7 @@ public:
     // two files hold the same when their rows are the same.
     std::multiset<std::string> Rows() const
     {
-        platform::Database db = Open();
+        platform::Database& db = m_db;
         std::multiset<std::string> rows;
         for (const char* table : kTables) {
             if (!db.TableExists(table))
@@ -145,7 +162,6 @@ private:
     static constexpr const char* kTables[] = {"Objects", "Integers", "Floats", "Doubles",
                                               "Binary",  "Booleans", "Strings", "Files"};
 
-    platform::Database Open() const { return platform::Database::Open(m_path, platform::Database::Mode::ReadOnly); }
     static Object Row(platform::Statement& st)
     {
         return {static_cast<int>(st.Int64(0)), static_cast<int>(st.Int64(1)), st.Int64(2)};
@@ -153,7 +169,7 @@ private:
     template <typename T>
     std::optional<T> Value(const char* table, const Object& object, int attribute) const
     {
-        platform::Database db = Open();
+        platform::Database& db = m_db;
         auto st = db.Prepare(std::string("SELECT Value FROM ") + table + " WHERE Object = ? AND Attribute = ?");
         st.Bind(1, object.number).Bind(2, attribute);
         if (!st.Step() || st.IsNull(0))
@@ -170,6 +186,7 @@ private:
 
     std::unique_ptr<TempDir> m_dir;
     std::string m_path;
+    mutable platform::Database m_db;
 };
 
 // What one node of the line received, as the simulated drive's log holds it: the command

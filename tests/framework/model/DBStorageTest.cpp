@@ -430,12 +430,18 @@ TEST_F(Workspace, ChildLinksKeepTheirOrderAndDeletingAParentKeepsItsChildren)
 // wrote none; a write after a StoredFile was made is seen by the next one.
 TEST_F(Workspace, AStoredFileReadsTheTablesThroughItsOwnConnection)
 {
-    NewObject(-181);
-    db.WriteString(-181, 1, tztest::StoredFile::kDriveName, "Axis");
+    NewObject(tztest::StoredFile::kRootClass);
+    int drives[2];
+    for (int& number : drives) {
+        db.FindInstance(-600, NewObject(-600), number);
+        db.AddChild(tztest::StoredFile::kRootClass, 1, number);
+    }
+    db.WriteString(-600, 2, 951, "Axis");
+    db.WriteString(-600, 1, 951, "Other");
     int pages[2];
     for (int& number : pages) {
         db.FindInstance(-100, NewObject(-100), number);
-        db.AddChild(-181, 1, number);
+        db.AddChild(-600, 2, number);
     }
     int homing = 0;
     db.FindInstance(-594, NewObject(-594), homing);
@@ -447,9 +453,11 @@ TEST_F(Workspace, AStoredFileReadsTheTablesThroughItsOwnConnection)
     db.WriteBinary(-594, 1, 9, std::vector<std::uint8_t>{1, 2});
 
     const auto check = [&](const tztest::StoredFile& file) {
-        const auto drive = file.Named("Axis");
+        const auto drive = file.Drive("Axis");
         ASSERT_TRUE(drive);
-        EXPECT_EQ(drive->classId, -181);
+        EXPECT_EQ(drive->number, drives[1]);
+        EXPECT_EQ(file.Named("Other", 951)->instance, 1);
+        EXPECT_FALSE(file.Drive("Unnamed"));
         const auto children = file.Children(*drive);
         ASSERT_EQ(children.size(), 2u);
         EXPECT_EQ(children[1].number, pages[1]);
