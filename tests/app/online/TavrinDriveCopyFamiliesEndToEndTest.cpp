@@ -468,13 +468,16 @@ protected:
             return platform::FormatC(serial ? "XET%04d" : "XET%05d", number);
         return {};
     }
-    // The texts the simulated drive holds for the drive's composites (no page is read).
+    // The texts the simulated drive holds for the drive's composites, each of the length the
+    // composite has (what a page holds in memory before it is read): no page is read. (A
+    // serial drive answers a parameter it was never given with "0", no composite's text.)
     static CompositeTexts OnTheDrive(const SimAsciiDrive& sim, TzObject& drive)
     {
         CompositeTexts texts;
         for (const CompositeAt& at : CompositesOf(drive))
             if (const std::string command = ReadCommandOf(drive, at.composite->GetAttribute()); !command.empty())
-                if (std::string text = sim.Value(command); !text.empty())
+                if (std::string text = sim.Value(command);
+                    text.size() == at.composite->GetInternalAsString().size())
                     texts[at.key] = std::move(text);
         return texts;
     }
