@@ -626,8 +626,8 @@ std::string TzAttribute::ErrorText(const TzError& error) const
 bool TzAttribute::HandleReadError(const TzError& error)
 {
     if (IsOffLine()) {
-        // The value is missing from the off-line store: put the current one there.
-        Save();
+        // The file holds no value: the attribute gives the one it holds (its default), and
+        // reading stores nothing (only a change, a copy or a save writes into a workspace).
         return true;
     }
     const TzStorage* storage = GetStorage();

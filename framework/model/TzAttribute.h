@@ -227,9 +227,9 @@ protected:
     // after the name and ": " when the attribute has a name.
     std::string ErrorText(const TzError& error) const;
     // The handling of a TzError raised by a storage read during a refresh. Off line the
-    // value was missing: the current value is saved and the refresh goes on (true). On
-    // line the refresh fails (false) after asking, unless the storage says not to ask,
-    // whether the parameter is to be read in future; No makes it unreadable.
+    // value was missing: the current value stays, nothing is stored, and the refresh goes
+    // on (true). On line the refresh fails (false) after asking, unless the storage says
+    // not to ask, whether the parameter is to be read in future; No makes it unreadable.
     bool HandleReadError(const TzError& error);
     // Asks the question of the text followed by the access question; No makes the
     // attribute unreadable.

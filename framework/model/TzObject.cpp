@@ -107,9 +107,8 @@ std::unordered_map<std::string, TzAttribute*> ExtrasByKey(TzObject& object)
     return extras;
 }
 
-// The values of an off-line object that it stores outside its property list (a status
-// whose row is missing is written with its current value by the refresh before an
-// export), in the order the object names them.
+// The values of an off-line object that it stores outside its property list (those the
+// file holds a row for), in the order the object names them.
 std::vector<TzAttribute*> StoredExtras(TzObject& object)
 {
     std::vector<TzAttribute*> stored;
@@ -130,8 +129,8 @@ std::vector<TzAttribute*> StoredExtras(TzObject& object)
 }
 
 // Stores the current value of each attribute of the list that an off-line refresh reads and
-// that has no row yet: the value such a refresh would otherwise write into the workspace (an
-// export's, a page's), so that reading a stored object never changes it.
+// that has no row yet: an object this build stores (or moves to a class of its own) holds
+// every value it reads. (A read of a value the file holds none of stores nothing.)
 void StoreMissing(const TzObject::AttributeList& attributes)
 {
     for (TzAttribute* attribute : attributes)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -188,6 +189,18 @@ private:
     std::string m_path;
     mutable platform::Database m_db;
 };
+
+// The file as saved before the program wrote its check value (a file changed by hand or by
+// an earlier build): both header words of it zero.
+inline void TakeOffCheckValue(const std::string& path)
+{
+    std::fstream bytes(path, std::ios::in | std::ios::out | std::ios::binary);
+    const char zeros[4] = {};
+    bytes.seekp(60);
+    bytes.write(zeros, 4);
+    bytes.seekp(68);
+    bytes.write(zeros, 4);
+}
 
 // What one node of the line received, as the simulated drive's log holds it: the command
 // text of each frame addressed to the node ("XHP010060101"), in order, since the log was

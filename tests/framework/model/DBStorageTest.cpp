@@ -564,14 +564,7 @@ TEST(DBStorageTarsk, ARemappedObjectTakesAFreeInstanceWhereItsClassAndInstanceAr
         platform::Database raw = platform::Database::Open(file.string());
         raw.ExecScript("INSERT INTO Objects (Class, Instance) VALUES (-600, 5)");
     }
-    {
-        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-        const char zeros[4] = {};
-        bytes.seekp(60);
-        bytes.write(zeros, 4);
-        bytes.seekp(68);
-        bytes.write(zeros, 4);
-    }
+    tztest::TakeOffCheckValue(file.string());
     DBStorage db(tmp);
     db.SetTarsk(true);
     db.OpenDB(file.string());

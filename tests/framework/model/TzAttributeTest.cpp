@@ -179,15 +179,23 @@ TEST_F(AttributeFixture, FailedWritesGoToTheWarningHistoryAndKeepTheValue)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST_F(AttributeFixture, FailedReadsOnLineAskOffLineSaveTheCurrentValue)
+TEST_F(AttributeFixture, FailedReadsOnLineAskOffLineKeepTheCurrentValueAndStoreNothing)
 {
     std::unique_ptr<TzStringAttribute> text(MakeText(object, 5, "Gain"));
     text->SetAsString("kept");
     storage.objects.begin()->second.erase(5);
 
-    // Off line the missing value is written back.
+    // Off line a value the file holds none of reads as the one held, and nothing is stored:
+    // reading never changes a workspace.
+    text->AddObserver(&log);
+    const int writes = storage.writes;
     EXPECT_TRUE(text->Refresh(false));
-    EXPECT_EQ(Stored<std::string>(5), "kept");
+    EXPECT_TRUE(text->Refresh(true));
+    EXPECT_EQ(text->GetAsString(), "kept");
+    EXPECT_FALSE(IsStored(5));
+    EXPECT_EQ(storage.writes, writes);
+    EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::ValueChanged}) << "the forced refresh's redisplay";
+    text->RemoveObserver(&log);
 
     device.SetOffLine(false);
     storage.failReads = true;
