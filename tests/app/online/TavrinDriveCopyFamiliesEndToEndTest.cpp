@@ -368,9 +368,8 @@ TEST_P(TavrinMotorCopy, ACustomMotorCopiedOffLineAndPastedBackEndsWithExactlyThe
     for (const auto& [id, value] : data) {
         TzAttribute* kept = ById(*stored, page, id);
         ASSERT_NE(kept, nullptr) << id;
-        kept->Refresh(false);
         std::string held;
-        ASSERT_TRUE(Held(*kept, held)) << id;
+        ASSERT_TRUE(StoredHeld(*kept, held)) << id;
         EXPECT_EQ(held, std::to_string(value)) << "stored " << id;
     }
 
