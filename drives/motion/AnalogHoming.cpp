@@ -349,10 +349,6 @@ void AnalogHoming::Copy(TzObject* source, bool)
     }
     other->SetPolarityAccess(Access::Both);
     SetPolarityAccess(Access::Both);
-    // Off line a value is written only where it can be read too: what the copy gave the
-    // write-only polarity is stored now that it can be.
-    if (GetDevice() && GetDevice()->IsOffLine())
-        (FlagForm() ? Flag() : Control()).Save();
 }
 
 void AnalogHoming::CopyPolarityInto(AnalogHoming& other, bool toFlag)

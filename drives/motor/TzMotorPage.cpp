@@ -16,6 +16,7 @@
 #include "drives/tuning/TzTuningless.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCommutationRS.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLinearMotorRS.h"
@@ -353,6 +354,8 @@ void TzMotorPage::Copy(TzObject* source, bool deep)
             break;
         case motor_page::OwnCopy::PwmGated: {
             // A source without the PWM frequency has none to give: the target keeps its own.
+            // The copy's access is a connected drive's (a file is read and written as held).
+            const TzCopyScope copy;
             const bool sourceHasPwm = page && page->Firmware() >= m_record.pwmFrom;
             if (page)
                 page->ApplyCopySourceGates();
@@ -671,11 +674,6 @@ void TzMotorPage::WarnBissAngleSearch()
 
 void TzMotorPage::SetPwmAccess(bool readable, bool writable)
 {
-    // A file's value is read and stored only where it is both readable and writable: a page
-    // of a file at either end of a copy keeps both (a source read only would give its
-    // default for what the file holds, a target written only would store nothing).
-    if (GetDevice() && GetDevice()->IsOffLine())
-        readable = writable = readable || writable;
     if (TzAttribute* pwm = Find("PWM Switching Frequency")) {
         pwm->SetReadable(readable);
         pwm->SetWritable(writable);

@@ -4,6 +4,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
@@ -80,12 +81,8 @@ void TzGainTuningBase::ApplyGates(GateForm form)
 {
     if (m_record.page.gates.empty())
         return;
-    // The copy forms keep a connected drive's parameters from being read or written. A file
-    // reads and writes a value only together (it holds what its firmware has), so a page
-    // in a file (or held by no device) takes them as its firmware has them: a source is
-    // read from its file, and a target's file keeps what it is given.
-    if (!IsOnLine(this))
-        form = GateForm::Apply;
+    // The copy forms keep a connected drive's parameters from being read or written; a file
+    // is read and written as its page has it outside the copy (TzCopyScope).
     const bool ownVersion = GetDevice() && GetVersion() && !m_record.page.gatesByDrive;
     m_body.ApplyGates(m_record.page, ownVersion ? GetVersion() : DriveFirmware(this), form);
 }
@@ -258,6 +255,9 @@ void TzGainTuningBase::Copy(TzObject* source, bool)
 
 void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
 {
+    // One copy from the gates on: their access is a connected drive's, a file's page is read
+    // and written as it holds its values.
+    const TzCopyScope copy;
     source.ApplyGates(GateForm::CopySource);
     ApplyGates(GateForm::CopyTarget);
     const std::uint32_t firmware = DriveFirmware(this);
@@ -271,7 +271,6 @@ void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
     // A composite goes over by its held text, less the fields this firmware does not write,
     // once a copy: where it or a field of it comes first, whatever this page is thought to
     // hold.
-    const TzCopyScope copy;
     const auto takeComposite = [&](TzAttribute& target, TzAttribute& held) {
         if (TzCopyScope::FirstWriteOf(target))
             target.SetAsString(m_body.KeepUnwrittenFields(m_record.page, &target, held.GetAsString(), firmware));
@@ -279,7 +278,7 @@ void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
         if (!from[i]->IsReadable() || !to[i]->IsWritable())
             continue;
-        from[i]->Refresh(false);
+        TzReadForCopy(*from[i]);
         if (dynamic_cast<TzCompositeAttribute*>(to[i]) && dynamic_cast<TzCompositeAttribute*>(from[i])) {
             takeComposite(*to[i], *from[i]);
             continue;

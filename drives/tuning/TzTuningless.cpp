@@ -7,6 +7,8 @@
 #include "drives/tuning/TzGainTuning.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUpdate.h"
 
@@ -233,6 +235,7 @@ void TzTuningless::SameClassCopy(TzTuningless& from)
     // The values go over as TzObject::Copy takes them, and the interlocking composite whole,
     // as the source holds it, written once after them and only where this page's firmware
     // has it; the source reads it where its own firmware has it.
+    const TzCopyScope copy;
     const bool gated = !m_record.page.gates.empty();
     if (gated) {
         from.ApplyGates(GateForm::Apply);
@@ -242,7 +245,7 @@ void TzTuningless::SameClassCopy(TzTuningless& from)
     TzCompositeAttribute* kept = composite_copy::CompositeOf(fields);
     TzCompositeAttribute* source = composite_copy::CompositeOf(from.KeptFields());
     if (source)
-        source->Refresh(false);
+        TzReadForCopy(*source);
     composite_copy::CopyPropertiesExcept(*this, from, kept);
     if (gated) {
         from.ApplyGates(GateForm::Apply);

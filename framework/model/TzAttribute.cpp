@@ -3,6 +3,7 @@
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDefault.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzMsgBox.h"
@@ -252,15 +253,45 @@ void TzAttribute::CheckSupported()
     }
 }
 
+void TzAttribute::SetReadable(bool readable)
+{
+    KeepOwnAccess();
+    m_bReadable = readable;
+}
+
+void TzAttribute::SetWritable(bool writable)
+{
+    KeepOwnAccess();
+    m_bWritable = writable;
+}
+
+void TzAttribute::KeepOwnAccess()
+{
+    // Only a stored page's access is its file's: a page made during the copy sets up its own.
+    const std::uint32_t copy = TzCopyScope::Number();
+    if (copy == 0 || m_accessCopy == copy || !m_pObject || m_pObject->GetInstance() < 1)
+        return;
+    m_accessCopy = copy;
+    m_bOwnReadable = m_bReadable;
+    m_bOwnWritable = m_bWritable;
+}
+
+bool TzAttribute::HeldByFile() const
+{
+    if (m_accessCopy != 0 && m_accessCopy == TzCopyScope::Number())
+        return m_bOwnReadable && m_bOwnWritable;
+    return m_bReadable && m_bWritable;
+}
+
 bool TzAttribute::IsReadValid()
 {
-    return m_rDevice && m_pObject && m_bReadable && (!m_rDevice->IsOffLine() || m_bWritable)
+    return m_rDevice && m_pObject && m_bReadable && (!m_rDevice->IsOffLine() || HeldByFile())
         && m_pObject->GetInstance() > 0;
 }
 
 bool TzAttribute::IsWriteValid()
 {
-    return m_rDevice && m_pObject && m_bWritable && (!m_rDevice->IsOffLine() || m_bReadable)
+    return m_rDevice && m_pObject && m_bWritable && (!m_rDevice->IsOffLine() || HeldByFile())
         && m_pObject->GetInstance() > 0;
 }
 
@@ -595,8 +626,8 @@ std::string TzAttribute::ErrorText(const TzError& error) const
 bool TzAttribute::HandleReadError(const TzError& error)
 {
     if (IsOffLine()) {
-        // The value is missing from the off-line store: put the current one there.
-        Save();
+        // The file holds no value: the attribute gives the one it holds (its default), and
+        // reading stores nothing (only a change, a copy or a save writes into a workspace).
         return true;
     }
     const TzStorage* storage = GetStorage();

@@ -104,9 +104,11 @@ public:
     bool IsValueCenter() const { return m_bValueCenter; }
     virtual void SetStringTypeValue(bool on) { m_bStringTypeValue = on; }
     bool IsStringTypeValue() const { return m_bStringTypeValue; }
-    void SetReadable(bool readable) { m_bReadable = readable; }
+    // Within a copy (TzCopyScope) the access set is the copy's, for a connected drive: the
+    // access the attribute had before is kept for its off-line gates (IsReadValid).
+    void SetReadable(bool readable);
     bool IsReadable() const { return m_bReadable; }
-    void SetWritable(bool writable) { m_bWritable = writable; }
+    void SetWritable(bool writable);
     bool IsWritable() const { return m_bWritable; }
     void SetSupported(bool supported) { m_bSupported = supported; }
     bool IsSupported() const { return m_bSupported; }
@@ -117,6 +119,11 @@ public:
     // Firmware gating: outside the owner's version range the attribute becomes
     // unsupported with id -1 for good.
     void CheckSupported();
+    // The read and write gates: a device, an owner with an instance, and the attribute
+    // readable (writable). Off line the attribute is read and written only where its file
+    // holds it: where it is both readable and writable, as its page has it outside a copy
+    // (a copy's source is read from its file and a target's file keeps what it is given,
+    // whatever one-way access the copy gives them for a connected drive).
     virtual bool IsReadValid();
     virtual bool IsWriteValid();
     void SetDulanOhtMode(bool on) { m_bDulanOhtMode = on; }
@@ -220,9 +227,9 @@ protected:
     // after the name and ": " when the attribute has a name.
     std::string ErrorText(const TzError& error) const;
     // The handling of a TzError raised by a storage read during a refresh. Off line the
-    // value was missing: the current value is saved and the refresh goes on (true). On
-    // line the refresh fails (false) after asking, unless the storage says not to ask,
-    // whether the parameter is to be read in future; No makes it unreadable.
+    // value was missing: the current value stays, nothing is stored, and the refresh goes
+    // on (true). On line the refresh fails (false) after asking, unless the storage says
+    // not to ask, whether the parameter is to be read in future; No makes it unreadable.
     bool HandleReadError(const TzError& error);
     // Asks the question of the text followed by the access question; No makes the
     // attribute unreadable.
@@ -259,6 +266,10 @@ protected:
     bool SetValueProtocol(T& value, const T& newValue, Write write);
 
     bool FieldExists() const;
+    // Off line: whether the file holds the value (see IsReadValid).
+    bool HeldByFile() const;
+    // The access before the copy under way first changed it, kept once a copy.
+    void KeepOwnAccess();
     // The character positions of a composite field, counted down from the leftmost one,
     // which is D<width>: "D28" for one character, "D28-D26" for three.
     static std::string FieldPositionText(int width, int start, int length);
@@ -330,6 +341,11 @@ private:
     std::string m_name;
     std::string m_defaultText;
     std::unique_ptr<OwnTexts> m_texts;
+    // The copy (TzCopyScope::Serial) that changed the access last, and the access the
+    // attribute had before that copy changed it.
+    std::uint32_t m_accessCopy = 0;
+    bool m_bOwnReadable = true;
+    bool m_bOwnWritable = true;
     bool m_bEnabled = true;
     bool m_bSupported = true;
     bool m_bDulanOhtMode = false;

@@ -9,7 +9,10 @@
 // reads the target's text first, so that the others stay as the target holds them. A drive
 // it talks to answers each read of the copy once (a read made again gets the first reply
 // while nothing was written to that drive since) and takes each value once: a parameter
-// given again the text the copy last gave it is not written again.
+// given again the text the copy last gave it is not written again. The access a page gives
+// its attributes for a copy (a source not written, a target not read) is the access of a
+// connected drive's parameters: an off-line page's file is read and written as its page has
+// it outside the copy (TzAttribute::IsReadValid).
 
 #include "framework/model/TzModelExport.h"
 

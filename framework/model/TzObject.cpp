@@ -147,8 +147,8 @@ std::vector<TzAttribute*> ExportedExtras(TzObject& object)
 }
 
 // Stores the current value of each attribute of the list that an off-line refresh reads and
-// that has no row yet: the value such a refresh would otherwise write into the workspace (an
-// export's, a page's), so that reading a stored object never changes it.
+// that has no row yet: an object this build stores (or moves to a class of its own) holds
+// every value it reads. (A read of a value the file holds none of stores nothing.)
 void StoreMissing(const TzObject::AttributeList& attributes)
 {
     for (TzAttribute* attribute : attributes)

@@ -9,9 +9,11 @@
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzObject.h"
+#include "tests/support/AsStored.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,7 +78,23 @@ inline std::vector<CompositeAt> CompositesOf(TzObject& drive)
 
 using CompositeTexts = std::map<std::string, std::string>;
 
-// The texts as the storage holds them (each composite read again first).
+// The texts a workspace file holds for the drive's composites, read from the file's tables
+// (no page of the drive is read): the drive's objects give only their classes, instances and
+// ids. A composite the file holds no row for is left out.
+inline CompositeTexts StoredTextsOf(const StoredFile& file, TzObject& drive)
+{
+    CompositeTexts texts;
+    for (const CompositeAt& at : CompositesOf(drive)) {
+        const TzObject* owner = at.composite->GetObject();
+        const std::optional<StoredFile::Object> object = file.Find(owner->GetClass(), owner->GetInstance());
+        if (const auto text = object ? file.String(*object, at.composite->GetAttribute()) : std::nullopt)
+            texts[at.key] = *text;
+    }
+    return texts;
+}
+
+// The texts as the storage holds them (each composite read again first): for a drive whose
+// pages a step after the check does not take.
 inline CompositeTexts TextsOf(const std::vector<CompositeAt>& composites)
 {
     CompositeTexts texts;

@@ -3,13 +3,16 @@
 // of values a test sets, and the check that they come back exactly, in an order that gives
 // each its meaning.
 
+#include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzDevice.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzOptions.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "platform/CText.h"
+#include "tests/support/AsStored.h"
 #include "tests/support/HeldValues.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,6 +69,37 @@ inline std::string HeldText(TzAttribute& attribute, double value)
     return std::to_string(static_cast<std::uint32_t>(value));
 }
 
+// The value the attribute's workspace file holds for it, as `Held` gives it, read from the
+// file's tables (no page is read): false where the file holds none, or for a kind that is
+// neither a count nor a factor.
+inline bool StoredHeld(TzAttribute& attribute, std::string& held)
+{
+    TzObject* owner = attribute.GetObject();
+    auto* db = owner && owner->GetDevice() ? dynamic_cast<DBStorage*>(owner->GetDevice()->GetStorage()) : nullptr;
+    if (!db)
+        return false;
+    const StoredFile file(db->GetTmpName());
+    const std::optional<StoredFile::Object> object = file.Find(owner->GetClass(), owner->GetInstance());
+    if (!object)
+        return false;
+    if (dynamic_cast<TzFloatAttribute*>(&attribute)) {
+        const std::optional<double> value = file.Float(*object, attribute.GetAttribute());
+        if (value)
+            held = platform::FormatC("%a", static_cast<double>(static_cast<float>(*value)));
+        return value.has_value();
+    }
+    const std::optional<std::int64_t> value = file.Integer(*object, attribute.GetAttribute());
+    if (!value)
+        return false;
+    if (dynamic_cast<TzUlongAttribute*>(&attribute))
+        held = std::to_string(static_cast<std::uint32_t>(*value));
+    else if (dynamic_cast<TzLongAttribute*>(&attribute))
+        held = std::to_string(static_cast<std::int32_t>(*value));
+    else
+        return false;
+    return true;
+}
+
 // The drive's "Displayed Units" set to the option whose text has the word.
 inline void SetUnits(TzObject& drive, const std::string& word)
 {
@@ -107,13 +142,13 @@ inline void ExpectCopiedBackExactly(TzObject& connected, std::span<const HeldRow
 
     TzObject* stored = copySaveAndReopen();
     ASSERT_NE(stored, nullptr);
-    // The file's drive holds exactly what the connected drive held.
+    // The file's drive holds exactly what the connected drive held: its tables say so, and
+    // none of its pages is read before it is taken back.
     for (const HeldRow& row : rows) {
         TzAttribute* kept = ById(*stored, row.page, row.id);
         ASSERT_NE(kept, nullptr) << row.id;
-        kept->Refresh(false);
         std::string held;
-        ASSERT_TRUE(Held(*kept, held)) << kept->GetName();
+        ASSERT_TRUE(StoredHeld(*kept, held)) << kept->GetName();
         EXPECT_EQ(held, HeldText(*kept, row.first)) << "stored " << kept->GetName();
     }
     SetUnits(connected, "Metric");

@@ -18,6 +18,8 @@
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/motor/TzMotorPage.h"
@@ -30,6 +32,8 @@
 #include "tests/drives/models/CompositeCopyRules.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
+#include "tests/support/AsStored.h"
+#include "tests/support/CompositeTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -364,9 +368,8 @@ TEST_P(TavrinMotorCopy, ACustomMotorCopiedOffLineAndPastedBackEndsWithExactlyThe
     for (const auto& [id, value] : data) {
         TzAttribute* kept = ById(*stored, page, id);
         ASSERT_NE(kept, nullptr) << id;
-        kept->Refresh(false);
         std::string held;
-        ASSERT_TRUE(Held(*kept, held)) << id;
+        ASSERT_TRUE(StoredHeld(*kept, held)) << id;
         EXPECT_EQ(held, std::to_string(value)) << "stored " << id;
     }
 
@@ -438,16 +441,78 @@ const Rewritten kFirmwareRules[] = {{VexaNDrive::kClassId, 428, 0, "0"}};
 
 class TavrinCompositeCopy : public TavrinDriveCopyFamilies {
 protected:
-    // Each composite written with the pattern and read back; the texts the drive holds then.
-    CompositeTexts Hold(TzObject& drive, const std::string& pattern)
+    // Each composite written with the pattern (where the program takes it), as a user sets it
+    // on the drive's pages; the texts the simulated drive holds then.
+    CompositeTexts Hold(SimAsciiDrive& sim, TzObject& drive, const std::string& pattern)
     {
         for (const CompositeAt& at : CompositesOf(drive))
             at.composite->SetAsString(Patterned(at.composite->GetInternalAsString(), pattern));
-        for (const CompositeAt& at : CompositesOf(drive))
-            at.composite->Refresh(true);
         // The reset question a write raises comes when the program is idle again.
         RunEventsFor(300);
-        return TextsOf(drive);
+        return OnTheDrive(sim, drive);
+    }
+    // The read command under which the simulated drive keeps a parameter: by its data class
+    // (a serial drive numbers its extended parameters with four digits, a Solt drive its
+    // parameters in hexadecimal); empty for a class the simulated drive keeps no text of.
+    static std::string ReadCommandOf(const TzObject& drive, int id)
+    {
+        const int dataClass = id >> 16;
+        const int number = id & 0xFFFF;
+        if (drive.GetClass() == SoltDrive::kClassId)
+            return dataClass == 0 ? platform::FormatC("SET%03X", number) : std::string();
+        const bool serial = drive.GetClass() == BrennDrive::kClassId || drive.GetClass() == PramoDrive::kClassId;
+        if (dataClass == 0 || dataClass == (serial ? 5 : 6))
+            return platform::FormatC("SET%03d", number);
+        if (dataClass == (serial ? 6 : 9) || dataClass == (serial ? 7 : 10))
+            return platform::FormatC(serial ? "XET%04d" : "XET%05d", number);
+        return {};
+    }
+    // The texts the simulated drive holds for the drive's composites, each of the length the
+    // composite has (what a page holds in memory before it is read): no page is read. (A
+    // serial drive answers a parameter it was never given with "0", no composite's text.)
+    static CompositeTexts OnTheDrive(const SimAsciiDrive& sim, TzObject& drive)
+    {
+        CompositeTexts texts;
+        for (const CompositeAt& at : CompositesOf(drive))
+            if (const std::string command = ReadCommandOf(drive, at.composite->GetAttribute()); !command.empty())
+                if (std::string text = sim.Value(command);
+                    text.size() == at.composite->GetInternalAsString().size())
+                    texts[at.key] = std::move(text);
+        return texts;
+    }
+    // Each composite of the drive given, on the simulated drive alone, a text of the length
+    // it holds there made of the pattern.
+    static void HoldOnTheDrive(SimAsciiDrive& sim, TzObject& drive, const std::string& pattern)
+    {
+        const CompositeTexts held = OnTheDrive(sim, drive);
+        for (const CompositeAt& at : CompositesOf(drive))
+            if (const auto text = held.find(at.key); text != held.end())
+                sim.SetValue(ReadCommandOf(drive, at.composite->GetAttribute()), Patterned(text->second, pattern));
+    }
+    // Of the expected texts those the simulated drive keeps.
+    static CompositeTexts KeptByTheDrive(const CompositeTexts& expected, const CompositeTexts& onTheDrive)
+    {
+        CompositeTexts kept;
+        for (const auto& [key, text] : expected)
+            if (onTheDrive.contains(key))
+                kept[key] = text;
+        return kept;
+    }
+    // The program's drives found again, as a new scan attaches them (a Solt drive, which no
+    // scan looks for, attached again): every page of them unread.
+    std::vector<TzObject*> FindAgain()
+    {
+        TzOnLine& online = m_app->GetOnLine();
+        if (std::string(GetParam().name) == "Solt") {
+            online.RemoveAllDrives();
+            return {AttachSoltDrive(online)};
+        }
+        online.Refresh();
+        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
+        std::vector<TzObject*> drives = online.GetChildren();
+        std::sort(drives.begin(), drives.end(),
+                  [](TzObject* a, TzObject* b) { return a->GetNodeNum() < b->GetNodeNum(); });
+        return drives;
     }
     // The head of the frame that writes the parameter (a Solt drive numbers its parameters
     // in hexadecimal).
@@ -500,16 +565,24 @@ TEST_P(TavrinCompositeCopy, EveryCompositeIsKeptByTheFileAndWrittenBackWhole)
         SCOPED_TRACE(pattern);
         m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
         ASSERT_TRUE(m_app->IsDatabaseOpen());
-        const CompositeTexts held = Hold(*connected, pattern);
+        const CompositeTexts held = Hold(m_drive, *connected, pattern);
         ASSERT_FALSE(held.empty());
+        // The drive attached again: none of its pages holds what was set on it.
+        const std::vector<TzObject*> found = FindAgain();
+        ASSERT_EQ(found.size(), 1u);
+        connected = found.front();
+        node = TzWorkspaceView::NodeMgrOf(ItemOf(m_app->GetOnLineNodeMgr()->GetNode(), connected));
+        ASSERT_NE(node, nullptr);
         TzObject* file = CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs,
                                            std::string(family.name) + pattern + ".tdb", false);
         ASSERT_NE(file, nullptr);
-        // (The file's drive is a copy too: of the pages the family copies.)
+        // (The file's drive is a copy too: of the pages the family copies.) The file's tables
+        // say what it holds: no page of the file's drive is read before it is taken back.
         const CompositeTexts expected = Copied(connected->GetClass(), held, kFirmwareRules);
-        EXPECT_EQ(Differences(expected, TextsOf(*file)), std::vector<std::string>{}) << "in the file";
+        EXPECT_EQ(Differences(expected, StoredTextsOf(StoredFile(m_saveAs), *file)), std::vector<std::string>{})
+            << "in the file";
 
-        Hold(*connected, "0000");
+        HoldOnTheDrive(m_drive, *connected, "0000");
         m_sim.ClearLog();
         TakeBack(file, *node);
         // The Brenn drive's motor type (7, which no option names) goes first, as held.
@@ -523,13 +596,17 @@ TEST_P(TavrinCompositeCopy, EveryCompositeIsKeptByTheFileAndWrittenBackWhole)
                 EXPECT_TRUE(texts.contains(frame.substr(head.size()))) << frame << " for " << *texts.begin();
             }
         }
-        EXPECT_EQ(Differences(expected, TextsOf(*connected)), std::vector<std::string>{}) << "on the drive";
+        const CompositeTexts onTheDrive = OnTheDrive(m_drive, *connected);
+        EXPECT_EQ(Differences(KeptByTheDrive(expected, onTheDrive), onTheDrive), std::vector<std::string>{})
+            << "on the drive";
         ASSERT_TRUE(m_app->CloseDatabase());
     }
 
     // One setting of a composite over digits no option names, changed on line: its digit
     // alone changes, and a setting over another digit still shows the invalid entry.
-    Hold(*connected, "7777");
+    Hold(m_drive, *connected, "7777");
+    for (const CompositeAt& at : CompositesOf(*connected))
+        at.composite->Refresh(true);
     for (const CompositeAt& at : CompositesOf(*connected)) {
         std::vector<TzIndexSelection*> choices;
         for (TzAttribute* member : at.composite->GetFieldMembers())
@@ -605,21 +682,24 @@ TEST_P(TavrinCompositeOnLineCopy, CopiedAndPastedOntoTheOtherDriveEveryComposite
     arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance(arguments));
-    const std::vector<TzObject*> drives = TwoDrivesOnLine::Found(*m_app, m_messages);
+    std::vector<TzObject*> drives = TwoDrivesOnLine::Found(*m_app, m_messages);
     ASSERT_EQ(drives.size(), 2u);
-    TzObject& source = *drives[0];
-    TzObject& target = *drives[1];
-    ASSERT_EQ(source.GetClass(), target.GetClass());
+    ASSERT_EQ(drives[0]->GetClass(), drives[1]->GetClass());
     m_messages.AnswerAlways("The drive must be reset to make your change take effect. Reset drive now?",
                             platform::MsgAnswer::kNo);
-    TzNodeMgr* from = TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, &source));
-    TzNodeMgr* to = TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, &target));
-    ASSERT_TRUE(from && to);
     for (const char* pattern : {"7777", "ABCD"}) {
         SCOPED_TRACE(pattern);
-        const CompositeTexts held = Hold(source, pattern);
+        const CompositeTexts held = Hold(*m_drives.first, *drives[0], pattern);
         ASSERT_FALSE(held.empty());
-        Hold(target, "0000");
+        HoldOnTheDrive(*m_drives.second, *drives[1], "0000");
+        // Both drives attached again: none of their pages holds what was set on them.
+        drives = FindAgain();
+        ASSERT_EQ(drives.size(), 2u);
+        TzObject& source = *drives[0];
+        TzObject& target = *drives[1];
+        TzNodeMgr* from = TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, &source));
+        TzNodeMgr* to = TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, &target));
+        ASSERT_TRUE(from && to);
         m_sim.ClearLog();
         m_messages.Clear();
         ASSERT_TRUE(from->OnCmdMsg(TzCommandId::kCopy, nullptr));
@@ -637,8 +717,10 @@ TEST_P(TavrinCompositeOnLineCopy, CopiedAndPastedOntoTheOtherDriveEveryComposite
                     EXPECT_TRUE(texts.contains(frame.substr(head.size()))) << frame << " for " << *texts.begin();
                 }
         }
-        EXPECT_EQ(Differences(expected, TextsOf(target)), std::vector<std::string>{}) << "on the other drive";
-        EXPECT_EQ(Differences(held, TextsOf(source)), std::vector<std::string>{}) << "the source";
+        const CompositeTexts onTarget = OnTheDrive(*m_drives.second, target);
+        EXPECT_EQ(Differences(KeptByTheDrive(expected, onTarget), onTarget), std::vector<std::string>{})
+            << "on the other drive";
+        EXPECT_EQ(Differences(held, OnTheDrive(*m_drives.first, source)), std::vector<std::string>{}) << "the source";
     }
 }
 

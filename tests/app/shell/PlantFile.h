@@ -2,15 +2,26 @@
 // A workspace file made by the program's own objects before the program starts: the drives
 // of the Insert commands, saved as a ".tdb".
 
+#include "app/shell/TzAppMenus.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzNewDriveTypeDlg.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzObject.h"
+#include "framework/views/TzMenuTable.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/Database.h"
+#include "tests/support/AsStored.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDialog>
+#include <QListWidget>
+#include <QMenu>
+
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +64,38 @@ inline std::multiset<std::string> FileRows(const std::string& path)
         }
     }
     return rows;
+}
+
+// The Insert entries of the database node's registered menu that make a drive.
+inline std::vector<unsigned> InsertDriveCommands()
+{
+    if (!TzMenuTable::Has(TzOffLineDBNodeMgr::kMenuId))
+        TzAppMenus::Register();
+    std::unique_ptr<QMenu> bar(TzMenuTable::Build(TzOffLineDBNodeMgr::kMenuId));
+    std::vector<unsigned> commands;
+    const QList<QAction*> popups = bar ? bar->actions() : QList<QAction*>();
+    if (popups.size() <= TzOffLineDBNodeMgr::kMenuSubIndex)
+        return commands;
+    QMenu* popup = popups[TzOffLineDBNodeMgr::kMenuSubIndex]->menu();
+    for (QAction* action : popup ? popup->actions() : QList<QAction*>())
+        if (const unsigned command = action->data().toUInt(); TzOffLineDBNodeMgr::DriveClassOfCommand(command))
+            commands.push_back(command);
+    return commands;
+}
+
+// A Fenn insert's model dialog given the model (rejected when it lists none of that name);
+// none for another dialog.
+inline std::optional<int> ChooseFennModel(QDialog& dialog, const std::string& model)
+{
+    auto* models = dynamic_cast<TzNewDriveTypeDlg*>(&dialog);
+    if (!models)
+        return std::nullopt;
+    const auto found = models->List()->findItems(QString::fromStdString(model), Qt::MatchExactly);
+    if (found.isEmpty())
+        return static_cast<int>(QDialog::Rejected);
+    models->List()->setCurrentItem(found.front());
+    static_cast<QDialog*>(models)->accept();
+    return static_cast<int>(QDialog::Accepted);
 }
 
 } // namespace tztest

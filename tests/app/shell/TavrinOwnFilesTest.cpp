@@ -63,23 +63,6 @@ const Edition kEditions[] = {
     {"LINEAR", [](TzMorvaneApp& app) { app.SetLinearMode(true); }},
 };
 
-// The Insert entries of the database node's registered menu.
-std::vector<unsigned> InsertCommands()
-{
-    if (!TzMenuTable::Has(TzOffLineDBNodeMgr::kMenuId))
-        TzAppMenus::Register();
-    std::unique_ptr<QMenu> bar(TzMenuTable::Build(TzOffLineDBNodeMgr::kMenuId));
-    std::vector<unsigned> commands;
-    const QList<QAction*> popups = bar ? bar->actions() : QList<QAction*>();
-    if (popups.size() <= TzOffLineDBNodeMgr::kMenuSubIndex)
-        return commands;
-    QMenu* popup = popups[TzOffLineDBNodeMgr::kMenuSubIndex]->menu();
-    for (QAction* action : popup ? popup->actions() : QList<QAction*>())
-        if (const unsigned command = action->data().toUInt(); TzOffLineDBNodeMgr::DriveClassOfCommand(command))
-            commands.push_back(command);
-    return commands;
-}
-
 // Every row of a file: the objects and the rows of each value table, with the object
 // numbers that key them.
 using Rows = std::multiset<std::string>;
@@ -221,19 +204,13 @@ protected:
     std::string m_fennModel;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         m_dialogTitles.push_back(dialog.windowTitle().toStdString());
-        if (auto* models = dynamic_cast<TzNewDriveTypeDlg*>(&dialog)) {
-            const auto found = models->List()->findItems(QString::fromStdString(m_fennModel), Qt::MatchExactly);
-            if (found.isEmpty())
-                return static_cast<int>(QDialog::Rejected);
-            models->List()->setCurrentItem(found.front());
-            static_cast<QDialog*>(models)->accept();
-            return static_cast<int>(QDialog::Accepted);
-        }
+        if (const std::optional<int> chosen = ChooseFennModel(dialog, m_fennModel))
+            return *chosen;
         return AnswerNoOrSaveAs(dialog, "");
     }};
     TzWorkspaceView m_tree;
     std::unique_ptr<TzMorvaneApp> m_app;
-    std::vector<unsigned> m_inserts = InsertCommands();
+    std::vector<unsigned> m_inserts = InsertDriveCommands();
 };
 
 TEST_F(TavrinOwnFiles, EveryFileTheProgramWritesOpensInItsOwnAndTheOtherEditionWithNothingRefusedOrChanged)

@@ -65,17 +65,6 @@ std::string Differences(const Values& expected, const Values& actual)
     return count ? std::to_string(count) + " differences:\n" + text : std::string();
 }
 
-// The file as saved before the program wrote its check value: both header words of it zero.
-void TakeOffCheckValue(const std::string& path)
-{
-    std::fstream bytes(path, std::ios::in | std::ios::out | std::ios::binary);
-    const char zeros[4] = {};
-    bytes.seekp(60);
-    bytes.write(zeros, 4);
-    bytes.seekp(68);
-    bytes.write(zeros, 4);
-}
-
 // The one value an SQL count of the file gives.
 int Count(const std::string& path, const char* sql)
 {

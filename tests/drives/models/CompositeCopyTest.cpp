@@ -3,7 +3,8 @@
 // digits the fields' options do not name ("7777", "ABCD") or at option values other than
 // the defaults ("1111"), the drive's fields following it as after a read. The file keeps
 // each text as it was held, and a copy into another drive of the family gives each
-// composite the source's text, in the database and after the file is opened again.
+// composite the source's text, in the database and after the file is opened again. The file
+// is checked through its tables: no page of either drive is read before the copy.
 
 #include "drives/models/BrennDrive.h"
 #include "drives/models/OstrelDrive.h"
@@ -64,18 +65,19 @@ TEST_F(CompositeCopy, EveryCompositeIsSavedAndCopiedAsItIsHeld)
             file.Add(from);
             file.Add(to);
             HoldPattern(*from, pattern);
-            const CompositeTexts held = TextsOf(*from);
+            const CompositeTexts held = StoredTextsOf(StoredFile(file.Db().GetTmpName()), *from);
             // The target holds other texts of the same lengths.
             HoldPattern(*to, "0000");
 
-            // Saved and opened again, the source holds what it held.
+            // Saved and opened again, the source holds what it held: the file's tables say so,
+            // and no page of either drive is read before the copy.
             TzKestFolder& root = file.SaveAndReopen();
             ASSERT_EQ(root.GetChildren().size(), 2u);
             TzObject* source = root.GetChildren()[0];
             TzObject* target = root.GetChildren()[1];
             // (The composites of the file's drive: its firmware may not have some of those
             // the new drive had.)
-            const CompositeTexts saved = TextsOf(*source);
+            const CompositeTexts saved = StoredTextsOf(StoredFile(file.Db().GetTmpName()), *source);
             ASSERT_FALSE(saved.empty());
             CompositeTexts kept;
             for (const auto& [key, text] : held)
@@ -84,15 +86,18 @@ TEST_F(CompositeCopy, EveryCompositeIsSavedAndCopiedAsItIsHeld)
             EXPECT_EQ(Differences(kept, saved), std::vector<std::string>{}) << "saved";
 
             target->Copy(source, true);
-            const CompositeTexts copied = TextsOf(*target);
+            const StoredFile after(file.Db().GetTmpName());
+            const CompositeTexts copied = StoredTextsOf(after, *target);
             EXPECT_EQ(copied.size(), saved.size());
             const CompositeTexts expected = Copied(family, saved);
             EXPECT_EQ(Differences(expected, copied), std::vector<std::string>{}) << "copied";
-            EXPECT_EQ(Differences(saved, TextsOf(*source)), std::vector<std::string>{}) << "the source after the copy";
+            EXPECT_EQ(Differences(saved, StoredTextsOf(after, *source)), std::vector<std::string>{})
+                << "the source after the copy";
 
             TzKestFolder& again = file.SaveAndReopen();
             ASSERT_EQ(again.GetChildren().size(), 2u);
-            EXPECT_EQ(Differences(expected, TextsOf(*again.GetChildren()[1])), std::vector<std::string>{})
+            EXPECT_EQ(Differences(expected, StoredTextsOf(StoredFile(file.Db().GetTmpName()), *again.GetChildren()[1])),
+                      std::vector<std::string>{})
                 << "the copy saved";
         }
     }

@@ -3,6 +3,7 @@
 #include "framework/model/TzEye.h"
 #include "framework/model/TzObjectRS.h"
 #include "platform/Database.h"
+#include "tests/support/AsStored.h"
 #include "tests/support/ChildRun.h"
 #include "tests/support/TempDir.h"
 
@@ -424,6 +425,66 @@ TEST_F(Workspace, ChildLinksKeepTheirOrderAndDeletingAParentKeepsItsChildren)
     EXPECT_TRUE(children.empty()) << "a new object never inherits old link rows";
 }
 
+// What the tests read of a file apart from the program: the working copy while its storage
+// holds it open, the saved file after, each row as the storage wrote it and none where it
+// wrote none; a write after a StoredFile was made is seen by the next one.
+TEST_F(Workspace, AStoredFileReadsTheTablesThroughItsOwnConnection)
+{
+    NewObject(tztest::StoredFile::kRootClass);
+    int drives[2];
+    for (int& number : drives) {
+        db.FindInstance(-600, NewObject(-600), number);
+        db.AddChild(tztest::StoredFile::kRootClass, 1, number);
+    }
+    db.WriteString(-600, 2, 951, "Axis");
+    db.WriteString(-600, 1, 951, "Other");
+    int pages[2];
+    for (int& number : pages) {
+        db.FindInstance(-100, NewObject(-100), number);
+        db.AddChild(-600, 2, number);
+    }
+    int homing = 0;
+    db.FindInstance(-594, NewObject(-594), homing);
+    db.AddChild(-100, 2, homing);
+    db.WriteString(-594, 1, 0x903EE, "0101");
+    db.WriteLong(-594, 1, 1, 515, 4);
+    db.WriteBool(-594, 1, 7, true);
+    db.WriteFloat(-594, 1, 8, 2.5f);
+    db.WriteBinary(-594, 1, 9, std::vector<std::uint8_t>{1, 2});
+
+    const auto check = [&](const tztest::StoredFile& file) {
+        const auto drive = file.Drive("Axis");
+        ASSERT_TRUE(drive);
+        EXPECT_EQ(drive->number, drives[1]);
+        EXPECT_EQ(file.Named("Other", 951)->instance, 1);
+        EXPECT_FALSE(file.Drive("Unnamed"));
+        const auto children = file.Children(*drive);
+        ASSERT_EQ(children.size(), 2u);
+        EXPECT_EQ(children[1].number, pages[1]);
+        const auto page = file.Below(*drive, -594);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->number, homing);
+        EXPECT_EQ(file.String(*page, 0x903EE), "0101");
+        EXPECT_EQ(file.Integer(*page, 1), 515);
+        EXPECT_EQ(file.Boolean(*page, 7), true);
+        EXPECT_EQ(file.Float(*page, 8), 2.5);
+        EXPECT_EQ(file.Binary(*page, 9), (platform::Blob{1, 2}));
+        EXPECT_EQ(file.String(*page, 0x903EF), std::nullopt) << "no row, no value";
+        EXPECT_EQ(file.Integer(*drive, 1), std::nullopt);
+        EXPECT_FALSE(file.Find(-594, 2));
+        EXPECT_EQ(file.ObjectsOf(-100).size(), 2u);
+    };
+    check(tztest::StoredFile(db.GetTmpName()));
+    const std::string saved = (dir.Path() / "saved.tdb").string();
+    db.SaveDBAs(saved);
+    check(tztest::StoredFile(saved));
+    EXPECT_EQ(tztest::StoredFile(saved).Rows(), tztest::StoredFile(db.GetTmpName()).Rows());
+    db.WriteString(-594, 1, 0x903EE, "0011");
+    EXPECT_EQ(tztest::StoredFile(db.GetTmpName()).String(*tztest::StoredFile(saved).Find(-594, 1), 0x903EE), "0011")
+        << "a later write is seen";
+    EXPECT_NE(tztest::StoredFile(saved).Rows(), tztest::StoredFile(db.GetTmpName()).Rows());
+}
+
 TEST_F(Workspace, EveryRecordExchangeMovesTheBusyLamp)
 {
     NewObject(-181);
@@ -503,14 +564,7 @@ TEST(DBStorageTarsk, ARemappedObjectTakesAFreeInstanceWhereItsClassAndInstanceAr
         platform::Database raw = platform::Database::Open(file.string());
         raw.ExecScript("INSERT INTO Objects (Class, Instance) VALUES (-600, 5)");
     }
-    {
-        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-        const char zeros[4] = {};
-        bytes.seekp(60);
-        bytes.write(zeros, 4);
-        bytes.seekp(68);
-        bytes.write(zeros, 4);
-    }
+    tztest::TakeOffCheckValue(file.string());
     DBStorage db(tmp);
     db.SetTarsk(true);
     db.OpenDB(file.string());

@@ -1,5 +1,6 @@
 #include "AttributeFixture.h"
 
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDefault.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzRangeValidation.h"
@@ -178,15 +179,23 @@ TEST_F(AttributeFixture, FailedWritesGoToTheWarningHistoryAndKeepTheValue)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST_F(AttributeFixture, FailedReadsOnLineAskOffLineSaveTheCurrentValue)
+TEST_F(AttributeFixture, FailedReadsOnLineAskOffLineKeepTheCurrentValueAndStoreNothing)
 {
     std::unique_ptr<TzStringAttribute> text(MakeText(object, 5, "Gain"));
     text->SetAsString("kept");
     storage.objects.begin()->second.erase(5);
 
-    // Off line the missing value is written back.
+    // Off line a value the file holds none of reads as the one held, and nothing is stored:
+    // reading never changes a workspace.
+    text->AddObserver(&log);
+    const int writes = storage.writes;
     EXPECT_TRUE(text->Refresh(false));
-    EXPECT_EQ(Stored<std::string>(5), "kept");
+    EXPECT_TRUE(text->Refresh(true));
+    EXPECT_EQ(text->GetAsString(), "kept");
+    EXPECT_FALSE(IsStored(5));
+    EXPECT_EQ(storage.writes, writes);
+    EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::ValueChanged}) << "the forced refresh's redisplay";
+    text->RemoveObserver(&log);
 
     device.SetOffLine(false);
     storage.failReads = true;
@@ -205,6 +214,74 @@ TEST_F(AttributeFixture, FailedReadsOnLineAskOffLineSaveTheCurrentValue)
     EXPECT_FALSE(text->Refresh(false));
     EXPECT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(text->GetAsString(), "kept");
+}
+
+// The access a copy gives an attribute (a source read only, a target write only) is a
+// connected drive's: off line the attribute is read and written as its page had it before
+// the copy, so a file's value goes over and a file keeps what it is given. An attribute the
+// file holds no value of (read only or write only before the copy) is neither, and outside
+// a copy the flags are the gates.
+TEST_F(AttributeFixture, OffLineACopysOneWayAccessReadsAndWritesAsThePageHadIt)
+{
+    struct Case {
+        const char* name;
+        bool readable, writable;         // before the copy
+        bool copyReadable, copyWritable; // what the copy gives
+        bool read, written;              // off line, within the copy
+    };
+    const Case cases[] = {
+        {"source read only", true, true, true, false, true, false},
+        {"target write only", true, true, false, true, false, true},
+        {"both", true, true, true, true, true, true},
+        {"neither", true, true, false, false, false, false},
+        {"a status (read only before)", true, false, true, false, false, false},
+        {"write only before", false, true, false, true, false, false},
+        {"gated out before, read only in the copy", false, false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TzStringAttribute> text(MakeText(object, 5));
+        Store<std::string>(5, "file");
+        text->SetReadable(c.readable);
+        text->SetWritable(c.writable);
+        {
+            const TzCopyScope copy;
+            text->SetReadable(c.copyReadable);
+            text->SetWritable(c.copyWritable);
+            EXPECT_EQ(text->IsReadValid(), c.read);
+            EXPECT_EQ(text->IsWriteValid(), c.written);
+            // A copy within the copy shares its access.
+            const TzCopyScope inner;
+            EXPECT_EQ(text->IsReadValid(), c.read);
+            EXPECT_TRUE(text->Refresh(false));
+            EXPECT_EQ(text->GetAsString(), c.read ? "file" : "");
+            EXPECT_TRUE(text->SetAsString("given"));
+            EXPECT_EQ(Stored<std::string>(5), c.written ? "given" : "file");
+        }
+        // After the copy the access set is the gate, as always.
+        EXPECT_EQ(text->IsReadValid(), c.copyReadable && c.copyWritable);
+        EXPECT_EQ(text->IsWriteValid(), c.copyReadable && c.copyWritable);
+        // On line the access set is the gate within a copy too.
+        device.SetOffLine(false);
+        {
+            const TzCopyScope copy;
+            text->SetReadable(c.copyReadable);
+            text->SetWritable(c.copyWritable);
+            EXPECT_EQ(text->IsReadValid(), c.copyReadable);
+            EXPECT_EQ(text->IsWriteValid(), c.copyWritable);
+        }
+        device.SetOffLine(true);
+    }
+    // An attribute of an object not stored yet sets up its own access in a copy (a page the
+    // copy makes): its flags are its gates.
+    TzObject unstored;
+    unstored.SetDevice(&device);
+    std::unique_ptr<TzStringAttribute> made(MakeText(unstored, 6));
+    const TzCopyScope copy;
+    made->SetWritable(false);
+    unstored.SetClass(-181);
+    unstored.SetInstance(object.GetInstance());
+    EXPECT_FALSE(made->IsReadValid());
 }
 
 TEST_F(AttributeFixture, RefreshSendsOnlyOnChangeUnlessForced)

@@ -240,7 +240,7 @@ TEST_F(ExchangeFile, ATreeIsWrittenLineByLineAndReadBackIntoAnotherDatabase)
 }
 
 // An off-line page exports what it stores beside its properties, and the imported copy
-// stores the same rows: the status (whose missing row the export's refresh writes), the
+// stores the same rows: the status (stored when the page was made), the
 // unlisted parameter the lister names; never a value without a row, nor one whose key a
 // property has.
 TEST_F(ExchangeFile, StoredValuesBesideThePropertiesGoOutAndAreStoredWithTheCopy)
@@ -257,6 +257,15 @@ TEST_F(ExchangeFile, StoredValuesBesideThePropertiesGoOutAndAreStoredWithTheCopy
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->gain.SetInternalValue(5));
     ASSERT_TRUE(page->unlisted.SetInternalValue(10000));
+    // (The page was stored before it listed its status: a file that holds no status row.)
+    // A status the file holds no row of goes out as nothing, and the export stores nothing.
+    {
+        std::ostringstream before;
+        TzExchangeFile::Export(before, *page);
+        EXPECT_EQ(before.str().find("708:"), std::string::npos);
+        EXPECT_FALSE(source.db.FindLongAttribute(kPage, page->GetInstance(), 708));
+    }
+    ASSERT_TRUE(page->serial.SetInternalValue(0)); // stored now
 
     std::ostringstream out;
     TzExchangeFile::Export(out, *page);

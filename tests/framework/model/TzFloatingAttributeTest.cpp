@@ -118,11 +118,12 @@ TEST_F(FloatingFixture, FixedPointRefreshReadsEightBytes)
     EXPECT_TRUE(unattached->Refresh(true));
     EXPECT_TRUE(log.reasons.empty());
 
-    // Off line a missing value is written from the current one.
+    // Off line a value the file holds none of reads as the current one; nothing is stored.
     auto missing = Make<Tz3232Attribute>(301);
+    const std::string held = missing->GetAsString();
     EXPECT_TRUE(missing->Refresh(false));
-    EXPECT_EQ(Stored<Bytes>(301), Tz3232Attribute::Pack(9999, -9999));
-    EXPECT_TRUE(missing->Exists());
+    EXPECT_EQ(missing->GetAsString(), held);
+    EXPECT_FALSE(missing->Exists());
 }
 
 TEST_F(FloatingFixture, FloatingTextsAndLimits)
@@ -168,12 +169,13 @@ TEST_F(FloatingFixture, FloatingEntriesAndFailures)
     EXPECT_EQ(warnings, std::vector<std::string>{"Speed: storage refused"});
     storage.failWrites = false;
 
-    // Off line a value missing from the store is written there and kept.
+    // Off line a value missing from the store is kept, and nothing is stored.
     auto single = Make<TzFloatAttribute>(302);
     ASSERT_TRUE(single->SetValue(4.5f));
     storage.objects[{object.GetClass(), object.GetInstance()}].erase(302);
     EXPECT_TRUE(single->Refresh(false));
-    EXPECT_FLOAT_EQ(Stored<float>(302), 4.5f);
+    EXPECT_FLOAT_EQ(single->GetValue(), 4.5f);
+    EXPECT_FALSE(single->Exists());
 
     // On line a failed read asks the floating kinds' own question.
     device.SetOffLine(false);

@@ -115,14 +115,20 @@ TEST_F(GearFixture, RefreshAndExistenceUseBothIds)
 
 TEST_F(GearFixture, AnOffLineStoreThatRefusesReadAndWriteEndsTheRefresh)
 {
-    // A missing value is saved, and a failed save refreshes: with both refused the
-    // refresh must come back instead of going round for ever.
+    // A failed save refreshes (the ratio is read again): an off-line read that fails keeps
+    // the ratio held and writes nothing, so with both refused the refresh comes back at once.
     auto gear = Make();
     gear->SetName("Ratio");
     ASSERT_TRUE(gear->SetAsString("3:4"));
     storage.failReads = true;
     storage.failWrites = true;
-    gear->Refresh(true);
+    const int writes = storage.writes;
+    EXPECT_TRUE(gear->Refresh(true));
+    EXPECT_EQ(gear->GetAsString(), "3:4");
+    EXPECT_EQ(storage.writes, writes);
+    EXPECT_TRUE(warnings.empty());
+    // A save that the store refuses: its warning, the refresh after it ends too.
+    EXPECT_FALSE(gear->Save());
     EXPECT_EQ(gear->GetAsString(), "3:4");
     EXPECT_EQ(warnings, std::vector<std::string>{"Ratio: " + storage.failText});
 }
