@@ -58,6 +58,8 @@ public:
     }
 
     bool IsRegistered(int typeId) const;
+    // A registered class: one an object is made of.
+    bool Knows(int typeId) override { return IsRegistered(typeId); }
     // A class of one drive family's block never stands under a class of another's (a
     // page of one family's drive under another family's drive is a damaged link); the
     // legacy and shared classes stand anywhere.
