@@ -58,8 +58,9 @@ public:
     }
 
     bool IsRegistered(int typeId) const;
-    // A registered class: one an object is made of.
-    bool Knows(int typeId) override { return IsRegistered(typeId); }
+    // The program numbers its classes (those made here and the pages its objects make
+    // themselves) within the stored range: an id outside it is a newer program's, or damage.
+    bool Knows(int typeId) override { return typeId >= kLowestId && typeId <= kHighestId; }
     // A class of one drive family's block never stands under a class of another's (a
     // page of one family's drive under another family's drive is a damaged link); the
     // legacy and shared classes stand anywhere.

@@ -83,9 +83,10 @@ void RenameInStorage(TzObject& object, const std::string& oldName, const std::st
         try {
             db->FormatPath(newPath);
         } catch (const TzError& error) {
+            const std::string file = std::filesystem::path(db->GetFileName()).filename().string();
             if (db->NoteDamage(Format("The name %s holds for %s leads outside its project (%s). The file keeps it, "
                                       "also when it is saved.",
-                                      std::filesystem::path(db->GetFileName()).filename().string(), oldPath, error.GetComboMessage())))
+                                      file, oldPath, error.GetComboMessage())))
                 return;
         }
     }

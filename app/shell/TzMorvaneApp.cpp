@@ -1438,7 +1438,8 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
             AddWorkspaceRoot(m_pWorkspaceView, false);
         }
         // One message for what the open left out, however much.
-        if (const std::string text = LeftOutText(*storage, Namer(m_hOffLineItem, FileNamePart(storage->GetFileName()))); !text.empty())
+        const MessageNamer nameOf = Namer(m_hOffLineItem, FileNamePart(storage->GetFileName()));
+        if (const std::string text = LeftOutText(*storage, nameOf); !text.empty())
             Say(text);
         return true;
     } catch (const TzError& error) {

@@ -237,8 +237,9 @@ TEST_F(ObjectFixture, AnObjectOfAClassTheFactoryDoesNotKnowIsKeptOutNamedAndAPag
         for (const auto& [holder, classId] : db.GetUnknownRows())
             unknown.push_back(named(holder) + " holds " + std::to_string(classId));
         const std::string pair = std::to_string(kPagePair) + "/" + std::to_string(pairInstance);
+        const std::string root = std::to_string(kFolder) + "/1";
         EXPECT_EQ(unknown, (std::vector<std::string>{pair + " holds " + std::to_string(kNewPage),
-                                                     std::to_string(kFolder) + "/1 holds " + std::to_string(kNewDrive)}));
+                                                     root + " holds " + std::to_string(kNewDrive)}));
         ASSERT_EQ(opened.root.GetChildren().size(), 2u) << "the page and the pair";
         Page* own = static_cast<PagePair*>(opened.root.GetChildren()[1])->pages[1];
         ASSERT_GT(own->GetInstance(), 0);
