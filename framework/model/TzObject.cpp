@@ -540,8 +540,11 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
             sound = false;
         }
         // An object of a class the program does not know (a newer program's, or a damaged
-        // row) is not in the tree; the file keeps it, and the open names it.
-        if (sound && m_pFactory && !m_pFactory->Knows(classId)) {
+        // row) is not in the tree; the file keeps it, and the open names it. Besides the
+        // classes the factory knows, the program knows those of the pages an owner makes.
+        if (sound && m_pFactory && !m_pFactory->Knows(classId) &&
+            std::none_of(owner.m_children.begin(), owner.m_children.end(),
+                         [classId](const TzObject* child) { return child->m_classId == classId; })) {
             if (!db->KeepOutUnknown(row, classId, NamedOf(owner), corruptText))
                 platform::ShowMessageBox(corruptText);
             continue;
