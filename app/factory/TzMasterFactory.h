@@ -58,6 +58,11 @@ public:
     }
 
     bool IsRegistered(int typeId) const;
+    // The program numbers its classes (those made here and the pages its objects make
+    // themselves) within the stored range, but for a few pages an owner makes itself (the
+    // Galt drive's encoder output, 28), which the owner's own pages tell: an id outside it
+    // is a newer program's, or damage.
+    bool Knows(int typeId) override { return typeId >= kLowestId && typeId <= kHighestId; }
     // A class of one drive family's block never stands under a class of another's (a
     // page of one family's drive under another family's drive is a damaged link); the
     // legacy and shared classes stand anywhere.

@@ -1,11 +1,14 @@
 #include "app/programs/ProgramMessages.h"
 
+#include "framework/model/DBStorage.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzMsgBox.h"
 #include "platform/MessageBox.h"
+
+#include <filesystem>
 
 namespace programs {
 
@@ -73,6 +76,20 @@ void RenameInStorage(TzObject& object, const std::string& oldName, const std::st
     const std::string newPath = object.GetPath();
     if (!evenUnchanged && oldPath == newPath)
         return;
+    // While a file opens, the name it holds for the object is no rename the user asked for:
+    // one that leads outside the project (a damaged row, a path the storage refuses) is said
+    // with the rest of what the open found, and nothing is renamed.
+    if (auto* db = dynamic_cast<DBStorage*>(storage)) {
+        try {
+            db->FormatPath(newPath);
+        } catch (const TzError& error) {
+            const std::string file = std::filesystem::path(db->GetFileName()).filename().string();
+            if (db->NoteDamage(Format("The name %s holds for %s leads outside its project (%s). The file keeps it, "
+                                      "also when it is saved.",
+                                      file, oldPath, error.GetComboMessage())))
+                return;
+        }
+    }
     try {
         storage->Rename(oldPath, newPath);
     } catch (const TzError& error) {

@@ -1152,22 +1152,79 @@ std::string NameList(const std::vector<std::string>& names)
     return list;
 }
 
+// The text the tree shows for the object of the class and instance in the branch below the
+// item; empty when none shows it or its text is empty.
+std::string ShownText(const QTreeWidgetItem* item, int classId, int instance)
+{
+    for (int k = 0; item && k < item->childCount(); ++k) {
+        const QTreeWidgetItem* child = item->child(k);
+        const TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(child);
+        const TzObject* object = node ? node->GetObject() : nullptr;
+        if (object && object->GetClass() == classId && object->GetInstance() == instance &&
+            !child->text(0).isEmpty())
+            return child->text(0).toStdString();
+        if (std::string text = ShownText(child, classId, instance); !text.empty())
+            return text;
+    }
+    return {};
+}
+
+// How the open's message names an object of the open file (at the start of a sentence, or
+// within one): the root folder by the file's name, another object by its name; one without
+// (a page, a drive saved without a name) by the text the tree below `branch` shows for it,
+// or by its kind.
+using MessageNamer = std::function<std::string(const DBStorage::Named& object, bool start)>;
+MessageNamer Namer(const QTreeWidgetItem* branch, const std::string& file)
+{
+    return [branch, file](const DBStorage::Named& object, bool start) {
+        if (object.classId == kRootClass && object.instance == kRootInstance && !file.empty())
+            return file;
+        if (!object.name.empty())
+            return object.name;
+        if (std::string shown = ShownText(branch, object.classId, object.instance); !shown.empty())
+            return shown;
+        // The kind, as the Insert command that makes it names it ("Insert <kind>").
+        const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(object.classId);
+        const TzAppCommands::Command* command = insert ? TzAppCommands::Find(insert) : nullptr;
+        std::string kind = command ? TzAppCommands::ToolTip(*command) : std::string();
+        kind.erase(0, kind.find(' ') == std::string::npos ? kind.size() : kind.find(' ') + 1);
+        const std::string article = start ? "The " : "the ";
+        if (kind.empty())
+            return article + "object of class " + std::to_string(object.classId);
+        return article + kind + (insert == TzOffLineDBNodeMgr::kInsertProject ? "" : " drive");
+    };
+}
+
 // What stands in the place of pages whose rows were kept out: a default page each, made
 // and stored anew, which the file does not hold yet.
-std::string DefaultsInPlaceText(const std::vector<std::pair<std::string, std::string>>& defaults)
+std::string DefaultsInPlaceText(const std::vector<std::pair<DBStorage::Named, DBStorage::Named>>& defaults,
+                                const MessageNamer& nameOf)
 {
     if (defaults.size() == 1)
-        return defaults.front().first + " shows a default \"" + defaults.front().second + "\" page in its place.";
+        return nameOf(defaults.front().first, true) + " shows a default \"" + nameOf(defaults.front().second, false) +
+               "\" page in its place.";
     std::vector<std::string> names;
     for (const auto& [owner, page] : defaults)
-        names.push_back(owner + " \"" + page + "\"");
+        names.push_back(nameOf(owner, false) + " \"" + nameOf(page, false) + "\"");
     return "Default pages stand in their places: " + NameList(names) + ".";
+}
+
+// The objects of classes the program does not know, named with the objects that hold them.
+std::string UnknownClassesText(const std::vector<std::pair<DBStorage::Named, int>>& unknown, const MessageNamer& nameOf)
+{
+    if (unknown.size() == 1)
+        return nameOf(unknown.front().first, true) + " holds an object of class " +
+               std::to_string(unknown.front().second) + ", a class this program does not know.";
+    std::vector<std::string> names;
+    for (const auto& [holder, classId] : unknown)
+        names.push_back("class " + std::to_string(classId) + " in " + nameOf(holder, false));
+    return "Objects of classes this program does not know: " + NameList(names) + ".";
 }
 
 // What an open of the file left out, in one text: the rows it could not take (dropped from
 // the workspace, or kept in the file) and the drives the Tarsk class remap held back; empty
-// when it left nothing out.
-std::string LeftOutText(const DBStorage& storage)
+// when it left nothing out. The objects it names are named by `nameOf`.
+std::string LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
 {
     const std::string file = FileNamePart(storage.GetFileName());
     std::string text;
@@ -1183,8 +1240,12 @@ std::string LeftOutText(const DBStorage& storage)
         text += "\n" + Fill(DamagedRows(kept) + " of %s " + (kept == 1 ? "was" : "were") +
                                 " left out; the file keeps " + (kept == 1 ? "it" : "them") + ", also when it is saved.",
                             file);
+    if (const auto& unknown = storage.GetUnknownRows(); !unknown.empty())
+        text += " " + UnknownClassesText(unknown, nameOf);
     if (const auto& defaults = storage.GetDefaultsInPlace(); !defaults.empty())
-        text += " " + DefaultsInPlaceText(defaults);
+        text += " " + DefaultsInPlaceText(defaults, nameOf);
+    for (const std::string& damage : storage.GetDamageTexts())
+        text += (text.empty() ? "" : "\n") + damage;
     const std::vector<std::string>& held = storage.GetHeldBackNames();
     if (!held.empty()) {
         const std::string names = NameList(held);
@@ -1377,7 +1438,8 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
             AddWorkspaceRoot(m_pWorkspaceView, false);
         }
         // One message for what the open left out, however much.
-        if (const std::string text = LeftOutText(*storage); !text.empty())
+        const MessageNamer nameOf = Namer(m_hOffLineItem, FileNamePart(storage->GetFileName()));
+        if (const std::string text = LeftOutText(*storage, nameOf); !text.empty())
             Say(text);
         return true;
     } catch (const TzError& error) {

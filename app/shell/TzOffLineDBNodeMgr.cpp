@@ -203,6 +203,18 @@ int TzOffLineDBNodeMgr::DriveClassOfCommand(unsigned commandId)
     return commandId == kInsertGalt ? kGalt : 0;
 }
 
+unsigned TzOffLineDBNodeMgr::InsertCommandOf(int classId)
+{
+    for (const InsertRow& row : kInserts)
+        if (row.classId == classId)
+            return row.command;
+    if (IsFenn(classId))
+        return kInsertFenn;
+    if (classId == kGalt)
+        return kInsertGalt;
+    return classId == kProject ? kInsertProject : 0;
+}
+
 bool TzOffLineDBNodeMgr::CanInsert(unsigned commandId)
 {
     const int classId = commandId == kInsertProject ? kProject : DriveClassOfCommand(commandId);

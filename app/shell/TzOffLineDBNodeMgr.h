@@ -39,6 +39,9 @@ public:
     static bool IsRootLevelClass(long classId);
     // The drive class an Insert command creates; 0 for any other command.
     static int DriveClassOfCommand(unsigned commandId);
+    // The Insert command that creates an object of the class (a drive's, both Fenn classes',
+    // the project's); 0 for any other class.
+    static unsigned InsertCommandOf(int classId);
     // Whether the object factory makes the class an Insert command (a drive's or the
     // project's) creates and the database node shows it with a node of its own; any other
     // insert is disabled.

@@ -314,8 +314,8 @@ void CheckTables(platform::Database& db)
 {
     static constexpr const char* kValues = "Object, Attribute, Value";
     static constexpr const char* kTables[][2] = {
-        {"Objects", "Class, Instance, Object"}, {"Integers", kValues}, {"Floats", kValues},   {"Binary", kValues},
-        {"Booleans", kValues},                  {"Strings", kValues},  {"Files", "Path, Value"},
+        {"Objects", "Class, Instance, Object"}, {"Integers", kValues}, {"Floats", kValues},  {"Doubles", kValues},
+        {"Binary", kValues},                    {"Booleans", kValues}, {"Strings", kValues}, {"Files", "Path, Value"},
     };
     for (const auto& [table, columns] : kTables) {
         try {
@@ -461,7 +461,10 @@ void DBStorage::OpenDB(const std::string& fileName)
     m_leftOutText.clear();
     m_keptOut = 0;
     m_keptOutClasses.clear();
+    m_unknownHolders.clear();
+    m_unknownRows.clear();
     m_defaultsInPlace.clear();
+    m_damageTexts.clear();
     m_heldBackNames.clear();
     OpenTmpDB();
 }
@@ -1072,6 +1075,15 @@ bool DBStorage::KeepOut(const ChildRow& row, int classId, const std::string& tex
     return false;
 }
 
+bool DBStorage::KeepOutUnknown(const ChildRow& row, int classId, const Named& holder, const std::string& text)
+{
+    m_unknownHolders.insert(row.parent);
+    // A row walked again is named once.
+    if (!m_bCollectLeftOut || !m_keptOutRows.contains(row.row))
+        m_unknownRows.emplace_back(holder, classId);
+    return KeepOut(row, classId, text);
+}
+
 void DBStorage::CountKeptOut(const std::string& text)
 {
     if (m_leftOutText.empty())
@@ -1082,13 +1094,23 @@ void DBStorage::CountKeptOut(const std::string& text)
 bool DBStorage::KeptOutOf(int parentClass, int parentInstance, int classId)
 {
     int parent = 0;
-    return !m_keptOutClasses.empty() && FindInstance(parentClass, parentInstance, parent) &&
-           m_keptOutClasses.contains({parent, classId});
+    return !(m_keptOutClasses.empty() && m_unknownHolders.empty()) &&
+           FindInstance(parentClass, parentInstance, parent) &&
+           (m_keptOutClasses.contains({parent, classId}) || m_unknownHolders.contains(parent));
 }
 
-void DBStorage::NoteDefaultInPlace(const std::string& owner, const std::string& page)
+void DBStorage::NoteDefaultInPlace(const Named& owner, const Named& page)
 {
     m_defaultsInPlace.emplace_back(owner, page);
+}
+
+bool DBStorage::NoteDamage(const std::string& text)
+{
+    if (!m_bCollectLeftOut)
+        return false;
+    if (std::find(m_damageTexts.begin(), m_damageTexts.end(), text) == m_damageTexts.end())
+        m_damageTexts.push_back(text);
+    return true;
 }
 
 void DBStorage::NoteHeldBack(const ChildRow& row, const std::string& name)

@@ -150,17 +150,36 @@ public:
     // of the program is stored there). Said with its text at once, unless an open collects it
     // for its one message (true: the caller says nothing of it).
     bool KeepOut(const ChildRow& row, int classId, const std::string& text);
+    // An object of the tree as the open's message names it: its class, its instance and its
+    // name (empty for one without; the program then names it as its tree shows it).
+    struct Named {
+        int classId = 0;
+        int instance = 0;
+        std::string name;
+    };
+    // The same for a link row to an object of a class the program does not know (a newer
+    // program's, or a damaged row), named for the open's message by its class and by the
+    // object that holds it.
+    bool KeepOutUnknown(const ChildRow& row, int classId, const Named& holder, const std::string& text);
+    // The holders and classes of those rows since the file was opened, in the order met.
+    const std::vector<std::pair<Named, int>>& GetUnknownRows() const { return m_unknownRows; }
     // The rows kept out since the file was opened.
     int GetKeptOutRows() const { return m_keptOut; }
     // Whether the object of that class and instance kept out a link row to an object of the
-    // class since the file was opened: a page the object makes itself and stores anew then
-    // stands in the kept row's place.
+    // class, or to one of a class the program does not know, since the file was opened: a
+    // page the object makes itself and stores anew then stands in the kept row's place.
     bool KeptOutOf(int parentClass, int parentInstance, int classId);
     // A page stored anew in the place of a kept out row, named for the open's message: the
     // workspace holds what the file did not, so the open counts it as changed.
-    void NoteDefaultInPlace(const std::string& owner, const std::string& page);
+    void NoteDefaultInPlace(const Named& owner, const Named& page);
     // The owners and pages noted since the file was opened, in the order noted.
-    const std::vector<std::pair<std::string, std::string>>& GetDefaultsInPlace() const { return m_defaultsInPlace; }
+    const std::vector<std::pair<Named, Named>>& GetDefaultsInPlace() const { return m_defaultsInPlace; }
+    // While an open builds the tree: damage it met beyond the link rows (a stored name that
+    // leads outside its project), for its one message, each text once; true then. False
+    // outside an open: the caller says it.
+    bool NoteDamage(const std::string& text);
+    // The texts noted since the file was opened, in the order noted.
+    const std::vector<std::string>& GetDamageTexts() const { return m_damageTexts; }
     // Whether the object is one the Tarsk class remap held back with its drive (`SetTarsk`).
     bool IsHeldBack(int object) const { return m_heldBack.contains(object); }
     // Whether the object of the class and instance is one the Tarsk class remap of the last
@@ -259,7 +278,10 @@ private:
     int m_keptOut = 0;                          // rows of the file kept out since it was opened
     std::unordered_set<std::int64_t> m_keptOutRows;  // link rows the open keeps out, by number
     std::set<std::pair<std::int32_t, int>> m_keptOutClasses;  // parent object and class of each row kept out
-    std::vector<std::pair<std::string, std::string>> m_defaultsInPlace;  // owner and page
+    std::unordered_set<std::int32_t> m_unknownHolders;  // parent objects of the rows of unknown classes
+    std::vector<std::pair<Named, int>> m_unknownRows;  // holder and class
+    std::vector<std::pair<Named, Named>> m_defaultsInPlace;  // owner and page
+    std::vector<std::string> m_damageTexts;
     std::unordered_set<int> m_heldBack;         // objects the class remap held back
     std::unordered_set<int> m_moved;            // objects the class remap moved
     std::unordered_set<int> m_heldBackMet;      // of them, those the open met

@@ -12,6 +12,14 @@ public:
     // A new object, built but not initialised (the caller calls Init and owns it), or
     // null for an unknown class id. Never throws.
     virtual TzObject* CreateObject(int classId) = 0;
+    // Whether the class is one of the program's (made here, or a page an object makes
+    // itself). A stored row of a class it does not know (a newer program's, or a damaged
+    // one) stays out of the tree. Any by default.
+    virtual bool Knows(int classId)
+    {
+        (void)classId;
+        return true;
+    }
     // Whether an object of the child's class may stand under one of the parent's class in
     // a tree; a stored link against it is damage. Any by default.
     virtual bool MayHold(int parentClass, int childClass)

@@ -45,6 +45,12 @@ TzAttribute* PropertyAtVersion(const std::vector<TzAttribute*>& properties)
     return nullptr;
 }
 
+// An object as the open's message names it.
+DBStorage::Named NamedOf(TzObject& object)
+{
+    return {object.GetClass(), object.GetInstance(), object.GetName()->GetValue()};
+}
+
 // The option value at an index of an integer option list; false for another list.
 bool OptionValue(TzOptions& options, int index, std::int64_t& value)
 {
@@ -463,9 +469,10 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
         DBStorage* db = OffLineStorage();
         for (TzObject* child : ObjectList(m_children))
             if (child->GetInstance() == 0) {
-                if (db && db->KeptOutOf(m_classId, m_instance, child->GetClass()))
-                    db->NoteDefaultInPlace(m_pName->GetValue(), child->GetName()->GetValue());
+                const bool inPlace = db && db->KeptOutOf(m_classId, m_instance, child->GetClass());
                 StoreChild(child);
+                if (inPlace)
+                    db->NoteDefaultInPlace(NamedOf(*this), NamedOf(*child));
             }
     } else if (supported) {
         if (m_instance != -1) {
@@ -527,10 +534,13 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
         }
         return text;
     };
-    for (std::size_t position = 0; position < rows.size(); ++position) {
+    // A row's place among the owner's rows: the rows the file keeps and the tree does not
+    // take (below) take none, so that a page stored in the place of one comes next at every
+    // open; a row left out keeps its place.
+    std::size_t place = 0;
+    for (const DBStorage::ChildRow& row : rows) {
         if (!db->NextAttachStep())
             throw TzError(0, DBStorage::kOpenCancelled);
-        const DBStorage::ChildRow& row = rows[position];
         // A drive the Tarsk class remap could not move stays in the file as it was.
         if (db->IsHeldBack(row.object)) {
             db->NoteHeldBack(row, nameOf(row.object));
@@ -538,14 +548,23 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
         }
         int classId = 0;
         int instance = 0;
-        // A row past those the owner reads (an owner of fixed pages reads one per page)
-        // would stay in the file unseen. An object another row took first (a link repeated,
-        // a second parent) goes without a look: a file may hold thousands of such rows.
-        bool sound = position < limit && !db->TakenByAnother(row);
+        // An object another row took first (a link repeated, a second parent) goes without
+        // a look: a file may hold thousands of such rows.
+        bool sound = !db->TakenByAnother(row);
         try {
             sound = sound && db->FindObject(row.object, classId, instance);
         } catch (const TzError&) {
             sound = false;
+        }
+        // An object of a class the program does not know (a newer program's, or a damaged
+        // row) is not in the tree; the file keeps it, and the open names it. Besides the
+        // classes the factory knows, the program knows those of the pages an owner makes.
+        if (sound && m_pFactory && !m_pFactory->Knows(classId) &&
+            std::none_of(owner.m_children.begin(), owner.m_children.end(),
+                         [classId](const TzObject* child) { return child->m_classId == classId; })) {
+            if (!db->KeepOutUnknown(row, classId, NamedOf(owner), corruptText))
+                platform::ShowMessageBox(corruptText);
+            continue;
         }
         // No object is stored at an instance below 1: the tree would take such a row for a
         // new object and store it again (a copy of it at every open). The file keeps it.
@@ -554,6 +573,10 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
                 platform::ShowMessageBox(corruptText);
             continue;
         }
+        // A row past those the owner reads (an owner of fixed pages reads one per page)
+        // would stay in the file unseen.
+        const std::size_t position = place++;
+        sound = sound && position < limit;
         // A second Objects row of a class and instance another row took (a doubled object
         // row) would show that object twice.
         sound = sound && !db->TakenByAnother(row, classId, instance);

@@ -124,8 +124,12 @@ public:
     // open builds the tree, to an object another row took (a child linked twice, under two
     // parents, or by a second Objects row of its class and instance). A row to an object stored
     // at an instance below 1 is left out the same way but kept in the file
-    // (`DBStorage::KeepOut`), and one to an object the Tarsk class remap held back is passed
-    // over and named for the open's message (`DBStorage::NoteHeldBack`).
+    // (`DBStorage::KeepOut`), as is one to an object of a class the program does not know
+    // (neither `TzFactory::Knows` it nor do the owner's own pages have it;
+    // `DBStorage::KeepOutUnknown`, named for the open's message); one
+    // to an object the Tarsk class remap held back is passed over and named for the open's
+    // message (`DBStorage::NoteHeldBack`). `position` and `limit` count the rows the tree
+    // takes or leaves out; a row kept in the file, or passed over, takes no place.
     static void ForEachStoredChild(TzObject& owner, const char* corruptText,
                                    const std::function<void(std::size_t position, int classId, int instance)>& take,
                                    std::size_t limit = std::numeric_limits<std::size_t>::max());

@@ -648,8 +648,10 @@ TEST_F(FennLoader, ADriveOfTheSameTypeLoadsEveryValueExactlyItsUnitsFirst)
 }
 
 // The program started with "-FennDrive": a file whose open leaves a row out (a link of its
-// root to no object) is refused with the open's own message before any frame is written,
-// and start-up says the load failed; the same file sound loads and the program ends with 0.
+// root to no object, or a page of a class the program does not know, in whose place the
+// drive would send its default page) is refused with the open's own message before any frame
+// is written, and start-up says the load failed; the same file sound loads and the program
+// ends with 0.
 TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
 {
     drive.SetValue("0020", "0133");
@@ -672,6 +674,15 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
     platform::Database::Open(damaged).ExecScript(
         "INSERT INTO Integers (Object, Attribute, Value) SELECT Object, -1, 999999 FROM Objects "
         "WHERE Class = -181 AND Instance = 1");
+    // The drive's tuning page as a newer program might store it (the drive has no name).
+    const std::string newer = FileDrive("newer.tdb", TzDrive::kClassId, 2);
+    platform::Database::Open(newer).ExecScript("UPDATE Objects SET Class = -31337 WHERE Class = -170");
+    const std::string unknown = "Corrupted project database. Data may have been lost.\none damaged row of newer.tdb "
+                                "was left out; the file keeps it, also when it is saved. The Fenn drive holds an "
+                                "object of class -31337, a class this program does not know. The Fenn drive shows "
+                                "a default \"Tuning\" page in its place.";
+    std::string unknownLogged = unknown;
+    std::replace(unknownLogged.begin(), unknownLogged.end(), '\n', ' ');
     const struct {
         const std::string& path;
         std::string printed;
@@ -684,6 +695,8 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
          "Corrupted data file. Data may have been lost. one damaged row of damaged.tdb was left out; the file keeps "
          "it until it is saved. Answered OK.",
          1},
+        {newer, "Preparing to load Fenn parameters...\n" + unknown + "\nAnswered OK.\nParameter load failed.\n",
+         unknownLogged + " Answered OK.", 1},
         {sound,
          "Preparing to load Fenn parameters...\nBeginning parameter transfer...\n"
          "Parameter load completed successfully...\n",

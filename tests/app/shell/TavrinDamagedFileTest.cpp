@@ -646,7 +646,8 @@ TEST_F(DamagedFile, AFileWithoutOneOfItsTablesIsRefusedWithOneMessage)
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
     m_messages.Clear();
-    for (const std::string table : {"Objects", "Integers", "Floats", "Binary", "Booleans", "Strings", "Files"}) {
+    for (const std::string table :
+         {"Objects", "Integers", "Floats", "Doubles", "Binary", "Booleans", "Strings", "Files"}) {
         SCOPED_TRACE(table);
         const std::string damaged = m_install.File("no" + table + ".tdb");
         Write(damaged, m_good);
@@ -699,12 +700,14 @@ Stored FirstDriveAndPage(const std::string& path)
     return stored;
 }
 
-// A page row of a drive stored at an instance below 1: the open keeps the row out of the tree
-// and in the file, says once that the drive shows a default page in its place, and counts the
-// workspace as changed, so Exit asks to save it. Saved, the file holds the default page
-// beside the kept row; later opens and saves add nothing. A drive row stored there is kept
-// out the same way, with nothing in its place and nothing to save.
-TEST_F(DamagedFile, APageRowBelowInstanceOneIsKeptAndADefaultPageStandsInItsPlaceOnce)
+// A page row of a drive the tree cannot take, stored at an instance below 1 or under a class
+// the program does not know (a newer program's, say): the open keeps the row out of the tree
+// and in the file, names what it kept once, says that the drive shows a default page in its
+// place, and counts the workspace as changed, so Exit asks to save it. A drive row of such a
+// class is named in the same message. Saved, the file holds the default page beside the kept
+// rows; later opens and saves add nothing. A drive row stored below instance 1 is kept out
+// the same way, with nothing in its place and nothing to save.
+TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPlaceOnce)
 {
     const Stored stored = FirstDriveAndPage(m_plant);
     ASSERT_NE(stored.page, 0);
@@ -745,36 +748,61 @@ TEST_F(DamagedFile, APageRowBelowInstanceOneIsKeptAndADefaultPageStandsInItsPlac
         m_messages.Clear();
         exit(platform::MsgAnswer::kNo);
     }
+    ASSERT_FALSE(driveName.empty());
+    ASSERT_FALSE(pageName.empty());
     const std::string kept = "one damaged row of plant.tdb was left out; the file keeps it, also when it is saved.";
-
-    for (const std::int64_t instance : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{INT32_MIN}}) {
-        SCOPED_TRACE(instance);
+    const std::string page = std::to_string(stored.page);
+    const std::string unknownPage = "UPDATE Objects SET Class = -31337 WHERE Object = " + page;
+    const std::string unknownDrive =
+        "INSERT INTO Objects (Class, Instance) VALUES (-31338, 1); "
+        "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, u.Object FROM Objects r, Objects u "
+        "WHERE r.Class = -181 AND r.Instance = 1 AND u.Class = -31338";
+    const struct {
+        std::string what;
+        std::string damage;  // run on the file
+        std::string kept;    // how the message ends at every open
+        std::string page;    // the page it says stands in the place (the drive's is named first)
+    } cases[] = {
+        {"instance 0", "UPDATE Objects SET Instance = 0 WHERE Object = " + page, kept, pageName},
+        {"instance -1", "UPDATE Objects SET Instance = -1 WHERE Object = " + page, kept, pageName},
+        {"the lowest instance", "UPDATE Objects SET Instance = -2147483648 WHERE Object = " + page, kept, pageName},
+        {"a page and a drive of unknown classes", unknownPage + "; " + unknownDrive,
+         "2 damaged rows of plant.tdb were left out; the file keeps them, also when it is saved. Objects of classes "
+         "this program does not know: class -31337 in " + driveName + ", class -31338 in plant.tdb.",
+         pageName},
+        // A page without a name of its own is named as the tree shows it: the VexaN_D drive's
+        // "ECAT Objects".
+        {"a nameless page of an unknown class", "UPDATE Objects SET Class = -31337 WHERE Class = -1219",
+         kept + " " + driveName + " holds an object of class -31337, a class this program does not know.",
+         "ECAT Objects"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         // Under the plant's own name: the root folder takes the name of its file.
-        const fs::path folder = m_install.File("below" + std::to_string(instance));
+        const fs::path folder = m_install.File("damaged" + std::to_string(index++));
         fs::create_directories(folder);
         const std::string damaged = (folder / "plant.tdb").string();
         Write(damaged, m_good);
-        platform::Database::Open(damaged)
-            .Prepare("UPDATE Objects SET Instance = ? WHERE Object = ?")
-            .Bind(1, instance)
-            .Bind(2, stored.page)
-            .Execute();
+        platform::Database::Open(damaged).ExecScript(c.damage);
         const std::vector<std::string> damagedRows = Rows(damaged);
-        ASSERT_EQ(damagedRows.size(), savedRows);
+        ASSERT_GE(damagedRows.size(), savedRows);
 
         // Opened: one message, the default page in the tree, and the workspace changed.
         m_messages.Clear();
         start(damaged);
         ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
         const std::string said = m_messages.Texts().front();
-        EXPECT_TRUE(said.ends_with("\n" + kept + " " + driveName + " shows a default \"" + pageName +
+        EXPECT_TRUE(said.ends_with("\n" + c.kept + " " + driveName + " shows a default \"" + c.page +
                                    "\" page in its place."))
             << said;
         EXPECT_TRUE(m_app->IsDatabaseModified());
-        TzObject* page = m_app->GetOffLineRoot()->GetChildren().front()->GetChild(pageClass);
-        ASSERT_NE(page, nullptr);
-        EXPECT_GT(page->GetInstance(), 0);
-        // Exit asks, and Yes saves the default page beside the kept row.
+        if (c.page == pageName) {
+            TzObject* shown = m_app->GetOffLineRoot()->GetChildren().front()->GetChild(pageClass);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_GT(shown->GetInstance(), 0);
+        }
+        // Exit asks, and Yes saves the default page beside the kept rows.
         exit(platform::MsgAnswer::kYes);
         EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Save changes to plant.tdb?"});
         const std::vector<std::string> first = Rows(damaged);
@@ -787,14 +815,14 @@ TEST_F(DamagedFile, APageRowBelowInstanceOneIsKeptAndADefaultPageStandsInItsPlac
         std::set_difference(had.begin(), had.end(), has.begin(), has.end(), std::back_inserter(lost));
         EXPECT_TRUE(lost.empty()) << ::testing::PrintToString(lost);
 
-        // Opened again: the kept row is said again, its page is the saved one, nothing has
+        // Opened again: the kept rows are said again, the page is the saved one, nothing has
         // changed; saves and Exit add nothing.
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
             m_messages.Clear();
             start(damaged);
             EXPECT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
-            EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + kept)) << m_messages.Texts().front();
+            EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + c.kept)) << m_messages.Texts().front();
             EXPECT_FALSE(m_app->IsDatabaseModified());
             m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileSave);
             EXPECT_EQ(Rows(damaged), first);
@@ -825,6 +853,52 @@ TEST_F(DamagedFile, APageRowBelowInstanceOneIsKeptAndADefaultPageStandsInItsPlac
     EXPECT_EQ(Bytes(driveless), bytes);
 }
 
+// A file's name stored in a project that leads outside it (a damaged row): each open says it
+// once, in its message, and renames nothing; the file stays as it is through opens and saves.
+TEST_F(DamagedFile, AStoredFileNameLeadingOutsideItsProjectIsSaidOnceByEachOpen)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", m_plant}));
+    ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    m_app->GetOffLineNodeMgr()->InsertProject();
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileSave);
+    ASSERT_TRUE(m_app->CloseDatabase());
+    // Under the plant's own name: the root folder takes the name of its file.
+    fs::create_directories(m_install.File("outside"));
+    const std::string damaged = m_install.File("outside/plant.tdb");
+    Write(damaged, Bytes(m_plant));
+    {
+        platform::Database db = platform::Database::Open(damaged);
+        db.ExecScript("UPDATE Strings SET Value = '../../Other.prj' WHERE Value = 'Settings.prj'");
+        ASSERT_EQ(db.Changes(), 1);
+    }
+    const std::vector<std::string> rows = Rows(damaged);
+    // What the program says, but that the install folder has no firmware list for projects.
+    const auto said = [this] {
+        std::vector<std::string> texts = m_messages.Texts();
+        std::erase_if(texts, [](const std::string& text) { return text.ends_with("Versions.dat does not exist."); });
+        m_messages.Clear();
+        return texts;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        m_messages.Clear();
+        ASSERT_TRUE(m_app->OpenDocumentFile(damaged));
+        EXPECT_EQ(said(), std::vector<std::string>{"The name plant.tdb holds for Project.prj/Settings.prj leads "
+                                                   "outside its project (Invalid repository path "
+                                                   "\"Project.prj/../../Other.prj\"). The file keeps it, also when "
+                                                   "it is saved."});
+        EXPECT_FALSE(m_app->IsDatabaseModified());
+        m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileSave);
+        EXPECT_TRUE(said().empty());
+        EXPECT_EQ(Rows(damaged), rows);
+        EXPECT_TRUE(m_app->CloseDatabase());
+        EXPECT_TRUE(said().empty()) << "nothing to save";
+    }
+}
+
 }  // namespace
 }  // namespace tavrin_damaged_file_test
+
 

@@ -149,6 +149,13 @@ public:
             return new PagePair;
         return nullptr;
     }
+    bool Knows(int classId) override
+    {
+        for (int known : {kFolder, kPage, kGainPage, kBrokenPage, kPagePair})
+            if (classId == known)
+                return true;
+        return false;
+    }
     // A gain page never stands under a page.
     bool MayHold(int parentClass, int childClass) override
     {

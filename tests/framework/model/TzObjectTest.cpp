@@ -90,6 +90,28 @@ void AttachAsTheOpen(DBStorage& db, TzDevice& device, Folder& root)
     db.CollectLeftOut(false);
 }
 
+// A file's tree attached as the program's open attaches it, or outside an open (each row the
+// tree cannot take said at once); `user` holds what was said.
+struct OpenedFile {
+    DBStorage db;
+    tztest::TestDevice device{&db, true};
+    tztest::MessageRecorder user;
+    Folder root;
+    OpenedFile(const std::string& tmp, const std::string& file, bool asTheOpen) : db(tmp)
+    {
+        db.OpenDB(file);
+        if (asTheOpen) {
+            AttachAsTheOpen(db, device, root);
+        } else {
+            root.Init();
+            root.Attach(&device, 1, 0);
+        }
+    }
+    ~OpenedFile() { root.Detach(); }
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+};
+
 TEST_F(ObjectFixture, WhileAnOpenCollectsThemLeftOutRowsAreCountedOnceAndMarkNothingModified)
 {
     const std::string file = (dir.Path() / "links.tdb").string();
@@ -143,36 +165,106 @@ TEST_F(ObjectFixture, AnObjectStoredBelowInstanceOneIsKeptOutAndNeverStoredAgain
         }
         // Opened and saved, twice.
         for (int round = 0; round < 2; ++round) {
-            DBStorage db(tmp);
-            db.OpenDB(file);
-            tztest::TestDevice device(&db, true);
-            tztest::MessageRecorder user;
-            Folder root;
-            AttachAsTheOpen(db, device, root);
-            EXPECT_TRUE(user.Texts().empty()) << "the open says it once";
-            EXPECT_EQ(db.GetKeptOutRows(), 1);
-            EXPECT_EQ(db.GetLeftOutRows(), 0) << "nothing dropped";
-            EXPECT_EQ(db.GetLeftOutText(), "Corrupted data file. Data may have been lost.");
-            EXPECT_FALSE(db.IsModified());
-            ASSERT_EQ(root.GetChildren().size(), 1u);
-            root.GetChildren()[0]->Refresh();
-            EXPECT_EQ(Label(root.GetChildren()[0]), "kept");
-            EXPECT_EQ(SavedRows(db, file), before) << "no row added, none lost";
-            root.Detach();
+            OpenedFile opened(tmp, file, true);
+            EXPECT_TRUE(opened.user.Texts().empty()) << "the open says it once";
+            EXPECT_EQ(opened.db.GetKeptOutRows(), 1);
+            EXPECT_EQ(opened.db.GetLeftOutRows(), 0) << "nothing dropped";
+            EXPECT_EQ(opened.db.GetLeftOutText(), "Corrupted data file. Data may have been lost.");
+            EXPECT_FALSE(opened.db.IsModified());
+            ASSERT_EQ(opened.root.GetChildren().size(), 1u);
+            opened.root.GetChildren()[0]->Refresh();
+            EXPECT_EQ(Label(opened.root.GetChildren()[0]), "kept");
+            EXPECT_EQ(SavedRows(opened.db, file), before) << "no row added, none lost";
         }
         // Attached outside an open, the row is said at once, and kept all the same.
+        OpenedFile opened(tmp, file, false);
+        EXPECT_EQ(opened.user.Texts(), (std::vector<std::string>{"Corrupted data file. Data may have been lost."}));
+        EXPECT_EQ(opened.root.GetChildren().size(), 1u);
+        EXPECT_EQ(SavedRows(opened.db, file), before);
+    }
+}
+
+// An object of a class the factory does not know (a newer program's, or a damaged row) is
+// kept out like one below instance 1, and the open names it with its holder; where it took
+// the place of a page the holder makes itself, that page is stored anew and named as standing
+// in its place, once: saved, later opens find the page and add nothing.
+TEST_F(ObjectFixture, AnObjectOfAClassTheFactoryDoesNotKnowIsKeptOutNamedAndAPageStandsInItsPlaceOnce)
+{
+    constexpr int kNewDrive = 12345;
+    constexpr int kNewPage = 12346;
+    const std::string file = (dir.Path() / "newer.tdb").string();
+    int pairInstance = 0;
+    {
+        Workspace w(tmp);
+        w.root.GetChild(kPage);
+        auto* pair = static_cast<PagePair*>(w.root.GetChild(kPagePair));
+        pair->pages[1]->label.SetAsString("own");
+        pairInstance = pair->GetInstance();
+        w.db.SaveDBAs(file);
+    }
+    {
+        // The pair's second page stored under a class of its own, and an object of another
+        // class under the root.
+        platform::Database db = platform::Database::Open(file);
+        db.Prepare("UPDATE Objects SET Class = ? WHERE Class = ? AND Instance = 3").Bind(1, kNewPage).Bind(2, kPage)
+            .Execute();
+        ASSERT_EQ(db.Changes(), 1);
+        db.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, 1)").Bind(1, kNewDrive).Execute();
+        db.Prepare("INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, n.Object FROM Objects r, "
+                   "Objects n WHERE r.Class = ? AND r.Instance = 1 AND n.Class = ?")
+            .Bind(1, kFolder)
+            .Bind(2, kNewDrive)
+            .Execute();
+    }
+    std::string damaged;
+    {
         DBStorage db(tmp);
         db.OpenDB(file);
-        tztest::TestDevice device(&db, true);
-        tztest::MessageRecorder user;
-        Folder root;
-        root.Init();
-        root.Attach(&device, 1, 0);
-        EXPECT_EQ(user.Texts(), (std::vector<std::string>{"Corrupted data file. Data may have been lost."}));
-        EXPECT_EQ(root.GetChildren().size(), 1u);
-        EXPECT_EQ(SavedRows(db, file), before);
-        root.Detach();
+        damaged = SavedRows(db, file);
     }
+    const auto named = [](const DBStorage::Named& object) {
+        return std::to_string(object.classId) + "/" + std::to_string(object.instance);
+    };
+    std::string first;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        OpenedFile opened(tmp, file, true);
+        DBStorage& db = opened.db;
+        EXPECT_TRUE(opened.user.Texts().empty()) << "the open says it once";
+        EXPECT_EQ(db.GetKeptOutRows(), 2);
+        EXPECT_EQ(db.GetLeftOutRows(), 0) << "nothing dropped";
+        std::vector<std::string> unknown;
+        for (const auto& [holder, classId] : db.GetUnknownRows())
+            unknown.push_back(named(holder) + " holds " + std::to_string(classId));
+        const std::string pair = std::to_string(kPagePair) + "/" + std::to_string(pairInstance);
+        const std::string root = std::to_string(kFolder) + "/1";
+        EXPECT_EQ(unknown, (std::vector<std::string>{pair + " holds " + std::to_string(kNewPage),
+                                                     root + " holds " + std::to_string(kNewDrive)}));
+        ASSERT_EQ(opened.root.GetChildren().size(), 2u) << "the page and the pair";
+        Page* own = static_cast<PagePair*>(opened.root.GetChildren()[1])->pages[1];
+        ASSERT_GT(own->GetInstance(), 0);
+        own->Refresh();
+        if (round == 0) {
+            // The page stands in the place of the row, with its defaults.
+            ASSERT_EQ(db.GetDefaultsInPlace().size(), 1u);
+            EXPECT_EQ(named(db.GetDefaultsInPlace().front().first), pair);
+            EXPECT_EQ(named(db.GetDefaultsInPlace().front().second),
+                      std::to_string(kPage) + "/" + std::to_string(own->GetInstance()));
+            EXPECT_EQ(own->label.GetAsString(), "default");
+            own->label.SetAsString("changed");
+            first = SavedRows(db, file);
+            EXPECT_NE(first, damaged);
+            EXPECT_NE(first.find(std::to_string(kNewPage)), std::string::npos) << "the file keeps the row";
+        } else {
+            EXPECT_TRUE(db.GetDefaultsInPlace().empty());
+            EXPECT_EQ(own->label.GetAsString(), "changed") << "the saved page is the one the file gives";
+            EXPECT_EQ(SavedRows(db, file), first) << "no row added, none lost";
+        }
+    }
+    // Attached outside an open, each row is said at once.
+    OpenedFile opened(tmp, file, false);
+    EXPECT_EQ(opened.user.Texts(), (std::vector<std::string>(2, "Corrupted data file. Data may have been lost.")));
+    EXPECT_EQ(SavedRows(opened.db, file), first);
 }
 
 // Links the file's structure forbids, found by the open whether the file has its check
