@@ -5,6 +5,7 @@
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/support/EventWait.h"
