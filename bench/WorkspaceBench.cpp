@@ -6,8 +6,9 @@
 // measured in the same run. Besides, the whole program's open of a workspace of VexaA and
 // VexaT drives of the same instances in the Tarsk edition, which reads the VexaA drives as
 // VexaT drives and so gives each a free instance of its new class, against the default
-// edition's open of the same file; and the whole program's open of a workspace of 100 and of
-// 1000 drives to its tree shown in the main window, with the tree's share of it.
+// edition's open of the same file; the whole program's open of a workspace of 100 and of
+// 1000 drives to its tree shown in the main window, with the tree's share of it; and the
+// whole program's open of 1000 and 2000 drives cancelled on its meter.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzFirstPlacement.h"
@@ -25,10 +26,12 @@
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzProgress.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/Database.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/app/shell/SlowOpenSupport.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDrive.h"
@@ -670,6 +673,49 @@ void BM_ProgramOpenToTreeShown(benchmark::State& state)
     state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(program.file)) / 1024.0;
 }
 
+// The program's open of a workspace of `n` drives (half VexaA, half VexaT) cancelled on its
+// meter once it shows `at` percent (30: the objects are made; 75: the tree's nodes), to the
+// word that the file was not opened: how long that takes from the press, and the longest
+// wait of the window's event loop in it (a timer of 20 ms, as a question of the desktop comes
+// in).
+void BM_ProgramOpenCancelled(benchmark::State& state)
+{
+    const int drives = static_cast<int>(state.range(0));
+    const int at = static_cast<int>(state.range(1));
+    ShownProgram program;
+    if (!program.Start(drives)) {
+        state.SkipWithError("the program or the workspace could not be made");
+        return;
+    }
+    TzMorvaneApp& app = *program.app;
+    double answered = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        program.messages.Clear();
+        bool opened = true;
+        std::chrono::steady_clock::time_point pressedAt;
+        std::chrono::steady_clock::duration wait{};
+        const bool pressed = PressMeterCancelDuring(
+            *app.GetMainFrame(), [&] { opened = app.OpenDocumentFile(program.file); },
+            [&] {
+                pressedAt = std::chrono::steady_clock::now();
+                return TzProgress::Instance()->GetPercentDone() >= at;
+            },
+            &wait);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - pressedAt).count();
+        if (!pressed || opened || program.messages.Texts() != std::vector<std::string>{"Failed to open " + program.file}) {
+            state.SkipWithError("the open was not cancelled, or said another word");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        answered += seconds;
+        longest = std::max(longest, std::chrono::duration<double>(wait).count());
+    }
+    state.counters["drives"] = static_cast<double>(drives);
+    state.counters["cancel_to_word_ms"] = answered / static_cast<double>(state.iterations()) * 1000.0;
+    state.counters["longest_wait_ms"] = longest * 1000.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_Create100Drives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
@@ -679,4 +725,13 @@ BENCHMARK(BM_Export100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(3)->
 BENCHMARK(BM_Import100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ProgramOpenTarskAgainstDefault)->Arg(100)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_ProgramOpenToTreeShown)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ProgramOpenCancelled)
+    ->ArgNames({"drives", "at"})
+    ->Args({1000, 30})
+    ->Args({1000, 75})
+    ->Args({2000, 30})
+    ->Args({2000, 75})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 BENCHMARK(BM_OpenDBTarskClashingRows)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

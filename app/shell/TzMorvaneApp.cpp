@@ -93,6 +93,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <charconv>
 #include <cstdio>
@@ -1081,28 +1082,38 @@ std::string DamagedFileText(const TzError& error, const std::string& path)
 // object row the Tarsk class remap moves and a stored child row the objects take, and one an
 // object the tree's nodes show (about one a stored child row: `TzOffLineDBNodeMgr` counts
 // them as it builds). The storage holds it from the copy of the file to the end of the tree
-// (`DBStorage::SetAttachStep`); the meter closes when the storage lets it go. While the meter
-// shows, the main window takes no input (as during a copy), so that nothing the user picks
-// works on the workspace the open is still building; it still paints and answers.
+// (`DBStorage::SetAttachStep`); the meter closes when the last holder lets it go: the storage,
+// or an open that failed or was cancelled once what it built is gone. While the meter shows,
+// the main window takes no input (as during a copy), so that nothing the user picks works on
+// the workspace the open is still building or taking down; it still paints and answers.
+struct OpenMeter {
+    OpenMeter(DBStorage& of, std::string file) : storage(of), name(std::move(file)) {}
+    OpenMeter(const OpenMeter&) = delete;
+    OpenMeter& operator=(const OpenMeter&) = delete;
+    ~OpenMeter()
+    {
+        if (shown)
+            TzProgress::Instance()->Cleanup();
+    }
+    DBStorage& storage;
+    const std::string name;
+    const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    int done = 0;
+    bool shown = false;
+};
+
+// The meter of the open under way, while one is.
+std::weak_ptr<OpenMeter>& OpenUnderWay()
+{
+    static std::weak_ptr<OpenMeter> s_meter;
+    return s_meter;
+}
+
 std::function<bool(int)> OpenProgress(DBStorage& storage, const std::string& name)
 {
-    struct Meter {
-        Meter(DBStorage& of, std::string file) : storage(of), name(std::move(file)) {}
-        Meter(const Meter&) = delete;
-        Meter& operator=(const Meter&) = delete;
-        ~Meter()
-        {
-            if (shown)
-                TzProgress::Instance()->Cleanup();
-        }
-        DBStorage& storage;
-        const std::string name;
-        const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-        int done = 0;
-        bool shown = false;
-    };
     static constexpr std::chrono::seconds kQuiet{1};
-    auto meter = std::make_shared<Meter>(storage, name);
+    auto meter = std::make_shared<OpenMeter>(storage, name);
+    OpenUnderWay() = meter;
     return [meter](int steps) {
         TzProgress* progress = TzProgress::Instance();
         meter->done += steps;
@@ -1121,6 +1132,25 @@ std::function<bool(int)> OpenProgress(DBStorage& storage, const std::string& nam
         return !progress->IsCancelled();
     };
 }
+
+// Between two parts of a long teardown: while a meter shows (the main window waiting), the
+// window's events run once the work since they last ran has taken a slice of time, so that a
+// large workspace that an open built and then gave up goes with the window answering.
+class AnsweringSlices {
+public:
+    void operator()()
+    {
+        TzProgress* progress = TzProgress::Instance();
+        if (!progress->IsMeterShown() || std::chrono::steady_clock::now() - m_last < kSlice)
+            return;
+        progress->IsCancelled(); // lets the waiting events run
+        m_last = std::chrono::steady_clock::now();
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kSlice{20};
+    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+};
 
 // Ends the open's progress when it goes (the meter closes before anything is said).
 class OpenProgressEnd {
@@ -1411,7 +1441,9 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
     m_OffLineDevice.SetStorage(storage);
     m_OffLineDevice.SetOffLine(true);
     // Building the tree reads every stored row: a damaged file may fail anywhere in it, in
-    // the objects or in their nodes.
+    // the objects or in their nodes. An open cancelled on the way keeps its meter up until
+    // what it built is gone.
+    std::shared_ptr<OpenMeter> meter;
     try {
         // Building the tree changes nothing the user made (a row the tree cannot take is
         // left out of the working copy): the workspace is as modified as before.
@@ -1426,6 +1458,7 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
             const OpenProgressEnd end(*storage);
             if (!storage->HasAttachStep())
                 storage->SetAttachStep(OpenProgress(*storage, FileNamePart(storage->GetFileName())));
+            meter = OpenUnderWay().lock();
             root->Attach(&m_OffLineDevice, kRootInstance, 0);
             storage->CollectLeftOut(false);
             if (!storage->GetFileName().empty()) {
@@ -1437,6 +1470,8 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
             storage->SetModified(modified || !storage->GetDefaultsInPlace().empty());
             AddWorkspaceRoot(m_pWorkspaceView, false);
         }
+        // The meter closes before anything is said.
+        meter.reset();
         // One message for what the open left out, however much.
         const MessageNamer nameOf = Namer(m_hOffLineItem, FileNamePart(storage->GetFileName()));
         if (const std::string text = LeftOutText(*storage, nameOf); !text.empty())
@@ -1445,9 +1480,12 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
     } catch (const TzError& error) {
         // A cancelled opening was the user's choice: the caller says the file was not opened.
         m_bOpenCancelled = error.GetMessage() == DBStorage::kOpenCancelled;
-        if (!m_bOpenCancelled)
+        if (!m_bOpenCancelled) {
+            meter.reset();
             Say(DamagedFileText(error, storage->GetFileName()));
+        }
     } catch (...) {
+        meter.reset();
         SayOtherFailure();
     }
     ReleaseDatabase();
@@ -1736,25 +1774,37 @@ bool TzMorvaneApp::CloseDatabase()
 
 void TzMorvaneApp::ReleaseDatabase()
 {
+    // What a cancelled open built goes with its meter still up: the window answers between
+    // two drives, while the program already has no workspace open.
+    AnsweringSlices between;
     // Also a tree that was only partly built from a damaged file goes, whatever it holds.
-    if (m_hOffLineItem && m_pWorkspaceView) {
-        if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_hOffLineItem)) {
+    if (QTreeWidgetItem* item = std::exchange(m_hOffLineItem, nullptr); item && m_pWorkspaceView) {
+        if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item)) {
             try {
+                node->CleanupChildren(std::ref(between));
                 node->Cleanup();
             } catch (...) {
                 // The node's own windows and timers are gone; what it could not tidy goes with it.
             }
-            TzWorkspaceView::SetNodeMgr(m_hOffLineItem, nullptr);
+            TzWorkspaceView::SetNodeMgr(item, nullptr);
             m_pWorkspaceView->RemoveTimerNode(node, true);
             delete node;
         }
-        delete m_hOffLineItem;
+        // Out of the tree first, then its items one branch at a time.
+        if (const int top = m_pWorkspaceView->indexOfTopLevelItem(item); top >= 0)
+            m_pWorkspaceView->takeTopLevelItem(top);
+        while (item->childCount() > 0) {
+            delete item->takeChild(item->childCount() - 1);
+            between();
+        }
+        delete item;
     }
-    m_hOffLineItem = nullptr;
+    between();
     if (m_pOffLineRoot) {
         // Detached first, so that removing the objects leaves the database as it is.
         m_pOffLineRoot->Detach();
         try {
+            m_pOffLineRoot->RemoveChildren(std::ref(between));
             m_pOffLineRoot->Remove();
         } catch (...) {
             // Deleting the root deletes the children that refused.
@@ -1762,10 +1812,12 @@ void TzMorvaneApp::ReleaseDatabase()
         delete m_pOffLineRoot;
         m_pOffLineRoot = nullptr;
     }
+    between();
     m_OffLineDevice.SetStorage(nullptr);
     delete m_pDBStorage;
     m_pDBStorage = nullptr;
     m_strFilePath.clear();
+    between();
 }
 
 void TzMorvaneApp::RememberLastFile(const std::string& path)

@@ -25,6 +25,9 @@ public:
     int DoIdle();
     // What says that the user's input waits for the round to end; none: it never does.
     static void SetInputWaiting(std::function<bool()> waiting);
+    // Whether the user's input waits for the round to end: a listener with more than one
+    // step of work in a notification stops at it.
+    static bool IsInputWaiting() { return s_inputWaiting && s_inputWaiting(); }
 
     class TZTOOLS_API Hold {
     public:

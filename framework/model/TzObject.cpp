@@ -668,12 +668,24 @@ void TzObject::RemoveChild(TzObject* child)
         if (db->FindInstance(child->GetClass(), child->GetInstance(), object))
             db->RemoveChild(m_classId, m_instance, object);
     }
-    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
+    m_children.erase(it);
     child->SetParent(nullptr);
     UpdateAllObservers(TzUpdate::ChildRemoved);
 }
 
 void TzObject::Remove()
+{
+    RemoveChildren({});
+    if (m_pParent)
+        m_pParent->RemoveChild(this);
+    TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
+    if (m_instance > 0 && storage)
+        storage->Delete(m_classId, m_instance);
+    m_pDevice = nullptr;
+    m_instance = 0;
+}
+
+void TzObject::RemoveChildren(const std::function<void()>& between)
 {
     while (!m_children.empty()) {
         TzObject* child = m_children.front();
@@ -686,16 +698,16 @@ void TzObject::Remove()
                 Relink(child);
             throw;
         }
-        std::erase(m_children, child);
+        // A child that unlinked itself is not looked for again, so that a folder of thousands
+        // of children goes in time proportional to them.
+        if (!m_children.empty() && m_children.front() == child)
+            m_children.erase(m_children.begin());
+        else if (child->GetParent() == this)
+            std::erase(m_children, child);
         delete child;
+        if (between)
+            between();
     }
-    if (m_pParent)
-        m_pParent->RemoveChild(this);
-    TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
-    if (m_instance > 0 && storage)
-        storage->Delete(m_classId, m_instance);
-    m_pDevice = nullptr;
-    m_instance = 0;
 }
 
 namespace {

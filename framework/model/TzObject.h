@@ -66,6 +66,9 @@ public:
     virtual void Refresh();
     virtual void RefreshAttr();
     virtual void Remove();
+    // Removes and deletes the children, first to last, as Remove does first; `between` runs
+    // after each one (a long teardown lets the window's events run there).
+    void RemoveChildren(const std::function<void()>& between);
     virtual void RemoveChild(TzObject* child);
     virtual void SaveAll();
     virtual void SetParent(TzObject* parent) { m_pParent = parent; }

@@ -215,6 +215,11 @@ void TzNodeMgr::Cleanup()
         m_pTitleName->RemoveObserver(this);
         m_pTitleName = nullptr;
     }
+    CleanupChildren({});
+}
+
+void TzNodeMgr::CleanupChildren(const std::function<void()>& between)
+{
     if (!m_pItem)
         return;
     for (int i = 0; i < m_pItem->childCount(); ++i) {
@@ -224,6 +229,8 @@ void TzNodeMgr::Cleanup()
             delete manager;
         }
         TzWorkspaceView::SetNodeMgr(child, nullptr);
+        if (between)
+            between();
     }
 }
 

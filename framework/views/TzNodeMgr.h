@@ -10,6 +10,7 @@
 #include "platform/Observer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ public:
     virtual bool CanImport(long classId);
     // Closes the node's windows and deletes the node managers below it.
     virtual void Cleanup();
+    // Deletes the node managers below it, each after its own Cleanup, as Cleanup does last;
+    // `between` runs after each one (a long teardown lets the window's events run there).
+    void CleanupChildren(const std::function<void()>& between);
     virtual bool CloseWindows();
     virtual bool Copy();
     // The pop-up of the node's menu; `menu` receives the menu that owns it (the caller

@@ -55,7 +55,11 @@ void TzProgressMeter::OnUpdate(platform::Subject*, platform::Message* message)
 {
     switch (TzUpdate::ReasonOf(message)) {
     case TzUpdate::ValueChanged: {
+        // An operation of many small steps (an open's run to its end, thousands of them) redraws
+        // only when its percentage moves.
         const int percent = m_pProgress ? m_pProgress->GetPercentDone() : 0;
+        if (percent == m_pBar->value())
+            break;
         m_pBar->setValue(percent);
         m_pPercent->setText(QStringLiteral("%1 %").arg(percent));
         break;

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
+#include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -326,13 +327,26 @@ void TzPropertiesGrid::OnUpdate(platform::Subject*, platform::Message* message)
         IdleRefresh();
 }
 
-void TzPropertiesGrid::IdleRefresh()
+namespace {
+
+// What of the widget the user sees, in its own coordinates: nothing while it or a widget
+// above it is hidden (a pane whose box is clear, a window minimised in the workbook) or its
+// window is minimised; else its part that neither a parent squeezed to no room (a tab behind
+// another) nor a window in front of it (the tab in front, a window over it) covers.
+QRegion SeenRegion(const QWidget& widget)
 {
-    if (width() <= 0 || height() <= 0)
-        return;
-    const QRect grid = GridRect();
-    TzGridRow* visible = nullptr;
-    bool reset = false;
+    if (!widget.isVisible())
+        return {};
+    if (const QWidget* top = widget.window(); top && top->isMinimized())
+        return {};
+    return widget.visibleRegion();
+}
+
+} // namespace
+
+TzGridRow* TzPropertiesGrid::NextSeenRow(const QRegion& seen, bool& reset)
+{
+    const QRect area = seen.boundingRect();
     while (m_refreshPos < m_rows.size()) {
         TzGridRow* row = m_rows[m_refreshPos];
         const int number = static_cast<int>(m_refreshPos) + 1;
@@ -341,37 +355,69 @@ void TzPropertiesGrid::IdleRefresh()
             continue;
         const QRect rect = CalcRectFromRowCol(number, kNameCol);
         const bool empty = rect.top() == rect.bottom() + 1 || rect.isNull();
-        if ((empty && !s_wrapped) || rect.top() >= grid.bottom() + 1) {
+        if ((empty && !s_wrapped) || rect.top() >= area.bottom() + 1) {
             reset = true;
-            break;
+            return nullptr;
         }
-        if (rect.bottom() < grid.top() || (empty && s_wrapped))
+        if (rect.bottom() < area.top() || (empty && s_wrapped))
+            continue;
+        // A row that a window over part of the grid covers across the grid's width.
+        if (!seen.intersects(QRect(area.left(), rect.top(), area.width(), rect.height())))
             continue;
         s_wrapped = false;
-        visible = row;
-        break;
+        return row;
     }
-    if (visible) {
-        int curRow = 0;
-        int curCol = 0;
-        if (GetCurrentCell(curRow, curCol)) {
-            const bool editing = curRow == visible->GetRow() && !m_alwaysRefresh && IsActiveCurrentCell();
-            if (!editing) {
-                // A drive read lets window events run, which may close this grid's window.
-                const QPointer<TzPropertiesGrid> alive(this);
-                try {
-                    visible->Refresh(false);
-                } catch (const TzError& error) {
-                    TzMsgBox().Show(platform::FormatC("Refresh Error: %s", error.GetMessage().c_str()), platform::MsgType::kOk);
-                }
-                if (!alive)
-                    return;
-            }
+    return nullptr;
+}
+
+bool TzPropertiesGrid::RefreshSeenRow(TzGridRow& row)
+{
+    int curRow = 0;
+    int curCol = 0;
+    if (!GetCurrentCell(curRow, curCol))
+        return true;
+    if (curRow == row.GetRow() && !m_alwaysRefresh && IsActiveCurrentCell())
+        return true;
+    // A drive read lets window events run, which may close this grid's window.
+    const QPointer<TzPropertiesGrid> alive(this);
+    try {
+        row.Refresh(false);
+    } catch (const TzError& error) {
+        TzMsgBox().Show(platform::FormatC("Refresh Error: %s", error.GetMessage().c_str()), platform::MsgType::kOk);
+    }
+    return !alive.isNull();
+}
+
+void TzPropertiesGrid::IdleRefresh()
+{
+    QRegion seen = SeenRegion(*viewport());
+    if (seen.isEmpty()) {
+        // Unseen, the grid reads nothing; seen again, it reads all it shows from the top.
+        m_refreshPos = 0;
+        m_unseen = true;
+        return;
+    }
+    // A grid seen again after a time unseen reads every row it shows in this notification,
+    // so that it is current at once; input of the user waiting ends the pass, which goes on
+    // at the next notification. Otherwise one row a notification.
+    const bool pass = m_unseen;
+    bool reset = false;
+    while (TzGridRow* row = NextSeenRow(seen, reset)) {
+        if (!RefreshSeenRow(*row))
+            return;
+        if (!pass || TzIdleController::IsInputWaiting())
+            break;
+        // The reads let window events run: what the grid shows may have changed.
+        seen = SeenRegion(*viewport());
+        if (seen.isEmpty()) {
+            m_refreshPos = 0;
+            return;
         }
     }
     if (reset || m_refreshPos >= m_rows.size()) {
         m_refreshPos = 0;
         s_wrapped = true;
+        m_unseen = false;
     }
 }
 

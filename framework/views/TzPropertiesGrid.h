@@ -3,7 +3,7 @@
 // in eleven columns. It owns its rows, numbers them, builds the caption row, hands
 // clicks, keys, validation and the end of editing to the row concerned, passes the
 // focus between the panes of its view and, while the drive is on line, re-reads one
-// visible row per idle notification.
+// row the user sees per idle notification.
 
 #include "framework/views/TzGridWnd.h"
 #include "platform/Observer.h"
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QRegion;
 class TzGridRow;
 
 class TZTOOLS_API TzPropertiesGrid : public TzGridWnd, public platform::Observer {
@@ -85,7 +86,14 @@ protected:
 
 private:
     void OnInitialUpdate();
+    // Re-reads one row the user sees (a tab behind another, a minimised window, a hidden
+    // pane or a window in front hides rows); all of them once the grid is seen again.
     void IdleRefresh();
+    // The next row from the refresh position with a part in `seen`, the position past it;
+    // null once the scan passed the seen rows (`reset`) or the last row.
+    TzGridRow* NextSeenRow(const QRegion& seen, bool& reset);
+    // Re-reads the row unless the user is editing its value; false once the grid is gone.
+    bool RefreshSeenRow(TzGridRow& row);
     void ShowHelp(int row);
     void PassFocus(QWidget* previous);
     void FocusPane(QWidget* pane);
@@ -129,5 +137,8 @@ private:
     bool m_validating = false;
     bool m_closing = false;
     std::size_t m_refreshPos = 0;
+    // The last idle notification found nothing of the grid seen, or a pass over its seen
+    // rows after that has not ended.
+    bool m_unseen = false;
     static bool s_wrapped;
 };

@@ -32,6 +32,7 @@
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QTreeWidgetItem>
@@ -222,7 +223,13 @@ TEST_F(TavrinMotor, ClosingEachLinearSetupPageLeavesTheDrivesConverterCompositeA
         ASSERT_NE(node->GetPropsFrame(), nullptr);
         m_sim.ClearLog();
         node->GetPropsFrame()->close();
-        EXPECT_TRUE(RunEventsUntil([&] { return node->GetPropsView() == nullptr; }));
+        // The program's loop deletes the closed window once control is back in it: here, where
+        // the test waits (a closed window's grid reads nothing, so no drive exchange runs
+        // that loop meanwhile).
+        EXPECT_TRUE(RunEventsUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return node->GetPropsView() == nullptr;
+        }));
         const std::vector<std::string> writes = SentWith("CHP521");
         EXPECT_EQ(writes, std::vector<std::string>{"CHP5211460"});
         EXPECT_EQ(m_drive.Value("SET521"), "1460");

@@ -2780,7 +2780,13 @@ TEST_F(TavrinOnLineVexaNB, ClosingEachLinearSetupPageLeavesTheDrivesConverterCom
         ASSERT_NE(node->GetPropsFrame(), nullptr);
         m_sim.ClearLog();
         node->GetPropsFrame()->close();
-        EXPECT_TRUE(RunEventsUntil([&] { return node->GetPropsView() == nullptr; }));
+        // The program's loop deletes the closed window once control is back in it: here, where
+        // the test waits (a closed window's grid reads nothing, so no drive exchange runs
+        // that loop meanwhile).
+        EXPECT_TRUE(RunEventsUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return node->GetPropsView() == nullptr;
+        }));
         EXPECT_EQ(SentWith("CHP521"), std::vector<std::string>{"CHP5211460"});
         EXPECT_EQ(m_drive.Value("SET521"), "1460");
     }

@@ -15,6 +15,7 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzScopeView.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/PageTabsSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QCheckBox>
@@ -22,7 +23,6 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTreeWidgetItem>
@@ -76,11 +76,9 @@ TEST_F(WorkbookMode, EachWindowKeepsAUsableSizeAndItsContentWhenTheModeIsTurnedO
 {
     TzObject* drive = StartWithOneDrive();
     ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = ShowOverTheScreen(*m_app);
+    ASSERT_NE(driveItem, nullptr);
     TzMainFrame& frame = *m_app->GetMainFrame();
-    frame.setGeometry(frame.screen()->availableGeometry());
-    frame.show();
-    RunEventsFor(50);
-    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
     Open(Child(driveItem, "Oscilloscope"), VexaScopeNodeMgr::kProperties);
     Open(Child(driveItem, "Faults"), kProperties);
     Open(Child(driveItem, "Faults"), kFaultDetail);

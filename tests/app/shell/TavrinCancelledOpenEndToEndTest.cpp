@@ -1,8 +1,8 @@
 // Cancel on the meter of a workspace file that takes a while to open, through the whole
 // program and both ways a user opens a file (a recent file and File > Open): the Cancel
-// asks nothing, the program says the file was not opened, and everything else is as before
-// the open: no half-built workspace, the connected drive, the recent files, the last file
-// and the file's bytes.
+// asks nothing, the program says the file was not opened, the window answering from the
+// press to that word, and everything else is as before the open: no half-built workspace,
+// the connected drive, the recent files, the last file and the file's bytes.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzMainFrame.h"
@@ -83,7 +83,11 @@ TEST_F(CancelledOpen, CancelAsksNothingSaysTheFileWasNotOpenedAndLeavesTheWorksp
         ASSERT_FALSE(m_app->IsDatabaseModified());
         m_messages.Clear();
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(PressMeterCancelDuring(*m_app->GetMainFrame(), way.open)) << "the meter showed with its Cancel";
+        std::chrono::steady_clock::duration longest{};
+        EXPECT_TRUE(PressMeterCancelDuring(*m_app->GetMainFrame(), way.open, {}, &longest)) << "the meter showed with its Cancel";
+        // The folders made so far go with the window answering.
+        EXPECT_LT(longest, kCancelMoment)
+            << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "no meter before a second";
         // No question about a copy, or about anything: one word that the file was not opened.
         EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Failed to open " + m_wide});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -452,6 +453,35 @@ TEST_F(ObjectFixture, MoveRemoveAndDeleteKeepTheDatabaseInStep)
     std::vector<std::int32_t> rootLinks;
     db.GetChildren(kFolder, 1, rootLinks);
     EXPECT_EQ(rootLinks.size(), 1u);
+}
+
+// A workspace taken down a child at a time (a cancelled open's, with the window's events run
+// between two): first to last, each child deleted with what it holds before the next, and the
+// folder's observers told of each.
+TEST_F(ObjectFixture, RemoveChildrenGoesFirstToLastAndRunsTheStepBetweenTwo)
+{
+    Workspace w(tmp);
+    TzObject& root = w.root;
+    for (const char* text : {"A", "B", "C"}) {
+        auto* page = static_cast<Page*>(root.GetChild(kPage));
+        ASSERT_NE(page, nullptr);
+        page->label.SetAsString(text);
+        ASSERT_NE(page->GetChild(kPage), nullptr);
+    }
+    root.Detach();
+    Reasons reasons;
+    root.AddObserver(&reasons);
+    std::vector<std::vector<std::string>> left;
+    root.RemoveChildren([&] {
+        std::vector<std::string> labels;
+        for (TzObject* child : root.GetChildren())
+            labels.push_back(Label(child));
+        left.push_back(labels);
+    });
+    EXPECT_EQ(left, (std::vector<std::vector<std::string>>{{"B", "C"}, {"C"}, {}}));
+    EXPECT_EQ(std::count(reasons.seen.begin(), reasons.seen.end(), TzUpdate::ChildRemoved), 3);
+    root.RemoveObserver(&reasons);
+    EXPECT_EQ(w.db.ObjectCount(), 7) << "a detached tree leaves the database as it is";
 }
 
 TEST_F(ObjectFixture, ARemoveTheStorageRefusesLeavesTheTreeWhole)

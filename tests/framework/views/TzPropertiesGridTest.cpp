@@ -14,8 +14,13 @@
 #include "framework/views/TzStaticHeader.h"
 
 #include <QFontMetrics>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 namespace tz_properties_grid_test {
 namespace {
@@ -59,6 +64,12 @@ struct IdleFixture : GridFixture {
         refreshed.clear();
         TzIdleController::Instance()->DoIdle();
         return refreshed.empty() ? 0 : refreshed.front();
+    }
+    // One idle notification; every row it refreshed.
+    std::vector<int> IdleRows()
+    {
+        Idle();
+        return refreshed;
     }
     std::vector<int> refreshed;
     std::vector<CountingRow*> rows;
@@ -125,6 +136,139 @@ TEST_F(IdleFixture, IdleRefreshStopsOffLineAndReportsFailuresWithoutStopping)
     grid->SetOffLine(true);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Idle(), 0);
+}
+
+// The grid (three rows of ten shown) as a page's pane in a tab of a main window's workbook,
+// beside another page: what the user sees of it is read, nothing else. Unseen, it reads
+// nothing; seen again, its next idle notification reads all it shows, then one row each.
+struct SeenGridFixture : IdleFixture {
+    void SetUp() override
+    {
+        Build(10);
+        top.setCentralWidget(area);
+        top.resize(800, 600);
+        area->setViewMode(QMdiArea::TabbedView);
+        auto* box = new QWidget;
+        grid->setParent(box);
+        grid->move(0, 0);
+        grid->show();
+        page = area->addSubWindow(box);
+        other = area->addSubWindow(new QWidget);
+        page->show();
+        other->show();
+        top.show();
+        area->setActiveSubWindow(page);
+        QApplication::processEvents();
+        Drain();
+    }
+    // Idle notifications to the end of the cycle (at most a few).
+    void Drain()
+    {
+        for (int i = 0; i < 12 && Idle() != 0; ++i) {
+        }
+    }
+    // Out of the tabs, the page a window of its own.
+    void OutOfTheTabs()
+    {
+        area->setViewMode(QMdiArea::SubWindowView);
+        page->showNormal();
+        other->showNormal();
+        page->setGeometry(0, 0, 500, 400);
+        QApplication::processEvents();
+    }
+    // The page's tab in front.
+    void InFront()
+    {
+        page->showNormal();
+        area->setViewMode(QMdiArea::TabbedView);
+        area->setActiveSubWindow(page);
+        page->showMaximized();
+    }
+    void TearDown() override
+    {
+        // The grid is the fixture's, not the workbook's.
+        grid->hide();
+        grid->setParent(nullptr);
+        TzIdleController::SetInputWaiting({});
+    }
+    QMainWindow top;
+    QMdiArea* area = new QMdiArea;
+    QMdiSubWindow* page = nullptr;
+    QMdiSubWindow* other = nullptr;
+};
+
+TEST_F(SeenGridFixture, AGridTheUserCannotSeeReadsNothingAndAllItShowsOnceSeenAgain)
+{
+    const struct {
+        const char* hidden;
+        std::function<void()> hide;
+        std::function<void()> show;
+    } cases[] = {
+        {"behind another tab", [&] { area->setActiveSubWindow(other); }, [&] { area->setActiveSubWindow(page); }},
+        {"in a hidden pane", [&] { grid->hide(); }, [&] { grid->show(); }},
+        {"in a minimised main window", [&] { top.showMinimized(); }, [&] { top.showNormal(); }},
+        {"in a window minimised in the workbook",
+         [&] {
+             OutOfTheTabs();
+             page->showMinimized();
+         },
+         [&] { InFront(); }},
+        // A box squeezed to no room leaves the grid its size, as a view keeps its panes.
+        {"in a box squeezed to no room",
+         [&] {
+             OutOfTheTabs();
+             page->resize(500, page->height() - page->widget()->height());
+         },
+         [&] { InFront(); }},
+        {"under another window",
+         [&] {
+             OutOfTheTabs();
+             other->setGeometry(page->geometry());
+             other->raise();
+         },
+         [&] { InFront(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hidden);
+        c.hide();
+        QApplication::processEvents();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(IdleRows(), std::vector<int>{});
+        c.show();
+        QApplication::processEvents();
+        ASSERT_EQ(grid->viewport()->visibleRegion().boundingRect(), grid->viewport()->rect());
+        EXPECT_EQ(IdleRows(), (std::vector<int>{1, 2, 3})) << "current as soon as it shows";
+        EXPECT_EQ(IdleRows(), std::vector<int>{1});
+        EXPECT_EQ(IdleRows(), std::vector<int>{2});
+        Drain();
+    }
+}
+
+TEST_F(SeenGridFixture, RowsAnotherWindowCoversAreNotReadAndTheUsersInputEndsThePassOnShow)
+{
+    // Another window over the grid's lower two rows: only the first is read.
+    OutOfTheTabs();
+    const QPoint second = grid->viewport()->mapTo(area->viewport(), grid->CalcRectFromRowCol(2, 2).topLeft());
+    other->setGeometry(0, second.y(), 500, 300);
+    other->raise();
+    QApplication::processEvents();
+    for (const std::vector<int>& read : {std::vector<int>{1}, std::vector<int>{}, std::vector<int>{1}})
+        EXPECT_EQ(IdleRows(), read);
+
+    // Behind another tab, then in front while the user's input waits: one row, and the rest
+    // of the pass at the next notification, once the input was handled.
+    InFront();
+    area->setActiveSubWindow(other);
+    QApplication::processEvents();
+    EXPECT_EQ(IdleRows(), std::vector<int>{});
+    area->setActiveSubWindow(page);
+    QApplication::processEvents();
+    bool waiting = true;
+    TzIdleController::SetInputWaiting([&] { return waiting; });
+    EXPECT_EQ(IdleRows(), std::vector<int>{1});
+    waiting = false;
+    EXPECT_EQ(IdleRows(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(IdleRows(), std::vector<int>{1});
 }
 
 TEST_F(GridFixture, EditRowWritesTheNormalisedTextAndColoursAgainstTheDefault)
