@@ -29,14 +29,18 @@ public:
     // The text that becomes the cell's value when a text is stored into the cell from
     // outside the control (a paste); false refuses it.
     virtual bool ConvertControlTextToValue(std::string&) { return true; }
-    // Opens a drop-down list, when the control has one.
+    // Opens a drop-down list, when the control has one; closes it.
     virtual void ShowDropDown() {}
+    virtual void HideDropDown() {}
 
     int Row() const { return m_row; }
     int Col() const { return m_col; }
 
 protected:
     TzGridWnd* Grid() const { return m_grid; }
+    // Whether the control is still its grid's open one: a closed control lives on until
+    // the events run, and what it reports then is no longer the user's editing.
+    bool IsOpen() const;
 
 private:
     TzGridWnd* m_grid;

@@ -3,6 +3,7 @@
 #include "framework/views/TzGridWnd.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -20,6 +21,7 @@ TzCheckListComboBox::TzCheckListComboBox(TzGridWnd* grid, int row, int col, QWid
     // The dropped list is a popup window of its own.
     m_list->setParent(this, Qt::Popup);
     m_list->hide();
+    m_list->installEventFilter(this);
     connect(m_button, &QToolButton::clicked, this, &TzCheckListComboBox::ShowDropDown);
     connect(m_list, &QListWidget::itemChanged, this, &TzCheckListComboBox::OnItemChanged);
 }
@@ -96,6 +98,22 @@ void TzCheckListComboBox::ShowDropDown()
     m_list->show();
 }
 
+bool TzCheckListComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape closes the dropped list as it closes every other.
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_list->hide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TzCheckListComboBox::HideDropDown()
+{
+    m_list->hide();
+}
+
 int TzCheckListComboBox::GetEntryCount() const
 {
     return m_list->count();
@@ -119,7 +137,7 @@ std::string TzCheckListComboBox::GetSummary() const
 
 void TzCheckListComboBox::OnItemChanged(QListWidgetItem* item)
 {
-    if (m_filling)
+    if (m_filling || !IsOpen())
         return;
     const int entry = m_list->row(item);
     if (entry < 0 || entry >= 32)

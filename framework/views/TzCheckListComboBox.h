@@ -28,12 +28,16 @@ public:
     // Any text stored from outside becomes "Skip".
     bool ConvertControlTextToValue(std::string& text) override;
     void ShowDropDown() override;
+    void HideDropDown() override;
 
     int GetEntryCount() const;
     bool IsEntryChecked(int entry) const;
     // A tick or untick of one entry, as the user makes it in the dropped list.
     void SetEntryChecked(int entry, bool checked);
     std::string GetSummary() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Fill(const TzCellStyle& style);

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <cstdlib>
 
@@ -25,9 +26,15 @@ TzComboBox::TzComboBox(TzGridWnd* grid, int row, int col, int flags, QWidget* pa
 {
     // A text value that is not matched exactly may be typed.
     setEditable(ValueIsText(flags) && !(flags & TzControlKind::kComboText));
-    connect(this, &QComboBox::activated, this, [this] { Grid()->ModifyCell(Row(), Col()); });
+    connect(this, &QComboBox::activated, this, [this] {
+        if (IsOpen())
+            Grid()->ModifyCell(Row(), Col());
+    });
     if (lineEdit())
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Grid()->ModifyCell(Row(), Col()); });
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+            if (IsOpen())
+                Grid()->ModifyCell(Row(), Col());
+        });
     view()->installEventFilter(this);
 }
 
@@ -38,11 +45,14 @@ bool TzComboBox::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             const int entry = view()->currentIndex().row();
             hidePopup();
+            // The pick's write may close this control, and its box the page with the grid.
+            const QPointer<TzComboBox> alive(this);
             if (entry >= 0 && entry != currentIndex()) {
                 setCurrentIndex(entry);
                 emit activated(entry);
             }
-            Grid()->SendKey(key);
+            if (alive && IsOpen())
+                Grid()->SendKey(key);
             return true;
         }
     }

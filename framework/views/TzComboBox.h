@@ -22,6 +22,7 @@ public:
     std::string GetText() const override;
     void SetText(const std::string& value) override;
     void ShowDropDown() override { showPopup(); }
+    void HideDropDown() override { hidePopup(); }
     int GetFlags() const { return m_flags; }
 
     // The entries offered for a choice list (never "Unexpected Value").

@@ -9,7 +9,10 @@ TzGridEdit::TzGridEdit(TzGridWnd* grid, int row, int col, QWidget* parent)
 {
     setFrame(false);
     // Every keystroke is a change of the cell's control.
-    connect(this, &QLineEdit::textEdited, this, [this] { Grid()->ModifyCell(Row(), Col()); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (IsOpen())
+            Grid()->ModifyCell(Row(), Col());
+    });
 }
 
 void TzGridEdit::Init(const TzCellStyle& style)

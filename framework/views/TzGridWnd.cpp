@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -221,7 +222,9 @@ TzGridWnd::TzGridWnd(QWidget* parent)
     setItemDelegate(m_delegate);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setTabKeyNavigation(false);
+    // Tab and shift+Tab are the grid's own keys (they move its current cell): the view
+    // hands them to keyPressEvent instead of moving the focus out of the grid.
+    setTabKeyNavigation(true);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -563,7 +566,11 @@ bool TzGridWnd::SetCurrentCell(int row, int col)
     col = GetCoveringCol(row, col);
     if (IsCurrentCell(row, col))
         return true;
+    // The end of editing writes, and a box of the write may take the page with the grid.
+    const QPointer<TzGridWnd> alive(this);
     if (m_control && !EndEditing())
+        return false;
+    if (!alive || !InRange(row, col))
         return false;
     m_curRow = row;
     m_curCol = col;
@@ -634,8 +641,13 @@ bool TzGridWnd::CanStartEditing() const
 
 bool TzGridWnd::StartEditing()
 {
-    if (m_control)
+    if (m_control) {
+        // An open control left without the focus (the grid took it for a click, a box had
+        // it) gets it back: what is typed next goes to it.
+        if (!ControlHasFocus())
+            m_control->Widget()->setFocus();
         return true;
+    }
     if (!CanStartEditing())
         return false;
     const TzCellStyle& style = m_cells[static_cast<std::size_t>(m_curRow)][static_cast<std::size_t>(m_curCol)];
@@ -669,8 +681,11 @@ void TzGridWnd::CloseControl()
     if (!m_control)
         return;
     std::unique_ptr<TzCellControl> control = std::move(m_control);
+    m_dropOnRelease = false;
+    m_keyAtControl = nullptr;
     QWidget* widget = control->Widget();
     const bool hadFocus = widget->isAncestorOf(QApplication::focusWidget()) || widget->hasFocus();
+    control->HideDropDown();
     widget->hide();
     widget->removeEventFilter(this);
     for (QWidget* child : widget->findChildren<QWidget*>())
@@ -693,7 +708,11 @@ bool TzGridWnd::EndEditing()
     m_endingEdit = true;
     const int row = m_curRow;
     const int col = m_curCol;
+    // A refusal's box runs the events: the grid may go with its page meanwhile.
+    const QPointer<TzGridWnd> alive(this);
     const bool valid = OnValidateCell(row, col);
+    if (!alive)
+        return false;
     if (!valid) {
         m_endingEdit = false;
         if (m_control)
@@ -896,29 +915,64 @@ void TzGridWnd::ClickCell(int row, int col, Qt::KeyboardModifiers modifiers)
         return;
     col = GetCoveringCol(row, col);
     const bool wasCurrent = IsCurrentCell(row, col);
+    const QPointer<TzGridWnd> alive(this);
     if (!wasCurrent && !SetCurrentCell(row, col))
         return; // the current cell refused to be left
+    if (!alive || !InRange(row, col))
+        return;
     const int control = GetStyleRowCol(row, col).GetControl();
     // A click into the current cell, or into a drop-down cell, opens its control.
     if (wasCurrent || TzControlKind::IsCombo(control) || control == TzControlKind::kCheckList)
-        if (StartEditing() && m_control && !wasCurrent)
-            m_control->ShowDropDown();
+        if (StartEditing() && m_control && !wasCurrent) {
+            if (m_pressing)
+                m_dropOnRelease = true;
+            else
+                m_control->ShowDropDown();
+        }
     const QRect rect = CalcRectFromRowCol(row, col);
     OnLButtonClickedRowCol(row, col, modifiers, rect.center());
-    if (control == TzControlKind::kPushButton)
+    if (alive && control == TzControlKind::kPushButton)
         ClickButton(row, col);
+}
+
+bool TzGridWnd::ControlHasFocus() const
+{
+    if (!m_control)
+        return false;
+    QWidget* widget = m_control->Widget();
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
 }
 
 void TzGridWnd::keyPressEvent(QKeyEvent* event)
 {
-    if (ProcessKeys(this, event->key(), event->modifiers()))
-        return;
-    // Typing into the current cell opens its control with the typed text.
-    if (!event->text().isEmpty() && event->text().at(0).isPrint() && StartEditing()) {
-        QApplication::sendEvent(QApplication::focusWidget(), event);
+    // A key the control was handed and did not take comes back to its parents: it has
+    // had its turn (a read-only cell takes no letter).
+    if (m_handingKey) {
+        event->accept();
         return;
     }
+    // So does a key typed into the open control that it did not take (its parents get it
+    // after it).
+    const bool fromControl = m_control && event == m_keyAtControl;
+    m_keyAtControl = nullptr;
+    const QPointer<TzGridWnd> alive(this);
+    if (ProcessKeys(this, event->key(), event->modifiers()) || !alive)
+        return;
     event->accept();
+    // Typing into the current cell opens its control with the typed text: the key goes on
+    // once, to the widget of the control that takes the typing, never back to the grid.
+    if (fromControl || event->text().isEmpty() || !event->text().at(0).isPrint() || !StartEditing() || !m_control)
+        return;
+    QWidget* target = m_control->Widget();
+    while (target->focusProxy())
+        target = target->focusProxy();
+    m_handingKey = true;
+    QApplication::sendEvent(target, event);
+    if (!alive)
+        return;
+    m_handingKey = false;
+    m_keyAtControl = nullptr;
 }
 
 void TzGridWnd::mousePressEvent(QMouseEvent* event)
@@ -934,9 +988,25 @@ void TzGridWnd::mousePressEvent(QMouseEvent* event)
     const QRect rect = CalcRectFromRowCol(row, col);
     const bool onButton = GetStyleRowCol(row, col).GetControl() == TzControlKind::kHotSpotEdit &&
                           event->position().x() > rect.right() - kButtonWidth;
+    const QPointer<TzGridWnd> alive(this);
+    m_pressing = true;
+    m_dropOnRelease = false;
     ClickCell(row, col, event->modifiers());
+    if (!alive)
+        return;
+    m_pressing = false;
     if (onButton && IsCurrentCell(row, col))
         ClickButton(row, col);
+}
+
+void TzGridWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!m_dropOnRelease)
+        return;
+    m_dropOnRelease = false;
+    if (m_control)
+        m_control->ShowDropDown();
 }
 
 void TzGridWnd::mouseDoubleClickEvent(QMouseEvent* event)
@@ -949,6 +1019,11 @@ bool TzGridWnd::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     // Keys in a dropped list belong to the list's control.
     const bool inPopup = widget && widget->window()->windowType() == Qt::Popup;
+    // The key the control is given; its release ends it.
+    if (m_control && event->type() == QEvent::KeyPress)
+        m_keyAtControl = event;
+    else if (event->type() == QEvent::KeyRelease)
+        m_keyAtControl = nullptr;
     if (m_control && event->type() == QEvent::KeyPress && !inPopup) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
@@ -958,10 +1033,16 @@ bool TzGridWnd::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Enter:
         case Qt::Key_Escape:
         case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (ProcessKeys(m_control->Widget(), key->key(), key->modifiers()))
+        case Qt::Key_Down: {
+            // Alt with an arrow opens or closes the control's list.
+            if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && (key->modifiers() & Qt::AltModifier))
+                break;
+            // Moving on may close the control, and a box the page with the grid.
+            const QPointer<TzGridWnd> alive(this);
+            if (ProcessKeys(m_control->Widget(), key->key(), key->modifiers()) || !alive)
                 return true;
             break;
+        }
         default:
             break;
         }

@@ -157,6 +157,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A list a click drops is shown once the button is up: the press's release would close
+    // it again.
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
@@ -179,6 +182,8 @@ private:
     void CloseControl();
     void ApplyRowHeight(int row);
     bool PutControlText(const std::string& text);
+    // Whether the keyboard focus is in the open control.
+    bool ControlHasFocus() const;
 
     Model* m_model;
     Delegate* m_delegate;
@@ -195,4 +200,8 @@ private:
     int m_cellScrollOffset = -1; // the sideways offset ScrollToCell chose; -1: none
     std::unique_ptr<TzCellControl> m_control;
     bool m_endingEdit = false;
+    bool m_handingKey = false; // a typed key is on its way to the control
+    const QEvent* m_keyAtControl = nullptr; // the key the open control was last given
+    bool m_pressing = false;   // inside the handling of a mouse press
+    bool m_dropOnRelease = false;
 };

@@ -17,8 +17,14 @@ TzHotSpotEdit::TzHotSpotEdit(TzGridWnd* grid, int row, int col, QWidget* parent)
     layout->addWidget(m_edit, 1);
     layout->addWidget(m_button);
     setFocusProxy(m_edit);
-    connect(m_edit, &QLineEdit::textEdited, this, [this] { Grid()->ModifyCell(Row(), Col()); });
-    connect(m_button, &QToolButton::clicked, this, [this] { Grid()->ClickButton(Row(), Col()); });
+    connect(m_edit, &QLineEdit::textEdited, this, [this] {
+        if (IsOpen())
+            Grid()->ModifyCell(Row(), Col());
+    });
+    connect(m_button, &QToolButton::clicked, this, [this] {
+        if (IsOpen())
+            Grid()->ClickButton(Row(), Col());
+    });
 }
 
 void TzHotSpotEdit::Init(const TzCellStyle& style)

@@ -509,8 +509,11 @@ bool TzPropertiesGrid::ProcessKeys(QWidget* sender, int key, Qt::KeyboardModifie
                 ShowHelp(next);
         }
         if (!changed && row != 0 && target) {
+            const QPointer<TzPropertiesGrid> alive(this);
             m_validating = true;
             const bool valid = target->Validate(GetControlText());
+            if (!alive)
+                return true;
             m_validating = false;
             if (valid) {
                 TransferCurrentCell();

@@ -36,7 +36,8 @@ void TzStringChoiceRow::OnModifyCell(int col)
         GetGrid()->SetControlText(attribute->GetAsString());
         return;
     }
-    if (ValidChoice(text))
+    // The entry already set, picked again, writes nothing.
+    if (ValidChoice(text) && text != attribute->GetAsString())
         TryWrite([&] { attribute->SetAsString(text); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,7 +46,10 @@ TzValSpinEdit::TzValSpinEdit(TzGridWnd* grid, int row, int col, QWidget* parent)
     }
     layout->addLayout(arrows);
     setFocusProxy(m_edit);
-    connect(m_edit, &QLineEdit::textEdited, this, [this] { Grid()->ModifyCell(Row(), Col()); });
+    connect(m_edit, &QLineEdit::textEdited, this, [this] {
+        if (IsOpen())
+            Grid()->ModifyCell(Row(), Col());
+    });
     connect(m_up, &QToolButton::clicked, this, &TzValSpinEdit::StepUp);
     connect(m_down, &QToolButton::clicked, this, &TzValSpinEdit::StepDown);
 }
@@ -84,10 +88,13 @@ void TzValSpinEdit::SetText(const std::string& value)
 
 void TzValSpinEdit::Step(bool up)
 {
-    if (m_readOnly)
+    if (m_readOnly || !IsOpen())
         return;
     SetText(m_limits.Click(GetText(), up));
     m_edit->selectAll();
+    // The row's answer to the change may close this control, or the page with it.
+    const QPointer<TzValSpinEdit> alive(this);
     Grid()->ModifyCell(Row(), Col());
-    Grid()->ClickButton(Row(), Col());
+    if (alive && IsOpen())
+        Grid()->ClickButton(Row(), Col());
 }

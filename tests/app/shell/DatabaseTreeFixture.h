@@ -46,6 +46,9 @@ inline std::string PathOf(const QTreeWidgetItem* item)
 
 class TavrinWithDatabase : public TavrinProgram {
 protected:
+    // `responseMs`: the response time-out of the serial settings.
+    explicit TavrinWithDatabase(int responseMs = 150) : TavrinProgram(responseMs) {}
+
     void StartWithNewDatabase()
     {
         m_app = std::make_unique<TzMorvaneApp>();

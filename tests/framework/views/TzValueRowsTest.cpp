@@ -21,6 +21,7 @@
 #include "framework/views/TzMotorChoiceRow.h"
 #include "framework/views/TzProgressRow.h"
 #include "framework/views/TzSpinRow.h"
+#include "framework/views/TzStringChoiceRow.h"
 #include "framework/views/TzValSpinEdit.h"
 
 #include <QAbstractItemView>
@@ -96,6 +97,23 @@ TEST_F(RowsFixture, ChoiceRowOffersNoUnexpectedValueAndWritesThePickedIndex)
     EXPECT_EQ(mode->GetValue(), 2);
     EXPECT_EQ(Stored<std::int32_t>(130), 2);
     EXPECT_EQ(grid->GetDisplayText(1, 4), "Auto");
+}
+
+// A string choice writes an allowed text picked from its list, and nothing when the entry
+// picked is the one set.
+TEST_F(RowsFixture, StringChoiceRowWritesOnlyAnotherAllowedText)
+{
+    auto* level = Long("Level", 150, 10);
+    auto* row = Add(new TzStringChoiceRow(level, nullptr));
+    row->SetOptions({"10", "20"});
+    grid->UpdateRows();
+    ASSERT_EQ(Value(1), "10");
+    const int before = storage.writes;
+    Pick(1, 0);
+    EXPECT_EQ(storage.writes, before) << "the entry set writes nothing";
+    Pick(1, 1);
+    EXPECT_EQ(storage.writes, before + 1);
+    EXPECT_EQ(level->GetAsString(), "20");
 }
 
 // A setting over a digit of a composite that no option names: its row shows the invalid

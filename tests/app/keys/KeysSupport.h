@@ -1,0 +1,210 @@
+#pragma once
+// A person at a page of the running program on an X11 display: clicks and keys go in as the
+// window system gives them (to the page's top-level window, which hands them to the widget
+// under the mouse or with the focus, or to an open list's own window); the program's
+// message boxes are real boxes, answered by a key pressed in them once they show; any
+// other modal dialog a click opens is closed as a person closes it.
+
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzCellControl.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzQtMessagePresenter.h"
+#include "platform/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tztest {
+
+// The boxes of the program shown for real and answered with Return (their default button)
+// or, when told, with Escape; every other modal dialog is rejected. For the life of the
+// object.
+class AnsweredBoxes {
+public:
+    AnsweredBoxes() : m_presenter(std::make_shared<Presenter>())
+    {
+        m_previous = platform::SetMessagePresenter(m_presenter);
+        // A person at the screen: each time a modal window is up, a key for it.
+        QObject::connect(&m_person, &QTimer::timeout, [this] { AnswerModal(); });
+        m_person.start(30);
+    }
+    ~AnsweredBoxes() { platform::SetMessagePresenter(m_previous); }
+    AnsweredBoxes(const AnsweredBoxes&) = delete;
+    AnsweredBoxes& operator=(const AnsweredBoxes&) = delete;
+
+    // The texts of the boxes shown so far.
+    const std::vector<std::string>& Texts() const { return m_presenter->texts; }
+    void Clear() { m_presenter->texts.clear(); }
+    // The next boxes are answered with Escape (true) or Return.
+    void AnswerWithEscape(bool escape) { m_escape = escape; }
+    // The next box is answered with a click on its button of that answer
+    // (platform::MsgAnswer), when it has one.
+    void AnswerNext(int answer) { m_next.push_back(answer); }
+    // The modal windows closed so far (boxes included).
+    int Answered() const { return m_answered; }
+
+private:
+    struct Presenter : TzQtMessagePresenter {
+        int Present(const std::string& text, unsigned type, unsigned helpId) override
+        {
+            texts.push_back(text);
+            return TzQtMessagePresenter::Present(text, type, helpId);
+        }
+        std::vector<std::string> texts;
+    };
+
+    void AnswerModal()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !modal->windowHandle() || !modal->windowHandle()->isExposed())
+            return;
+        // Once per window: the key takes a moment to close it.
+        if (modal == m_last)
+            return;
+        m_last = modal;
+        ++m_answered;
+        // The answer is posted: a box of the events it runs meanwhile gets one too (a timer
+        // does not fire again inside its own slot).
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (!m_next.empty()) {
+                QAbstractButton* button = box->button(TzQtMessagePresenter::ButtonOf(m_next.front()));
+                m_next.erase(m_next.begin());
+                if (button) {
+                    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+                    return;
+                }
+            }
+            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+            const Qt::Key key = m_escape ? Qt::Key_Escape : Qt::Key_Return;
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    }
+
+    std::shared_ptr<Presenter> m_presenter;
+    std::shared_ptr<platform::MessagePresenter> m_previous;
+    QTimer m_person;
+    QPointer<QWidget> m_last;
+    bool m_escape = false;
+    std::vector<int> m_next;
+    int m_answered = 0;
+};
+
+// Clicks and keys of a person at a grid, through its top-level window.
+class GridPerson {
+public:
+    explicit GridPerson(TzPropertiesGrid& grid) : m_grid(&grid) {}
+
+    bool Alive() const { return !m_grid.isNull(); }
+    TzPropertiesGrid& Grid() const { return *m_grid; }
+
+    // Scrolls the cell into sight (as a person scrolls to it) and clicks it once, or twice.
+    // Left of the middle: not on the button of a cell that has one.
+    void Click(int row, int col) { Mouse(row, col, -1, false); }
+    void DoubleClick(int row, int col) { Mouse(row, col, -1, true); }
+    // At that fraction of the cell's width (a cell's button at its right end).
+    void ClickAt(int row, int col, double along, bool twice) { Mouse(row, col, along, twice); }
+    // A key, given to the window that has the keyboard: an open list's, else the page's.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWindow* window = KeyWindow();
+        if (!window)
+            return;
+        QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers);
+        Settle();
+    }
+    // A printable key: its text goes with it.
+    void Type(char letter)
+    {
+        QWindow* window = KeyWindow();
+        if (!window)
+            return;
+        QTest::keyClick(window, letter);
+        Settle();
+    }
+    // The events of the moment run, as they do between two keys of a person.
+    static void Settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // Whether the keyboard is in the cell's open control.
+    bool ControlHasFocus() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        TzCellControl* control = m_grid ? m_grid->GetControl() : nullptr;
+        return focus && control && (focus == control->Widget() || control->Widget()->isAncestorOf(focus));
+    }
+
+    // The window the keyboard goes to: an open list's own, else the page's, made active
+    // as a window manager makes it once a box over it has gone.
+    QWindow* KeyWindow() const
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->windowHandle();
+        if (!m_grid)
+            return nullptr;
+        Activate(m_grid->window());
+        return m_grid->window()->windowHandle();
+    }
+    // A top-level window gets the keyboard, as a click on it gives it.
+    static void Activate(QWidget* top)
+    {
+        if (top->isActiveWindow() || QApplication::activeModalWidget())
+            return;
+        for (int tries = 0; tries < 5 && !top->isActiveWindow(); ++tries) {
+            top->activateWindow();
+            (void)QTest::qWaitForWindowActive(top, 200);
+        }
+    }
+
+private:
+    void Mouse(int row, int col, double along, bool twice)
+    {
+        if (!m_grid)
+            return;
+        // An open list takes the first click away to close itself.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        m_grid->scrollTo(m_grid->model()->index(row - 1, col));
+        Settle();
+        if (!m_grid)
+            return;
+        QWidget* top = m_grid->window();
+        Activate(top);
+        QWindow* window = top->windowHandle();
+        const QRect cell = m_grid->CalcRectFromRowCol(row, col);
+        if (!window || cell.isEmpty())
+            return;
+        const int x = along < 0 ? std::min(cell.width() / 3, 30) : static_cast<int>(along * (cell.width() - 1));
+        // Within the part of the cell in sight.
+        const int inside = std::clamp(cell.left() + x, 0, std::max(m_grid->viewport()->width() - 1, 0));
+        const QPoint at = m_grid->viewport()->mapTo(top, QPoint(inside, cell.center().y()));
+        if (twice)
+            QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        else
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+    }
+
+    QPointer<TzPropertiesGrid> m_grid;
+};
+
+} // namespace tztest
