@@ -31,8 +31,7 @@ QColor FromBgr(std::uint32_t bgr)
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>(bgr >> 8 & 0xFF), static_cast<int>(bgr >> 16 & 0xFF));
 }
 
-// Width of the button at the right end of a hot-spot cell.
-constexpr int kButtonWidth = 18;
+constexpr int kButtonWidth = TzGridWnd::kHotSpotButtonWidth;
 
 } // namespace
 

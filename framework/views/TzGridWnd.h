@@ -28,6 +28,9 @@ public:
     explicit TzGridWnd(QWidget* parent = nullptr);
     ~TzGridWnd() override;
 
+    // Width of the button at the right end of a hot-spot cell.
+    static constexpr int kHotSpotButtonWidth = 18;
+
     // Rows 1 to the count (row 0 is the caption row); columns 0 to the count.
     int GetRowCount() const { return static_cast<int>(m_cells.size()) - 1; }
     void SetRowCount(int rows);

@@ -213,6 +213,11 @@ int TzPropertiesGrid::WrapFloor(int col, int least) const
         // A picture does not wrap.
         widest = std::max(widest, PictureSize(row, col).width());
         const QString text = QString::fromStdString(GetDisplayText(row, col));
+        // Nor does a hot-spot cell's text: it stands whole beside the cell's button.
+        if (GetStyleRowCol(row, col).GetControl() == TzControlKind::kHotSpotEdit) {
+            widest = std::max(widest, metrics.horizontalAdvance(text) + kHotSpotButtonWidth);
+            continue;
+        }
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             widest = std::max(widest, metrics.horizontalAdvance(word));
     }

@@ -7,6 +7,7 @@
 #include "framework/views/TzCellControl.h"
 #include "framework/views/TzDynamicHeader.h"
 #include "framework/views/TzEditRow.h"
+#include "framework/views/TzFileSelectionRow.h"
 #include "framework/views/TzFullPathHeader.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzLabelRow.h"
@@ -672,6 +673,33 @@ TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingNamesThenUnits)
             EXPECT_EQ(grid->GetColWidth(kNameCol), name);
             EXPECT_EQ(grid->GetRowHeight(1), oneLine);
         }
+    }
+}
+
+// A grid squeezed until its names wrap keeps a hot-spot cell's text whole beside its button:
+// that text does not wrap, so it is the value column's floor.
+TEST_F(GridFixture, ASqueezedGridKeepsAHotSpotCellWhole)
+{
+    constexpr int kValueCol = TzAttributeRow::kValueCol;
+    object.GetName()->SetValue("Default Motor Of The Drive");
+    Add(new TzFileSelectionRow(object.GetName(), 1, "tef", 0, "All Files (*.*)|*.*||", nullptr));
+    Add(new TzEditRow(Long("The Ratio Of The First Gear Of The Follower", 10, 4), nullptr));
+    grid->show();
+    grid->resize(1200, 300);
+    grid->UpdateRows();
+    const int hotSpot = QFontMetrics(grid->font()).horizontalAdvance(QString::fromStdString(Value(1))) +
+                        TzGridWnd::kHotSpotButtonWidth;
+    ASSERT_GE(grid->GetColWidth(kValueCol), hotSpot);
+    int unitsEnd = 0;
+    for (int col = 0; col <= 7; ++col)
+        unitsEnd += grid->GetColWidth(col);
+    const int name = grid->GetColWidth(2);
+    for (const int width : {unitsEnd + 40 - name / 4, unitsEnd + 40 - name / 2}) {
+        SCOPED_TRACE(width);
+        grid->resize(width, 300);
+        QApplication::processEvents();
+        EXPECT_TRUE(grid->IsColumnWrapped(2)) << "the names wrap";
+        EXPECT_GE(grid->GetColWidth(kValueCol), hotSpot) << "the hot-spot cell's text stands whole";
     }
 }
 
