@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -71,10 +72,12 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || !modal->windowHandle() || !modal->windowHandle()->isExposed())
             return;
-        // Once per window: the key takes a moment to close it.
-        if (modal == m_last)
+        // Once per window: the key takes a moment to close it. One still up a second later
+        // did not take the answer (it came as the window was being shown): it gets another.
+        if (modal == m_last && m_since.elapsed() < 1000)
             return;
         m_last = modal;
+        m_since.start();
         ++m_answered;
         // The answer is posted: a box of the events it runs meanwhile gets one too (a timer
         // does not fire again inside its own slot).
@@ -101,6 +104,7 @@ private:
     std::shared_ptr<platform::MessagePresenter> m_previous;
     QTimer m_person;
     QPointer<QWidget> m_last;
+    QElapsedTimer m_since;
     bool m_escape = false;
     std::vector<int> m_next;
     int m_answered = 0;
