@@ -24,6 +24,19 @@ inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 10000)
     return done();
 }
 
+// The same, and what was deleted later at this level goes between the events, as when
+// control is back in the program's own loop: a window closed by the test is gone while it
+// waits, whether or not a drive exchange ran a loop of its own meanwhile.
+inline bool RunEventsAndDeletesUntil(const std::function<bool()>& done, int ms = 10000)
+{
+    return RunEventsUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return done();
+        },
+        ms);
+}
+
 // Runs the events of the thread for `ms`.
 inline void RunEventsFor(int ms)
 {

@@ -134,7 +134,7 @@ protected:
     static void Close(VexaBlackboxNodeMgr& node)
     {
         QTimer::singleShot(0, node.GetFrame(), &QWidget::close);
-        ASSERT_TRUE(RunEventsUntil([&] { return node.GetScopeView() == nullptr; }, 30000));
+        ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return node.GetScopeView() == nullptr; }, 30000));
     }
     void Click(VexaBlackboxNodeMgr& node, unsigned id)
     {

@@ -296,7 +296,7 @@ TEST_F(TavrinBrennScope, ClosingTheWindowOnLineStopsTheCaptureAndSavesNothing)
 
         m_sim.ClearLog();
         node->GetFrame()->close();
-        ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
+        ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
         const std::vector<std::string> sent = CommandsOf(m_sim);
         EXPECT_EQ(Count("ESC"), 1) << ::testing::PrintToString(sent);
         for (const std::string& command : sent)

@@ -197,7 +197,7 @@ TEST_F(TavrinFaults, TheFaultsNodeShowsReadsAndClearsTheDrivesFaults)
 
     // Closing the tree's windows closes the detail window and the two reports.
     ASSERT_TRUE(node->CloseWindows());
-    RunEventsUntil([&] { return node->GetDetailView() == nullptr; });
+    RunEventsAndDeletesUntil([&] { return node->GetDetailView() == nullptr; });
     EXPECT_EQ(node->GetDetailFrame(), nullptr);
     EXPECT_EQ(Windows(), before - 1) << "the properties window went too";
 

@@ -116,7 +116,7 @@ TEST_F(TavrinFennScope, TheScopeOfAScannedFennDriveCapturesAndIsSaved)
     for (std::size_t j = 0; j < reopened.size(); ++j)
         ASSERT_NEAR(reopened[j], captured[j], 1e-3) << j;
     node->GetFrame()->close();
-    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }));
+    ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return node->GetScopeView() == nullptr; }));
 
     // Saved and opened again: the channel's signal and the scope node are there.
     m_drive.SetValue("09F000", "16");

@@ -198,7 +198,7 @@ TEST_F(TavrinLinearScope, AQuenAxisCapturesAThousandSamplesFromFirmware257AndIts
 
     // Closing saves; an edit reaches 958; the saved copy keeps it and the node.
     node->GetFrame()->close();
-    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
+    ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
     scope.GetSamplesPerDivision().SetAsString("64");
     const std::string edited = scope.GetScopeConfig().GetValue();
     EXPECT_EQ(edited.substr(22, 2), "40");

@@ -226,10 +226,7 @@ TEST_F(TavrinMotor, ClosingEachLinearSetupPageLeavesTheDrivesConverterCompositeA
         // The program's loop deletes the closed window once control is back in it: here, where
         // the test waits (a closed window's grid reads nothing, so no drive exchange runs
         // that loop meanwhile).
-        EXPECT_TRUE(RunEventsUntil([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return node->GetPropsView() == nullptr;
-        }));
+        EXPECT_TRUE(RunEventsAndDeletesUntil([&] { return node->GetPropsView() == nullptr; }));
         const std::vector<std::string> writes = SentWith("CHP521");
         EXPECT_EQ(writes, std::vector<std::string>{"CHP5211460"});
         EXPECT_EQ(m_drive.Value("SET521"), "1460");

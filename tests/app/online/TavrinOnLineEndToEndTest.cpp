@@ -175,7 +175,7 @@ protected:
     {
         m_sim.ClearLog();
         node.GetFrame()->close();
-        ASSERT_TRUE(RunEventsUntil([&] { return node.GetScopeView() == nullptr; }, 30000));
+        ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return node.GetScopeView() == nullptr; }, 30000));
         const std::vector<std::string> sent = CommandsOf(m_sim);
         EXPECT_EQ(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }),
                   saves)
@@ -2783,10 +2783,7 @@ TEST_F(TavrinOnLineVexaNB, ClosingEachLinearSetupPageLeavesTheDrivesConverterCom
         // The program's loop deletes the closed window once control is back in it: here, where
         // the test waits (a closed window's grid reads nothing, so no drive exchange runs
         // that loop meanwhile).
-        EXPECT_TRUE(RunEventsUntil([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return node->GetPropsView() == nullptr;
-        }));
+        EXPECT_TRUE(RunEventsAndDeletesUntil([&] { return node->GetPropsView() == nullptr; }));
         EXPECT_EQ(SentWith("CHP521"), std::vector<std::string>{"CHP5211460"});
         EXPECT_EQ(m_drive.Value("SET521"), "1460");
     }

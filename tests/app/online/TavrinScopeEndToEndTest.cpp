@@ -305,7 +305,7 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
     m_sim.ClearLog();
     node->GetFrame()->close();
     // The close reads and saves the parameters over the line: slow on a loaded machine.
-    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
+    ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
     sent = CommandsOf(m_sim);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 0) << ::testing::PrintToString(sent);
     const auto read = std::find(sent.begin(), sent.end(), "SET007");

@@ -223,12 +223,7 @@ TEST_P(TavrinScopeFamilies, ClosingTheWindowOnLineSendsExactlyTheFamilysFrames)
     m_sim.ClearLog();
     // The frame goes by its deferred delete, which a program's own event loop runs; this test
     // turns the events by hand, so it runs the deletes too.
-    ASSERT_TRUE(RunEventsUntil(
-        [&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return node->GetScopeView() == nullptr;
-        },
-        60000))
+    ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return node->GetScopeView() == nullptr; }, 60000))
         << ::testing::PrintToString(CommandsOf(m_sim)) << ::testing::PrintToString(m_messages.Texts());
     for (const std::string& command : CommandsOf(m_sim))
         EXPECT_TRUE(command.rfind("SET", 0) == 0 || command == "STE" || command == "STS") << command;

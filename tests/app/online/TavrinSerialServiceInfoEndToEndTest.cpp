@@ -136,7 +136,7 @@ TEST_F(TavrinSerialServiceInfo, TheBrennEditWindowWritesTheOffsetAfterTheService
     // Closed and opened again, the window reads the drive's values anew.
     m_drive.SetValue("SET701", "7");
     ASSERT_TRUE(node->CloseWindows());
-    RunEventsUntil([&] { return node->GetEditView() == nullptr; });
+    RunEventsAndDeletesUntil([&] { return node->GetEditView() == nullptr; });
     ASSERT_EQ(node->GetEditView(), nullptr);
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32906));
     ASSERT_NE(node->GetEditView(), nullptr);

@@ -164,7 +164,7 @@ TEST_F(TavrinServiceInfo, TheEditWindowAppliesTheServiceInformation)
 
     // Closing the tree's windows closes the edit window; the node forgets it.
     ASSERT_TRUE(node->CloseWindows());
-    RunEventsUntil([&] { return node->GetEditView() == nullptr; });
+    RunEventsAndDeletesUntil([&] { return node->GetEditView() == nullptr; });
     EXPECT_EQ(node->GetEditView(), nullptr);
 
     // Copied into a new off-line database, saved and opened again: who the drive is.

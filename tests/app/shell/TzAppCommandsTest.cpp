@@ -469,14 +469,14 @@ TEST_F(MainWindow, ViewPanesToggleWithTheirMarksAndCloseAllStopsAtARefusingDatab
     TzWorkspaceView::SetNodeMgr(refusingItem, refusing);
 
     Frame()->OnCommand(32922);
-    EXPECT_TRUE(RunEventsUntil([&] { return offline->GetPropsView() == nullptr; }));
+    EXPECT_TRUE(RunEventsAndDeletesUntil([&] { return offline->GetPropsView() == nullptr; }));
     EXPECT_NE(online->GetPropsView(), nullptr) << "the on-line windows stay while a database window refuses";
 
     TzWorkspaceView::SetNodeMgr(refusingItem, nullptr);
     delete refusing;
     delete refusingItem;
     Frame()->OnCommand(32922);
-    EXPECT_TRUE(RunEventsUntil([&] { return online->GetPropsView() == nullptr; }));
+    EXPECT_TRUE(RunEventsAndDeletesUntil([&] { return online->GetPropsView() == nullptr; }));
 }
 
 TEST_F(MainWindow, PrintAndPrintPreviewFollowTheActiveDriveReport)
