@@ -341,7 +341,7 @@ private:
     std::string m_name;
     std::string m_defaultText;
     std::unique_ptr<OwnTexts> m_texts;
-    // The copy (TzCopyScope::Serial) that changed the access last, and the access the
+    // The copy (TzCopyScope::Number) that changed the access last, and the access the
     // attribute had before that copy changed it.
     std::uint32_t m_accessCopy = 0;
     bool m_bOwnReadable = true;

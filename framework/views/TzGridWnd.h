@@ -119,6 +119,8 @@ public:
     std::string GetControlText() const;
     void SetControlText(const std::string& text);
     TzCellControl* GetControl() const { return m_control.get(); }
+    // Whether the keyboard focus is in the open control.
+    bool ControlHasFocus() const;
     // Whether the current cell takes an editing control.
     bool CanStartEditing() const;
 
@@ -185,8 +187,6 @@ private:
     void CloseControl();
     void ApplyRowHeight(int row);
     bool PutControlText(const std::string& text);
-    // Whether the keyboard focus is in the open control.
-    bool ControlHasFocus() const;
 
     Model* m_model;
     Delegate* m_delegate;

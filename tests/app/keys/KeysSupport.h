@@ -6,7 +6,6 @@
 // other modal dialog a click opens is closed as a person closes it.
 
 #include "framework/views/TzAttributeRow.h"
-#include "framework/views/TzCellControl.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzQtMessagePresenter.h"
 #include "platform/MessageBox.h"
@@ -150,12 +149,7 @@ public:
     }
 
     // Whether the keyboard is in the cell's open control.
-    bool ControlHasFocus() const
-    {
-        QWidget* focus = QApplication::focusWidget();
-        TzCellControl* control = m_grid ? m_grid->GetControl() : nullptr;
-        return focus && control && (focus == control->Widget() || control->Widget()->isAncestorOf(focus));
-    }
+    bool ControlHasFocus() const { return m_grid && m_grid->ControlHasFocus(); }
 
     // The window the keyboard goes to: an open list's own, else the page's, made active
     // as a window manager makes it once a box over it has gone.
