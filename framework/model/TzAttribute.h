@@ -199,6 +199,7 @@ public:
     virtual bool Refresh(bool force);
     virtual bool Save() = 0;
     void AddRefreshAttribute(TzAttribute* attribute) { m_refreshList.push_back(attribute); }
+    const std::vector<TzAttribute*>& GetRefreshAttributes() const { return m_refreshList; }
 
     // Composite fields. The attribute owns its field; binding one writes the current
     // value into the composite at once (through Save).
