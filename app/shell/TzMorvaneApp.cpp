@@ -2244,8 +2244,10 @@ void TzMorvaneApp::CloseTuningWindow(const std::string& family, TuningKind kind)
     if (!slot)
         return;
     slot->StopTimer();
+    // Taken down, not closed: the window's own close (the stop frames a close box sends)
+    // is the user's, and a window the user closed already sent them.
     if (QWidget* widget = slot->GetWidget())
-        widget->close();
+        widget->hide();
     slot.reset();
 }
 

@@ -6,7 +6,7 @@
 // 800 ms the results the drive measures. It reaches the drive only through the page bases
 // `Tuning`, `Tuningless` and `Resonant` and the drive base. Modeless and parentless; Enter
 // commits the edit under way and Esc stops the run and switches the servo off, neither
-// closes it; closing ends the run.
+// closes it; its close box ends the run, switches the servo off and hides it.
 
 #include "app/shell/TzTuningWindow.h"
 
@@ -55,7 +55,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -4,8 +4,9 @@
 // direction, load type, in-position size, target tact time) written from its edits, the
 // start and emergency stop of the run, and every 800 ms the run's phase, verdict and
 // results as the drive reports them. The window is parentless and modeless; Enter commits
-// the edits and Esc stops the run, neither closes it. Named after the VexaAB family, it
-// serves every family through its record; a family's window is a thin subclass.
+// the edits and Esc stops the run, neither closes it; its close box stops the refresh and
+// hides it. Named after the VexaAB family, it serves every family through its record; a
+// family's window is a thin subclass.
 
 #include "app/shell/TzTuningWindow.h"
 
@@ -76,7 +77,6 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The layout's parts: the first display, what a tick re-reads before the state, the
