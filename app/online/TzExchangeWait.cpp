@@ -23,8 +23,9 @@
 
 namespace {
 
-// What is refused outside the live windows, not kept: a close (its caller learns at once
-// that the window stays) and a drag, whose data belongs to the moment of the drop.
+// What is refused outside the live windows, not kept: a close asked by the code (its caller
+// learns at once that the window stays) and a drag, whose data belongs to the moment of the
+// drop. A close the window system asks for (the user's close box) is kept as a request.
 bool IsRefused(QEvent::Type type)
 {
     switch (type) {
@@ -122,6 +123,8 @@ public:
         m_kept.push_back({target, std::unique_ptr<QEvent>(event->clone())});
         event->accept();
     }
+    // Keeps the window system's request to close the widget for after the exchange.
+    void KeepClose(QWidget* widget) { m_kept.push_back({widget, nullptr}); }
     bool HasKept() const { return !m_kept.empty(); }
 
 protected:
@@ -203,7 +206,10 @@ private:
             if (!next.target)
                 continue;
             Handling handling(m_handling);
-            if (next.event->type() == QEvent::KeyPress && next.event->spontaneous())
+            if (!next.event) {
+                if (auto* widget = qobject_cast<QWidget*>(next.target.data()); widget && widget->isVisible())
+                    widget->close();
+            } else if (next.event->type() == QEvent::KeyPress && next.event->spontaneous())
                 PressKey(next.target, *static_cast<QKeyEvent*>(next.event.get()));
             else
                 Deliver(next.target, next.event.get());
@@ -289,9 +295,12 @@ protected:
             return true;
         }
         if (IsRefused(type)) {
-            // A window's own close reaches its widget, which refuses it.
+            // A window's own close reaches its widget, which refuses it; the user's close box
+            // closes the window once the exchange is over.
             if (!qobject_cast<QWidget*>(watched))
                 return false;
+            if (type == QEvent::Close && event->spontaneous())
+                m_after.KeepClose(widget);
             event->ignore();
             return true;
         }

@@ -10,6 +10,8 @@
 // next two). Exit codes: 0 done, 2 usage, 3 no display, 4 no window of that caption,
 // 5 no block or no answer in time. The tool waits at most ten seconds for each step.
 
+#include "tests/app/outside/XcbAtom.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -127,14 +129,7 @@ public:
     }
 
 private:
-    xcb_atom_t Atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
-    }
+    xcb_atom_t Atom(const char* name) { return tztest::XcbAtom(m_connection, name); }
 
     std::string Property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
     {

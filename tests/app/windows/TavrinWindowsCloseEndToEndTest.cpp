@@ -1,0 +1,490 @@
+// Tavrin on an X11 display with one simulated drive of each family on its line, started in
+// engineering mode: every node of the drive's tree opened as a double-click opens it, then
+// each separate window the nodes and the main window open (the programmed-run and
+// auto-setup windows, motor selection, the main window's dialogs) asked to close three
+// ways: through the window system (the WM_DELETE_WINDOW message a window manager sends at a
+// click on the close box), by its own Close button and by Escape. Each window goes, the
+// stop frames its close sends reach the drive once, and the program goes on with the drive.
+
+#include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzMotorChoiceRow.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/app/windows/WindowManager.h"
+#include "tests/drives/models/BrennFixture.h"
+#include "tests/drives/models/SoltFixture.h"
+#include "tests/support/EventWait.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tavrin_windows_close_end_to_end_test {
+namespace {
+
+using namespace tztest;
+
+enum class Way { CloseBox, CloseButton, Escape };
+
+const char* NameOf(Way way)
+{
+    switch (way) {
+    case Way::CloseBox: return "close box";
+    case Way::CloseButton: return "Close button";
+    case Way::Escape: return "Escape";
+    }
+    return "";
+}
+
+// The windows whose Escape stops what the drive runs and leaves them open.
+const std::set<std::string> kEscapeKeepsOpen = {"Tuning with Programmed Run", "Smart Tuning Autosetup"};
+// What a window's close sends the drive, by the window's title.
+const std::map<std::string, std::vector<std::string>> kStopFrames = {
+    {"Tuning with Programmed Run", {"TAS01", "SVROF"}},
+};
+// The command rows of the nodes that open a separate window.
+const std::set<std::string> kOpeningRows = {"Tuning with Programmed Run", "Smart Tuning Autosetup"};
+
+// The window's own button that closes it ("Close", else "Cancel"), or null.
+QAbstractButton* CloseButtonOf(QWidget& window)
+{
+    for (const char* text : {"Close", "Cancel"})
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled() && button->text().remove(QLatin1Char('&')) == text)
+                return button;
+    return nullptr;
+}
+
+// A person's way of closing the window, as the window system hands it over: false when the
+// window has no such way (no Close button).
+bool CloseBy(Way way, QWidget& window, WindowManager& manager)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle)
+        return false;
+    switch (way) {
+    case Way::CloseBox:
+        return manager.AskToClose(window);
+    case Way::CloseButton:
+        if (QAbstractButton* button = CloseButtonOf(window)) {
+            QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, button->mapTo(&window, button->rect().center()));
+            return true;
+        }
+        return false;
+    case Way::Escape:
+        QTest::keyClick(handle, Qt::Key_Escape);
+        return true;
+    }
+    return false;
+}
+
+// What became of one window asked to close.
+struct Closing {
+    std::string title;
+    bool applies = false;  // the window has the way
+    bool gone = false;     // it went by it
+};
+
+// Each modal window that shows while armed is asked to close the armed way once it is on
+// screen; one that is still up three seconds later is taken down (and reported as not
+// gone), as is one without the way, so that the program's modal loop ends.
+class ModalCloser {
+public:
+    explicit ModalCloser(WindowManager& manager) : m_manager(manager)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+    }
+    void Arm(Way way)
+    {
+        m_way = way;
+        m_closings.clear();
+        m_current = nullptr;
+        m_timer.start(30);
+    }
+    std::vector<Closing> Disarm()
+    {
+        m_timer.stop();
+        return m_closings;
+    }
+
+private:
+    void Tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !modal->windowHandle() || !modal->windowHandle()->isExposed())
+            return;
+        if (modal != m_current) {
+            m_current = modal;
+            m_since.start();
+            Closing closing{modal->windowTitle().toStdString()};
+            closing.applies = CloseBy(m_way, *modal, m_manager);
+            closing.gone = closing.applies;
+            if (!closing.applies)
+                m_manager.AskToClose(*modal);
+            m_closings.push_back(closing);
+            return;
+        }
+        if (m_since.elapsed() < 3000)
+            return;
+        if (!m_closings.empty() && m_closings.back().applies)
+            m_closings.back().gone = false;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->hide();
+    }
+
+    WindowManager& m_manager;
+    QTimer m_timer;
+    Way m_way = Way::CloseBox;
+    QPointer<QWidget> m_current;
+    QElapsedTimer m_since;
+    std::vector<Closing> m_closings;
+};
+
+struct Family {
+    const char* name;
+    std::function<void(SimAsciiDrive&)> values;
+    // Found by the serial drives' scan ("ScanPramo", "ScanBrenn"), or none.
+    const char* serialScan = nullptr;
+    bool solt = false;
+    std::vector<std::string> edition = {};
+    // The programmed-run and auto-setup windows are among the windows.
+    bool tuningWindows = false;
+};
+
+void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.name;
+}
+
+const Family kFamilies[] = {
+    {"VexaA", [](SimAsciiDrive&) {}, nullptr, false, {}, true},
+    {"VexaAD", [](SimAsciiDrive& drive) { drive.SetValue("SET702", "510"); }, nullptr, false, {}, true},
+    {"VexaAB",
+     [](SimAsciiDrive& drive) {
+         drive.SetValue("SET702", "1301");
+         drive.AnswerEveryRead("0000");
+     },
+     nullptr, false, {}, true},
+    {"VexaT", [](SimAsciiDrive& drive) { drive.SetValue("SET702", "312"); }},
+    {"VexaN",
+     [](SimAsciiDrive& drive) {
+         SetVexaNetworkValues(drive, "305", "2.05");
+         drive.AnswerEveryRead("0");
+     }},
+    {"VexaNB", [](SimAsciiDrive& drive) { SetVexaNetworkValues(drive, "1305", "2.10"); }, nullptr, false, {}, true},
+    {"VexaND", [](SimAsciiDrive& drive) { SetVexaNetworkValues(drive, "515", "0.90"); }, nullptr, false, {"-HBR"},
+     true},
+    {"VexaNV", [](SimAsciiDrive& drive) { SetVexaNVValues(drive); }, nullptr, false, {}, true},
+    {"Ostrel", [](SimAsciiDrive& drive) { SetLinearDriveValues(drive, "600", "1.18"); }, nullptr, false, {}, true},
+    {"Quen",
+     [](SimAsciiDrive& drive) {
+         SetLinearDriveValues(drive, "400", "1.18");
+         drive.AnswerEveryRead("0");
+     },
+     nullptr, false, {}, true},
+    {"Travex",
+     [](SimAsciiDrive& drive) {
+         SetLinearDriveValues(drive, "306", "1.20");
+         drive.AnswerEveryRead("0");
+     }},
+    {"Brenn",
+     [](SimAsciiDrive& drive) {
+         drive.SetValue("SET702", "200");
+         SetSerialDriveValues(drive, "1.30.0", "200");
+         drive.SetValue("SET007", "1");
+     },
+     "Brenn"},
+    {"Pramo",
+     [](SimAsciiDrive& drive) {
+         drive.SetValue("SET702", "0");
+         SetSerialDriveValues(drive, "1.30.0", "200");
+     },
+     "Pramo"},
+    {"Solt", [](SimAsciiDrive& drive) { SetSoltValues(drive); }, nullptr, true},
+};
+
+// A separate window of the program, and how the test opens it.
+struct Opener {
+    std::string name;
+    std::function<void()> open;
+};
+
+class TavrinWindowsClose : public TavrinProgram, public ::testing::WithParamInterface<Family> {
+protected:
+    // A reply late by the machine's load is no read error.
+    TavrinWindowsClose() : TavrinProgram(1000) {}
+
+    TzMainFrame* Frame() const { return m_app->GetMainFrame(); }
+
+    // The program started as a user starts it, with the family's drive on line and the
+    // main window on screen; the drive, or null.
+    TzObject* StartWithTheDrive()
+    {
+        const Family& family = GetParam();
+        family.values(m_drive);
+        // The run and servo commands are acknowledged, as a drive acknowledges them.
+        for (const char* command : {"TAS00", "TAS01", "TAS02", "TAS03", "TAS04", "SVROF", "SVRON"})
+            m_drive.AddAcknowledged(command);
+        if (family.serialScan) {
+            SetUserValue("Serial Port", "Baud Rate", "38400");
+            SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.serialScan, "1");
+            SetUserValue(TzScanInfo::kSection, std::string(family.serialScan) + "NodeTo", "1");
+        }
+        if (family.solt) {
+            TzScanInfo scan;
+            for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
+                scan.At(i).scan = 0;
+            scan.Write();
+        }
+        std::vector<std::string> arguments{"Tavrin", "-eng"};
+        arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
+        TzObject* drive = nullptr;
+        if (family.solt) {
+            m_app = std::make_unique<TzMorvaneApp>();
+            EXPECT_TRUE(m_app->InitInstance(arguments));
+            EXPECT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+            drive = AttachSoltDrive(m_app->GetOnLine());
+        } else {
+            drive = StartWithOneDrive(arguments);
+        }
+        Frame()->resize(1280, 800);
+        Frame()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+        return drive;
+    }
+
+    // Every node of the drive's tree opened as a double-click opens it, depth first; the
+    // command rows of their windows that open a separate window.
+    std::vector<Opener> OpenEveryNode()
+    {
+        std::vector<Opener> openers;
+        TzTreeItem* online = m_app->GetOnLineNodeMgr()->GetNode();
+        std::vector<QTreeWidgetItem*> items;
+        const std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* at) {
+            items.push_back(at);
+            for (int i = 0; i < at->childCount(); ++i)
+                collect(at->child(i));
+        };
+        for (int i = 0; i < online->childCount(); ++i)
+            collect(online->child(i));
+        TzWorkspaceView& tree = *m_app->GetWorkspaceView();
+        for (QTreeWidgetItem* item : items) {
+            TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+            if (!node)
+                continue;
+            const std::string path = item->text(0).toStdString();
+            tree.setCurrentItem(item);
+            node->DoDefaultAction();
+            RunEventsUntil([] { return false; }, 50);
+            TzPropertiesView* view = node->GetPropsView();
+            if (!view || !view->GetServicesGrid())
+                continue;
+            for (TzGridRow* row : view->GetServicesGrid()->GetRows())
+                if (auto* command = dynamic_cast<TzCommandRow*>(row);
+                    command && command->IsEnabled() && kOpeningRows.count(command->GetText())) {
+                    const unsigned id = command->GetCommand();
+                    openers.push_back({path + " > " + command->GetText(), [node, id] {
+                                           TzPropertiesView* shown = node->GetPropsView();
+                                           for (TzGridRow* r : shown ? shown->GetServicesGrid()->GetRows()
+                                                                     : std::vector<TzGridRow*>{})
+                                               if (auto* c = dynamic_cast<TzCommandRow*>(r); c && c->GetCommand() == id) {
+                                                   c->OnClickedButton(1);
+                                                   return;
+                                               }
+                                       }});
+                }
+            if (!m_motorRow)
+                if (TzPropertiesGrid* grid = view->GetParamGrid())
+                    for (TzGridRow* row : grid->GetRows())
+                        if (auto* motor = dynamic_cast<TzMotorChoiceRow*>(row); motor && !m_motorRow) {
+                            m_motorRow = motor;
+                            m_motorGrid = grid;
+                            openers.push_back({path + " > Motor Model", [this] {
+                                                   if (m_motorGrid)
+                                                       m_motorRow->OnClickedButton(TzAttributeRow::kValueCol);
+                                               }});
+                        }
+        }
+        return openers;
+    }
+
+    // The main window's menu commands that open a dialog.
+    std::vector<Opener> MainWindowDialogs()
+    {
+        std::vector<Opener> openers;
+        for (const unsigned id : {TzMorvaneApp::kCmdAbout, TzMorvaneApp::kCmdTipOfDay, TzMorvaneApp::kCmdUserOptions,
+                                  33114u, 32794u, TzMainFrame::kCmdToolbars, TzMainFrame::kCmdCustomize})
+            if (QAction* action = Frame()->CommandAction(id))
+                openers.push_back({action->text().remove(QLatin1Char('&')).toStdString(), [this, id] {
+                                       Frame()->UpdateCommandStates();
+                                       if (QAction* shown = Frame()->CommandAction(id); shown && shown->isEnabled())
+                                           shown->trigger();
+                                   }});
+        return openers;
+    }
+
+    // The separate windows on screen.
+    std::set<QWidget*> WindowsUp() const
+    {
+        std::set<QWidget*> up;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != Frame() && !top->inherits("QMenu") &&
+                !(top->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window))
+                up.insert(top);
+        return up;
+    }
+
+    // The number of times each of the frames went to the drive since the log was cleared.
+    std::map<std::string, int> Counts(const std::vector<std::string>& frames) const
+    {
+        std::map<std::string, int> counts;
+        const std::vector<std::string> sent = CommandsOf(m_sim);
+        for (const std::string& frame : frames)
+            counts[frame] = static_cast<int>(std::count(sent.begin(), sent.end(), frame));
+        return counts;
+    }
+    static std::map<std::string, int> Once(const std::vector<std::string>& frames)
+    {
+        std::map<std::string, int> once;
+        for (const std::string& frame : frames)
+            once[frame] = 1;
+        return once;
+    }
+    std::vector<std::string> StopFramesOf(const std::string& title) const
+    {
+        const auto found = kStopFrames.find(title);
+        return found == kStopFrames.end() ? std::vector<std::string>{} : found->second;
+    }
+
+    // Opens the window and asks it to close that way: it goes (unless Escape keeps it open
+    // by design), its stop frames reach the drive once and the program runs on with its
+    // drive. The titles of the windows that had the way.
+    std::vector<std::string> ExpectClosedBy(const Opener& opener, Way way)
+    {
+        SCOPED_TRACE(opener.name + ", " + NameOf(way));
+        std::vector<std::string> closed;
+        const std::set<QWidget*> before = WindowsUp();
+        // From the opening on: a window opened again sends nothing for the one it replaces.
+        m_sim.ClearLog();
+        m_closer.Arm(way);
+        opener.open();
+        RunEventsUntil([] { return false; }, 100);
+        const std::vector<Closing> modal = m_closer.Disarm();
+        for (const Closing& closing : modal) {
+            if (!closing.applies)
+                continue;
+            closed.push_back(closing.title);
+            EXPECT_TRUE(closing.gone) << closing.title << " stayed open";
+            const std::vector<std::string> frames = StopFramesOf(closing.title);
+            EXPECT_EQ(Counts(frames), Once(frames)) << closing.title;
+        }
+        std::vector<QWidget*> opened;
+        for (QWidget* up : WindowsUp())
+            if (!before.count(up))
+                opened.push_back(up);
+        EXPECT_FALSE(modal.empty() && opened.empty()) << "no window opened";
+        for (QWidget* window : opened) {
+            const std::string title = window->windowTitle().toStdString();
+            QPointer<QWidget> alive(window);
+            const auto gone = [&] { return !alive || !alive->isVisible(); };
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << title;
+            if (!CloseBy(way, *window, m_manager)) {
+                m_manager.AskToClose(*window);
+                RunEventsUntil(gone, 3000);
+                continue;
+            }
+            closed.push_back(title);
+            const bool staysOpen = way == Way::Escape && kEscapeKeepsOpen.count(title);
+            EXPECT_EQ(RunEventsUntil(gone, staysOpen ? 500 : 3000), !staysOpen) << title;
+            if (!staysOpen) {
+                const std::vector<std::string> frames = StopFramesOf(title);
+                EXPECT_EQ(Counts(frames), Once(frames)) << title;
+            } else if (alive) {
+                // Gone by its close box, which the first way asked for.
+                m_manager.AskToClose(*alive);
+                EXPECT_TRUE(RunEventsUntil(gone, 3000)) << title;
+            }
+        }
+        // The program runs on with its drive.
+        EXPECT_TRUE(Frame()->isVisible());
+        EXPECT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+        return closed;
+    }
+
+    WindowManager m_manager;
+    ModalCloser m_closer{m_manager};
+    QPointer<TzPropertiesGrid> m_motorGrid;
+    TzMotorChoiceRow* m_motorRow = nullptr;
+};
+
+TEST_P(TavrinWindowsClose, EverySeparateWindowClosesByItsCloseBoxItsCloseButtonAndEscape)
+{
+    ASSERT_TRUE(m_manager.IsOpen());
+    // A dialog the start or a page's opening asks (the set-up wizard's question) is closed
+    // by its close box, as a person who only looks around closes it.
+    m_closer.Arm(Way::CloseBox);
+    TzObject* drive = StartWithTheDrive();
+    std::vector<Opener> openers = drive ? OpenEveryNode() : std::vector<Opener>{};
+    m_closer.Disarm();
+    ASSERT_NE(drive, nullptr);
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    if (std::string(GetParam().name) == "VexaA")
+        for (Opener& opener : MainWindowDialogs())
+            openers.push_back(std::move(opener));
+    std::set<std::string> titles;
+    for (const Opener& opener : openers)
+        for (const Way way : {Way::CloseBox, Way::CloseButton, Way::Escape})
+            for (const std::string& title : ExpectClosedBy(opener, way))
+                titles.insert(title);
+    RecordProperty("windows", ::testing::PrintToString(titles));
+    std::vector<std::string> expected = {"Select Motor"};
+    if (GetParam().tuningWindows)
+        expected.insert(expected.end(), {"Smart Tuning Autosetup", "Tuning with Programmed Run"});
+    if (std::string(GetParam().name) == "VexaA")
+        expected.insert(expected.end(), {"About Tavrin", "Customize", "PC Communications Setup", "Rescan Options",
+                                         "Tip of the Day", "Toolbars", "User Options"});
+    for (const std::string& title : expected)
+        EXPECT_TRUE(titles.count(title)) << title << " " << ::testing::PrintToString(titles);
+
+    // The motor selection's close box again and again while its page polls the drive
+    // behind it: a request that comes while a poll waits on the drive closes the window
+    // once the exchange is over.
+    const auto motor = std::find_if(openers.begin(), openers.end(), [](const Opener& opener) {
+        return opener.name.find("Motor Model") != std::string::npos;
+    });
+    ASSERT_NE(motor, openers.end());
+    for (int round = 0; round < 8; ++round)
+        ExpectClosedBy(*motor, Way::CloseBox);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TavrinWindowsClose, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tavrin_windows_close_end_to_end_test
