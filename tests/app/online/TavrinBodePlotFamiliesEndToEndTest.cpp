@@ -176,7 +176,7 @@ protected:
         ASSERT_NE(TzWorkspaceView::NodeMgrOf(item)->GetPropsView(), nullptr) << caption;
     }
 
-    // The writes of the record from `from` on: parameter and value, in order.
+    // The writes of the record in [from, to): parameter and value, in order.
     static std::vector<std::pair<std::string, std::string>> Writes(const Texts& sent, std::size_t from,
                                                                    std::size_t to)
     {
