@@ -135,6 +135,8 @@ const TzResourceString kEnglish[] = {
     {33040, "The Drive is Offline."},
     {45505, "The drive is off-line."},
     {45509, "The command is not supported by this firmware version."},
+    // The Bode plot test, when what it would put back could not be read from the drive.
+    {44135, "The drive's values could not be read: the frequency response test is not started."},
     // Fault detail window.
     {45513, "No data to save"},
     // Lost links and port failures.

@@ -1,6 +1,7 @@
 #include "drives/tuning/TzBodePlotPage.h"
 
 #include "app/factory/DriveCommand.h"
+#include "app/shell/TzAppStrings.h"
 #include "drives/models/AttributeLookup.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/motor/TzMotorValues.h"
@@ -10,6 +11,7 @@
 #include "drives/tuning/TzGainTuning.h"
 #include "drives/tuning/TzTuningWindowParts.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObjectInUse.h"
@@ -83,6 +85,8 @@ namespace {
 
 constexpr unsigned kQuestion = 0x4 | 0x20 | 0x100; // Yes/No, question icon, No the default
 constexpr int kYes = 6;
+// The run stops before it writes anything: what it would put back is not the drive's.
+constexpr int kNotReadText = 44135;
 
 // The "&"-separated hexadecimal numbers of a reply, each the bit pattern of a single.
 std::vector<double> Samples(const std::string& reply)
@@ -186,15 +190,42 @@ std::vector<TzAttribute*> TzBodePlotPage::SavedAttributes() const
     return saved;
 }
 
+TzAttribute* TzBodePlotPage::AnfAttribute() const
+{
+    auto* resonant = SiblingOf<Resonant>(this);
+    return resonant ? resonant->GetAnfFunctionAttribute() : nullptr;
+}
+
+TzIndexSelection* TzBodePlotPage::MotorTypeAttribute() const
+{
+    TzMotorValues* motor = SiblingOf<TzMotorValues>(this);
+    return motor ? &motor->GetMotorType() : nullptr;
+}
+
+bool TzBodePlotPage::ReadHeldValues(bool testGains)
+{
+    // A page whose window was never opened holds the program's values: what the run keeps
+    // to put back, and the filter and motor type it decides by, are read from the drive.
+    std::vector<TzAttribute*> values{AnfAttribute()};
+    if (testGains) {
+        const std::vector<TzAttribute*> saved = SavedAttributes();
+        values.insert(values.end(), saved.begin(), saved.end());
+        values.push_back(MotorTypeAttribute());
+    }
+    return TzReadDriveValues(values);
+}
+
 void TzBodePlotPage::SaveAndSetTestGains()
 {
     const std::vector<TzAttribute*> attributes = SavedAttributes();
+    // Each value as the attribute holds it: put back so, nothing is rounded through the
+    // units it is shown in.
     m_saved.clear();
     for (TzAttribute* attribute : attributes)
-        m_saved.push_back(Shown(attribute));
+        m_saved.push_back(attribute ? attribute->GetInternalAsString() : std::string());
     m_gainsSaved = true;
-    TzMotorValues* motor = SiblingOf<TzMotorValues>(this);
-    const bool rotary = !motor || motor->GetMotorType().GetValue() == 0;
+    TzIndexSelection* motorType = MotorTypeAttribute();
+    const bool rotary = !motorType || motorType->GetValue() == 0;
     const double* test = rotary ? m_record.rotaryGains : m_record.otherGains;
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         double value = 0;
@@ -216,7 +247,7 @@ void TzBodePlotPage::RestoreGains()
         const std::vector<TzAttribute*> attributes = SavedAttributes();
         for (std::size_t i = 0; i < attributes.size() && i < m_saved.size(); ++i)
             if (attributes[i])
-                SetShown(attributes[i], m_saved[i]);
+                attributes[i]->SetInternalAsString(m_saved[i]);
         m_gainsSaved = false;
     }
     RestoreAnf();
@@ -225,8 +256,7 @@ void TzBodePlotPage::RestoreGains()
 
 bool TzBodePlotPage::SwitchAnfOff()
 {
-    auto* resonant = SiblingOf<Resonant>(this);
-    TzAttribute* anf = resonant ? resonant->GetAnfFunctionAttribute() : nullptr;
+    TzAttribute* anf = AnfAttribute();
     if (!anf)
         return true;
     // By option position: the texts depend on the resource library.
@@ -243,8 +273,7 @@ void TzBodePlotPage::RestoreAnf()
 {
     if (m_anfSaved < 0)
         return;
-    if (auto* resonant = SiblingOf<Resonant>(this))
-        SetShown(resonant->GetAnfFunctionAttribute(), m_anfSaved);
+    SetShown(AnfAttribute(), m_anfSaved);
     m_anfSaved = -1;
 }
 
@@ -287,6 +316,10 @@ void TzBodePlotPage::Measure(bool testGains)
     SetStatus(1);
     m_anfSaved = -1;
     m_gainsSaved = false;
+    if (!ReadHeldValues(testGains)) {
+        Fail(TzAppStrings::Load(kNotReadText).c_str(), false);
+        return;
+    }
     if (!SwitchAnfOff()) {
         Fail("Please, check the Driver Enabled!!", false);
         return;

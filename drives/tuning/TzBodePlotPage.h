@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tuning {
@@ -57,6 +58,7 @@ void Wait(int ms);
 } // namespace tuning
 
 class TzBodePlot;
+class TzIndexSelection;
 
 class TzBodePlotPage : public TzObject, public platform::Observer {
 public:
@@ -105,6 +107,11 @@ public:
 private:
     void Measure(bool testGains);
     void SetStatus(int status);
+    TzAttribute* AnfAttribute() const;
+    TzIndexSelection* MotorTypeAttribute() const;
+    // Reads from the drive what the run keeps and decides by: the filter's switch, and for
+    // a run with test gains the saved attributes and the motor type; false when a read failed.
+    bool ReadHeldValues(bool testGains);
     // Switches the adaptive notch filter off, keeping its option; false when refused.
     bool SwitchAnfOff();
     void RestoreAnf();
@@ -132,5 +139,5 @@ private:
     int m_pollLimitMs;
     int m_anfSaved = -1; // the option the filter had before the run (-1: not switched)
     bool m_gainsSaved = false;
-    std::vector<double> m_saved;
+    std::vector<std::string> m_saved; // each saved attribute's value as it holds it
 };

@@ -47,6 +47,7 @@ protected:
         TavrinProgram::SetUp();
         tuning::SetWaiter([](int) {});
         m_drive.SetValue("SET426", "0401"); // the test function on
+        m_drive.SetValue("SET422", "1101"); // the adaptive notch filter on, which the run reads
         m_drive.AnswerEveryRead("0");
         for (const char* command : {"BOD3E7", "BOD384", "SVROF"})
             m_drive.AddAcknowledged(command);
