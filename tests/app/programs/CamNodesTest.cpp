@@ -391,8 +391,8 @@ TEST_F(CamFolder, UnsavedEditsAreOfferedBeforeTheCamLeaves)
     workspace.boxes.Clear();
     drive.loseLinkAtRead = true;
     node->OnExport();
-    EXPECT_EQ(workspace.boxes.Texts(),
-              Strings{"The export did not complete: communications with the drive were lost.\nThe file was not written."});
+    EXPECT_EQ(workspace.boxes.Texts(), Strings{"The export did not complete: communications with the drive were "
+                                               "lost.\nThe file was not written."});
     std::ifstream again(path, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), exported);
     drive.loseLinkAtRead = false;

@@ -38,9 +38,15 @@ class CuttingStorage : public MemoryStorage {
 public:
     int cutAt = 0; // the attribute whose write fails; 0: none, -1: any
 
-    bool WriteBinary(int c, int i, int a, const Bytes& v) override { return Cut(a) && MemoryStorage::WriteBinary(c, i, a, v); }
+    bool WriteBinary(int c, int i, int a, const Bytes& v) override
+    {
+        return Cut(a) && MemoryStorage::WriteBinary(c, i, a, v);
+    }
     bool WriteBool(int c, int i, int a, bool v) override { return Cut(a) && MemoryStorage::WriteBool(c, i, a, v); }
-    bool WriteDouble(int c, int i, int a, double v) override { return Cut(a) && MemoryStorage::WriteDouble(c, i, a, v); }
+    bool WriteDouble(int c, int i, int a, double v) override
+    {
+        return Cut(a) && MemoryStorage::WriteDouble(c, i, a, v);
+    }
     bool WriteFloat(int c, int i, int a, float v) override { return Cut(a) && MemoryStorage::WriteFloat(c, i, a, v); }
     bool WriteLong(int c, int i, int a, std::int32_t v, int s) override
     {
