@@ -175,8 +175,11 @@ void TzCamFileNodeMgr::OnExport()
         return;
     if (!OfferSave("Save changes to cam before exporting?"))
         return;
-    // The stored copy is what leaves: unsaved edits are dropped.
+    // The stored copy is what leaves: unsaved edits are dropped. What the drive did not give
+    // whole is not the cam's: the PC file stays as it was.
     m_pCam->Refresh();
+    if (!ExportComplete(m_pCam, m_pCam->ReadWhole()))
+        return;
     try {
         m_pCam->SaveToFile(path);
     } catch (const std::runtime_error& error) {

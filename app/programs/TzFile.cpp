@@ -30,6 +30,8 @@
 
 namespace {
 
+constexpr const char* kReadErrorText = "Error trying to read the file %s.\n%s";
+
 TzStorage* StorageOf(TzObject& object)
 {
     return object.GetDevice() ? object.GetDevice()->GetStorage() : nullptr;
@@ -137,21 +139,29 @@ void TzFile::Create(TzDevice* device)
     m_oldName = GetName() ? GetName()->GetValue() : std::string();
 }
 
+bool TzFile::ReadContents()
+{
+    TzStorage* storage = StorageOf(*this);
+    if (!storage)
+        return true;
+    const std::string path = GetPath();
+    if (!storage->FileExists(path))
+        return !storage->IsBroken();
+    TzStorage::Bytes bytes;
+    if (!storage->ReadFile(path, bytes))
+        return false;
+    m_contents = std::move(bytes);
+    return true;
+}
+
 void TzFile::Refresh()
 {
     TzObject::Refresh();
-    TzStorage* storage = StorageOf(*this);
-    if (!storage)
-        return;
-    const std::string path = GetPath();
+    m_readWhole = false;
     try {
-        if (storage->FileExists(path)) {
-            TzStorage::Bytes bytes;
-            if (storage->ReadFile(path, bytes))
-                m_contents = std::move(bytes);
-        }
+        m_readWhole = ReadContents();
     } catch (const TzError& error) {
-        programs::SayError("Error trying to read the file %s.\n%s", path, error);
+        programs::SayError(kReadErrorText, GetPath(), error);
     }
 }
 
@@ -191,7 +201,13 @@ void TzFile::Copy(TzObject* source, bool withChildren)
     TzObject::Copy(source, withChildren);
     m_contents.clear();
     if (auto* file = dynamic_cast<TzFile*>(source)) {
-        file->Refresh();
+        // An error while the source is read ends the copy (which says it and places nothing);
+        // a link lost on the way is told by the copy's stop rule.
+        try {
+            file->ReadContents();
+        } catch (const TzError& error) {
+            throw TzError(0, programs::Format(kReadErrorText, file->GetPath(), error.GetComboMessage()));
+        }
         m_contents = file->m_contents;
     }
 }

@@ -33,8 +33,11 @@ public:
     std::string GetPath() override;
     // Off line the object (and its contents); on line the file alone.
     void Create(TzDevice* device) override;
-    // The values, then the contents when the storage has the file.
+    // The values, then the contents when the storage has the file (an error said).
     void Refresh() override;
+    // Whether the last Refresh read the contents whole: false after an error or when the
+    // drive gave nothing (its link lost); the contents are then as they were before.
+    bool ReadWhole() const { return m_readWhole; }
     // The values, then the contents.
     void SaveAll() override;
     // The object, then the file when the storage has it.
@@ -87,6 +90,10 @@ public:
     static bool ReadBlock(std::istream& in, std::vector<std::uint8_t>& bytes, const char* endMarker, bool textLines);
 
 protected:
+    // The contents read again from the storage where it has the file: false when the storage
+    // gave nothing (the contents stay as they were), true also without a storage or where a
+    // connected storage has no such file. A storage error is not caught here.
+    bool ReadContents();
     // The path the file has in the storage now (under its old name).
     std::string OldPath();
     // The text of a rename failure.
@@ -96,6 +103,7 @@ protected:
 
     std::string m_oldName;
     std::string m_writeFailure;
+    bool m_readWhole = true;
     std::vector<std::uint8_t> m_contents;
 
 private:

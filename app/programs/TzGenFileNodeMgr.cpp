@@ -68,7 +68,10 @@ void TzGenFileNodeMgr::OnExport()
     const std::string path = TzFileDialog::Choose(request, GetTree());
     if (path.empty())
         return;
+    // What the drive did not give whole is not the file's: the PC file stays as it was.
     m_pFile->Refresh();
+    if (!ExportComplete(m_pFile, m_pFile->ReadWhole()))
+        return;
     try {
         m_pFile->SaveToFile(path);
     } catch (const std::runtime_error& error) {

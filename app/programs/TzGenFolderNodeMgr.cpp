@@ -135,6 +135,7 @@ bool TzGenFolderNodeMgr::CopyAsFile(TzObject* source, const std::string& name, T
     TzProgress* progress = TzProgress::Instance();
     TzCleanup guard(*progress);
     bool added = false;
+    bool replacedDeleted = false;
     // Takes the new file out of the folder and the drive again; a failure is said.
     auto undo = [&](const char* failureText) {
         TzTreeItem* item = added ? FindChild(static_cast<TzMvcModel*>(file)) : nullptr;
@@ -160,20 +161,23 @@ bool TzGenFolderNodeMgr::CopyAsFile(TzObject* source, const std::string& name, T
             if (!replacedNode->Delete())
                 throw TzError(0, "Unable to replace " + name + ".");
             delete replacedNode;
+            replacedDeleted = true;
         }
         file->GetName()->SetValue(name);
         folder->AddChild(file, true);
         added = true;
-        // Nor is one kept that the drive could not take whole.
+        // Nor is one kept that the drive could not take whole; the older file is gone by now.
         if (const CopyStop why = StopOf(nullptr, folder, watchCancel); why != CopyStop::None) {
             undo("Unable to properly clean up after cancel.");
-            if (why == CopyStop::LinkLost)
-                SayCopyStopped(why, false);
+            if (why == CopyStop::LinkLost || replacedDeleted)
+                SayCopyStopped(why, replacedDeleted ? CopyLeft::ReplacedDeleted : CopyLeft::Nothing);
             return false;
         }
     } catch (const TzError& error) {
         programs::Say(error.GetComboMessage());
         undo("Unable to properly clean up after failed object creation.");
+        if (replacedDeleted)
+            SayCopyStopped(CopyStop::Failed, CopyLeft::ReplacedDeleted);
         return false;
     }
     return true;

@@ -29,6 +29,7 @@
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzKeptAccess.h"
 #include "framework/model/TzIndexedName.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
@@ -483,24 +484,26 @@ void BrennDrive::CopyFromBrenn(BrennDrive& from)
     // model decides the identification: the source's text with it, once; the copy below
     // leaves it so.
     m_motor->TakeIdentifiedComposite(*from.m_motor);
-    TzAttribute* versions[] = {&Attr(kFirmwareName), &Attr(kCpldName), &from.Attr(kFirmwareName),
-                               &from.Attr(kCpldName)};
-    for (TzAttribute* version : versions) {
-        version->SetReadable(false);
-        version->SetWritable(false);
-    }
-    // The motor type first: the destination motor takes its attribute set before the rest.
-    // It goes over as held (a type that no option names too), as the motor page's own copy
-    // gives it again: one value for the parameter.
-    TzCopyProperty(from.m_motor->GetMotorType(), m_motor->GetMotorType(), true);
-    TzObject::Copy(&from, false);
-    if (GetDevice()) {
-        SetFirmwareVersion(firmware);
-        SetCpldVersion(cpld);
-    }
-    for (TzAttribute* version : versions) {
-        version->SetReadable(true);
-        version->SetWritable(true);
+    {
+        // The versions are no values of the copy; each gets back the access it had however the
+        // copy ends.
+        TzAttribute* versions[] = {&Attr(kFirmwareName), &Attr(kCpldName), &from.Attr(kFirmwareName),
+                                   &from.Attr(kCpldName)};
+        TzKeptAccess kept;
+        kept.Keep(versions);
+        for (TzAttribute* version : versions) {
+            version->SetReadable(false);
+            version->SetWritable(false);
+        }
+        // The motor type first: the destination motor takes its attribute set before the rest.
+        // It goes over as held (a type that no option names too), as the motor page's own copy
+        // gives it again: one value for the parameter.
+        TzCopyProperty(from.m_motor->GetMotorType(), m_motor->GetMotorType(), true);
+        TzObject::Copy(&from, false);
+        if (GetDevice()) {
+            SetFirmwareVersion(firmware);
+            SetCpldVersion(cpld);
+        }
     }
     // What the drive's own copy gave goes over once: its attributes that a page lists too
     // (the tuning page's auxiliary function composites) are not written again by the pages.

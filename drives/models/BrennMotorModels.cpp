@@ -1,21 +1,6 @@
 #include "drives/models/BrennMotorModels.h"
 
-#include <cctype>
-
 namespace brenn {
-
-namespace {
-
-bool StartsWithNoCase(const std::string& text, const char* prefix)
-{
-    for (std::size_t i = 0; prefix[i]; ++i)
-        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) !=
-                                    std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
-
-} // namespace
 
 MotorCatalogue& Catalogue()
 {
@@ -25,7 +10,7 @@ MotorCatalogue& Catalogue()
 
 bool IsMakerSeries(const std::string& name)
 {
-    return StartsWithNoCase(name, "Orm") || StartsWithNoCase(name, "Pel");
+    return name.starts_with("Orm") || name.starts_with("Pel");
 }
 
 } // namespace brenn

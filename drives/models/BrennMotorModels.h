@@ -28,7 +28,8 @@ inline const drive_param::OptionList& MotorModelOptions() { return Catalogue().O
 // The default of "QXK Motor Model": the first catalogue row, or the standard entry.
 inline const char* DefaultMotorModel() { return Catalogue().DefaultModel(); }
 inline bool IsCatalogueModel(const std::string& name) { return Catalogue().Contains(name); }
-// The name belongs to one of the maker's own series ("Orm", "Pel"; capitals or not).
+// The name belongs to one of the maker's own series: its first three characters are exactly
+// "Orm" or "Pel" ("ORM-..." is another maker's name).
 bool IsMakerSeries(const std::string& name);
 
 } // namespace brenn

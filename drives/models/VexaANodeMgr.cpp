@@ -987,19 +987,23 @@ void VexaANodeMgr::OnDriveReport()
         if (app && app->IsKaddMode() && m_family.kaddReport) {
             DoReportDiffDefaultParam(text);
             AppendDiffReport(text);
-            QFileDialog save(nullptr, QStringLiteral("Save Report To:"), QStringLiteral("Report.csv"),
-                             QStringLiteral("csv file (*.csv);;All Files (*.*)"));
-            save.setAcceptMode(QFileDialog::AcceptSave);
-            save.setDefaultSuffix(QStringLiteral("csv"));
-            if (TzModalDialog::Exec(save) == QDialog::Accepted && !save.selectedFiles().isEmpty()) {
-                std::string lines = text;
-                std::erase(lines, '\r');
-                const std::string path = save.selectedFiles().front().toStdString();
-                std::ofstream out(path, std::ios::binary | std::ios::trunc);
-                out << lines;
-                out.flush();
-                if (!out)  // said, not passed over: the user expects the file
-                    TzMsgBox().Show("Unable to create the file " + path + ".", platform::MsgType::kIconWarning);
+            // A drive that lost its link on the way gave the rest no values: no file is
+            // written of them (one already there stays as it was).
+            if (ExportComplete(m_pDrive)) {
+                QFileDialog save(nullptr, QStringLiteral("Save Report To:"), QStringLiteral("Report.csv"),
+                                 QStringLiteral("csv file (*.csv);;All Files (*.*)"));
+                save.setAcceptMode(QFileDialog::AcceptSave);
+                save.setDefaultSuffix(QStringLiteral("csv"));
+                if (TzModalDialog::Exec(save) == QDialog::Accepted && !save.selectedFiles().isEmpty()) {
+                    std::string lines = text;
+                    std::erase(lines, '\r');
+                    const std::string path = save.selectedFiles().front().toStdString();
+                    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+                    out << lines;
+                    out.flush();
+                    if (!out)  // said, not passed over: the user expects the file
+                        TzMsgBox().Show("Unable to create the file " + path + ".", platform::MsgType::kIconWarning);
+                }
             }
         } else {
             DoReport(text);

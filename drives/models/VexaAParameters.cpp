@@ -23,9 +23,9 @@ constexpr std::array<Option, 3> kModbusInput{{{0, "Disable"}, {1, "Enable"}, {2,
 // A small built-in motor catalogue: motor code and model name; the first is the partner
 // maker's standard motor.
 constexpr std::array<Option, 4> kMotorModels{{{0x90000, "STD-00000"},
-                                              {0x90101, "ORM-A1-0100"},
-                                              {0x90102, "ORM-A1-0200"},
-                                              {0x90201, "PEL-B2-0400"}}};
+                                              {0x90101, "Orm-A1-0100"},
+                                              {0x90102, "Orm-A1-0200"},
+                                              {0x90201, "Pel-B2-0400"}}};
 constexpr std::array<Option, 3> kLineLoss{{{0, "Enable"}, {1, "Disable"}, {2, "Single Phase Input"}}};
 constexpr std::array<Option, 4> kBraking{
     {{0, "Brake and Hold"}, {1, "Brake and Release"}, {2, "Free Stop"}, {3, "Free Stop and Hold"}}};

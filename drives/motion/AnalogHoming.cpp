@@ -9,6 +9,7 @@
 #include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzKeptAccess.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzUlongOptions.h"
 #include "framework/model/TzValAttribute.h"
@@ -342,9 +343,14 @@ void AnalogHoming::Copy(TzObject* source, bool)
             CopyPolarityInto(*other, FlagForm());
             break;
         }
-        other->SetPolarityAccess(Access::ReadOnly);
-        SetPolarityAccess(Access::WriteOnly);
-        TzObject::Copy(source, false);
+        {
+            // The access of both pages' forms is the copy's only while it runs.
+            const TzKeptAccess kept{&other->Flag(), &other->Control(), &other->PolarityField(), &other->Reverse(),
+                                    &Flag(),        &Control(),        &PolarityField(),        &Reverse()};
+            other->SetPolarityAccess(Access::ReadOnly);
+            SetPolarityAccess(Access::WriteOnly);
+            TzObject::Copy(source, false);
+        }
         break;
     }
     other->SetPolarityAccess(Access::Both);

@@ -8,6 +8,7 @@
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzKeptAccess.h"
 #include "framework/model/TzUlongOptions.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -131,6 +132,10 @@ void SerialHoming::UseShortList(bool shortList)
     for (std::size_t i = 0; i < count; ++i)
         options->Add(static_cast<std::uint32_t>(methods[i].value), methods[i].text);
     type.SetOptions(options);
+    // Another list is no other value: the choice is the one it held, not written again (a
+    // page never read holds the program's value, no value of the drive's).
+    const TzKeptAccess kept{&type};
+    type.SetWritable(false);
     if (value < 0 || !SelectValue(type, value))
         SelectValue(type, 5);
 }

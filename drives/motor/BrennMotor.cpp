@@ -7,6 +7,7 @@
 #include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzKeptAccess.h"
 #include "framework/model/TzOptions.h"
 #include "framework/model/TzValAttribute.h"
 
@@ -138,13 +139,15 @@ bool BrennMotor::TakeIdentifiedComposite(BrennMotor& source)
     // The text is made in memory by the field's own rule, the composite written meanwhile
     // by nothing; then it is written once, over what the composite held before.
     const std::string before = composite->GetInternalAsString();
-    const bool writable = composite->IsWritable();
-    composite->SetWritable(false);
-    composite->SetAsString(sourceText);
-    iden.SetAsString(text);
-    const std::string given = composite->GetInternalAsString();
-    composite->SetAsString(before);
-    composite->SetWritable(writable);
+    std::string given;
+    {
+        const TzKeptAccess kept{composite};
+        composite->SetWritable(false);
+        composite->SetAsString(sourceText);
+        iden.SetAsString(text);
+        given = composite->GetInternalAsString();
+        composite->SetAsString(before);
+    }
     composite->SetAsString(given);
     return true;
 }

@@ -19,6 +19,7 @@
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzKeptAccess.h"
 #include "framework/model/TzLinearMotorRS.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMotorRS.h"
@@ -357,10 +358,15 @@ void TzMotorPage::Copy(TzObject* source, bool deep)
             // The copy's access is a connected drive's (a file is read and written as held).
             const TzCopyScope copy;
             const bool sourceHasPwm = page && page->Firmware() >= m_record.pwmFrom;
-            if (page)
-                page->ApplyCopySourceGates();
-            ApplyCopyTargetGates(sourceHasPwm);
-            TzObject::Copy(source, deep);
+            {
+                // The gates' access is the copy's only while it runs, however it ends.
+                const TzKeptAccess kept{page ? page->Find("PWM Switching Frequency") : nullptr,
+                                        Find("PWM Switching Frequency")};
+                if (page)
+                    page->ApplyCopySourceGates();
+                ApplyCopyTargetGates(sourceHasPwm);
+                TzObject::Copy(source, deep);
+            }
             if (page)
                 page->ApplyVersionGates();
             ApplyVersionGates();

@@ -602,6 +602,7 @@ void VexaServiceInfoNodeMgr::LoadCopies()
     const service_info::OffsetScale rule = page.GetRecord().offsetScale;
     if (rule == service_info::OffsetScale::Fixed)
         scaleOffsets(false);
+    m_notLoaded.clear();
     for (const char* name : m_layout.load) {
         TzAttribute* own = page.Find(name);
         if (!own)
@@ -610,10 +611,14 @@ void VexaServiceInfoNodeMgr::LoadCopies()
         TzAttribute* copy = FindCopy(name);
         if (!copy)
             continue;
-        if (ByText(*own))
-            copy->SetAsString(own->GetAsString());
-        else
-            copy->SetInternalAsString(own->GetInternalAsString());
+        bool taken = ByText(*own) ? copy->SetAsString(own->GetAsString())
+                                  : copy->SetInternalAsString(own->GetInternalAsString());
+        // A choice holding a value no option names shows another option's text.
+        if (const auto* choice = dynamic_cast<const TzIndexSelection*>(own);
+            choice && (choice->GetUnlisted() || !choice->HoldsOption()))
+            taken = false;
+        if (!taken)
+            m_notLoaded[name] = copy->GetAsString();
         if (std::string_view(name) == "Drive Model"
             && (rule == service_info::OffsetScale::ByModel || rule == service_info::OffsetScale::ByRating))
             scaleOffsets(page.LargeOffsets(page.FindDriveModel()));
@@ -727,6 +732,10 @@ void VexaServiceInfoNodeMgr::ApplyChanges()
         TzAttribute* own = page.Find(write.name);
         TzAttribute* copy = FindCopy(write.name);
         if (!own || !copy)
+            continue;
+        // A row the user left alone that never held the drive's value keeps the drive's.
+        if (const auto left = m_notLoaded.find(write.name);
+            left != m_notLoaded.end() && copy->GetAsString() == left->second)
             continue;
         if (auto* choice = dynamic_cast<TzIndexSelection*>(own)) {
             const int position = static_cast<TzIndexSelection*>(copy)->GetValue();

@@ -12,9 +12,10 @@
 #include "framework/views/TzPropertyGroup.h"
 
 #include <deque>
-#include <vector>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QTreeWidgetItem;
 class TzDevice;
@@ -165,6 +166,10 @@ private:
     const service_node::Layout& m_layout;
     service_node::Modes m_modes;
     std::string m_loadedSerial;
+    // The rows whose copy could not take the page's value at the load (a choice holding a
+    // value its list does not name), with the text the copy showed then: unchanged, such a
+    // row holds nothing of the drive's and is not written.
+    std::map<std::string, std::string> m_notLoaded;
     TzDevice* m_editDevice = nullptr;
     std::vector<drive_param::Def> m_copyDefs; // filled once, before the copies are built
     std::deque<std::string> m_ftNumbers;

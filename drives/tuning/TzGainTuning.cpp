@@ -7,6 +7,7 @@
 #include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzKeptAccess.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValAttribute.h"
@@ -258,41 +259,47 @@ void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
     // One copy from the gates on: their access is a connected drive's, a file's page is read
     // and written as it holds its values.
     const TzCopyScope copy;
-    source.ApplyGates(GateForm::CopySource);
-    ApplyGates(GateForm::CopyTarget);
-    const std::uint32_t firmware = DriveFirmware(this);
-    const std::uint32_t sourceFirmware = DriveFirmware(&source);
-    // What this firmware has and the source's lacks starts from 0 (and is not copied).
-    for (const Gate& gate : m_record.page.gates)
-        if (gate.zeroes && (!GateHolds(gate, firmware) || !GateHolds(gate, sourceFirmware)))
-            SetShown(Find(gate.attribute), 0);
-    const AttributeList& from = source.GetProperties();
-    const AttributeList& to = GetProperties();
-    // A composite goes over by its held text, less the fields this firmware does not write,
-    // once a copy: where it or a field of it comes first, whatever this page is thought to
-    // hold.
-    const auto takeComposite = [&](TzAttribute& target, TzAttribute& held) {
-        if (TzCopyScope::FirstWriteOf(target))
-            target.SetAsString(m_body.KeepUnwrittenFields(m_record.page, &target, held.GetAsString(), firmware));
-    };
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        if (!from[i]->IsReadable() || !to[i]->IsWritable())
-            continue;
-        TzReadForCopy(*from[i]);
-        if (dynamic_cast<TzCompositeAttribute*>(to[i]) && dynamic_cast<TzCompositeAttribute*>(from[i])) {
-            takeComposite(*to[i], *from[i]);
-            continue;
+    {
+        // The gates' access is the copy's only while it runs, however it ends.
+        TzKeptAccess kept;
+        kept.Keep(source.m_body.GatedAttributes(source.m_record.page));
+        kept.Keep(m_body.GatedAttributes(m_record.page));
+        source.ApplyGates(GateForm::CopySource);
+        ApplyGates(GateForm::CopyTarget);
+        const std::uint32_t firmware = DriveFirmware(this);
+        const std::uint32_t sourceFirmware = DriveFirmware(&source);
+        // What this firmware has and the source's lacks starts from 0 (and is not copied).
+        for (const Gate& gate : m_record.page.gates)
+            if (gate.zeroes && (!GateHolds(gate, firmware) || !GateHolds(gate, sourceFirmware)))
+                SetShown(Find(gate.attribute), 0);
+        const AttributeList& from = source.GetProperties();
+        const AttributeList& to = GetProperties();
+        // A composite goes over by its held text, less the fields this firmware does not write,
+        // once a copy: where it or a field of it comes first, whatever this page is thought to
+        // hold.
+        const auto takeComposite = [&](TzAttribute& target, TzAttribute& held) {
+            if (TzCopyScope::FirstWriteOf(target))
+                target.SetAsString(m_body.KeepUnwrittenFields(m_record.page, &target, held.GetAsString(), firmware));
+        };
+        for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+            if (!from[i]->IsReadable() || !to[i]->IsWritable())
+                continue;
+            TzReadForCopy(*from[i]);
+            if (dynamic_cast<TzCompositeAttribute*>(to[i]) && dynamic_cast<TzCompositeAttribute*>(from[i])) {
+                takeComposite(*to[i], *from[i]);
+                continue;
+            }
+            TzAttributeField* field = to[i]->GetField();
+            TzAttributeField* sourceField = from[i]->GetField();
+            if (field && sourceField && field->SameRangeAs(*sourceField)) {
+                takeComposite(*field->GetComposite(), *sourceField->GetComposite());
+                continue;
+            }
+            // A value goes over as it is held, else by its text.
+            if (from[i]->GetName() == to[i]->GetName() && to[i]->TakeValueOf(*from[i]))
+                continue;
+            to[i]->SetAsString(from[i]->GetAsString());
         }
-        TzAttributeField* field = to[i]->GetField();
-        TzAttributeField* sourceField = from[i]->GetField();
-        if (field && sourceField && field->SameRangeAs(*sourceField)) {
-            takeComposite(*field->GetComposite(), *sourceField->GetComposite());
-            continue;
-        }
-        // A value goes over as it is held, else by its text.
-        if (from[i]->GetName() == to[i]->GetName() && to[i]->TakeValueOf(*from[i]))
-            continue;
-        to[i]->SetAsString(from[i]->GetAsString());
     }
     source.ApplyGates(GateForm::Apply);
     ApplyGates(GateForm::Apply);

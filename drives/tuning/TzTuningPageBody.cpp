@@ -149,6 +149,15 @@ void PageBody::ApplyGates(const PageRecord& record, std::uint32_t firmware, Gate
     }
 }
 
+std::vector<TzAttribute*> PageBody::GatedAttributes(const PageRecord& record) const
+{
+    std::vector<TzAttribute*> gated;
+    for (const Gate& gate : record.gates)
+        if (!gate.visibilityOnly)
+            gated.push_back(Find(gate.attribute));
+    return gated;
+}
+
 void PageBody::ApplySpecialFirmware(const PageRecord& record) const
 {
     const TzObject* drive = m_owner->GetParent();

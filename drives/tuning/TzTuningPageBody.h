@@ -39,6 +39,8 @@ public:
 
     // The record's gates in that form for that firmware version.
     void ApplyGates(const PageRecord& record, std::uint32_t firmware, GateForm form) const;
+    // The attributes whose access the record's gates set.
+    std::vector<TzAttribute*> GatedAttributes(const PageRecord& record) const;
     // The record's special-firmware rows and ranges as the owner's drive reports that firmware.
     void ApplySpecialFirmware(const PageRecord& record) const;
     // The gated attributes that firmware lacks and that the record zeroes become 0.

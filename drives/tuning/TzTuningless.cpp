@@ -10,6 +10,7 @@
 #include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzKeptAccess.h"
 #include "framework/model/TzUpdate.h"
 
 #include <algorithm>
@@ -237,16 +238,22 @@ void TzTuningless::SameClassCopy(TzTuningless& from)
     // has it; the source reads it where its own firmware has it.
     const TzCopyScope copy;
     const bool gated = !m_record.page.gates.empty();
-    if (gated) {
-        from.ApplyGates(GateForm::Apply);
-        ApplyGates(GateForm::CopySource);
-    }
     const std::vector<TzAttribute*> fields = KeptFields();
     TzCompositeAttribute* kept = composite_copy::CompositeOf(fields);
     TzCompositeAttribute* source = composite_copy::CompositeOf(from.KeptFields());
-    if (source)
-        TzReadForCopy(*source);
-    composite_copy::CopyPropertiesExcept(*this, from, kept);
+    {
+        // The gates' access is the copy's only while it runs, however it ends.
+        TzKeptAccess access;
+        if (gated) {
+            access.Keep(from.m_body.GatedAttributes(from.m_record.page));
+            access.Keep(m_body.GatedAttributes(m_record.page));
+            from.ApplyGates(GateForm::Apply);
+            ApplyGates(GateForm::CopySource);
+        }
+        if (source)
+            TzReadForCopy(*source);
+        composite_copy::CopyPropertiesExcept(*this, from, kept);
+    }
     if (gated) {
         from.ApplyGates(GateForm::Apply);
         ApplyGates(GateForm::Apply);

@@ -3,6 +3,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzKeptAccess.h"
 #include "framework/model/TzObject.h"
 
 #include <algorithm>
@@ -146,10 +147,11 @@ TzCopyScope::Parts* TzCopyScope::Parts::Of(const TzCompositeAttribute& composite
 
 void TzCopyScope::Parts::Keep(TzCompositeAttribute& composite, const std::string& text)
 {
-    const bool writable = composite.IsWritable();
-    composite.SetWritable(false);
-    composite.SetAsString(text);
-    composite.SetWritable(writable);
+    {
+        const TzKeptAccess kept{&composite};
+        composite.SetWritable(false);
+        composite.SetAsString(text);
+    }
     if (std::find(m_given.begin(), m_given.end(), &composite) == m_given.end())
         m_given.push_back(&composite);
 }

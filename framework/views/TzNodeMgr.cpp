@@ -1334,7 +1334,7 @@ TzNodeMgr::CopyStop TzNodeMgr::StopOf(TzObject* source, TzObject* target, bool w
     return CopyStop::None;
 }
 
-void TzNodeMgr::SayCopyStopped(CopyStop why, bool partial)
+void TzNodeMgr::SayCopyStopped(CopyStop why, CopyLeft left)
 {
     int reason = TzViewStrings::kCopyFailed;
     switch (why) {
@@ -1343,8 +1343,34 @@ void TzNodeMgr::SayCopyStopped(CopyStop why, bool partial)
     case CopyStop::LinkLost: reason = TzViewStrings::kCopyLinkLost; break;
     case CopyStop::Failed: break;
     }
-    Say(TzViewStrings::Load(reason) + "\n" +
-        TzViewStrings::Load(partial ? TzViewStrings::kPartlyCopied : TzViewStrings::kNothingCopied));
+    int outcome = TzViewStrings::kNothingCopied;
+    switch (left) {
+    case CopyLeft::Nothing: break;
+    case CopyLeft::Partly: outcome = TzViewStrings::kPartlyCopied; break;
+    case CopyLeft::ReplacedDeleted: outcome = TzViewStrings::kReplacedDeleted; break;
+    }
+    Say(TzViewStrings::Load(reason) + "\n" + TzViewStrings::Load(outcome));
+}
+
+TzNodeMgr::CopyStop TzNodeMgr::ExportStopOf(TzObject* object, bool readWhole)
+{
+    const CopyStop why = StopOf(object, nullptr, false);
+    return why == CopyStop::None && !readWhole ? CopyStop::Failed : why;
+}
+
+bool TzNodeMgr::ExportComplete(TzObject* object, bool readWhole)
+{
+    const CopyStop why = ExportStopOf(object, readWhole);
+    SayExportStopped(why);
+    return why == CopyStop::None;
+}
+
+void TzNodeMgr::SayExportStopped(CopyStop why)
+{
+    if (why == CopyStop::None)
+        return;
+    const int reason = why == CopyStop::LinkLost ? TzViewStrings::kExportLinkLost : TzViewStrings::kExportFailed;
+    Say(TzViewStrings::Load(reason) + "\n" + TzViewStrings::Load(TzViewStrings::kFileNotWritten));
 }
 
 bool TzNodeMgr::Paste()
@@ -1474,9 +1500,8 @@ bool TzNodeMgr::Export(const char* path)
     try {
         // A drive whose link was lost answered none of the reads after it: the values the
         // file would hold from there on are the program's own, so no file is written.
-        if (!TzExchangeFile::Export(file, *m_pObject, [this] { return !LinkLost(m_pObject); })) {
-            Say(TzViewStrings::Load(TzViewStrings::kExportLinkLost) + "\n" +
-                TzViewStrings::Load(TzViewStrings::kFileNotWritten));
+        if (!TzExchangeFile::Export(file, *m_pObject, [this] { return ExportStopOf(m_pObject) == CopyStop::None; })) {
+            SayExportStopped(CopyStop::LinkLost);
             return false;
         }
     } catch (const TzError& error) {

@@ -238,9 +238,25 @@ protected:
     // How a copy from source into target that has just run ended: cancelled (asked while its
     // progress is still under way, unless `watchCancel` is false), a link lost, or None.
     static CopyStop StopOf(TzObject* source, TzObject* target, bool watchCancel = true);
-    // Tells the user that the copy did not complete and why, and what became of it: its
-    // target keeps what was copied before the stop (`partial`), or nothing was copied.
-    static void SayCopyStopped(CopyStop why, bool partial);
+    // What became of a copy that stopped: nothing was copied; its target keeps what was
+    // copied before the stop; or the older object it was to replace had been deleted before
+    // the stop, and nothing took its place.
+    enum class CopyLeft { Nothing, Partly, ReplacedDeleted };
+    // Tells the user that the copy did not complete and why, and what became of it.
+    static void SayCopyStopped(CopyStop why, CopyLeft left);
+    static void SayCopyStopped(CopyStop why, bool partial)
+    {
+        SayCopyStopped(why, partial ? CopyLeft::Partly : CopyLeft::Nothing);
+    }
+    // How an export that has just read the object ended, by the copies' rule: the link to
+    // its drive lost on the way (what was not read is not the drive's), a read that did not
+    // come through whole (`readWhole` false: an error said), or None. An export has no cancel.
+    static CopyStop ExportStopOf(TzObject* object, bool readWhole = true);
+    // Tells the user that the export did not complete and why, and that no file was written
+    // (a file already at the name stays as it was).
+    static void SayExportStopped(CopyStop why);
+    // True when the export may write its file; otherwise false after saying why it may not.
+    static bool ExportComplete(TzObject* object, bool readWhole = true);
 
 private:
     using LineBuilder = std::string (TzNodeMgr::*)(TzAttribute*, short, short, const std::string&);

@@ -29,8 +29,10 @@ const Text kBuiltIn[] = {
     {TzViewStrings::kCopyFailed, "The copy did not complete: it stopped at an error."},
     {TzViewStrings::kNothingCopied, "Nothing was copied."},
     {TzViewStrings::kPartlyCopied, "What was copied before it stopped stays."},
+    {TzViewStrings::kReplacedDeleted, "The older file of that name was deleted."},
     // An export that stopped before its end, and what became of its file.
     {TzViewStrings::kExportLinkLost, "The export did not complete: communications with the drive were lost."},
+    {TzViewStrings::kExportFailed, "The export did not complete: it stopped at an error."},
     {TzViewStrings::kFileNotWritten, "The file was not written."},
 };
 

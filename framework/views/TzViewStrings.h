@@ -29,6 +29,8 @@ public:
         kPartlyCopied = 20024,
         kExportLinkLost = 20025,
         kFileNotWritten = 20026,
+        kReplacedDeleted = 20027,
+        kExportFailed = 20028,
     };
     // The language table's text of the id, else the built-in English one, else empty.
     static std::string Load(int id);

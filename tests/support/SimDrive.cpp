@@ -665,7 +665,7 @@ void SetVexaAValues(SimAsciiDrive& drive)
         {"VER", "2.14"},      {"STE", " P00000READY0"}, {"SET951", "Drive"},  {"SET960", "0"},
         {"SET953", "Counts"}, {"SET952", "1.0"},         {"SET955", "RPM"},    {"SET954", "1.0"},
         {"SET957", "Revs/s/s"}, {"SET956", "1.0"},       {"SET206", "41667"},  {"SET207", "20833"},
-        {"MDM78", "62"},      {"SET007", "12"},          {"SET950", "ORM-A1-0100"}, {"SET412", "0"},
+        {"MDM78", "62"},      {"SET007", "12"},          {"SET950", "Orm-A1-0100"}, {"SET412", "0"},
         {"SET123", "0000"}, // the tuning mode every attach of the tuningless page reads
     };
     for (const auto& [command, value] : values)

@@ -267,7 +267,7 @@ TEST_F(GroupModeNodes, TheGroup0ModbusLineMapsTheModeAndLooksTheMotorCodeUp)
     FolderNodeMgr* folder = FolderOf(526);
     ASSERT_NE(folder, nullptr);
     GroupNodeMgr* group0 = GroupOf(*folder, 0);
-    MotorCodes().Set({{0x90000, "STD-00000"}, {0x90101, "ORM-A1-0100"}, {0x90201, "PEL-B2-0400"}});
+    MotorCodes().Set({{0x90000, "STD-00000"}, {0x90101, "Orm-A1-0100"}, {0x90201, "Pel-B2-0400"}});
     TzDevice* device = nullptr;
     TzUlongAttribute mode(device, 2);
     mode.SetModbusAddress(0);
@@ -278,9 +278,11 @@ TEST_F(GroupModeNodes, TheGroup0ModbusLineMapsTheModeAndLooksTheMotorCodeUp)
     }
     TzStringAttribute model(device, 0, TzStringAttribute::Raw, ' ');
     model.SetModbusAddress(1);
-    for (const auto& [text, line] : {std::pair{"ORM-A1-0100", "    1:00090101\r\n"},
-                                     std::pair{"PEL-B2-0400", "    1:00090201\r\n"},
-                                     std::pair{"ORM-A1-9999", "    1:00000000\r\n"},
+    // The series' letters are exact: in capitals the model is another maker's.
+    for (const auto& [text, line] : {std::pair{"Orm-A1-0100", "    1:00090101\r\n"},
+                                     std::pair{"Pel-B2-0400", "    1:00090201\r\n"},
+                                     std::pair{"Orm-A1-9999", "    1:00000000\r\n"},
+                                     std::pair{"ORM-A1-0100", "    1:00090000\r\n"},
                                      std::pair{"XYZ-100", "    1:00090000\r\n"}}) {
         model.SetValue(text);
         EXPECT_EQ(group0->BuildModbusReportLine(&model, 0, 20, ""), line) << text;

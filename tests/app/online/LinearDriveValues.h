@@ -25,7 +25,7 @@ inline void SetLinearDriveValues(SimAsciiDrive& drive, const std::string& modelC
         {"SET500", "0"},      {"SET501", "0"},      {"SET502", "500"},    {"SET503", "100"},
         {"SET510", "0000"},   {"SET511", "0"},      {"SET512", "50"},     {"SET513", "100"},
         {"SET524", "18"},     {"SET525", "0"},      {"SET526", "0"},      {"SET527", "0"},
-        {"SET907", "1"},      {"SET950", "ORM-A1-0100"}, {"SET952", "3F800000"}, {"SET953", "Counts"},
+        {"SET907", "1"},      {"SET950", "Orm-A1-0100"}, {"SET952", "3F800000"}, {"SET953", "Counts"},
         {"SET954", "3F800000"}, {"SET955", "RPM"},  {"SET956", "3F800000"}, {"SET957", "Revs/s/s"},
         {"SET960", "0"},      {"MDM76", "0"},       {"MDM78", "62"},      {"STE", " P00000READY0"},
         {"MDM15", "0"},       {"SET951", "Drive-A"}, {"SET538", "0000"},

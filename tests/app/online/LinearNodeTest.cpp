@@ -40,6 +40,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/RootNodeFixture.h"
+#include "tests/app/online/SilentLine.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -52,6 +53,7 @@
 #include <QFileDialog>
 
 #include <fstream>
+#include <iterator>
 
 namespace linear_node_test {
 namespace {
@@ -363,6 +365,53 @@ TEST_F(LinearTree, TheKaddReportWritesItsFileWithLineFeedsAndSaysWhenItCannot)
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts().front().rfind("Unable to create the file ", 0), 0u) << boxes.Texts().front();
     EXPECT_TRUE(boxes.Texts().front().ends_with("/missing/Report.csv.")) << boxes.Texts().front();
+    app.m_bKadd = false;
+}
+
+// The line silent halfway through the report, the user giving the drive up: the values not
+// read are not the drive's, so no file is offered or written (the one there stays as it
+// was), and the program says that the export did not complete.
+TEST_F(LinearTree, TheKaddReportOfADriveLostOnTheWayWritesNoFile)
+{
+    LinearNodeMgr* node = ScanAxis();
+    ASSERT_NE(node, nullptr);
+    app.m_bKadd = true;
+    TempDir dir;
+    const std::string target = (dir.Path() / "Report.csv").string();
+    int offered = 0;
+    DialogDriver dialogs([&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files)
+            return static_cast<int>(QDialog::Rejected);
+        ++offered;
+        files->selectFile(QString::fromStdString(target));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    const auto onDisk = [&] {
+        std::ifstream in(target, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    SilentLine line(drive.Responder());
+    sim.SetResponder(line.Responder());
+    node->OnDriveReport();
+    const int frames = line.Frames();
+    ASSERT_GT(frames, 10) << "the report reads the drive";
+    ASSERT_EQ(offered, 1);
+    const std::string whole = onDisk();
+
+    std::ofstream(target, std::ios::binary) << "older";
+    boxes.Clear();
+    boxes.AnswerAlways("Communications have been lost with the drive, Retry?", platform::MsgAnswer::kCancel);
+    line.SilentAfter(frames / 2);
+    node->OnDriveReport();
+    EXPECT_EQ(onDisk(), "older");
+    EXPECT_EQ(offered, 1) << "no file is offered";
+    const std::vector<std::string> said = boxes.Texts();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), "The export did not complete: communications with the drive were lost.\n"
+                           "The file was not written.");
+    EXPECT_NE(node->GetReportView(), nullptr) << "the report window opens as well";
+    sim.SetResponder(drive.Responder());
     app.m_bKadd = false;
 }
 

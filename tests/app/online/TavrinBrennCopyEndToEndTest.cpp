@@ -5,8 +5,9 @@
 // file onto the drive holding other values, and by Copy and Paste between two drives on the
 // line. Onto a drive of firmware 1.19.0 the copy also gives parameter 6 the motor
 // identification the source's model decides, in one write, and starts the high error output
-// offset, which the source lacks, from 0. A drive dropped on another, from the line or from a
-// saved file, is only read: nothing is written to it.
+// offset, which the source lacks, from 0; its homing page, whose method list is the shorter
+// one there, takes the source's "Homing Type" in one write. A drive dropped on another, from
+// the line or from a saved file, is only read: nothing is written to it.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -163,6 +164,10 @@ protected:
         // Motor identification on, and a model whose code has it off.
         m_first.SetValue("SET006", "1111");
         m_second.SetValue("SET006", "0000");
+        // "Homing Type": the source's "To Home Sensor/Back to Marker", the other's a method of
+        // either list.
+        m_first.SetValue("XET0100", "1");
+        m_second.SetValue("XET0100", "3");
         m_sim.SetResponder([this](const std::string& frame) {
             std::string answer = m_first.Respond(frame);
             return answer.empty() ? m_second.Respond(frame) : answer;
@@ -211,7 +216,9 @@ TEST_P(TavrinBrennOnLineCopy, CopiedAndPastedOntoTheOtherDriveEachSettingIsWritt
     EXPECT_EQ(CommandsTo(m_sim, 3, "CHP119"), pair.p119);
     EXPECT_EQ(CommandsTo(m_sim, 3, "CHP309"), pair.p309);
     EXPECT_EQ(CommandsTo(m_sim, 3, "CHP006"), pair.p006);
+    EXPECT_EQ(CommandsTo(m_sim, 3, "XHP0100"), Frames{"XHP01001"}) << "the homing method once, as the source holds it";
     EXPECT_EQ(CommandsTo(m_sim, 2, "CHP"), Frames{}) << "the source is only read";
+    EXPECT_EQ(CommandsTo(m_sim, 2, "XHP"), Frames{}) << "the source is only read";
     EXPECT_EQ(m_second.Value("SET006"), pair.p006.front().substr(6));
 }
 

@@ -290,7 +290,7 @@ TEST_F(TavrinWizard, ResetPresetModeAndInputsReachTheDriveAndTheSavedFile)
         EXPECT_TRUE(SentOf("CHP013").empty());
         AutoMotorPage* motor = On<AutoMotorPage>(sheet);
         ASSERT_NE(motor, nullptr) << Caption(sheet);
-        EXPECT_NE(motor->Label()->text().toStdString().find("ORM-A1-0100"), std::string::npos);
+        EXPECT_NE(motor->Label()->text().toStdString().find("Orm-A1-0100"), std::string::npos);
         sheet.CancelButton()->click();
     });
     EXPECT_TRUE(ran);

@@ -387,6 +387,17 @@ TEST_F(CamFolder, UnsavedEditsAreOfferedBeforeTheCamLeaves)
     EXPECT_EQ(cam->GetCount(), 3);
     EXPECT_FALSE(cam->IsModified());
 
+    // Exported again with the drive lost while the cam is read: the PC file stays as it was.
+    workspace.boxes.Clear();
+    drive.loseLinkAtRead = true;
+    node->OnExport();
+    EXPECT_EQ(workspace.boxes.Texts(), Strings{"The export did not complete: communications with the drive were "
+                                               "lost.\nThe file was not written."});
+    std::ifstream again(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), exported);
+    drive.loseLinkAtRead = false;
+    drive.SetBroken(false);
+
     // Delete: OK removes the drive's file.
     workspace.boxes.Clear();
     workspace.boxes.Answer(1);

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace files_and_archives_test {
 namespace {
@@ -45,17 +47,6 @@ public:
     {
         TzProgress::Instance()->SetCancelled(true);
         return FileStorage::ReadFile(path, contents);
-    }
-};
-
-// A storage whose file reads lose the link to the drive (the user gave up a silent drive):
-// from then on it is broken and gives nothing.
-class LosingFiles : public FileStorage {
-public:
-    bool ReadFile(const std::string&, Bytes&) override
-    {
-        SetBroken(true);
-        return false;
     }
 };
 
@@ -110,6 +101,16 @@ struct DriveFolders : ::testing::Test {
         std::ofstream(path, std::ios::binary) << std::string(size, fill);
         TzFileDialog::SetChooser([path](const TzFileDialog::Request&) { return path; });
         return path;
+    }
+    // "big.bin" of the folder, holding "older" on the drive.
+    TzFile* AddOlderBig()
+    {
+        auto* older = new TzFile;
+        older->Init();
+        older->GetName()->SetValue("big.bin");
+        older->SetContents(Bytes("older"));
+        files.AddChild(older, true);
+        return older;
     }
     TzGenFolderNodeMgr* FilesNode()
     {
@@ -236,14 +237,11 @@ TEST_F(DriveFolders, ADroppedProgramBecomesAGenericFileAndACancelledDropLeavesNo
 // complete.
 TEST_F(DriveFolders, AFileWhoseDriveIsLostWhileItIsReadIsNotCopiedAndThatIsSaid)
 {
-    auto* older = new TzFile;
-    older->Init();
-    older->GetName()->SetValue("big.bin");
-    older->SetContents(Bytes("older"));
-    files.AddChild(older, true);
+    TzFile* older = AddOlderBig();
     ASSERT_EQ(Text(drive.files["Files.dir/big.bin"]), "older");
     FilesNode();
-    LosingFiles lost;
+    FileStorage lost;
+    lost.loseLinkAtRead = true;
     const BigFileElsewhere big(lost, workspace);
     workspace.boxes.Clear();
     workspace.boxes.Answer(platform::MsgAnswer::kOk);
@@ -254,6 +252,93 @@ TEST_F(DriveFolders, AFileWhoseDriveIsLostWhileItIsReadIsNotCopiedAndThatIsSaid)
     EXPECT_EQ(Text(drive.files["Files.dir/big.bin"]), "older");
     EXPECT_EQ(LegacyWorkspace::Children(*FilesNode()), Strings{"big.bin"});
     EXPECT_EQ(files.GetChildren(), std::vector<TzObject*>{older});
+}
+
+// The same drop over the older file, the drive lost while the new file is written: the older
+// file was deleted first and the new one is not kept, and the program says so.
+TEST_F(DriveFolders, AFileLostWhileItIsWrittenSaysThatTheOlderFileWasDeleted)
+{
+    AddOlderBig();
+    FilesNode();
+    FileStorage elsewhere;
+    const BigFileElsewhere big(elsewhere, workspace);
+    drive.loseLinkAtWrite = true;
+    workspace.boxes.Clear();
+    workspace.boxes.Answer(platform::MsgAnswer::kOk);
+    FilesNode()->DragCopy(big.node->GetNode());
+    const Strings said = workspace.boxes.Texts();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(),
+              "The copy did not complete: communications with the drive were lost.\nThe older file of that name was "
+              "deleted.");
+    EXPECT_EQ(drive.files.count("Files.dir/big.bin"), 0u);
+    EXPECT_TRUE(LegacyWorkspace::Children(*FilesNode()).empty());
+}
+
+// A source file whose read ends in an error is not copied: the folder gets no file of stale
+// contents, the older file of its name stays, and the error is said.
+TEST_F(DriveFolders, AFileWhoseReadEndsInAnErrorIsNotCopied)
+{
+    TzFile* older = AddOlderBig();
+    FilesNode();
+    FileStorage failing;
+    const BigFileElsewhere big(failing, workspace);
+    // An earlier read gave the source's object contents; the drive's file has changed since.
+    big.node->GetObject()->Refresh();
+    failing.files["Old.dir/big.bin"] = Bytes("changed");
+    failing.failRead = "Read File:  busy";
+    workspace.boxes.Clear();
+    workspace.boxes.Answer(platform::MsgAnswer::kOk);
+    FilesNode()->DragCopy(big.node->GetNode());
+    EXPECT_EQ(workspace.boxes.Texts(), (Strings{"Child big.bin already exists, Replace it?",
+                                                "Error trying to read the file Old.dir/big.bin.\nRead File:  busy"}));
+    EXPECT_EQ(Text(drive.files["Files.dir/big.bin"]), "older");
+    EXPECT_EQ(files.GetChildren(), std::vector<TzObject*>{older});
+}
+
+// Export of a file to the PC, the drive lost or failing while the file is read: the PC file
+// stays as it was and the program says that the export did not complete; read whole, the
+// PC file takes the drive's bytes.
+TEST_F(DriveFolders, AnExportThatDoesNotReadTheFileWholeLeavesThePcFileAsItWas)
+{
+    auto* file = new TzFile;
+    file->SetClass(TzFile::kGenericClass);
+    file->Init();
+    file->GetName()->SetValue("data.bin");
+    files.AddChild(file, true);
+    drive.files["Files.dir/data.bin"] = Bytes("drive's bytes");
+    auto* node = workspace.Show<TzGenFileNodeMgr>(file, "data.bin");
+    const std::string path = pc.File("data.bin");
+    TzFileDialog::SetChooser([path](const TzFileDialog::Request&) { return path; });
+    struct Case {
+        const char* failure; // the read's error; null: none
+        bool lost;           // the link is lost at the read
+        Strings said;
+        std::string onPc;
+    };
+    const Case cases[] = {
+        {nullptr, true,
+         {"The export did not complete: communications with the drive were lost.\nThe file was not written."},
+         "older"},
+        {"Read File:  busy", false,
+         {"Error trying to read the file Files.dir/data.bin.\nRead File:  busy",
+          "The export did not complete: it stopped at an error.\nThe file was not written."},
+         "older"},
+        {nullptr, false, {}, "drive's bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure ? c.failure : c.lost ? "lost" : "whole");
+        std::ofstream(path, std::ios::binary) << "older";
+        drive.SetBroken(false);
+        drive.failRead = c.failure;
+        drive.loseLinkAtRead = c.lost;
+        workspace.boxes.Clear();
+        node->OnExport();
+        EXPECT_EQ(workspace.boxes.Texts(), c.said);
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.onPc);
+    }
+    drive.SetBroken(false);
 }
 
 TEST_F(DriveFolders, TheArchiveListsProjectsThenSourcesAndHeadersOnly)

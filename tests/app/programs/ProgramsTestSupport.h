@@ -43,11 +43,22 @@ public:
     bool FileExists(const std::string& path) override { return files.count(path) > 0; }
     bool ReadFile(const std::string& path, Bytes& contents) override
     {
+        if (failRead)
+            throw TzError(0, failRead);
+        if (loseLinkAtRead) {
+            // The user gave up a silent drive: from then on it is broken and gives nothing.
+            SetBroken(true);
+            return false;
+        }
         contents = files.at(path);
         return true;
     }
     bool WriteFile(const std::string& path, const Bytes& contents) override
     {
+        if (loseLinkAtWrite) {
+            SetBroken(true);
+            return false;
+        }
         files[path] = contents;
         return true;
     }
@@ -65,6 +76,10 @@ public:
         return true;
     }
 
+    // A file read that fails with this error; a file read or write on which the link is lost.
+    const char* failRead = nullptr;
+    bool loseLinkAtRead = false;
+    bool loseLinkAtWrite = false;
     std::map<std::string, Bytes> files;
     std::vector<std::pair<std::string, std::string>> renames;
     std::vector<std::string> dirsMade;

@@ -484,7 +484,8 @@ TEST_F(BrennTest, ACopyFromAPramoDriveTakesItsConfiguration)
     };
     const Case cases[] = {
         {"Pel-B200", 250, 0, "Pel-B200", 25000, "Free Stop"},
-        {"ORM-Z999", 0, 2, "Orm-A100", 41667, "Brake and Hold"}, // a series model not in the catalogue
+        {"Orm-Z999", 0, 2, "Orm-A100", 41667, "Brake and Hold"}, // a series model not in the catalogue
+        {"ORM-Z999", 0, 2, "Standard Motor", 41667, "Brake and Hold"}, // the series' letters are exact
         {"Acme 5", 1, 3, "Standard Motor", 100, "Brake and Release"},
     };
     for (const Case& c : cases) {
@@ -594,8 +595,9 @@ TEST(MotorCatalogueFiles, EveryCodeOfTheFormatIsReadAndTheFirstRowLeads)
     EXPECT_EQ(group_mode::MotorCodeOf("Orm-A0B0"), 0u);
     for (const Case& c : cases)
         c.catalogue.Set({});
-    EXPECT_TRUE(brenn::IsMakerSeries("PEL B200"));
-    EXPECT_FALSE(brenn::IsMakerSeries("Pe"));
+    EXPECT_TRUE(brenn::IsMakerSeries("Pel B200"));
+    for (const char* other : {"PEL B200", "ORM-A0B0", "orm-A0B0", "Pe"})
+        EXPECT_FALSE(brenn::IsMakerSeries(other)) << other << ": the series' letters are exact";
     TzIdleController::DestroyInstance();
 }
 

@@ -94,7 +94,7 @@ struct OstrelOnLine : ::testing::Test {
     {
         const std::pair<const char*, const char*> values[] = {
             {"STE", " P00000READY0"}, {"SET206", "41667"}, {"SET207", "41667"}, {"SET007", "1"},
-            {"MDM78", "62"},          {"SET426", "0400"},  {"SET950", "ORM-A1-0100"}, {"SET005", "0000"},
+            {"MDM78", "62"},          {"SET426", "0400"},  {"SET950", "Orm-A1-0100"}, {"SET005", "0000"},
             {"VER", "1.18"},
         };
         for (const auto& [command, value] : values)

@@ -28,7 +28,7 @@ struct NetworkOnLine {
     {
         const std::pair<const char*, const char*> values[] = {
             {"STE", " P00000READY0"}, {"SET951", "Axis 1"}, {"SET007", "1"}, {"MDM78", "62"},
-            {"SET318", "10"},          {"SET950", "ORM-A1-0100"},
+            {"SET318", "10"},          {"SET950", "Orm-A1-0100"},
             // The rates the attach reads, at the drive's default.
             {"SET206", "41667"},       {"SET207", "41667"},
         };

@@ -322,9 +322,10 @@ TEST_F(BrennIntoVexaA, TheMotorCodeIsTakenOnlyFromTheMakersSeriesAndTheModelByTh
         const char* zyn; // "ZYN Motor Model" afterwards
     };
     const Case cases[] = {
-        {"ORM-A1-0200", "ORM-A1-0200"}, // in the VexaA list
-        {"Orm-X999", "ORM-A1-0100"},    // of the series, not in the list
+        {"Orm-A1-0200", "Orm-A1-0200"}, // in the VexaA list
+        {"Orm-X999", "Orm-A1-0100"},    // of the series, not in the list
         {"Acme 42", "STD-00000"},       // another maker's motor
+        {"ORM-A1-0200", "STD-00000"},   // the series' letters are exact
     };
     for (const Case& c : cases) {
         std::unique_ptr<VexaADrive> to{factory.Make()};

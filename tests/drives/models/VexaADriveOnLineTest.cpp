@@ -37,7 +37,7 @@ struct VexaAOnLine : ::testing::Test {
             {"VER", "00526"},     {"STE", " P00000READY0"}, {"SET951", "Axis 1"}, {"SET960", "0"},
             {"SET953", "Counts"}, {"SET952", "1.0"},         {"SET955", "RPM"},    {"SET954", "1.0"},
             {"SET957", "Revs/s/s"}, {"SET956", "1.0"},       {"SET206", "41667"},  {"SET207", "20833"},
-            {"MDM78", "62"},      {"SET007", "12"},          {"SET950", "ORM-A1-0100"},
+            {"MDM78", "62"},      {"SET007", "12"},          {"SET950", "Orm-A1-0100"},
             {"SET123", "0000"}, // the tuning mode every attach of the tuningless page reads
         };
         for (const auto& [command, value] : values)

@@ -135,6 +135,22 @@ TEST_F(MotorChoice, UnknownMotorAsksForAModel)
               1);
 }
 
+// The maker's series go by the model's first three characters as they are: in capitals a
+// model is another maker's and takes the standard code; one of the series without a row of
+// its own leaves the code as it was.
+TEST_F(MotorChoice, OnlyTheSeriesLettersAsTheyAreKeepTheCodeOfAModelWithoutARow)
+{
+    AddMotor(Db(), {.id = 6, .model = "Ormy-200BA"});
+    AddMotor(Db(), {.id = 7, .model = "ORMX-100BA"});
+    for (const auto& [model, code] : {std::pair{"Ormy-200BA", std::vector<std::string>{}},
+                                      std::pair{"ORMX-100BA", std::vector<std::string>{"CHP001589824"}}}) {
+        online->link.Clear();
+        ASSERT_TRUE(motor->GetModelAttribute().SetAsString(model));
+        EXPECT_FALSE(online->Sent({"CHP9133000"}).empty()) << model << ": its record was written";
+        EXPECT_EQ(online->Sent({"CHP001"}), code) << model;
+    }
+}
+
 TEST_F(MotorChoice, AModelWrittenAgainLooksUpOnceAndTakesTheStandardCode)
 {
     ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA"));

@@ -288,5 +288,42 @@ TEST_F(TravexService, ApplyWritesTheModelFirstAndTheTypeLetterSerial)
     EXPECT_NE(std::find(writes.begin(), writes.end(), "CHP70932891"), writes.end());
 }
 
+// A drive model no rating of the list names shows "Undefined": left alone, "Apply Changes"
+// writes nothing of it (its Drive Model 0 would replace the drive's); chosen, the rating
+// goes. A listed model left alone goes back as it was.
+TEST_F(TravexService, ADriveModelTheListDoesNotNameIsWrittenOnlyWhenChosen)
+{
+    struct Case {
+        const char* held;
+        const char* chosen; // the row's choice in the edit window; null: left alone
+        NameList written;   // what parameter 700 receives
+    };
+    const Case cases[] = {
+        {"300", nullptr, {}},
+        {"300", "TVX-02", {"CHP700200"}},
+        {"100", nullptr, {"CHP700100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " " + (c.chosen ? c.chosen : "left alone"));
+        link.drive.SetValue("SET700", c.held);
+        Start({.mfg = true, .eng = true, .zyn = true});
+        Node().EditServiceInfo();
+        if (c.chosen) {
+            ASSERT_TRUE(Copy("Drive Model").SetAsString(c.chosen));
+        }
+        Apply();
+        NameList written;
+        bool others = false;
+        for (const std::string& write : Writes()) {
+            if (write.rfind("CHP700", 0) == 0)
+                written.push_back(write);
+            others = others || write.rfind("CHP603", 0) == 0;
+        }
+        EXPECT_EQ(written, c.written);
+        EXPECT_TRUE(others) << "the other rows go as they were";
+        Node().CloseWindows();
+    }
+}
+
 }  // namespace
 }  // namespace linear_service_info_test
