@@ -17,6 +17,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 namespace {
 
@@ -113,15 +114,56 @@ bool TzExchangeFile::SplitLine(const std::string& line, std::string& key, std::s
     return true;
 }
 
-bool TzExchangeFile::ParseClassId(const std::string& text, int& classId)
+namespace {
+
+constexpr char kPlaceMark = '#';
+constexpr std::string_view kHeldMark = "Held=";
+
+// A whole number making up the whole text; false otherwise.
+template <typename Number>
+bool ParseWhole(std::string_view text, Number& number)
 {
     const char* end = text.data() + text.size();
-    int value = 0;
+    Number value{};
     const auto [last, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || last != end || text.empty())
         return false;
-    classId = value;
+    number = value;
     return true;
+}
+
+} // namespace
+
+std::string TzExchangeFile::SharedKey(const std::string& key, std::size_t place)
+{
+    return key + kPlaceMark + std::to_string(place);
+}
+
+bool TzExchangeFile::ParseSharedKey(const std::string& text, std::string& key, std::size_t& place)
+{
+    const std::size_t mark = text.rfind(kPlaceMark);
+    std::size_t number = 0;
+    if (mark == std::string::npos || mark == 0 || !ParseWhole(std::string_view(text).substr(mark + 1), number) ||
+        number == 0)
+        return false;
+    key = text.substr(0, mark);
+    place = number;
+    return true;
+}
+
+std::string TzExchangeFile::HeldText(std::int64_t value)
+{
+    return std::string(kHeldMark) + std::to_string(value);
+}
+
+bool TzExchangeFile::ParseHeld(const std::string& text, std::int64_t& value)
+{
+    return text.starts_with(kHeldMark) && ParseWhole(std::string_view(text).substr(kHeldMark.size()), value);
+}
+
+bool TzExchangeFile::ParseClassId(const std::string& text, int& classId)
+{
+    return ParseWhole(std::string_view(text), classId);
 }
 
 // ---- Writing -----------------------------------------------------------------------------

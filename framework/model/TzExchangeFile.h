@@ -9,6 +9,8 @@
 
 #include "framework/model/TzModelExport.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -74,4 +76,21 @@ public:
     static bool SplitLine(const std::string& line, std::string& key, std::string& value);
     // A signed decimal number making up the whole text; false otherwise.
     static bool ParseClassId(const std::string& text, int& classId);
+
+    // The key of a property whose key an earlier property of its object's list shares, where
+    // a reader would not reach it by its key alone: the sharer before it was not written (a
+    // connected drive's other meaning of the parameter, which its firmware does not read).
+    // The key and the property's place among the sharers, from 1: "123#2". A reader of an
+    // earlier build passes such a line over; a property a reader reaches by its key keeps its
+    // key, so such files stay as they were.
+    static std::string SharedKey(const std::string& key, std::size_t place);
+    // The key and the place of a key written so; false for any other key.
+    static bool ParseSharedKey(const std::string& text, std::string& key, std::size_t& place);
+    // The value of a choice holding one no option of its list names (a newer motor's code, a
+    // setting of newer firmware): the value as it is held, "Held=1589824", where a choice
+    // otherwise has its option's position. A reader of an earlier build takes no number from
+    // it and leaves the choice as it was.
+    static std::string HeldText(std::int64_t value);
+    // The held value of such a text; false for any other text.
+    static bool ParseHeld(const std::string& text, std::int64_t& value);
 };

@@ -180,6 +180,14 @@ bool TzIndexSelection::TakeOwnValueOf(TzAttribute& source)
         return true;
     else if (!same->m_pOptions->HeldAt(same->m_index, value))
         return false;
+    TakeHeld(value);
+    return true;
+}
+
+bool TzIndexSelection::TakeHeld(std::int64_t value)
+{
+    if (!m_pOptions || GetField())
+        return false;
     // A list of this firmware that offers the value takes it as its option.
     if (int index = -1; m_pOptions->IndexOfHeld(value, index)) {
         SetValue(index);

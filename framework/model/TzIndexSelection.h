@@ -43,6 +43,11 @@ public:
     // gives nothing, and nothing is written. False for a list of stored texts: a source
     // holding one of its options goes over by its option's text.
     bool TakeOwnValueOf(TzAttribute& source) override;
+    // The value as it is held, however this choice's list names it: its option of that
+    // value, else the value itself, written so (held until the save when this choice has no
+    // storage yet). False, taking nothing, for a choice without a list or one held in a
+    // composite's characters.
+    bool TakeHeld(std::int64_t value);
 
     // "Unexpected Value" without a choice, else the option's text.
     std::string GetAsString() override;

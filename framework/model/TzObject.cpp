@@ -22,6 +22,8 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -150,6 +152,16 @@ std::vector<TzAttribute*> ExportedExtras(TzObject& object)
         }
     }
     return exported;
+}
+
+// The value an export writes for the attribute: its internal text, but for a choice holding
+// a value no option of its list names that value as it is held.
+std::string ExportedValue(TzAttribute& attribute)
+{
+    auto* choice = dynamic_cast<TzIndexSelection*>(&attribute);
+    if (choice && choice->GetUnlisted())
+        return TzExchangeFile::HeldText(*choice->GetUnlisted());
+    return attribute.GetInternalAsString();
 }
 
 // Stores the current value of each attribute of the list that an off-line refresh reads and
@@ -925,6 +937,16 @@ TzObject* TzObject::FindChild(const std::string& name)
 TzAttribute* TzObject::FindAttribute(const std::string& key, std::size_t& position)
 {
     const std::size_t count = m_properties.size();
+    // A property named by its place among those of its key.
+    std::string shared;
+    if (std::size_t place = 0; TzExchangeFile::ParseSharedKey(key, shared, place)) {
+        for (std::size_t index = 0; index < count; ++index)
+            if (m_properties[index]->GetKey() == shared && --place == 0) {
+                position = index + 1;
+                return m_properties[index];
+            }
+        return nullptr;
+    }
     const std::size_t start = position < count ? position : 0;
     for (std::size_t step = 0; step < count; ++step) {
         const std::size_t index = (start + step) % count;
@@ -954,11 +976,28 @@ void TzObject::Export(std::ostream& out)
     // of a parameter, one the user gave up) is the program's own: the file does not carry it.
     const bool connected = m_pDevice && !m_pDevice->IsOffLine();
     out << "BeginAttributes:\n";
-    for (TzAttribute* property : m_properties)
-        if (property->GetAttribute() != -1 && !(connected && !property->IsReadValid()))
-            out << property->GetKey() << ':' << property->GetInternalAsString() << '\n';
+    // Where a reader's search stands after the lines written so far: a property it would not
+    // reach by its key from there (another property of the key comes first) is written under
+    // its place among them.
+    std::size_t reader = 0;
+    for (std::size_t index = 0; index < m_properties.size(); ++index) {
+        TzAttribute* property = m_properties[index];
+        if (property->GetAttribute() == -1 || (connected && !property->IsReadValid()))
+            continue;
+        std::string key = property->GetKey();
+        if (std::size_t reached = reader; FindAttribute(key, reached) == property) {
+            reader = reached;
+        } else {
+            const auto last = m_properties.begin() + static_cast<std::ptrdiff_t>(index) + 1;
+            const auto place = std::count_if(m_properties.begin(), last,
+                                             [&key](TzAttribute* other) { return other->GetKey() == key; });
+            key = TzExchangeFile::SharedKey(key, static_cast<std::size_t>(place));
+            reader = index + 1;
+        }
+        out << key << ':' << ExportedValue(*property) << '\n';
+    }
     for (TzAttribute* extra : ExportedExtras(*this))
-        out << extra->GetKey() << ':' << extra->GetInternalAsString() << '\n';
+        out << extra->GetKey() << ':' << ExportedValue(*extra) << '\n';
     out << "EndAttributes:\n";
     out << "BeginChildren:\n";
     for (TzObject* child : m_children) {
@@ -1020,7 +1059,11 @@ bool TzObject::ReadBody(std::istream& in, bool keep)
             if (auto found = extras.find(key); found != extras.end())
                 attribute = extra = found->second;
         }
-        if (attribute) {
+        if (std::int64_t held = 0; attribute && TzExchangeFile::ParseHeld(value, held)) {
+            // A choice's value that no option names, as it was held.
+            if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute))
+                choice->TakeHeld(held);
+        } else if (attribute) {
             if (internal)
                 attribute->SetInternalAsString(value);
             else

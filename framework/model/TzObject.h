@@ -87,7 +87,9 @@ public:
     // Lookups.
     TzObject* FindChild(const std::string& name);
     // The property whose key equals `key`, searched from index `position` (the head when
-    // it is past the end), wrapping round once; `position` is left after the one found.
+    // it is past the end), wrapping round once; `position` is left after the one found. A
+    // key written with its place among the properties of one key ("123#2",
+    // `TzExchangeFile::SharedKey`) names the property at that place.
     TzAttribute* FindAttribute(const std::string& key, std::size_t& position);
     std::string FindDataType(const std::string& ftNumber);
     // Whether `toPlace` fits in this object's storage in place of `replaced` (null: none);

@@ -4,10 +4,14 @@
 // frame of an until-done write), and every node of a drive's tree opened as a double-click
 // opens it, with the writes each opening sent.
 
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/SoltDrive.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/support/SimDrive.h"
+#include "platform/CText.h"
 #include "tests/support/SimDriveLink.h"
 
 #include <QTreeWidgetItem>
@@ -29,6 +33,23 @@ inline std::vector<std::string> TakeWrites(SimDrive& sim)
                 writes.push_back(command);
     sim.ClearLog();
     return writes;
+}
+
+// The read command under which a simulated drive keeps a parameter of the drive: by its data
+// class (a serial drive numbers its extended parameters with four digits, a Solt drive its
+// parameters in hexadecimal); empty for a class the simulated drive keeps no text of.
+inline std::string ReadCommandOf(const TzObject& drive, int id)
+{
+    const int dataClass = id >> 16;
+    const int number = id & 0xFFFF;
+    if (drive.GetClass() == SoltDrive::kClassId)
+        return dataClass == 0 ? platform::FormatC("SET%03X", number) : std::string();
+    const bool serial = drive.GetClass() == BrennDrive::kClassId || drive.GetClass() == PramoDrive::kClassId;
+    if (dataClass == 0 || dataClass == (serial ? 5 : 6))
+        return platform::FormatC("SET%03d", number);
+    if (dataClass == (serial ? 6 : 9) || dataClass == (serial ? 7 : 10))
+        return platform::FormatC(serial ? "XET%04d" : "XET%05d", number);
+    return {};
 }
 
 // A node's path in the tree ("Drive/Motion/Homing") and the writes its opening sent.

@@ -23,6 +23,7 @@
 #include "drives/models/SoltDrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/motor/TzMotorPage.h"
+#include "tests/app/online/DriveWritesSupport.h"
 #include "tests/app/online/HeldCopySupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TwoDrivesOnLine.h"
@@ -451,22 +452,6 @@ protected:
         RunEventsFor(300);
         return OnTheDrive(sim, drive);
     }
-    // The read command under which the simulated drive keeps a parameter: by its data class
-    // (a serial drive numbers its extended parameters with four digits, a Solt drive its
-    // parameters in hexadecimal); empty for a class the simulated drive keeps no text of.
-    static std::string ReadCommandOf(const TzObject& drive, int id)
-    {
-        const int dataClass = id >> 16;
-        const int number = id & 0xFFFF;
-        if (drive.GetClass() == SoltDrive::kClassId)
-            return dataClass == 0 ? platform::FormatC("SET%03X", number) : std::string();
-        const bool serial = drive.GetClass() == BrennDrive::kClassId || drive.GetClass() == PramoDrive::kClassId;
-        if (dataClass == 0 || dataClass == (serial ? 5 : 6))
-            return platform::FormatC("SET%03d", number);
-        if (dataClass == (serial ? 6 : 9) || dataClass == (serial ? 7 : 10))
-            return platform::FormatC(serial ? "XET%04d" : "XET%05d", number);
-        return {};
-    }
     // The texts the simulated drive holds for the drive's composites, each of the length the
     // composite has (what a page holds in memory before it is read): no page is read. (A
     // serial drive answers a parameter it was never given with "0", no composite's text.)
@@ -507,12 +492,7 @@ protected:
             online.RemoveAllDrives();
             return {AttachSoltDrive(online)};
         }
-        online.Refresh();
-        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
-        std::vector<TzObject*> drives = online.GetChildren();
-        std::sort(drives.begin(), drives.end(),
-                  [](TzObject* a, TzObject* b) { return a->GetNodeNum() < b->GetNodeNum(); });
-        return drives;
+        return TwoDrivesOnLine::FoundAgain(*m_app);
     }
     // The head of the frame that writes the parameter (a Solt drive numbers its parameters
     // in hexadecimal).

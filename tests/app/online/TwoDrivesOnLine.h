@@ -57,6 +57,19 @@ struct TwoDrivesOnLine {
         return drives.size() == 2u ? drives : std::vector<TzObject*>{};
     }
 
+    // The program's drives found again, as a new scan attaches them (every page of them
+    // unread), by node number.
+    static std::vector<TzObject*> FoundAgain(TzMorvaneApp& app)
+    {
+        TzOnLine& online = app.GetOnLine();
+        online.Refresh();
+        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
+        std::vector<TzObject*> drives = online.GetChildren();
+        std::sort(drives.begin(), drives.end(),
+                  [](TzObject* a, TzObject* b) { return a->GetNodeNum() < b->GetNodeNum(); });
+        return drives;
+    }
+
     std::unique_ptr<SimAsciiDrive> first;
     std::unique_ptr<SimAsciiDrive> second;
 };

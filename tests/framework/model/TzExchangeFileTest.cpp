@@ -5,6 +5,8 @@
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzExchangeFile.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "tests/framework/model/TestTree.h"
@@ -124,10 +126,44 @@ public:
     }
 };
 
+// Class 9: two choices of the values 3 and 5 (ids 20 and 21), and two properties of one
+// key: a text the connected drive's firmware does not read (id 40, the parameter's older
+// meaning) and the number it holds there now (id 40).
+constexpr int kChoicePage = 9;
+
+class ChoicePage : public TzObject {
+public:
+    TzIndexSelection mode{GetDevice()};
+    TzIndexSelection bank{GetDevice()};
+    TzStringAttribute older{GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
+    TzLongAttribute filter{GetDevice(), 4};
+    ChoicePage() { SetClass(kChoicePage); }
+    void Init() override
+    {
+        TzObject::Init();
+        for (TzIndexSelection* choice : {&mode, &bank}) {
+            auto* options = new TzLongOptions(this, 4);
+            options->Add(3, "Three");
+            options->Add(5, "Five");
+            choice->SetOptions(options);
+        }
+        const std::pair<TzAttribute*, int> ids[] = {{&mode, 20}, {&bank, 21}, {&older, 40}, {&filter, 40}};
+        for (const auto& [attribute, id] : ids) {
+            attribute->SetObject(this);
+            attribute->Define(id);
+            AddProperty(attribute);
+        }
+        older.SetValue("0000");
+        filter.SetInternalValue(200);
+    }
+};
+
 class ExchangeFactory : public TzFactory {
 public:
     TzObject* CreateObject(int classId) override
     {
+        if (classId == kChoicePage)
+            return new ChoicePage;
         if (classId == kDrive)
             return new Drive;
         if (classId == kAxis)
@@ -335,6 +371,81 @@ TEST_F(ExchangeFile, AConnectedPageExportsWhatItReadAndTheCompositeOfItsSettings
     EXPECT_EQ(control, "0001");
     EXPECT_TRUE(copy->setting.GetValue());
     page.Detach();
+}
+
+// A connected drive's choice holding a value no option names goes out as it is held, and the
+// import stores it so; a value the export took from the second of two properties of one key
+// (the first one's firmware does not read) comes back into that property. Files that name
+// each value by its key alone (an earlier build's, an off-line page's) read as before.
+TEST_F(ExchangeFile, AChoiceGoesOutAsHeldAndAValueBackIntoThePropertyItCameFrom)
+{
+    MemoryStorage drive;
+    TestDevice online{&drive, false};
+    ChoicePage page;
+    page.Init();
+    page.Create(&online);
+    page.older.SetReadable(false);
+    const std::pair<int, MemoryStorage::Value> held[] = {{20, std::int32_t{1589824}}, {21, std::int32_t{5}},
+                                                         {40, std::int32_t{57}}};
+    for (const auto& [id, value] : held)
+        drive.objects[{kChoicePage, page.GetInstance()}][id] = value;
+
+    std::ostringstream out;
+    TzExchangeFile::Export(out, page);
+    EXPECT_EQ(Lines(out.str()),
+              (std::vector<std::string>{"ExportFileVersion:1.2", "BeginObject:9", "BeginAttributes:", "20:Held=1589824",
+                                        "21:1", "40#2:57", "EndAttributes:", "BeginChildren:", "EndChildren:",
+                                        "EndObject:"}));
+    page.Detach();
+
+    // What the target's file holds for each: the choice's value, the number, the text.
+    struct Stored {
+        std::int32_t mode = 0;
+        std::int32_t bank = 0;
+        std::int32_t filter = 0;
+        std::string older;
+    };
+    const auto imported = [&](const std::string& name, const std::string& text) {
+        Workspace target(tmp + name);
+        auto* copy = dynamic_cast<ChoicePage*>(ImportText(target, text));
+        Stored stored;
+        EXPECT_NE(copy, nullptr) << name;
+        if (!copy)
+            return stored;
+        const int instance = copy->GetInstance();
+        EXPECT_TRUE(target.db.ReadLong(kChoicePage, instance, 20, stored.mode, 4)) << name;
+        EXPECT_TRUE(target.db.ReadLong(kChoicePage, instance, 21, stored.bank, 4)) << name;
+        EXPECT_TRUE(target.db.ReadLong(kChoicePage, instance, 40, stored.filter, 4)) << name;
+        EXPECT_TRUE(target.db.ReadString(kChoicePage, instance, 40, stored.older)) << name;
+        return stored;
+    };
+    const Stored fromExport = imported("export", out.str());
+    EXPECT_EQ(fromExport.mode, 1589824);
+    EXPECT_EQ(fromExport.bank, 5);
+    EXPECT_EQ(fromExport.filter, 57);
+    EXPECT_EQ(fromExport.older, "0000") << "the older meaning keeps the program's value";
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+
+    // An earlier build's file: choices by their options' positions, the two properties of key
+    // 40 in list order.
+    const std::string earlier = "ExportFileVersion:1.2\nBeginObject:9\nBeginAttributes:\n20:0\n21:1\n40:0101\n40:57\n"
+                                "EndAttributes:\nBeginChildren:\nEndChildren:\nEndObject:\n";
+    const Stored fromEarlier = imported("earlier", earlier);
+    EXPECT_EQ(fromEarlier.mode, 3);
+    EXPECT_EQ(fromEarlier.bank, 5);
+    EXPECT_EQ(fromEarlier.older, "0101");
+    EXPECT_EQ(fromEarlier.filter, 57);
+
+    // An off-line page writes both properties of the key as before, each by its key.
+    Workspace source(tmp + "source");
+    auto* stored = dynamic_cast<ChoicePage*>(ImportText(source, out.str()));
+    ASSERT_NE(stored, nullptr);
+    std::ostringstream offLine;
+    TzExchangeFile::Export(offLine, *stored);
+    EXPECT_EQ(Lines(offLine.str()),
+              (std::vector<std::string>{"ExportFileVersion:1.2", "BeginObject:9", "BeginAttributes:", "20:Held=1589824",
+                                        "21:1", "40:0000", "40:57", "EndAttributes:", "BeginChildren:", "EndChildren:",
+                                        "EndObject:"}));
 }
 
 TEST_F(ExchangeFile, AFileThroughTheFileSystemWithCrLfLineEnds)

@@ -1,0 +1,334 @@
+// Tavrin as a user starts it, with two simulated drives of one family on the line (nodes 2
+// and 3), none of whose pages is ever opened. The first drive holds in every choice its pages
+// list a value that no option names (a newer motor's code, a setting of newer firmware) and
+// in every number another value than the program's; on a Brenn drive of firmware 1.39.5 that
+// includes "Moving Average Filter" (123), whose number another property of its page, the
+// older meaning that firmware does not read, shares. Through the tree's context menus: the
+// first drive's "Export" writes a ".uxf" that holds each value as the drive answered it; the
+// file imported into a new workspace, its drive copied and pasted onto the second drive,
+// writes each value once, as the first drive held it, and nothing to the first drive.
+
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/VexaANodeMgr.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzIntegerOptions.h"
+#include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzFileDialog.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "platform/CText.h"
+#include "tests/app/online/DriveWritesSupport.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/online/TwoDrivesOnLine.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/drives/models/BrennFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tavrin_exchange_held_end_to_end_test {
+namespace {
+
+using namespace tztest;
+using Texts = std::vector<std::string>;
+
+constexpr const char* kResetQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
+
+struct Family {
+    const char* name;
+    const char* scanWord;
+    std::function<void(SimAsciiDrive&)> answers;
+    std::vector<std::string> edition = {};
+    // Parameters the paste writes by a page's own rule, not as the file holds them: the
+    // linear page's BiSS flash command (611) and, where a page of the drive holds it too, its
+    // overspeed level (514). Not checked here.
+    std::vector<std::string> ownWrites = {};
+};
+
+void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.name;
+}
+
+void AnalogModel(SimAsciiDrive& drive, const char* model)
+{
+    drive.SetValue("SET702", model);
+    drive.AnswerEveryRead("0000");
+}
+
+const Family kFamilies[] = {
+    {"VexaA", "VexaA", [](SimAsciiDrive& d) { AnalogModel(d, "310"); }},
+    {"VexaAB", "VexaAB", [](SimAsciiDrive& d) { AnalogModel(d, "1301"); }},
+    {"VexaAD", "VexaAD", [](SimAsciiDrive& d) { AnalogModel(d, "510"); }},
+    {"VexaT", "VexaT", [](SimAsciiDrive& d) { AnalogModel(d, "312"); }},
+    {"VexaN", "VexaN", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.05"); }, {}, {"SET611"}},
+    {"VexaNB", "VexaNB", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "1305", "2.10"); }, {}, {"SET611"}},
+    {"VexaNV", "VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, {}, {"SET611"}},
+    {"VexaND", "VexaND", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "515", "0.90"); }, {"-HBR"},
+     {"SET611", "SET514"}},
+    {"Ostrel", "Ostrel", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "600", "1.18"), d.AnswerEveryRead("0"); },
+     {}, {"SET611", "SET514"}},
+    {"Quen", "Quen", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "400", "1.18"), d.AnswerEveryRead("0"); }, {},
+     {"SET611", "SET514"}},
+    {"Travex", "Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"), d.AnswerEveryRead("0"); }},
+    {"Brenn", "Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.39.5"); }},
+    {"Pramo", "Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); }},
+};
+
+// A value the first drive holds: the command it answers, the text, the keys the export may
+// write it under and whether a paste writes it (a parameter or an extended parameter).
+struct Held {
+    std::string read;
+    std::string value;
+    std::string key;
+    std::string writeHead;
+};
+
+// The head of the frame that writes a parameter (a serial drive numbers its extended ones with
+// four digits); empty for a class written otherwise.
+std::string WriteHeadOf(const TzObject& drive, int id)
+{
+    const std::string read = ReadCommandOf(drive, id);
+    if (read.rfind("SET", 0) == 0 && (id >> 16) == 0)
+        return "CHP" + read.substr(3);
+    const bool serial = drive.GetClass() == BrennDrive::kClassId || drive.GetClass() == PramoDrive::kClassId;
+    if (read.rfind("XET", 0) == 0 && (id >> 16) == (serial ? 6 : 9))
+        return "XHP" + read.substr(3);
+    return {};
+}
+
+// A whole number no option of the list names, within its data size; empty when none is found.
+std::string Unnamed(TzIndexSelection& choice)
+{
+    TzOptions* options = choice.GetOptions();
+    std::int64_t first = 0;
+    if (!options || !options->HeldAt(0, first))
+        return {};
+    int size = 4;
+    if (auto* longs = dynamic_cast<TzIntegerOptions<std::int32_t>*>(options))
+        size = longs->GetDataSize();
+    else if (auto* ulongs = dynamic_cast<TzIntegerOptions<std::uint32_t>*>(options))
+        size = ulongs->GetDataSize();
+    for (std::int64_t value : {77, 101, 1111, 12345, 654321}) {
+        int index = 0;
+        if ((size >= 4 || value < (std::int64_t{1} << (8 * size - 1))) && !options->IndexOfHeld(value, index))
+            return std::to_string(value);
+    }
+    return {};
+}
+
+// A number 3 from the program's (3 below it near the top of two bytes).
+std::string Other(std::int64_t value)
+{
+    return std::to_string(value >= 30000 ? value - 3 : value + 3);
+}
+
+// What the first drive is to hold: in every choice of its pages' lists a value no option
+// names, in every whole number one 3 from its program value; by the command that reads it.
+// A parameter that two kinds of value share, or a choice and a number, is left as it is, and
+// so is what the scan reads to tell the drive (`scanned`). The texts of the drive (bit
+// fields, composites) it holds as the program does, each in its length (`texts`).
+std::map<std::string, Held> HeldValues(TzObject& drive, const Texts& scanned, std::map<std::string, std::string>& texts)
+{
+    std::map<std::string, Held> held;
+    std::map<std::string, bool> mixed;
+    const auto isNumber = [](TzAttribute* attribute) {
+        return dynamic_cast<TzIndexSelection*>(attribute) || dynamic_cast<TzUlongAttribute*>(attribute) ||
+               dynamic_cast<TzLongAttribute*>(attribute);
+    };
+    const auto text = [&](TzAttribute* attribute, const std::string& read) {
+        mixed[read] = true;
+        if (dynamic_cast<TzStringAttribute*>(attribute) && !attribute->GetInternalAsString().empty())
+            texts[read] = attribute->GetInternalAsString();
+    };
+    const std::function<void(TzObject&)> walk = [&](TzObject& object) {
+        for (const auto* list : {&object.GetStatus(), &object.GetMiscAttributes()})
+            for (TzAttribute* attribute : *list)
+                if (attribute->GetAttribute() != -1 && !isNumber(attribute))
+                    if (const std::string read = ReadCommandOf(drive, attribute->GetAttribute()); !read.empty())
+                        text(attribute, read);
+        for (TzAttribute* attribute : object.GetProperties()) {
+            const int id = attribute->GetAttribute();
+            const std::string read = id == -1 ? std::string() : ReadCommandOf(drive, id);
+            if (read.empty() || !attribute->IsReadValid() || !attribute->IsWriteValid())
+                continue;
+            std::string value;
+            if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute); choice && !choice->GetField())
+                value = Unnamed(*choice);
+            else if (auto* count = dynamic_cast<TzUlongAttribute*>(attribute); count && !count->GetField())
+                value = Other(count->GetInternalValue());
+            else if (auto* number = dynamic_cast<TzLongAttribute*>(attribute); number && !number->GetField())
+                value = Other(number->GetInternalValue());
+            else
+                text(attribute, read);
+            const auto [at, added] = held.try_emplace(read, Held{read, value, attribute->GetKey(), WriteHeadOf(drive, id)});
+            if (value.empty() || (!added && at->second.value != value))
+                mixed[read] = true;
+        }
+        for (TzObject* child : object.GetChildren())
+            walk(*child);
+    };
+    walk(drive);
+    const auto scan = [&](const std::string& read) { return std::ranges::find(scanned, read) != scanned.end(); };
+    std::erase_if(held, [&](const auto& entry) { return mixed.contains(entry.first) || scan(entry.first); });
+    std::erase_if(texts, [&](const auto& entry) { return scan(entry.first); });
+    return held;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether a line of the file carries the value under the key (or under its place among the
+// properties of that key).
+bool Carries(const std::string& file, const Held& held, bool choice)
+{
+    std::istringstream in(file);
+    const std::string value = (choice ? "Held=" : "") + held.value;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos || line.substr(colon + 1) != value)
+            continue;
+        const std::string key = line.substr(0, colon);
+        if (key == held.key || key.rfind(held.key + "#", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+class TavrinExchangeHeld : public TavrinProgram, public ::testing::WithParamInterface<Family> {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_drives.Install(m_sim, GetParam().scanWord, GetParam().answers);
+        TzFileDialog::SetChooser([this](const TzFileDialog::Request&) { return m_path; });
+    }
+    void TearDown() override
+    {
+        TzFileDialog::SetChooser({});
+        m_sim.SetResponder({});
+        TavrinProgram::TearDown();
+    }
+
+    bool Choose(QTreeWidgetItem* item, unsigned command)
+    {
+        return ChooseInContextMenu(*m_app->GetWorkspaceView(), item,
+                                   [&](const QAction& action) { return action.data().toUInt() == command; });
+    }
+    TwoDrivesOnLine m_drives;
+    std::string m_path;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_path); }};
+};
+
+TEST_P(TavrinExchangeHeld, ExportedImportedAndPastedEveryValueGoesOverOnceAsTheDriveHeldIt)
+{
+    const Family& family = GetParam();
+    std::vector<std::string> arguments{"Tavrin"};
+    arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance(arguments));
+    m_app->GetMainFrame()->resize(1280, 800);
+    std::vector<TzObject*> drives = TwoDrivesOnLine::Found(*m_app, m_messages);
+    ASSERT_EQ(drives.size(), 2u);
+    m_messages.AnswerAlways(kResetQuestion, platform::MsgAnswer::kNo);
+
+    // The first drive holds the values; both drives are attached again, unread.
+    m_sim.ClearLog();
+    drives = TwoDrivesOnLine::FoundAgain(*m_app);
+    ASSERT_EQ(drives.size(), 2u);
+    std::map<std::string, std::string> texts;
+    const std::map<std::string, Held> held = HeldValues(*drives[0], CommandsTo(m_sim, 2), texts);
+    for (const auto& [read, text] : texts)
+        for (SimAsciiDrive* sim : {m_drives.first.get(), m_drives.second.get()})
+            if (sim->Value(read).size() != text.size())
+                sim->SetValue(read, text);
+    std::map<std::string, bool> choices;
+    {
+        const std::function<void(TzObject&)> kinds = [&](TzObject& object) {
+            for (TzAttribute* attribute : object.GetProperties())
+                if (attribute->GetAttribute() != -1)
+                    choices[ReadCommandOf(*drives[0], attribute->GetAttribute())] =
+                        dynamic_cast<TzIndexSelection*>(attribute) != nullptr;
+            for (TzObject* child : object.GetChildren())
+                kinds(*child);
+        };
+        kinds(*drives[0]);
+    }
+    ASSERT_GT(held.size(), 20u);
+    for (const auto& [read, value] : held)
+        m_drives.first->SetValue(read, value.value);
+    if (std::string(family.name) == "Brenn") {
+        ASSERT_TRUE(held.contains("SET123"));
+        EXPECT_FALSE(choices.at("SET123"));
+    }
+    drives = TwoDrivesOnLine::FoundAgain(*m_app);
+    ASSERT_EQ(drives.size(), 2u);
+    QTreeWidgetItem* sourceItem = OnLineItemOf(*m_app, drives[0]);
+    QTreeWidgetItem* targetItem = OnLineItemOf(*m_app, drives[1]);
+    ASSERT_TRUE(sourceItem && targetItem);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+
+    // Exported: the file holds each value as the drive answered it.
+    m_path = m_install.File(std::string(family.name) + ".uxf");
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(sourceItem, VexaANodeMgr::kExport));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    const std::string exported = FileText(m_path);
+    ASSERT_FALSE(exported.empty());
+    for (const auto& [read, value] : held)
+        EXPECT_TRUE(Carries(exported, value, choices.at(read))) << read << " " << value.value;
+
+    // Imported into the new workspace, copied and pasted onto the second drive.
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem(), TzOffLineDBNodeMgr::kImport));
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 1) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem()->child(0), TzCommandId::kCopy));
+    m_sim.ClearLog();
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(targetItem, TzCommandId::kPaste));
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive-3?");
+    int written = 0;
+    for (const auto& [read, value] : held) {
+        if (value.writeHead.empty() || std::ranges::find(family.ownWrites, read) != family.ownWrites.end())
+            continue;
+        const Texts frames = CommandsTo(m_sim, 3, value.writeHead);
+        if (frames.empty())
+            continue;  // a value the drive's copy does not write (a read-only or derived setting)
+        ++written;
+        EXPECT_EQ(frames, Texts{value.writeHead + value.value}) << read;
+    }
+    EXPECT_GT(written, 20);
+    if (std::string(family.name) == "Brenn") {
+        EXPECT_EQ(CommandsTo(m_sim, 3, "CHP123"), Texts{"CHP123" + held.at("SET123").value});
+    }
+    EXPECT_EQ(CommandsTo(m_sim, 2, "CHP"), Texts{});
+    EXPECT_EQ(CommandsTo(m_sim, 2, "XHP"), Texts{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TavrinExchangeHeld, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavrin_exchange_held_end_to_end_test
