@@ -7,6 +7,7 @@
 #include "drives/models/StoredChildren.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
@@ -108,6 +109,13 @@ std::string OperatingModeText(const std::string& modePair, bool overrideActive)
     if (slash == std::string::npos)
         return modePair;
     return overrideActive ? modePair.substr(slash + 1) : modePair.substr(0, slash);
+}
+
+bool SaveParameters(TzDevice* device, TzAttribute& savePowerup)
+{
+    if (!device || device->IsOffLine())
+        return false;
+    return TzReadDriveValuesOrSay({&savePowerup}) && savePowerup.Save();
 }
 
 bool MayReset(TzDevice* device, bool ask, bool sayOffLine, const ResetGuard& guard)

@@ -10,6 +10,7 @@
 #include "drives/tuning/TzVRegGalt.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzMsgBox.h"
@@ -445,6 +446,11 @@ void GaltAxisNodeMgr::StartAutotuning()
     }
     TzPRegGalt& position = *axis->GetPReg();
     TzVRegGalt& velocity = *axis->GetVReg();
+    auto* root = dynamic_cast<TzLumeq*>(axis->GetParent());
+    TzAttribute* fault = root ? root->Find("Fault") : nullptr;
+    // The start goes by the drive's regulator states and fault, read now.
+    if (!TzReadDriveValuesOrSay({position.Find("Tuning State", 160), velocity.Find("Tuning State", 160), fault}))
+        return;
     if (TextOf(position.Find("Tuning State", 160)) == "Running") {
         TzMsgBox().Show("Can not start Autotuning. Position Tuning is in progress.");
         return;
@@ -453,10 +459,6 @@ void GaltAxisNodeMgr::StartAutotuning()
         TzMsgBox().Show("Can not start Autotuning. Velocity Tuning is in progress.");
         return;
     }
-    auto* root = dynamic_cast<TzLumeq*>(axis->GetParent());
-    TzAttribute* fault = root ? root->Find("Fault") : nullptr;
-    if (fault)
-        fault->Refresh(false);
     if (TextOf(fault) != "None") {
         TzMsgBox().Show("The drive is faulted. You must clear the fault condition before starting autotuning.");
         return;
