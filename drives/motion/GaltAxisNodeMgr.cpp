@@ -446,10 +446,8 @@ void GaltAxisNodeMgr::StartAutotuning()
     }
     TzPRegGalt& position = *axis->GetPReg();
     TzVRegGalt& velocity = *axis->GetVReg();
-    auto* root = dynamic_cast<TzLumeq*>(axis->GetParent());
-    TzAttribute* fault = root ? root->Find("Fault") : nullptr;
-    // The start goes by the drive's regulator states and fault, read now.
-    if (!TzReadDriveValuesOrSay({position.Find("Tuning State", 160), velocity.Find("Tuning State", 160), fault}))
+    // The start goes by the drive's regulator states, read now.
+    if (!TzReadDriveValuesOrSay({position.Find("Tuning State", 160), velocity.Find("Tuning State", 160)}))
         return;
     if (TextOf(position.Find("Tuning State", 160)) == "Running") {
         TzMsgBox().Show("Can not start Autotuning. Position Tuning is in progress.");
@@ -459,6 +457,11 @@ void GaltAxisNodeMgr::StartAutotuning()
         TzMsgBox().Show("Can not start Autotuning. Velocity Tuning is in progress.");
         return;
     }
+    auto* root = dynamic_cast<TzLumeq*>(axis->GetParent());
+    TzAttribute* fault = root ? root->Find("Fault") : nullptr;
+    // A fault the drive reports without a text of the list is a fault too.
+    if (fault)
+        fault->Refresh(false);
     if (TextOf(fault) != "None") {
         TzMsgBox().Show("The drive is faulted. You must clear the fault condition before starting autotuning.");
         return;
