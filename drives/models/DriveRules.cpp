@@ -115,7 +115,9 @@ bool SaveParameters(TzDevice* device, TzAttribute& savePowerup)
 {
     if (!device || device->IsOffLine())
         return false;
-    return TzReadDriveValuesOrSay({&savePowerup}) && savePowerup.Save();
+    // A read the line refused (as it refuses a save run by a window's close) leaves the
+    // program's value, which is not written; the line's own report says why.
+    return TzReadDriveValues({&savePowerup}) && savePowerup.Save();
 }
 
 bool MayReset(TzDevice* device, bool ask, bool sayOffLine, const ResetGuard& guard)

@@ -60,8 +60,8 @@ bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save,
                   const ResetGuard& guard = {});
 // Save Parameters of a connected drive: the drive stores its parameters when its own "Save
 // Powerup" value is written back, so the value is read first and written once; one that could
-// not be read is not written (the step says so). Nothing without a device or off line; false
-// when nothing was written.
+// not be read is not written. Nothing without a device or off line; false when nothing was
+// written.
 bool SaveParameters(TzDevice* device, TzAttribute& savePowerup);
 // The deferred reset question of those drives: nothing off line or once the drive's link was
 // lost, the enabled refusal, then `before` (when given) and "The drive must be reset to make

@@ -4,7 +4,8 @@
 // and the drive holds values other than the program's. "Save Parameters" writes back the
 // drive's own "Save Powerup" once; the BiSS commutation angle search runs by the drive's
 // "BiSS Commutation Angle Search Enable" (a character of composite 521 that the program holds
-// as "Disable"); and a read that fails stops the step with a message before anything is sent.
+// as "Disable"); and a read that fails stops the step before anything is sent (the search
+// says so).
 // Every write the drive receives carries a value it held before the step.
 
 #include "app/online/TzOnLine.h"
@@ -198,12 +199,11 @@ TEST_P(TavrinDriveValuesKept, TheStepTakesTheDrivesValueAndWritesNothingTheDrive
     if (unread) {
         EXPECT_TRUE(Writes().empty()) << ::testing::PrintToString(sent);
         EXPECT_FALSE(searched);
-        const std::string name = save ? "Save Powerup" : "BiSS Commutation Angle Search Enable";
+        // The search says why it did not run; the save leaves it to the line's own report.
         const std::vector<std::string> texts = m_messages.Texts();
-        EXPECT_NE(std::find(texts.begin(), texts.end(),
-                            "\"" + name + "\" could not be read from the drive: nothing was sent to the drive."),
-                  texts.end())
-            << ::testing::PrintToString(texts);
+        const std::string said = "\"BiSS Commutation Angle Search Enable\" could not be read from the drive: "
+                                 "nothing was sent to the drive.";
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), said) != texts.end(), !save) << ::testing::PrintToString(texts);
         return;
     }
     if (save) {
