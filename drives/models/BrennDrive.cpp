@@ -711,12 +711,7 @@ void BrennDrive::OnUpdate(platform::Subject* subject, platform::Message* message
 
 void BrennDrive::SaveParameters()
 {
-    TzDevice* device = GetDevice();
-    if (!device || device->IsOffLine())
-        return;
-    TzAttribute& save = Attr("Save Powerup");
-    save.Refresh(false);
-    save.Save();
+    drive_rules::SaveParameters(GetDevice(), Attr("Save Powerup"));
 }
 
 void BrennDrive::ResetDrive(bool ask)

@@ -7,6 +7,7 @@
 #include "drives/models/StoredChildren.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
@@ -108,6 +109,15 @@ std::string OperatingModeText(const std::string& modePair, bool overrideActive)
     if (slash == std::string::npos)
         return modePair;
     return overrideActive ? modePair.substr(slash + 1) : modePair.substr(0, slash);
+}
+
+bool SaveParameters(TzDevice* device, TzAttribute& savePowerup)
+{
+    if (!device || device->IsOffLine())
+        return false;
+    // A read the line refused (as it refuses a save run by a window's close) leaves the
+    // program's value, which is not written; the line's own report says why.
+    return TzReadDriveValues({&savePowerup}) && savePowerup.Save();
 }
 
 bool MayReset(TzDevice* device, bool ask, bool sayOffLine, const ResetGuard& guard)

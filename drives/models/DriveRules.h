@@ -8,6 +8,7 @@
 #include <string>
 
 class DriveCommand;
+class TzAttribute;
 class TzDevice;
 class TzIndexSelection;
 class TzObject;
@@ -57,6 +58,11 @@ bool MayReset(TzDevice* device, bool ask, bool sayOffLine = true, const ResetGua
 bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save, DriveCommand& reset, int waitMs,
                   const std::function<void(int milliseconds)>& wait, DriveCommand& live,
                   const ResetGuard& guard = {});
+// Save Parameters of a connected drive: the drive stores its parameters when its own "Save
+// Powerup" value is written back, so the value is read first and written once; one that could
+// not be read is not written. Nothing without a device or off line; false when nothing was
+// written.
+bool SaveParameters(TzDevice* device, TzAttribute& savePowerup);
 // The deferred reset question of those drives: nothing off line or once the drive's link was
 // lost, the enabled refusal, then `before` (when given) and "The drive must be reset to make
 // your change take effect. Reset drive now?"; true on Yes. The question is scheduled with a

@@ -270,12 +270,7 @@ void PramoDrive::AttachAndRefresh(TzDevice* device, int instance)
 
 void PramoDrive::SaveParameters()
 {
-    TzDevice* device = GetDevice();
-    if (!device || device->IsOffLine())
-        return;
-    TzAttribute& save = Attr("Save Powerup");
-    save.Refresh(false);
-    save.Save();
+    drive_rules::SaveParameters(GetDevice(), Attr("Save Powerup"));
 }
 
 bool PramoDrive::RefreshEnabled()

@@ -279,9 +279,7 @@ bool SoltDrive::SaveParameters()
     TzDevice* device = GetDevice();
     if (!device || device->IsOffLine())
         return true;
-    TzAttribute& save = Attr("Save Powerup");
-    save.Refresh(false);
-    return save.Save();
+    return drive_rules::SaveParameters(device, Attr("Save Powerup"));
 }
 
 void SoltDrive::WaitForReset()

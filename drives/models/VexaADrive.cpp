@@ -641,12 +641,7 @@ double VexaADrive::CalcIndexRampTime(double a, unsigned v)
 
 void VexaADrive::SaveParameters()
 {
-    TzDevice* device = GetDevice();
-    if (!device || device->IsOffLine())
-        return;
-    TzAttribute& save = Attr("Save Powerup");
-    save.Refresh(true);
-    save.Save();
+    drive_rules::SaveParameters(GetDevice(), Attr("Save Powerup"));
 }
 
 void VexaADrive::ResetDrive(bool ask)

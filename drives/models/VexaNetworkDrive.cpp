@@ -658,13 +658,8 @@ void VexaNetworkDrive::OnTouchProbeBit()
 
 void VexaNetworkDrive::SaveParameters()
 {
-    TzDevice* device = GetDevice();
-    if (!device || device->IsOffLine())
-        return;
-    TzAttribute& save = Attr("Save Powerup");
-    save.Refresh(true);
-    save.Save();
-    Wait(100);
+    if (drive_rules::SaveParameters(GetDevice(), Attr("Save Powerup")))
+        Wait(100);
 }
 
 void VexaNetworkDrive::SaveEcatObjects()

@@ -10,6 +10,7 @@
 #include "drives/tuning/TzVRegGalt.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzMsgBox.h"
@@ -445,6 +446,9 @@ void GaltAxisNodeMgr::StartAutotuning()
     }
     TzPRegGalt& position = *axis->GetPReg();
     TzVRegGalt& velocity = *axis->GetVReg();
+    // The start goes by the drive's regulator states, read now.
+    if (!TzReadDriveValuesOrSay({position.Find("Tuning State", 160), velocity.Find("Tuning State", 160)}))
+        return;
     if (TextOf(position.Find("Tuning State", 160)) == "Running") {
         TzMsgBox().Show("Can not start Autotuning. Position Tuning is in progress.");
         return;
@@ -455,6 +459,7 @@ void GaltAxisNodeMgr::StartAutotuning()
     }
     auto* root = dynamic_cast<TzLumeq*>(axis->GetParent());
     TzAttribute* fault = root ? root->Find("Fault") : nullptr;
+    // A fault the drive reports without a text of the list is a fault too.
     if (fault)
         fault->Refresh(false);
     if (TextOf(fault) != "None") {

@@ -17,6 +17,7 @@
 #include "drives/motor/TzSetupObject.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
@@ -480,6 +481,9 @@ void TzFeedbackNodeMgr::BissAction(const char* question, const char* mnemonic, i
         return;
     auto* setup = dynamic_cast<TzSetupObject*>(Page());
     TzAttribute* enable = setup ? setup->Find("BiSS Commutation Angle Search Enable") : nullptr;
+    // The search runs by the drive's flag: a page never opened holds the program's.
+    if (enable && !TzReadDriveValuesOrSay({enable}))
+        return;
     if (!enable || static_cast<TzIndexSelection*>(enable)->GetValue() == 0) {
         Tell(kSearchDisabled);
         return;
@@ -503,6 +507,8 @@ void TzFeedbackNodeMgr::DirectionAction(const char* question, const char* mnemon
 {
     auto* setup = dynamic_cast<TzSetupObject*>(Page());
     TzAttribute* enable = setup ? setup->Find("Encoder Direction Setup Enable") : nullptr;
+    if (!m_feedback.plainDirection && enable && OnLine() && !TzReadDriveValuesOrSay({enable}))
+        return;
     if (!m_feedback.plainDirection && enable && enable->GetAsString() == "Disable")
         Tell(kDirectionDisabled); // a warning only: the drive decides
     if (Ask(question) != kYes)

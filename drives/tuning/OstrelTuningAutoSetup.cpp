@@ -341,7 +341,7 @@ void OstrelTuningAutoSetup::Commit(Control& control)
         return;
     switch (control.field->write) {
     case Write::None: return;
-    case Write::Index: SetShown(attribute, static_cast<QComboBox*>(control.widget)->currentIndex()); return;
+    case Write::Index: SetChosen(attribute, static_cast<QComboBox*>(control.widget)->currentIndex()); return;
     case Write::Whole:
     case Write::Real: {
         auto* edit = static_cast<QLineEdit*>(control.widget);

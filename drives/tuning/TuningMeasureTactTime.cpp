@@ -295,7 +295,7 @@ void TuningMeasureTactTime::Commit(Input input)
     if (!attribute)
         return;
     if (input == kDirection || input == kAnf) {
-        SetShown(attribute, (input == kDirection ? m_direction : m_anf)->currentIndex());
+        SetChosen(attribute, (input == kDirection ? m_direction : m_anf)->currentIndex());
         m_refresh[input] = true;
         return;
     }

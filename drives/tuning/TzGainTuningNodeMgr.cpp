@@ -9,12 +9,14 @@
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/views/TzWaitCursor.h"
 
 #include <QTimer>
 
 #include <exception>
+#include <optional>
 
 using namespace tuning;
 
@@ -64,17 +66,31 @@ int TzGainTuningNodeMgr::TuningMode() const
     return tuningless ? tuningless->RefreshedTuningMode() : -1;
 }
 
+std::optional<int> TzGainTuningNodeMgr::DriveTuningMode() const
+{
+    TzTuningless* tuningless = Sibling<TzTuningless>();
+    return tuningless ? tuningless->DriveTuningMode() : std::optional<int>(-1);
+}
+
 void TzGainTuningNodeMgr::StartOffLineAutotuning()
 {
     TzGainTuningBase* page = GetTuning();
     if (!page || !CheckOnLine())
         return;
     const bool asksMode = !m_commands.tuningModeFrom || DriveFirmware(page) >= m_commands.tuningModeFrom;
-    if (asksMode && TuningMode() > 0) {
-        Tell(Text(45525, "Caution! Can not run with Tuningless mode!"));
-        return;
+    if (asksMode) {
+        const std::optional<int> mode = DriveTuningMode();
+        if (!mode)
+            return;
+        if (*mode > 0) {
+            Tell(Text(45525, "Caution! Can not run with Tuningless mode!"));
+            return;
+        }
     }
+    // The question goes by the drive's own choice.
     TzAttribute* realTime = m_commands.realTimeChoice ? page->Find(m_commands.realTimeChoice) : nullptr;
+    if (realTime && m_commands.realTimeQuestion && !TzReadDriveValuesOrSay({realTime}))
+        return;
     const char* question = realTime && m_commands.realTimeQuestion && Shown(realTime) != 0
                                ? m_commands.realTimeQuestion
                            : m_commands.autotuningQuestion
@@ -143,8 +159,11 @@ void TzGainTuningNodeMgr::TuneWithProgrammedRun()
     TzTuningWindowHost* app = app_services::TuningWindows();
     if (!drive || !app)
         return;
-    app->ShowTuningWindow(m_commands.family, TuningMode() > 0 ? TzTuningWindowHost::TuningKind::TuninglessTactTime
-                                                 : TzTuningWindowHost::TuningKind::TactTime,
+    const std::optional<int> mode = DriveTuningMode();
+    if (!mode)
+        return;
+    app->ShowTuningWindow(m_commands.family, *mode > 0 ? TzTuningWindowHost::TuningKind::TuninglessTactTime
+                                                       : TzTuningWindowHost::TuningKind::TactTime,
                           drive);
 }
 

@@ -7,6 +7,7 @@
 #include "drives/tuning/TzTuningNodeMgr.h"
 
 #include <memory>
+#include <optional>
 
 class QTimer;
 class TzGainTuningBase;
@@ -71,6 +72,9 @@ private:
     void UpdateEnableDrive(TzCmdUI& ui);
     // The tuningless page's Tuning Mode, refreshed from the drive (-1 without one).
     int TuningMode() const;
+    // The same for a step that decides by it: none (after saying so) when the connected
+    // drive's could not be read.
+    std::optional<int> DriveTuningMode() const;
 
     const tuning::GainNodeCommands& m_commands;
     std::unique_ptr<QTimer> m_testTimer;

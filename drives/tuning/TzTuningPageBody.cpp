@@ -17,6 +17,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzRangeValidation.h"
@@ -386,6 +387,15 @@ bool SetShown(TzAttribute* attribute, double value)
     if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute))
         return choice->SetValue(static_cast<int>(value));
     return false;
+}
+
+bool SetChosen(TzAttribute* attribute, int position)
+{
+    TzObject* owner = attribute ? attribute->GetObject() : nullptr;
+    TzDevice* device = owner ? owner->GetDevice() : nullptr;
+    if (attribute && attribute->GetField() && device && !device->IsOffLine() && !TzReadDriveValuesOrSay({attribute}))
+        return false;
+    return SetShown(attribute, position);
 }
 
 bool SetComputed(TzAttribute* attribute, double value)

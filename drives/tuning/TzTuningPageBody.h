@@ -90,6 +90,10 @@ bool IsOnLine(const TzObject* page);
 double Shown(TzAttribute* attribute);
 // Sets the shown value (a choice by position); false when refused.
 bool SetShown(TzAttribute* attribute, double value);
+// A choice a window makes (its option position): a field of a composite writes the rest of
+// the composite as it stands, so on a connected drive the composite is read first and
+// nothing is written (after saying so) when that read failed. False when nothing was written.
+bool SetChosen(TzAttribute* attribute, int position);
 // Sets a shown value the page works out itself (no one typed it). Where the attribute's
 // scale cannot convert now nothing is set and nothing is said: its text reads
 // "Scaling Error" until the scale can, when the value is worked out again. False then.

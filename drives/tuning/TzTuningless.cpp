@@ -9,6 +9,8 @@
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzCopyScope.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzKeptAccess.h"
 #include "framework/model/TzUpdate.h"
@@ -74,6 +76,16 @@ int TzTuningless::RefreshedTuningMode()
 {
     if (TzAttribute* composite = Find(m_record.tuningModeComposite))
         composite->Refresh(true);
+    return static_cast<int>(Shown(TuningModeField()));
+}
+
+std::optional<int> TzTuningless::DriveTuningMode()
+{
+    TzDevice* device = GetDevice();
+    if (!device || device->IsOffLine())
+        return RefreshedTuningMode();
+    if (!TzReadDriveValuesOrSay({Find(m_record.tuningModeComposite)}))
+        return std::nullopt;
     return static_cast<int>(Shown(TuningModeField()));
 }
 

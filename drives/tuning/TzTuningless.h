@@ -13,6 +13,7 @@
 
 class TzGainTuning;
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -119,6 +120,9 @@ public:
     void SetTargetPositionUnits();
     // The tuning mode refreshed from the drive (its position).
     int RefreshedTuningMode();
+    // The tuning mode a step decides by: a connected drive's read now, none (after saying
+    // so) when that read failed; off line the page's.
+    std::optional<int> DriveTuningMode();
 
     // The first attribute of that name (a composite comes before a field of its name).
     TzAttribute* Find(const std::string& name) const { return m_body.Find(name); }

@@ -57,9 +57,12 @@ void TzTuninglessNodeMgr::OpenTactTimeWindow()
     TzTuningWindowHost* app = app_services::TuningWindows();
     if (!page || !drive || !app)
         return;
+    const std::optional<int> mode = page->DriveTuningMode();
+    if (!mode)
+        return;
     app->ShowTuningWindow(m_commands.family,
-                          page->RefreshedTuningMode() != 0 ? TzTuningWindowHost::TuningKind::TuninglessTactTime
-                                                          : TzTuningWindowHost::TuningKind::TactTime,
+                          *mode != 0 ? TzTuningWindowHost::TuningKind::TuninglessTactTime
+                                     : TzTuningWindowHost::TuningKind::TactTime,
                           drive);
 }
 

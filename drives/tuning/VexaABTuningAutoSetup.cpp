@@ -503,7 +503,7 @@ void VexaABTuningAutoSetup::Commit(Condition condition)
         return;
     if (condition == kLoadType || condition == kDirection) {
         QComboBox* combo = condition == kLoadType ? m_loadType : m_direction;
-        SetShown(attribute, combo->currentIndex());
+        SetChosen(attribute, combo->currentIndex());
         m_refresh[condition] = true;
         return;
     }

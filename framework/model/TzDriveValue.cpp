@@ -1,6 +1,11 @@
 #include "framework/model/TzDriveValue.h"
 
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzStringTable.h"
+#include "platform/MessageBox.h"
+
+#include <string>
 
 bool TzReadDriveValue(TzAttribute& value)
 {
@@ -24,5 +29,21 @@ bool TzReadDriveValues(const std::vector<TzAttribute*>& values)
     for (TzAttribute* value : values)
         if (value && !TzReadDriveValue(*value))
             return false;
+    return true;
+}
+
+bool TzReadDriveValuesOrSay(const std::vector<TzAttribute*>& values)
+{
+    for (TzAttribute* value : values) {
+        if (!value || TzReadDriveValue(*value))
+            continue;
+        std::string text = TzStringTable::Load(kDriveValueUnreadText);
+        if (text.empty())
+            text = "\"%s\" could not be read from the drive: nothing was sent to the drive.";
+        if (const std::size_t at = text.find("%s"); at != std::string::npos)
+            text.replace(at, 2, value->GetName());
+        TzMsgBox().Show(text, platform::MsgType::kIconWarning);
+        return false;
+    }
     return true;
 }

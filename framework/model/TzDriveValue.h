@@ -22,3 +22,10 @@ TZTOOLS_API bool TzReadDriveValue(TzAttribute& value);
 // Every value of the list, in order (null entries passed over); false at the first read that
 // failed, the rest left unread.
 TZTOOLS_API bool TzReadDriveValues(const std::vector<TzAttribute*>& values);
+
+// The text a step shows when it stops at a value it could not read: "%s" is the value's name.
+inline constexpr int kDriveValueUnreadText = 20030;
+
+// The same, for a step that stops at a failed read: it then says which value could not be
+// read and that nothing was sent, so the step ends there.
+TZTOOLS_API bool TzReadDriveValuesOrSay(const std::vector<TzAttribute*>& values);

@@ -291,11 +291,13 @@ TEST_F(BrennTest, AResetSavesRestartsAndWaitsForTheDrive)
     EXPECT_EQ(boxes.Texts(), Texts{"Are you sure you want to RESET the Drive?"});
     EXPECT_TRUE(line.storage.TakeLog().empty());
 
+    // The save writes back the drive's own "Save Powerup", read first.
+    line.storage.values[0x50007] = "3";
     boxes.Answer(platform::MsgAnswer::kYes);
     line.drive->ResetDrive(true);
     const Texts log = line.storage.TakeLog();
     ASSERT_GE(log.size(), 4u);
-    EXPECT_EQ(Texts(log.begin(), log.begin() + 4), (Texts{"W327687=1", "ETC16", "wait 3000", "LIV 500/10"}));
+    EXPECT_EQ(Texts(log.begin(), log.begin() + 4), (Texts{"W327687=3", "ETC16", "wait 3000", "LIV 500/10"}));
 
     line.storage.values[0x10000] = " P00100RDY0";
     boxes.Clear();

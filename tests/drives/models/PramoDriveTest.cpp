@@ -223,11 +223,13 @@ TEST_F(PramoTest, AResetSavesRestartsAndWaitsUnlessTheEnableInputIsOn)
     line.device.Reset(false); // the device always asks
     EXPECT_EQ(boxes.Texts(), Texts{"Are you sure you want to RESET the Drive?"});
 
+    // The save writes back the drive's own "Save Powerup", read first.
+    line.storage.values[0x50007] = "3";
     boxes.Answer(platform::MsgAnswer::kYes);
     line.drive->ResetDrive(true);
     Texts log = line.storage.TakeLog();
     ASSERT_GE(log.size(), 4u);
-    EXPECT_EQ(Texts(log.begin(), log.begin() + 4), (Texts{"W327687=1", "ETC16", "wait 3000", "LIV 500/10"}));
+    EXPECT_EQ(Texts(log.begin(), log.begin() + 4), (Texts{"W327687=3", "ETC16", "wait 3000", "LIV 500/10"}));
 
     // Drive Enable sits on input 1 ("4BB1"); the input is on.
     line.storage.values[kIoStatus] = "1";

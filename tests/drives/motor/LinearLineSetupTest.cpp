@@ -529,7 +529,8 @@ TEST_F(LinearLineSetup, BissCommandsNeedTheirEnableAndOffLineCommandsStopFirst)
         axis.link.Clear();
         biss.DoCommand(command);
         EXPECT_EQ(axis.boxes.Texts(), std::vector<std::string>{feedback_node::kSearchDisabled}) << command;
-        EXPECT_TRUE(axis.link.Commands().empty()) << command;
+        // The drive's flag is read; nothing else is sent.
+        EXPECT_EQ(axis.link.Commands(), std::vector<std::string>{"SET521"}) << command;
     }
 
     // "BVF", its second, then the drive's reset routine; only the tips row meanwhile.
@@ -571,6 +572,8 @@ TEST_F(LinearLineSetup, BissCommandsNeedTheirEnableAndOffLineCommandsStopFirst)
 TEST_F(LinearLineSetup, DirectionSetUpWarnsAtDisableAndStillAsks)
 {
     QuenAxis axis;
+    // The warning goes by the drive's own flag (character 2 of 539), read before each command.
+    axis.link.drive.SetValue("SET539", "0000");
     struct Case {
         unsigned command;
         const char* question;

@@ -371,6 +371,8 @@ TEST_F(VexaLinearSetup, TheVexaNBPagesProtectAndCheckDirectionsAsTheirLinesDo)
     shortAngle.SetupNode();
     for (const char* mnemonic : {"MEP", "CPD", "MLF"})
         online.link.drive.AddAcknowledged(mnemonic);
+    // The warning goes by the drive's own flag, read before each command.
+    online.link.drive.SetValue("SET539", "0000");
     ASSERT_EQ(SetupOf(linear).Attr("Encoder Direction Setup Enable").GetAsString(), "Disable");
     const std::pair<unsigned, const char*> commands[] = {{46119, "MEP"}, {46120, "CPD"}, {46121, "MLF"}};
     for (const auto& [id, mnemonic] : commands) {
@@ -381,7 +383,7 @@ TEST_F(VexaLinearSetup, TheVexaNBPagesProtectAndCheckDirectionsAsTheirLinesDo)
         shortAngle.DoCommand(id);
         ASSERT_EQ(online.boxes.Texts().size(), 2u) << "the warning, then the question";
         EXPECT_EQ(online.boxes.Texts().front(), feedback_node::kDirectionDisabled);
-        EXPECT_EQ(online.link.Commands(), std::vector<std::string>{mnemonic});
+        EXPECT_EQ(online.link.Commands(), (std::vector<std::string>{"SET539", mnemonic}));
     }
 
     // Off line the protection command says so and asks nothing.

@@ -180,12 +180,13 @@ TEST_F(VexaNDLinearSetup, TheBiSSPageHasItsOwnIdsAndInTheHbrEditionATitleAlone)
                                                                  "Search BiSS Commutation Angle",
                                                                  "Write BiSS Communication Angle to Finish",
                                                                  "Save Parameters", "View Tooltips"}));
-            // A disabled search enable stops the search before its question.
+            // The drive's disabled search enable, read first, stops the search before its question.
+            online.link.drive.SetValue("SET521", "0530");
             online.boxes.Clear();
             online.link.Clear();
             biss->DoCommand(61652);
             EXPECT_EQ(online.boxes.Texts(), std::vector<std::string>{feedback_node::kSearchDisabled});
-            EXPECT_TRUE(online.link.Commands().empty());
+            EXPECT_EQ(online.link.Commands(), std::vector<std::string>{"SET521"});
         }
         for (int i = root.childCount() - 1; i >= 0; --i) {
             QTreeWidgetItem* child = root.child(i);

@@ -665,6 +665,8 @@ TEST_F(VexaNLinearSetup, TheHallSensorlessCommandsWarnYetAskAndTheBissWriteAsksF
     shortAngle.SetupNode();
     for (const char* mnemonic : {"MEP", "CPD", "MLF", "BVF"})
         on.link.drive.AddAcknowledged(mnemonic);
+    // The warning goes by the drive's own flag (character 2 of 539), read before each command.
+    on.link.drive.SetValue("SET539", "0000");
     ASSERT_EQ(linear.Attr("Encoder Direction Setup Enable").GetAsString(), "Disable");
     struct Case {
         unsigned id;
@@ -680,7 +682,7 @@ TEST_F(VexaNLinearSetup, TheHallSensorlessCommandsWarnYetAskAndTheBissWriteAsksF
         on.link.Clear();
         shortAngle.DoCommand(c.id);
         EXPECT_EQ(on.boxes.Texts(), (std::vector<std::string>{feedback_node::kDirectionDisabled, c.question}));
-        EXPECT_EQ(on.link.Commands(), std::vector<std::string>{c.mnemonic});
+        EXPECT_EQ(on.link.Commands(), (std::vector<std::string>{"SET539", c.mnemonic}));
     }
 
     // "Write BiSS Communication Angle to Finish": "BVF", then the reset question at once.

@@ -1,0 +1,226 @@
+// Tavrin as a user has it, with one simulated drive of each family of the Vexa lines and the
+// linear line: a step that writes back a value the drive holds, or decides by one what it
+// sends, takes the drive's value, read in the step, though the step's page was never opened
+// and the drive holds values other than the program's. "Save Parameters" writes back the
+// drive's own "Save Powerup" once; the BiSS commutation angle search runs by the drive's
+// "BiSS Commutation Angle Search Enable" (a character of composite 521 that the program holds
+// as "Disable"); and a read that fails stops the step before anything is sent (the search
+// says so).
+// Every write the drive receives carries a value it held before the step.
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/motor/FeedbackWait.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "platform/CText.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QDialog>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tavrin_drive_values_kept_end_to_end_test {
+namespace {
+
+using namespace tztest;
+
+constexpr int kYes = 6;
+
+struct Family {
+    const char* name;
+    std::function<void(SimAsciiDrive&)> values;
+    unsigned bissAngleSearch = 0; // the BiSS page's command, 0 without the page
+    const char* edition = nullptr;
+};
+
+void Linear(SimAsciiDrive& drive, const char* model, const char* version)
+{
+    SetLinearDriveValues(drive, model, version);
+    drive.AnswerEveryRead("0");
+}
+
+const Family kFamilies[] = {
+    {"VexaA", [](SimAsciiDrive&) {}, 42624},
+    {"VexaAB", [](SimAsciiDrive& d) { d.SetValue("SET702", "1301"); }, 42829},
+    {"VexaAD", [](SimAsciiDrive& d) { d.SetValue("SET702", "510"); }, 61558},
+    {"VexaT", [](SimAsciiDrive& d) { d.SetValue("SET702", "312"); }},
+    {"VexaN", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.05"); }, 42623},
+    {"VexaNB", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "1305", "2.10"); }, 42893},
+    {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, 6015},
+    // The HBR edition's VexaND BiSS page shows its title alone: no angle search.
+    {"VexaND", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "515", "0.90"); }, 0, "-HBR"},
+    {"Ostrel", [](SimAsciiDrive& d) { Linear(d, "600", "1.18"); }},
+    {"Quen", [](SimAsciiDrive& d) { Linear(d, "400", "1.18"); }, 46088},
+    {"Travex", [](SimAsciiDrive& d) { Linear(d, "306", "1.20"); }},
+};
+
+// The steps of the table, each run on a drive whose pages were never opened.
+enum class Step { SaveParameters, SaveParametersUnread, BissAngleSearch, BissAngleSearchUnread };
+
+struct Row {
+    Family family;
+    Step step;
+};
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    static const char* const kSteps[] = {"SaveParameters", "SaveParametersUnread", "BissAngleSearch",
+                                         "BissAngleSearchUnread"};
+    *out << row.family.name << "_" << kSteps[static_cast<int>(row.step)];
+}
+
+std::vector<Row> Rows()
+{
+    std::vector<Row> rows;
+    for (const Family& family : kFamilies) {
+        rows.push_back({family, Step::SaveParameters});
+        rows.push_back({family, Step::SaveParametersUnread});
+        if (family.bissAngleSearch) {
+            rows.push_back({family, Step::BissAngleSearch});
+            rows.push_back({family, Step::BissAngleSearchUnread});
+        }
+    }
+    return rows;
+}
+
+// A parameter write the drive received: "CHP" or "STR", three digits, the value.
+struct Write {
+    std::string parameter;
+    std::string value;
+};
+
+class TavrinDriveValuesKept : public TavrinProgram, public ::testing::WithParamInterface<Row> {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        feedback::SetWaiter([](int) {});
+        const Row& row = GetParam();
+        row.family.values(m_drive);
+        // What the drive holds, other than the program's values.
+        m_drive.SetValue("SET007", "3");          // "Save Powerup" (the program's 1)
+        m_drive.SetValue("SET521", "1530");       // the angle search enabled (the program's 0)
+        m_drive.AddAcknowledged("BAS");
+    }
+    void TearDown() override
+    {
+        feedback::SetWaiter({});
+        TavrinProgram::TearDown();
+    }
+
+    std::vector<Write> Writes() const
+    {
+        std::vector<Write> writes;
+        for (const std::string& command : CommandsOf(m_sim))
+            if ((command.rfind("CHP", 0) == 0 || command.rfind("STR", 0) == 0) && command.size() >= 6)
+                writes.push_back({command.substr(3, 3), command.substr(6)});
+        return writes;
+    }
+    std::size_t Reads(const std::string& read) const
+    {
+        std::size_t count = 0;
+        for (const std::string& command : CommandsOf(m_sim))
+            count += command == read;
+        return count;
+    }
+    static QTreeWidgetItem* Find(QTreeWidgetItem* item, const std::string& caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i) {
+            if (item->child(i)->text(0).toStdString() == caption)
+                return item->child(i);
+            if (QTreeWidgetItem* found = Find(item->child(i), caption))
+                return found;
+        }
+        return nullptr;
+    }
+    // The command as a user gives it with the item selected (toolbar or context menu).
+    void Run(QTreeWidgetItem* item, unsigned command)
+    {
+        TzWorkspaceView* tree = m_app->GetWorkspaceView();
+        tree->setCurrentItem(item);
+        EXPECT_TRUE(tree->RouteCommand(command));
+    }
+
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
+};
+
+TEST_P(TavrinDriveValuesKept, TheStepTakesTheDrivesValueAndWritesNothingTheDriveDidNotHold)
+{
+    const Row& row = GetParam();
+    std::vector<std::string> arguments{"Tavrin"};
+    if (row.family.edition)
+        arguments.push_back(row.family.edition);
+    ASSERT_NE(StartWithOneDrive(arguments), nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    ASSERT_NE(driveItem, nullptr);
+
+    const bool unread = row.step == Step::SaveParametersUnread || row.step == Step::BissAngleSearchUnread;
+    const bool save = row.step == Step::SaveParameters || row.step == Step::SaveParametersUnread;
+    const std::string read = save ? "SET007" : "SET521";
+    // What the drive holds now: each write must carry one of these.
+    std::map<std::string, std::string> held;
+    for (int id = 0; id < 1000; ++id) {
+        const std::string parameter = platform::FormatC("%03d", id);
+        if (const std::string value = m_drive.Value("SET" + parameter); !value.empty())
+            held[parameter] = value;
+    }
+
+    m_sim.ClearLog();
+    m_messages.Clear();
+    if (unread)
+        m_drive.SetSilent(1000); // the line goes quiet: no read is answered
+    m_messages.Answer(kYes);
+    if (save) {
+        Run(driveItem, TzCommandId::kSaveParameters);
+    } else {
+        QTreeWidgetItem* biss = Find(Find(driveItem, "Linear Motor Setup"), "BiSS Scale Type");
+        ASSERT_NE(biss, nullptr);
+        Run(biss, row.family.bissAngleSearch);
+    }
+    m_drive.SetSilent(0);
+
+    EXPECT_GE(Reads(read), 1u) << "the step reads the drive's value: " << ::testing::PrintToString(CommandsOf(m_sim));
+    for (const Write& write : Writes()) {
+        ASSERT_TRUE(held.count(write.parameter)) << write.parameter;
+        EXPECT_EQ(write.value, held[write.parameter]) << "parameter " << write.parameter << " as the drive held it";
+    }
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    const bool searched = std::find(sent.begin(), sent.end(), "BAS") != sent.end();
+    if (unread) {
+        EXPECT_TRUE(Writes().empty()) << ::testing::PrintToString(sent);
+        EXPECT_FALSE(searched);
+        // The search says why it did not run; the save leaves it to the line's own report.
+        const std::vector<std::string> texts = m_messages.Texts();
+        const std::string said = "\"BiSS Commutation Angle Search Enable\" could not be read from the drive: "
+                                 "nothing was sent to the drive.";
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), said) != texts.end(), !save) << ::testing::PrintToString(texts);
+        return;
+    }
+    if (save) {
+        // Put back once, as the drive held it.
+        std::size_t saved = 0;
+        for (const Write& write : Writes())
+            saved += write.parameter == "007";
+        EXPECT_EQ(saved, 1u) << ::testing::PrintToString(sent);
+        EXPECT_EQ(m_drive.Value("SET007"), "3");
+    } else {
+        EXPECT_TRUE(searched) << "the drive's flag enables the search: " << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_TRUE(Writes().empty()) << ::testing::PrintToString(sent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, TavrinDriveValuesKept, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return ::testing::PrintToString(info.param); });
+
+} // namespace
+} // namespace tavrin_drive_values_kept_end_to_end_test
