@@ -381,11 +381,8 @@ bool SetShown(TzAttribute* attribute, double value)
 
 bool SetComputed(TzAttribute* attribute, double value)
 {
-    if (auto* number = dynamic_cast<TzValAttribute*>(attribute)) {
-        double probe = 0;
-        if (!number->ScaleValue(probe))
-            return false;
-    }
+    if (auto* number = dynamic_cast<TzValAttribute*>(attribute))
+        return number->SetComputedValue(value);
     return SetShown(attribute, value);
 }
 
