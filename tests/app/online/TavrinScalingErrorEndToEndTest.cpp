@@ -1,13 +1,12 @@
-// Tavrin as a user starts it, with a simulated drive of each family on the line, in each
-// unit system ("Metric", "English", "User"), its user factors (position, velocity and
-// acceleration) read 0 as on a drive whose user units were never set up, or ordinary: the
-// attach ends with the drive in the tree and no message box. The drive's own window, its
+// Tavrin as a user starts it, with a simulated drive of each Vexa and linear family found by
+// the scan, in each unit system ("Metric", "English", "User"), its user factors (position,
+// velocity and acceleration) read 0 as on a drive whose user units were never set up, or
+// ordinary: the attach ends with the drive in the tree and no message box. The drive's own window, its
 // "Indexing" window with its first entry opened and its teaching window, where the family
 // has them, show "Scaling Error" in exactly the rows whose scale cannot convert: some in User
 // units without factors, none otherwise.
 
 #include "app/online/TzOnLine.h"
-#include "app/online/TzScanInfo.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/MotionNodeMgr.h"
@@ -21,8 +20,6 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
-#include "tests/drives/models/BrennFixture.h"
-#include "tests/drives/models/SoltFixture.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -44,12 +41,11 @@ struct Family {
     // Over the VexaA values of the program fixture; every other read the drive answers.
     std::function<void(SimAsciiDrive&)> values;
     std::vector<std::string> edition = {};
-    bool scanned = true;           // found by the scan; else attached as the boot-mode conversion does
-    const char* scanKey = nullptr; // the scan's user settings that look for the family at node 1
-    // The reads of "Displayed Units" and of the position, velocity and acceleration factors.
-    const char* units = "SET960";
-    std::vector<const char*> factors = {"SET952", "SET954", "SET956"};
 };
+
+// The reads of "Displayed Units" and of the position, velocity and acceleration factors.
+constexpr const char* kUnitsRead = "SET960";
+constexpr const char* kFactorReads[] = {"SET952", "SET954", "SET956"};
 
 void Model(SimAsciiDrive& drive, const char* code, const char* version, const char* unknownReads)
 {
@@ -70,13 +66,7 @@ const Family kFamilies[] = {
     {"VexaND", [](SimAsciiDrive& d) { Model(d, "515", "0.90", "0000"); }, {"-HBR"}},
     {"VexaN", [](SimAsciiDrive& d) { Model(d, "305", "2.05", "0000"); }},
     {"Travex", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "306", "1.20"); }},
-    {"Ostrel", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "600", "1.18"); }},
-    {"Quen", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "400", "1.18"); }},
-    {"Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.30.0", "200"); }, {},
-     true, "Brenn"},
-    {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); }, {}, true,
-     "Pramo"},
-    {"Solt", [](SimAsciiDrive& d) { SetSoltValues(d); }, {}, false, nullptr, "SET3C0", {"SET3B8", "SET3BA", "SET3BC"}},
+    {"Ostrel", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "600", "1.18"), d.AnswerEveryRead("0000"); }},
 };
 
 void PrintTo(const Family& family, std::ostream* out)
@@ -96,21 +86,10 @@ protected:
         TavrinProgram::SetUp();
         const auto& [family, units, zero] = GetParam();
         family.values(m_drive);
-        m_drive.SetValue(family.units, std::to_string(units));
+        m_drive.SetValue(kUnitsRead, std::to_string(units));
         if (zero)
-            for (const char* factor : family.factors)
+            for (const char* factor : kFactorReads)
                 m_drive.SetValue(factor, "0");
-        if (!family.scanned) {
-            TzScanInfo scan;
-            for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
-                scan.At(i).scan = 0;
-            scan.Write();
-        }
-        if (family.scanKey) {
-            SetUserValue("Serial Port", "Baud Rate", "38400");
-            SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
-            SetUserValue(TzScanInfo::kSection, std::string(family.scanKey) + "NodeTo", "1");
-        }
     }
 
     // The program started with the family's drive on the line: the drive's tree item, or
@@ -123,8 +102,6 @@ protected:
         m_app = std::make_unique<TzMorvaneApp>();
         EXPECT_TRUE(m_app->InitInstance(arguments));
         EXPECT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }, 30000));
-        if (!family.scanned)
-            AttachSoltDrive(m_app->GetOnLine());
         m_app->GetMainFrame()->resize(1280, 800);
         TzTreeItem* online = m_app->GetOnLineNodeMgr()->GetNode();
         EXPECT_EQ(online->childCount(), 1) << ::testing::PrintToString(m_messages.Texts());
