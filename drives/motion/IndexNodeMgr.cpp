@@ -58,7 +58,7 @@ const IndexNodeRecord kBrenn{.menu = 306, .popup = 2, .helpTopic = 1205, .propsH
 const IndexNodeRecord kPramo{.menu = 342, .popup = IndexNodeMgr::kPopup, .helpTopic = 1505, .propsHelpTopic = 1554, .saveCommand = 33133,
                              .teachingRowTextId = 0, .teachingRowText = nullptr, .controlFrameHelp = 1570,
                              .teachingFrameHelp = 0, .teaching = false, .statusInSubGroup = false,
-                             .controlRows = kPramoControlRows, .unbound = kPramoUnbound};
+                             .disablesOnClose = false, .controlRows = kPramoControlRows, .unbound = kPramoUnbound};
 
 constexpr std::uint32_t kGainBankRegister = 5017;
 
@@ -159,7 +159,7 @@ void IndexNodeMgr::DoCommand2(unsigned commandId, unsigned phase)
 
 bool IndexNodeMgr::CanClose(CSizableChildFrame* frame)
 {
-    if (IsOnLine())
+    if (m_record.disablesOnClose && IsOnLine())
         jog::SendJogCommand(m_pDrive, jog::ServoOff);
     TzNodeMgr::CanClose(frame);
     return true;
@@ -240,7 +240,7 @@ void IndexNodeMgr::OpenIndexingTeachingPanel()
             const IndexTable::Entry& e = m_pIndex->At(i);
             grid->GetRows().push_back(new TzChoiceAsStringRow(e.positionDisplay, nullptr));
             e.position->Refresh(true);
-            e.positionDisplay->SetAsString(e.position->GetAsString());
+            m_pIndex->ShowPosition(e);
             e.positionDisplay->SetEnabled(false);
         }
         grid->UpdateRows();

@@ -23,6 +23,7 @@ struct IndexNodeRecord {
     bool extraOptions = false;    // gain bank and collision detection in the main group
     bool teaching = true;         // the teaching window, its rows and the jog rows
     bool statusInSubGroup = true; // the status bits in "Index Status", else below it
+    bool disablesOnClose = true;  // closing one of the node's windows disables a connected drive
     std::uint32_t stopIndexFirmware = 0; // the first firmware with "Stop Index" (0: every one)
     const char* teachingVelocity = "Jog Velocity Command"; // the drive's jog speed
     std::span<const CommandText> controlRows = kIndexControlRows;

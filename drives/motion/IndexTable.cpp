@@ -724,16 +724,23 @@ void IndexTable::OnUpdate(platform::Subject* subject, platform::Message* message
             return;
         }
         if (subject == e.position) {
-            // A notice that changes nothing held (a scale change, or the drive's units going
-            // as the drive is deleted) writes nothing.
-            const std::string held = e.position->GetInternalAsString();
-            if (e.positionDisplay->GetInternalAsString() != held) {
-                e.positionDisplay->SetInternalAsString(held);
-                e.positionDisplay->Refresh(true);
-            }
+            ShowPosition(e);
             return;
         }
     }
+}
+
+void IndexTable::ShowPosition(const Entry& e) const
+{
+    if (!e.position || !e.positionDisplay)
+        return;
+    // A notice that changes nothing held (a scale change, or the drive's units going as the
+    // drive is deleted) writes nothing.
+    const std::string held = e.position->GetInternalAsString();
+    if (e.positionDisplay->GetInternalAsString() == held)
+        return;
+    e.positionDisplay->SetInternalAsString(held);
+    e.positionDisplay->Refresh(true);
 }
 
 void IndexTable::UpdateRate(TzAttribute* time, TzAttribute* rate)

@@ -97,6 +97,10 @@ public:
     const Entry& At(int index) const { return m_entries.at(static_cast<std::size_t>(index)); }
     // "Index Number": the index the control panel starts; not stored.
     TzAttribute& IndexNumber() const { return Attr("Index Number"); }
+    // The entry's display copy takes the position the entry holds, count for count: no
+    // scale converts it on the way, so a position its scale cannot show now goes over too,
+    // and both read "Scaling Error". Its observers redraw when it changed.
+    void ShowPosition(const Entry& entry) const;
     // The drive's tuning page status value "Follower Position"; null when there is none.
     TzAttribute* FollowerPosition() const;
     // The firmware version of a Brenn drive above the page (0 for any other).

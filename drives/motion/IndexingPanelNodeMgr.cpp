@@ -5,7 +5,6 @@
 #include "drives/motion/IndexTable.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
-#include "framework/model/TzValAttribute.h"
 #include "framework/views/TzPropertyGroup.h"
 
 namespace motion {
@@ -84,9 +83,7 @@ void IndexingTeachingPanelNodeMgr::SetupNode()
             const IndexTable::Entry& e = m_pIndex->At(i);
             group->AddProperty(e.positionDisplay);
             // The value held in memory; locked until the user unlocks it.
-            if (auto* shown = dynamic_cast<TzValAttribute*>(e.positionDisplay))
-                if (auto* stored = dynamic_cast<TzValAttribute*>(e.position))
-                    shown->SetValue(stored->GetValue());
+            m_pIndex->ShowPosition(e);
             e.positionDisplay->SetEnabled(false);
         }
         GetProperties()->AddGroup(group);

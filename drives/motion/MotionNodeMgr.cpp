@@ -124,8 +124,9 @@ bool MotionNodeMgr::RunIndexCommand(unsigned commandId, IndexTable* table)
 
 void MotionNodeMgr::TeachPositions(IndexTable& table)
 {
+    // A position the scale cannot show now is no position to teach.
     auto* follower = dynamic_cast<TzValAttribute*>(table.FollowerPosition());
-    if (!follower)
+    if (!follower || !follower->CanConvert())
         return;
     const double position = follower->GetValue();
     for (int i = 0; i < table.EntryCount(); ++i) {
@@ -133,11 +134,10 @@ void MotionNodeMgr::TeachPositions(IndexTable& table)
         if (!entry.positionDisplay || !entry.positionDisplay->GetEnabled())
             continue;
         auto* stored = dynamic_cast<TzValAttribute*>(entry.position);
-        auto* shown = dynamic_cast<TzValAttribute*>(entry.positionDisplay);
-        if (!stored || !shown)
+        if (!stored)
             continue;
-        stored->SetValue(position);
-        shown->SetValue(stored->GetValue());
+        if (stored->SetComputedValue(position))
+            table.ShowPosition(entry);
     }
 }
 

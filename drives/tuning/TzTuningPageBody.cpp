@@ -400,11 +400,8 @@ bool SetChosen(TzAttribute* attribute, int position)
 
 bool SetComputed(TzAttribute* attribute, double value)
 {
-    if (auto* number = dynamic_cast<TzValAttribute*>(attribute)) {
-        double probe = 0;
-        if (!number->ScaleValue(probe))
-            return false;
-    }
+    if (auto* number = dynamic_cast<TzValAttribute*>(attribute))
+        return number->SetComputedValue(value);
     return SetShown(attribute, value);
 }
 

@@ -94,9 +94,9 @@ bool SetShown(TzAttribute* attribute, double value);
 // the composite as it stands, so on a connected drive the composite is read first and
 // nothing is written (after saying so) when that read failed. False when nothing was written.
 bool SetChosen(TzAttribute* attribute, int position);
-// Sets a shown value the page works out itself (no one typed it). Where the attribute's
-// scale cannot convert now nothing is set and nothing is said: its text reads
-// "Scaling Error" until the scale can, when the value is worked out again. False then.
+// Sets a shown value the page works out itself (no one typed it): a number through
+// TzValAttribute::SetComputedValue, which sets nothing and says nothing while its scale
+// cannot convert; a choice by position. False when nothing was set.
 bool SetComputed(TzAttribute* attribute, double value);
 // Sets the shown value when it lies in the attribute's range (shown units); otherwise
 // shows "name: message" of the range and writes nothing. False when refused.

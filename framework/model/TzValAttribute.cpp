@@ -91,6 +91,17 @@ bool TzValAttribute::UnscaleFromDisplay(double& value)
     return true;
 }
 
+bool TzValAttribute::CanConvert()
+{
+    double probe = 0;
+    return ScaleValue(probe);
+}
+
+bool TzValAttribute::SetComputedValue(double value)
+{
+    return CanConvert() && SetValue(value);
+}
+
 void TzValAttribute::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
     const int reason = TzUpdate::ReasonOf(message);

@@ -45,6 +45,13 @@ public:
     virtual bool ScaleValue(double& value) = 0;
     // Sets the value from displayed units.
     virtual bool SetValue(double value) = 0;
+    // Whether the scale object can convert now (always, without one).
+    bool CanConvert();
+    // Sets a value in displayed units that the program worked out itself, from values read
+    // from the drive, not one the user typed. While the scale object cannot convert, nothing
+    // is set and nothing is said: the attribute reads "Scaling Error" as it did, and the
+    // value is worked out again once the scale can. False then.
+    bool SetComputedValue(double value);
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 

@@ -1,9 +1,15 @@
 #pragma once
 // Stands in for the user at the message boxes for the life of the object: records every
 // box shown and answers from a list of answers (then with the box's default button).
+// Told that no box may show (FailOnBox), each box fails the running test; a program that
+// goes on raising boxes ends the test's process rather than keep it waiting for ever.
 
 #include "platform/MessageBox.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
@@ -37,12 +43,27 @@ public:
         return texts;
     }
     void Clear() { m_presenter->boxes.clear(); }
+    // From now on every box fails the test; after `endless` boxes the process ends.
+    void FailOnBox(std::size_t endless = 20)
+    {
+        m_presenter->failing = true;
+        m_presenter->endless = endless;
+        m_presenter->failed = 0;
+    }
 
 private:
     struct Presenter : platform::MessagePresenter {
         int Present(const std::string& text, unsigned type, unsigned) override
         {
             boxes.push_back({text, type});
+            if (failing) {
+                ADD_FAILURE() << "a message box showed: " << text;
+                if (++failed >= endless) {
+                    std::fprintf(stderr, "%zu message boxes, the last \"%s\": the program would not go on\n",
+                                 failed, text.c_str());
+                    std::abort();
+                }
+            }
             if (const auto fixed = always.find(text); fixed != always.end())
                 return fixed->second;
             if (answers.empty())
@@ -54,6 +75,9 @@ private:
         std::vector<Box> boxes;
         std::deque<int> answers;
         std::map<std::string, int> always;
+        bool failing = false;
+        std::size_t endless = 0;
+        std::size_t failed = 0;
     };
     std::shared_ptr<Presenter> m_presenter;
     std::shared_ptr<platform::MessagePresenter> m_previous;

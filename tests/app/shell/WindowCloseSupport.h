@@ -1,6 +1,7 @@
 #pragma once
 // The Close button of every document window of the main window, pressed in turn: each
-// window goes by its own button, the main window stays and nothing is asked.
+// window goes by its own button, the main window stays and nothing is asked. A document
+// window closed as a user closes it: the close box of its tab or of its title bar.
 
 #include "app/shell/TzMainFrame.h"
 #include "tests/app/shell/ProgramTestSupport.h"
@@ -10,6 +11,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +22,39 @@
 #include <string>
 
 namespace tztest {
+
+// A click on the window's close box: in the workbook's tabs the close button of its tab,
+// else the close button of its title bar. False when the window shows neither.
+inline bool ClickCloseBox(QMdiSubWindow& window)
+{
+    QMdiArea* area = window.mdiArea();
+    if (!area)
+        return false;
+    if (area->viewMode() == QMdiArea::TabbedView) {
+        auto* tabs = area->findChild<QTabBar*>();
+        const int index = static_cast<int>(area->subWindowList().indexOf(&window));
+        if (!tabs || index < 0 || index >= tabs->count())
+            return false;
+        QWidget* button = tabs->tabButton(index, QTabBar::RightSide);
+        if (!button)
+            button = tabs->tabButton(index, QTabBar::LeftSide);
+        if (!button || !button->isVisible())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    QStyleOptionTitleBar title;
+    title.initFrom(&window);
+    title.subControls = QStyle::SC_All;
+    title.titleBarFlags = window.windowFlags();
+    title.titleBarState = static_cast<int>(window.windowState());
+    title.rect = QRect(0, 0, window.width(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, &window));
+    const QRect box = window.style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton, &window);
+    if (box.isEmpty())
+        return false;
+    QTest::mouseClick(&window, Qt::LeftButton, {}, box.center());
+    return true;
+}
 
 // The kinds of window closed, by the class of their view.
 inline std::set<std::string> CloseEachWindowByItsButton(TzMainFrame& frame, MessageRecorder& messages)
