@@ -54,6 +54,13 @@ TzWorkbook::TzWorkbook(QWidget* parent) : QMdiArea(parent)
         return true;
     }();
     (void)installed;
+    // A tab's window fills the workbook. The area maximises a window it activates only while
+    // the one before was maximised: a window closed from another state (an inserted drive's
+    // page closed with its workspace) left the others showing as bare title bars.
+    connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window && viewMode() == QMdiArea::TabbedView && !window->isMaximized())
+            window->showMaximized();
+    });
 }
 
 QTabBar* TzWorkbook::TabBar() const

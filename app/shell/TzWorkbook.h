@@ -1,8 +1,9 @@
 #pragma once
-// The main window's workbook: the area of the node windows, shown as tabs (Workbook Mode) or
-// as windows of their own. On the accessibility bus its children are its tab bar, while it
-// shows one, and then its windows, so that a screen reader reaches the tabs ("page tab"
-// objects of Qt's tab bar) as it reaches the windows.
+// The main window's workbook: the area of the node windows, shown as tabs (Workbook Mode),
+// the current tab's window filling the area, or as windows of their own. On the
+// accessibility bus its children are its tab bar, while it shows one, and then its windows,
+// so that a screen reader reaches the tabs ("page tab" objects of Qt's tab bar) as it
+// reaches the windows.
 
 #include <QMdiArea>
 
