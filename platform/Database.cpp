@@ -335,6 +335,12 @@ void Database::SetBusyTimeout(int milliseconds)
     sqlite3_busy_timeout(m_db, milliseconds);
 }
 
+void Database::Interrupt()
+{
+    if (m_db)
+        sqlite3_interrupt(m_db);
+}
+
 void Database::CopyTo(const std::string& targetPath) const
 {
     if (!m_db)

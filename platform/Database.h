@@ -119,6 +119,9 @@ public:
     ColumnInfo Column(const std::string& table, const std::string& column);
     // Milliseconds to wait for another connection's lock before a busy error.
     void SetBusyTimeout(int milliseconds);
+    // Stops the statement running on the connection (it fails); safe from another thread
+    // while the connection is open.
+    void Interrupt();
 
     // Writes a compacted copy of the whole database to a new file (same key, if any). An
     // empty file of that name is written in place; any other is replaced.

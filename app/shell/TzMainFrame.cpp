@@ -1,4 +1,5 @@
 #include "app/shell/TzMainFrame.h"
+
 #include "app/shell/TzChildFrame.h"
 
 #include "app/shell/TzTreeImages.h"
@@ -13,6 +14,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzSelfTests.h"
 #include "app/shell/TzTreeImages.h"
+#include "app/shell/TzWorkbook.h"
 #include "app/programs/TzMotionCmdsDlgBar.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/views/TzEditFrame.h"
@@ -80,7 +82,7 @@ QString Id(unsigned id)
 
 } // namespace
 
-TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
+TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new TzWorkbook(this))
 {
     setObjectName(QStringLiteral("TzMainFrame"));
     m_mdiArea->setTabsClosable(true);

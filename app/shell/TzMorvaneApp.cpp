@@ -1095,11 +1095,15 @@ struct OpenMeter {
         if (shown)
             TzProgress::Instance()->Cleanup();
     }
+    // The steps of the open: those of its rows once the working copy is open, one for the
+    // copy and check of the file until then.
+    int Total() const { return counted ? storage.OpenSteps() + storage.LinkCount() : 1; }
     DBStorage& storage;
     const std::string name;
     const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     int done = 0;
     bool shown = false;
+    bool counted = false; // the total holds the rows of the file
 };
 
 // The meter of the open under way, while one is.
@@ -1112,21 +1116,30 @@ std::weak_ptr<OpenMeter>& OpenUnderWay()
 std::function<bool(int)> OpenProgress(DBStorage& storage, const std::string& name)
 {
     static constexpr std::chrono::seconds kQuiet{1};
+    // A file whose copy and check alone take a noticeable moment (about 0.2 s) shows the
+    // meter before they start.
+    static constexpr std::uintmax_t kLargeFile = 16u << 20;
     auto meter = std::make_shared<OpenMeter>(storage, name);
     OpenUnderWay() = meter;
     return [meter](int steps) {
         TzProgress* progress = TzProgress::Instance();
         meter->done += steps;
+        const bool counting = !meter->counted && meter->storage.IsOpen();
         if (!meter->shown) {
-            if (std::chrono::steady_clock::now() - meter->started < kQuiet)
+            if (meter->storage.GetOpeningBytes() < kLargeFile &&
+                std::chrono::steady_clock::now() - meter->started < kQuiet)
                 return true;
             meter->shown = true;
+            meter->counted = counting;
             TzAppServices::Instance()->EnableMainWindow(false);
             // Stopping an open leaves nothing half done: its Cancel asks nothing.
-            progress->Show(Fill("Opening %s...", meter->name),
-                           meter->storage.OpenSteps() + meter->storage.LinkCount(), true, false);
+            progress->Show(Fill("Opening %s...", meter->name), meter->Total(), true, false);
             progress->Increment(meter->done);
         } else {
+            if (counting) {
+                meter->counted = true;
+                progress->SetTotal(meter->Total());
+            }
             progress->Increment(steps);
         }
         return !progress->IsCancelled();

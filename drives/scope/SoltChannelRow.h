@@ -16,6 +16,7 @@ public:
 protected:
     void InitCells() override;
     std::string CodeWithoutChoice() const override;
+    std::string ValueText() const override { return ShownText(); }
     // The value cell turns yellow while the attribute's text is not its default (Pramo,
     // Brenn), white otherwise.
     void MarkChanges() { m_markChanges = true; }

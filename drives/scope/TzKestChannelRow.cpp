@@ -60,17 +60,47 @@ void TzKestChannelRow::OnClickedButton(int col)
     TzChannelOption* chosen = nullptr;
     if (!AskOption(chosen))
         return;
-    const std::string code = chosen ? std::to_string(chosen->GetIndex()) : CodeWithoutChoice();
+    WriteCode(chosen ? std::to_string(chosen->GetIndex()) : CodeWithoutChoice());
+}
+
+void TzKestChannelRow::WriteCode(const std::string& code)
+{
     if (!TryWrite([&] { GetAttribute()->SetInternalAsString(code); }))
         ShowValueAgain();
+}
+
+void TzKestChannelRow::OnEndEditing(int col)
+{
+    if (col != kValueCol || !GetAttribute() || !m_options || GetRow() == 0)
+        return;
+    const std::string typed = GetValueCell();
+    if (typed == ValueText())
+        return;
+    // The write talks to the drive: the window may close with this row meanwhile.
+    const auto life = Life();
+    if (const std::uint32_t code = m_options->FindIndex(typed); m_options->FindOption(code) &&
+                                                                code != GetAttribute()->GetInternalAsUINT())
+        WriteCode(std::to_string(code));
+    if (!life.expired())
+        ShowValueAgain();
+}
+
+void TzKestChannelRow::ShowValueAgain()
+{
+    if (GetAttribute() && GetGrid() && GetRow() > 0)
+        ShowText(ValueText());
+}
+
+void TzKestChannelRow::ShowNewName(const std::string& name)
+{
+    if (GetValueCell() != name)
+        ShowText(name);
 }
 
 void TzKestChannelRow::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
     if (IsOwnUpdate(subject) && GetRow() != 0 && TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged) {
-        const std::string text = OptionText();
-        if (GetValueCell() != text)
-            SetValueCell(text);
+        ShowNewName(OptionText());
         return;
     }
     TzAttributeRow::OnUpdate(subject, message);

@@ -88,7 +88,7 @@ void VexaABChannelRow::OnUpdate(platform::Subject* subject, platform::Message* m
         const auto reason = TzUpdate::ReasonOf(message);
         if (reason == TzUpdate::ValueChanged) {
             if (GetSelectedOption() && GetValueCell() != OptionText()) {
-                SetValueCell(OptionText());
+                ShowNewName(OptionText());
                 ColorOption();
             }
         } else if (reason == TzUpdate::EnabledChanged) {

@@ -15,11 +15,15 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <functional>
 #include <iterator>
 #include <unordered_set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -207,7 +211,8 @@ std::uint32_t BigEndian(const unsigned char* bytes)
 }
 
 // The check value of an open file from its start; false when it cannot be read.
-bool FileSum(int fd, std::uint32_t& sum)
+// `between`, where given, runs after each block read.
+bool FileSum(int fd, std::uint32_t& sum, const std::function<void()>& between = {})
 {
     std::vector<unsigned char> block(1 << 16);
     std::uint32_t crc = 0;
@@ -225,6 +230,8 @@ bool FileSum(int fd, std::uint32_t& sum)
                 block[std::size_t(off_t(i) - at)] = 0;
         crc = platform::Crc32(block.data(), std::size_t(got), crc);
         at += got;
+        if (between)
+            between();
     }
     sum = crc;
     return true;
@@ -269,23 +276,68 @@ void StampFile(const fs::path& file)
         throw SystemError(error);
 }
 
+// A file descriptor closed with the object.
+class OpenFile {
+public:
+    OpenFile(const fs::path& file, int flags) : m_fd(::open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~OpenFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int Fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 // Whether the bytes of a file are those it was saved with, as far as its check value
-// tells; true for a file without one.
-bool MatchesSavedSum(const fs::path& file)
+// tells; true for a file without one. `between` runs after each block read.
+bool MatchesSavedSum(const fs::path& file, const std::function<void()>& between)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const OpenFile open(file, O_RDONLY);
+    if (open.Fd() < 0)
         return true;
     unsigned char header[kHeaderSize];
-    bool matches = true;
-    if (ReadHeader(fd, header) && header[kStampAt] == static_cast<unsigned char>(kStamp[0]) &&
+    if (ReadHeader(open.Fd(), header) && header[kStampAt] == static_cast<unsigned char>(kStamp[0]) &&
         header[kStampAt + 1] == static_cast<unsigned char>(kStamp[1]) &&
         header[kStampAt + 2] == header[kCounterAt + 2] && header[kStampAt + 3] == header[kCounterAt + 3]) {
         std::uint32_t sum = 0;
-        matches = FileSum(fd, sum) && sum == BigEndian(header + kSumAt);
+        return FileSum(open.Fd(), sum, between) && sum == BigEndian(header + kSumAt);
     }
-    ::close(fd);
-    return matches;
+    return true;
+}
+
+// Copies a file over another a block at a time; `between` runs after each block written.
+void CopyInBlocks(const fs::path& from, const fs::path& to, const std::function<void()>& between)
+{
+    const OpenFile in(from, O_RDONLY);
+    if (in.Fd() < 0)
+        throw SystemError(errno);
+    const OpenFile out(to, O_WRONLY | O_CREAT | O_TRUNC);
+    if (out.Fd() < 0)
+        throw SystemError(errno);
+    std::vector<unsigned char> block(1 << 20);
+    for (;;) {
+        const ssize_t got = ::read(in.Fd(), block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw SystemError(errno);
+        if (got == 0)
+            break;
+        for (ssize_t written = 0; written < got;) {
+            const ssize_t put = ::write(out.Fd(), block.data() + written, std::size_t(got - written));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                throw SystemError(errno);
+            written += put;
+        }
+        between();
+    }
 }
 
 // The first finding of the engine's check of a whole database, or empty when it found
@@ -431,6 +483,7 @@ void DBStorage::OpenDB()
 {
     Close();
     m_fileName.clear();
+    m_openingBytes = 0;
     // Start from an empty working copy; the file keeps the name reserved.
     RemoveLogFiles();
     std::ofstream(m_tmpName, std::ios::binary | std::ios::trunc);
@@ -446,10 +499,18 @@ void DBStorage::OpenDB(const std::string& fileName)
     const fs::path full = fs::absolute(fileName);
     std::error_code ec;
     if (fs::exists(full, ec)) {
-        fs::copy_file(full, m_tmpName, fs::copy_options::overwrite_existing, ec);
-        if (ec)
-            throw SystemError(ec.value());
-        if (!MatchesSavedSum(m_tmpName))
+        // The copy and the check of a large file take a while: the open's progress hears of
+        // it before they start and between their blocks.
+        const std::uintmax_t size = fs::file_size(full, ec);
+        m_openingBytes = ec ? 0 : size;
+        if (!NextAttachStep(0))
+            throw TzError(0, kOpenCancelled);
+        const auto between = [this] {
+            if (!NextAttachStep(0))
+                throw TzError(0, kOpenCancelled);
+        };
+        CopyInBlocks(full, m_tmpName, between);
+        if (!MatchesSavedSum(m_tmpName, between))
             throw TzError(kCorruptCode, "The file's bytes differ from those it was saved with.");
     } else {
         std::ofstream(m_tmpName, std::ios::binary | std::ios::trunc);
@@ -479,8 +540,9 @@ void DBStorage::OpenTmpDB()
         m_db = platform::Database::Open(m_tmpName, platform::Database::Mode::Create);
         // A copy of a file is checked whole before anything of it is read or written:
         // a damaged file is refused rather than opened with rows other than those saved.
+        // The open's progress hears of the check as of the copy.
         if (const std::uintmax_t size = fs::file_size(m_tmpName, ec); !ec && size > 0) {
-            const std::string finding = IntegrityFinding(m_db, size);
+            const std::string finding = CheckWorkingCopy(size);
             if (!finding.empty())
                 throw platform::DatabaseError(kCorruptCode, finding);
         }
@@ -513,7 +575,31 @@ void DBStorage::OpenTmpDB()
     } catch (const platform::DatabaseError& error) {
         Close();
         throw TzError(error.Code(), error.what());
+    } catch (const TzError&) {
+        Close();
+        throw;
     }
+}
+
+std::string DBStorage::CheckWorkingCopy(std::uintmax_t size)
+{
+    // The check runs on a connection and a thread of its own, while this thread steps the
+    // open's progress by none every few milliseconds (the window answers, and its Cancel
+    // interrupts the check); nothing else uses the working copy meanwhile.
+    platform::Database check = platform::Database::Open(m_tmpName, platform::Database::Mode::ReadOnly);
+    std::future<std::string> finding =
+        std::async(std::launch::async, [&check, size] { return IntegrityFinding(check, size); });
+    bool cancelled = false;
+    while (finding.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        if (!cancelled && !NextAttachStep(0)) {
+            cancelled = true;
+            check.Interrupt();
+        }
+    if (cancelled) {
+        finding.wait();
+        throw TzError(0, kOpenCancelled);
+    }
+    return finding.get();
 }
 
 void DBStorage::SaveDBAs(const std::string& fileName)

@@ -198,6 +198,10 @@ public:
     void SetAttachStep(std::function<bool(int steps)> step) { m_attachStep = std::move(step); }
     bool NextAttachStep(int steps = 1) { return !m_attachStep || m_attachStep(steps); }
     bool HasAttachStep() const { return static_cast<bool>(m_attachStep); }
+    // The size of the file the last open copied into the working copy (0 for a new one):
+    // known before its copy starts, which the open's first step of none (0) comes before,
+    // and its check; both then step none between their blocks.
+    std::uintmax_t GetOpeningBytes() const { return m_openingBytes; }
     // The steps of an open of the file: the object rows its class remap moves and the child
     // rows of the file.
     int OpenSteps();
@@ -247,6 +251,9 @@ public:
     void OnUpdate(platform::Subject*, platform::Message*) override {}
 
 private:
+    // The engine's first finding on the working copy of that size (empty for none); throws
+    // kOpenCancelled when the open's progress stops it.
+    std::string CheckWorkingCopy(std::uintmax_t size);
     void RemoveLogFiles() const;
     struct Records;
     Records& Rs();
@@ -288,6 +295,7 @@ private:
     std::vector<std::string> m_heldBackNames;
     int m_remapSteps = 0;                       // object rows the class remap moved
     std::function<bool(int)> m_attachStep;
+    std::uintmax_t m_openingBytes = 0;
     bool m_bModified = false;
     bool m_bTarsk = false;
 };

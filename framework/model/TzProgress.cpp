@@ -74,6 +74,12 @@ void TzProgress::Increment(double amount)
     UpdateAllObservers(TzUpdate::ValueChanged);
 }
 
+void TzProgress::SetTotal(double total)
+{
+    m_total = total;
+    Increment(0);
+}
+
 bool TzProgress::IsCancelled()
 {
     if (m_bMeter) {

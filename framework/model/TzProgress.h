@@ -30,6 +30,8 @@ public:
     void Show(const std::string& caption, double total, bool cancellable, bool askOnCancel = true);
     // Advances the operation (never past the total) and sends reason 0.
     void Increment(double amount);
+    // A total learnt once the operation is under way: what is done stays done; sends reason 0.
+    void SetTotal(double total);
     std::int16_t GetPercentDone() const { return m_percent; }
     double GetTotal() const { return m_total; }
     double GetDone() const { return m_done; }

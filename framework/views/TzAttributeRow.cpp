@@ -365,9 +365,14 @@ void TzAttributeRow::ShowValueAgain()
 
 void TzAttributeRow::ShowValueText(const std::string& text)
 {
+    ShowText(text);
+    ColorValueCell();
+}
+
+void TzAttributeRow::ShowText(const std::string& text)
+{
     if (IsValueCellCurrent() && GetGrid()->IsActiveCurrentCell() && GetGrid()->GetControlText() != text)
         GetGrid()->SetControlText(text);
     if (GetValueCell() != text)
         SetValueCell(text);
-    ColorValueCell();
 }

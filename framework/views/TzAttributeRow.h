@@ -73,6 +73,8 @@ protected:
     // A new value text of the attribute: into the open control of the value cell when it
     // shows another, into the cell when it differs; then the cell is coloured.
     void ShowValueText(const std::string& text);
+    // The same without the colouring.
+    void ShowText(const std::string& text);
     // The attribute's value as the value cell holds it (its display text; a choice holds
     // the entry's position).
     virtual std::string ValueText() const;

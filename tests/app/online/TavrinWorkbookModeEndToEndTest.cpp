@@ -18,6 +18,7 @@
 #include "tests/app/online/PageTabsSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QIcon>
 #include <QImage>
@@ -250,6 +251,62 @@ TEST_F(WorkbookMode, EachWindowKeepsThePanesTheUserShowedAndHidThroughTheModeTur
             EXPECT_EQ(Looks(window->widget()), leftAs[window]);
         }
     }
+}
+
+// The first object of the role under the accessible object, depth first; null when none.
+QAccessibleInterface* FindByRole(QAccessibleInterface* from, QAccessible::Role role)
+{
+    if (!from)
+        return nullptr;
+    if (from->role() == role)
+        return from;
+    for (int i = 0; i < from->childCount(); ++i)
+        if (QAccessibleInterface* found = FindByRole(from->child(i), role))
+            return found;
+    return nullptr;
+}
+
+// The workbook's tabs are on the accessibility bus as Qt's own tab bar puts its tabs there: a
+// screen reader going down from the main window finds a page tab list whose page tabs are one
+// a window, named as its tab; its press on a tab brings the tab's window to the front.
+TEST_F(WorkbookMode, TheTabsArePageTabsOnTheAccessibilityBus)
+{
+    ASSERT_NE(StartWithOneDrive(), nullptr);
+    QTreeWidgetItem* driveItem = ShowOverTheScreen(*m_app);
+    ASSERT_NE(driveItem, nullptr);
+    QMdiArea& area = *m_app->GetMainFrame()->MdiArea();
+    std::vector<QMdiSubWindow*> windows;
+    for (const std::string& page : {std::string("Motor"), std::string("Faults"), std::string()}) {
+        windows.push_back(OpenPageTab(*m_app, driveItem, page));
+        ASSERT_NE(windows.back(), nullptr) << page;
+    }
+    auto* tabs = area.findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 3);
+
+    QAccessibleInterface* list =
+        FindByRole(QAccessible::queryAccessibleInterface(m_app->GetMainFrame()), QAccessible::PageTabList);
+    ASSERT_NE(list, nullptr) << "no page tab list under the main window";
+    EXPECT_EQ(list->object(), tabs);
+    std::vector<QAccessibleInterface*> pageTabs;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (QAccessibleInterface* tab = list->child(i); tab && tab->role() == QAccessible::PageTab)
+            pageTabs.push_back(tab);
+    ASSERT_EQ(pageTabs.size(), static_cast<std::size_t>(tabs->count()));
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_EQ(pageTabs[static_cast<std::size_t>(i)]->text(QAccessible::Name), tabs->tabText(i)) << i;
+    // The first window's tab pressed as a screen reader presses it.
+    QAccessibleActionInterface* press = pageTabs.front()->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    RunEventsFor(50);
+    EXPECT_EQ(area.activeSubWindow(), windows[0]);
+    // The workbook's windows are its children too, as they were.
+    QAccessibleInterface* workbook = list->parent();
+    ASSERT_NE(workbook, nullptr);
+    EXPECT_EQ(workbook->indexOfChild(list), 0);
+    for (QMdiSubWindow* window : windows)
+        EXPECT_GT(workbook->indexOfChild(QAccessible::queryAccessibleInterface(window)), 0);
 }
 
 }  // namespace

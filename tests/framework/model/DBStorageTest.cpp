@@ -277,6 +277,75 @@ TEST(DBStorageFiles, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse)
     EXPECT_EQ(big.size(), std::size_t(8 << 20));
 }
 
+// The copy of a file into the working copy and the checks of it (its saved check value, the
+// engine's check) step the open's progress by none: once before the copy starts, and between
+// their blocks, so that the program shows its meter and answers through them; a cancel there
+// stops the open and leaves the file as it was.
+TEST(DBStorageFiles, TheCopyAndTheChecksOfAFileStepTheOpensProgressAndStopOnItsCancel)
+{
+    tztest::TempDir dir;
+    const std::string tmp = (dir.Path() / "tmp").string();
+    const fs::path file = dir.Path() / "large.tdb";
+    {
+        DBStorage db(tmp);
+        db.OpenDB(file.string());
+        int instance = 0;
+        db.Create(-181, instance);
+        std::mt19937 random(7);
+        DBStorage::Bytes bytes(6u << 20);
+        for (auto& byte : bytes)
+            byte = static_cast<std::uint8_t>(random());
+        db.WriteBinary(-181, 1, -1000, bytes);
+        db.SaveDB();
+    }
+    const std::string saved = Contents(file);
+    const fs::path copy = fs::path(tmp) / "qzrecvr0.tdb";
+    struct Step {
+        int steps;
+        std::uintmax_t copied; // the working copy's size then
+        bool open;
+    };
+    {
+        DBStorage db(tmp);
+        std::vector<Step> seen;
+        db.SetAttachStep([&](int steps) {
+            std::error_code ec;
+            const std::uintmax_t size = fs::file_size(copy, ec);
+            seen.push_back({steps, ec ? 0 : size, db.IsOpen()});
+            return true;
+        });
+        db.OpenDB(file.string());
+        EXPECT_EQ(db.GetOpeningBytes(), saved.size());
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front().copied, 0u) << "before the copy";
+        int copying = 0;
+        int checking = 0;
+        for (const Step& step : seen) {
+            if (step.open)
+                continue;
+            EXPECT_EQ(step.steps, 0);
+            copying += step.copied > 0 && step.copied < saved.size();
+            checking += step.copied == saved.size();
+        }
+        EXPECT_GE(copying, 4) << "between the blocks of the copy";
+        EXPECT_GE(checking, 20) << "between the blocks of the checks";
+        DBStorage::Bytes read;
+        ASSERT_TRUE(db.ReadBinary(-181, 1, -1000, read));
+        EXPECT_EQ(read.size(), 6u << 20);
+    }
+    // A cancel before the copy, in the copy and in the check value's reading: the open is
+    // cancelled.
+    for (const int stopAt : {1, 3, 60}) {
+        DBStorage db(tmp);
+        int calls = 0;
+        db.SetAttachStep([&](int) { return ++calls < stopAt; });
+        EXPECT_EQ(ErrorOf([&] { db.OpenDB(file.string()); }), DBStorage::kOpenCancelled) << stopAt;
+        EXPECT_EQ(calls, stopAt);
+        EXPECT_FALSE(db.IsOpen());
+    }
+    EXPECT_EQ(Contents(file), saved);
+}
+
 TEST(DBStorageFiles, AFileThatIsNoDatabaseGivesTheEnginesText)
 {
     tztest::TempDir dir;
@@ -649,7 +718,10 @@ TEST(DBStorageTarsk, TheRemapStepsTheOpensProgressOnceARowMovedAndStopsOnItsCanc
         DBStorage db(tmp);
         db.SetTarsk(true);
         int steps = 0;
-        db.SetAttachStep([&](int) { return ++steps > 0; });
+        db.SetAttachStep([&](int n) {
+            steps += n;
+            return true;
+        });
         db.OpenDB(file.string());
         EXPECT_EQ(steps, 4) << "the four VexaA rows";
         EXPECT_EQ(db.OpenSteps(), 4 + 7) << "and the seven links the tree takes";
@@ -664,7 +736,8 @@ TEST(DBStorageTarsk, TheRemapStepsTheOpensProgressOnceARowMovedAndStopsOnItsCanc
         DBStorage db(tmp);
         db.SetTarsk(true);
         int steps = 0;
-        db.SetAttachStep([&](int) { return ++steps < stopAt; });
+        // The steps of the rows it moves; the file's copy and check step none.
+        db.SetAttachStep([&](int n) { return n == 0 || (steps += n) < stopAt; });
         EXPECT_EQ(ErrorOf([&] { db.OpenDB(file.string()); }), DBStorage::kOpenCancelled) << stopAt;
         EXPECT_EQ(steps, stopAt);
     }

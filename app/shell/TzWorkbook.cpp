@@ -1,0 +1,72 @@
+#include "app/shell/TzWorkbook.h"
+
+#include <QAccessibleWidget>
+#include <QMdiSubWindow>
+#include <QTabBar>
+
+namespace {
+
+// The workbook on the accessibility bus: a layered pane (as Qt's own area is) whose children
+// are the tab bar, when it shows, then the windows in the workbook's order.
+class WorkbookAccessible : public QAccessibleWidget {
+public:
+    explicit WorkbookAccessible(TzWorkbook* workbook) : QAccessibleWidget(workbook, QAccessible::LayeredPane) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = Children();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> Children() const
+    {
+        const auto* workbook = static_cast<const TzWorkbook*>(widget());
+        QList<QWidget*> children;
+        if (QTabBar* tabs = workbook->TabBar())
+            children.push_back(tabs);
+        for (QMdiSubWindow* window : workbook->subWindowList())
+            children.push_back(window);
+        return children;
+    }
+};
+
+QAccessibleInterface* WorkbookFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TzWorkbook::staticMetaObject.className()))
+        if (auto* workbook = qobject_cast<TzWorkbook*>(object))
+            return new WorkbookAccessible(workbook);
+    return nullptr;
+}
+
+} // namespace
+
+TzWorkbook::TzWorkbook(QWidget* parent) : QMdiArea(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&WorkbookFactory);
+        return true;
+    }();
+    (void)installed;
+    // A tab's window fills the workbook. The area maximises a window it activates only while
+    // the one before was maximised: a window closed from another state (an inserted drive's
+    // page closed with its workspace) left the others showing as bare title bars.
+    connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window && viewMode() == QMdiArea::TabbedView && !window->isMaximized())
+            window->showMaximized();
+    });
+}
+
+QTabBar* TzWorkbook::TabBar() const
+{
+    if (viewMode() != QMdiArea::TabbedView)
+        return nullptr;
+    QTabBar* tabs = findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    return tabs && !tabs->isHidden() ? tabs : nullptr;
+}
