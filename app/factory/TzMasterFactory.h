@@ -58,11 +58,11 @@ public:
     }
 
     bool IsRegistered(int typeId) const;
-    // A class is known when it is made here. The pages an owner makes itself (the Galt
-    // drive's encoder output, 28; a drive's rotary setup) its own pages tell; any other id,
-    // inside the stored range or outside it (a newer program's page, or damage), is no class
-    // of this program.
-    bool Knows(int typeId) override { return IsRegistered(typeId); }
+    // The program numbers its classes (those made here and the pages its objects make
+    // themselves) within the stored range, but for a few pages an owner makes itself (the
+    // Galt drive's encoder output, 28), which the owner's own pages tell: an id outside it
+    // is a newer program's, or damage.
+    bool Knows(int typeId) override { return typeId >= kLowestId && typeId <= kHighestId; }
     // A class of one drive family's block never stands under a class of another's (a
     // page of one family's drive under another family's drive is a damaged link); the
     // legacy and shared classes stand anywhere.

@@ -12,9 +12,9 @@ public:
     // A new object, built but not initialised (the caller calls Init and owns it), or
     // null for an unknown class id. Never throws.
     virtual TzObject* CreateObject(int classId) = 0;
-    // Whether the factory makes objects of the class (the pages an object makes itself its
-    // own pages tell). A stored row of a class it does not know (a newer program's, or a
-    // damaged one) stays out of the tree. Any by default.
+    // Whether the class is one of the program's (made here, or a page an object makes
+    // itself). A stored row of a class it does not know (a newer program's, or a damaged
+    // one) stays out of the tree. Any by default.
     virtual bool Knows(int classId)
     {
         (void)classId;

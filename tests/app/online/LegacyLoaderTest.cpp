@@ -648,10 +648,10 @@ TEST_F(FennLoader, ADriveOfTheSameTypeLoadsEveryValueExactlyItsUnitsFirst)
 }
 
 // The program started with "-FennDrive": a file whose open leaves a row out (a link of its
-// root to no object, or a page of a class the program does not know, outside its range of ids
-// or inside it, in whose place the drive would send its default page) is refused with the
-// open's own message before any frame is written, and start-up says the load failed; the
-// same file sound loads and the program ends with 0.
+// root to no object, or a page of a class the program does not know, in whose place the
+// drive would send its default page) is refused with the open's own message before any frame
+// is written, and start-up says the load failed; the same file sound loads and the program
+// ends with 0.
 TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
 {
     drive.SetValue("0020", "0133");
@@ -683,14 +683,6 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
                                 "a default \"Tuning\" page in its place.";
     std::string unknownLogged = unknown;
     std::replace(unknownLogged.begin(), unknownLogged.end(), '\n', ' ');
-    // The same page under an id inside the program's range that no class has.
-    const std::string gap = FileDrive("gap.tdb", TzDrive::kClassId, 2);
-    platform::Database::Open(gap).ExecScript("UPDATE Objects SET Class = -161 WHERE Class = -170");
-    std::string gapSaid = unknown;
-    gapSaid.replace(gapSaid.find("newer.tdb"), 9, "gap.tdb");
-    gapSaid.replace(gapSaid.find("-31337"), 6, "-161");
-    std::string gapLogged = gapSaid;
-    std::replace(gapLogged.begin(), gapLogged.end(), '\n', ' ');
     const struct {
         const std::string& path;
         std::string printed;
@@ -705,8 +697,6 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
          1},
         {newer, "Preparing to load Fenn parameters...\n" + unknown + "\nAnswered OK.\nParameter load failed.\n",
          unknownLogged + " Answered OK.", 1},
-        {gap, "Preparing to load Fenn parameters...\n" + gapSaid + "\nAnswered OK.\nParameter load failed.\n",
-         gapLogged + " Answered OK.", 1},
         {sound,
          "Preparing to load Fenn parameters...\nBeginning parameter transfer...\n"
          "Parameter load completed successfully...\n",

@@ -704,8 +704,7 @@ Stored FirstDriveAndPage(const std::string& path)
 // the program does not know (a newer program's, say): the open keeps the row out of the tree
 // and in the file, names what it kept once, says that the drive shows a default page in its
 // place, and counts the workspace as changed, so Exit asks to save it. A drive row of such a
-// class, or of one inside the program's range of ids that no class has, is named in the same
-// message, in either edition. Saved, the file holds the default page beside the kept
+// class is named in the same message. Saved, the file holds the default page beside the kept
 // rows; later opens and saves add nothing. A drive row stored below instance 1 is kept out
 // the same way, with nothing in its place and nothing to save.
 TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPlaceOnce)
@@ -724,10 +723,9 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         ASSERT_TRUE(select.Step());
         pageClass = static_cast<int>(select.Int64(0));
     }
-    const auto start = [this](const std::string& path, bool tarsk = false) {
+    const auto start = [this](const std::string& path) {
         m_app = std::make_unique<TzMorvaneApp>();
-        ASSERT_TRUE(m_app->InitInstance(tarsk ? std::vector<std::string>{"Tavrin", "-Tarsk", path}
-                                              : std::vector<std::string>{"Tavrin", path}));
+        ASSERT_TRUE(m_app->InitInstance({"Tavrin", path}));
         ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
         ASSERT_TRUE(m_app->IsDatabaseOpen()) << ::testing::PrintToString(m_messages.Texts());
     };
@@ -759,22 +757,11 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         "INSERT INTO Objects (Class, Instance) VALUES (-31338, 1); "
         "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, u.Object FROM Objects r, Objects u "
         "WHERE r.Class = -181 AND r.Instance = 1 AND u.Class = -31338";
-    // Classes inside the program's range of ids that no class has, where a newer program's
-    // page or drive would be numbered.
-    const std::string gapPage = "UPDATE Objects SET Class = -161 WHERE Object = " + page;
-    const std::string gapDrive =
-        "INSERT INTO Objects (Class, Instance) VALUES (-100, 1); "
-        "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, u.Object FROM Objects r, Objects u "
-        "WHERE r.Class = -181 AND r.Instance = 1 AND u.Class = -100";
-    const std::string gapsKept = "2 damaged rows of plant.tdb were left out; the file keeps them, also when it is "
-                                 "saved. Objects of classes this program does not know: class -161 in " +
-                                 driveName + ", class -100 in plant.tdb.";
     const struct {
         std::string what;
         std::string damage;  // run on the file
         std::string kept;    // how the message ends at every open
         std::string page;    // the page it says stands in the place (the drive's is named first)
-        bool tarsk = false;  // the Tarsk edition opens it, whose VexaT drive makes its rotary page too
     } cases[] = {
         {"instance 0", "UPDATE Objects SET Instance = 0 WHERE Object = " + page, kept, pageName},
         {"instance -1", "UPDATE Objects SET Instance = -1 WHERE Object = " + page, kept, pageName},
@@ -788,8 +775,6 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         {"a nameless page of an unknown class", "UPDATE Objects SET Class = -31337 WHERE Class = -1219",
          kept + " " + driveName + " holds an object of class -31337, a class this program does not know.",
          "ECAT Objects"},
-        {"a page and drives of classes inside the range", gapPage + "; " + gapDrive, gapsKept, pageName},
-        {"the same in the Tarsk edition", gapPage + "; " + gapDrive, gapsKept, pageName, true},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -805,16 +790,14 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
 
         // Opened: one message, the default page in the tree, and the workspace changed.
         m_messages.Clear();
-        start(damaged, c.tarsk);
+        start(damaged);
         ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
         const std::string said = m_messages.Texts().front();
-        const std::string placed =
-            c.tarsk ? "Default pages stand in their places: " + driveName + " \"" + c.page + "\", " + driveName +
-                          " \"Rotary Setup\"."
-                    : driveName + " shows a default \"" + c.page + "\" page in its place.";
-        EXPECT_TRUE(said.ends_with("\n" + c.kept + " " + placed)) << said;
+        EXPECT_TRUE(said.ends_with("\n" + c.kept + " " + driveName + " shows a default \"" + c.page +
+                                   "\" page in its place."))
+            << said;
         EXPECT_TRUE(m_app->IsDatabaseModified());
-        if (c.page == pageName && !c.tarsk) {
+        if (c.page == pageName) {
             TzObject* shown = m_app->GetOffLineRoot()->GetChildren().front()->GetChild(pageClass);
             ASSERT_NE(shown, nullptr);
             EXPECT_GT(shown->GetInstance(), 0);
@@ -830,12 +813,6 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         std::sort(has.begin(), has.end());
         std::vector<std::string> lost;
         std::set_difference(had.begin(), had.end(), has.begin(), has.end(), std::back_inserter(lost));
-        // (The Tarsk edition saves the VexaA drive's objects under the VexaT classes; the kept
-        // rows stay as they were.)
-        if (c.tarsk)
-            std::erase_if(lost, [](const std::string& row) {
-                return row.rfind("Objects|-5", 0) == 0 || row.rfind("Objects|-6", 0) == 0;
-            });
         EXPECT_TRUE(lost.empty()) << ::testing::PrintToString(lost);
 
         // Opened again: the kept rows are said again, the page is the saved one, nothing has
@@ -843,7 +820,7 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
             m_messages.Clear();
-            start(damaged, c.tarsk);
+            start(damaged);
             EXPECT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
             EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + c.kept)) << m_messages.Texts().front();
             EXPECT_FALSE(m_app->IsDatabaseModified());
