@@ -125,7 +125,10 @@ public:
             event.data.data32[2] = argument;
         }
         xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-        xcb_flush(m_connection);
+        // A round trip: the server has handled the message before the tool goes on (a set does
+        // not wait for an answer, and a server that sees the connection close first drops what
+        // it had not read of it).
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
 
 private:
