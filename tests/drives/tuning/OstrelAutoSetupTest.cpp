@@ -74,6 +74,10 @@ struct OstrelWindow : ::testing::Test {
     OstrelWindow()
     {
         on.link.drive.AnswerEveryRead("0");
+        // A choice of a field writes its whole composite, which it reads from the drive first:
+        // the tuningless composite 123 and the resonance composite 231 as a drive holds them.
+        for (const char* composite : {"SET123", "SET231"})
+            on.link.drive.SetValue(composite, "0000");
         for (const char* command : {"TAS00", "TAS01"})
             on.link.drive.AddAcknowledged(command);
     }
