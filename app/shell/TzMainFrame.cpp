@@ -75,6 +75,15 @@ constexpr int kWorkspaceLeastWidth = 160;
 constexpr int kEyeWidth = 100;
 constexpr int kCommandUpdateMs = 250;
 
+// The first of the actions that runs the command, in the order findChildren lists them.
+QAction* FirstOfCommand(const QList<QAction*>& actions, unsigned command)
+{
+    for (QAction* action : actions)
+        if (action->data().isValid() && action->data().toUInt() == command)
+            return action;
+    return nullptr;
+}
+
 QString Id(unsigned id)
 {
     return QString::number(id);
@@ -214,13 +223,15 @@ void TzMainFrame::BuildMenus()
     UpdateRecentFiles();
 }
 
-void TzMainFrame::UpdateRecentFiles()
+void TzMainFrame::UpdateRecentFiles(const QList<QAction*>* actions)
 {
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     const std::vector<std::string> none;
     const std::vector<std::string>& files = app ? app->GetRecentFiles() : none;
+    const QList<QAction*> own = actions ? QList<QAction*>() : findChildren<QAction*>();
+    const QList<QAction*>& listed = actions ? *actions : own;
     for (unsigned i = 0; i < static_cast<unsigned>(TzMorvaneApp::kRecentFileCount); ++i) {
-        QAction* action = CommandAction(TzMorvaneApp::kFirstRecentFile + i);
+        QAction* action = FirstOfCommand(listed, TzMorvaneApp::kFirstRecentFile + i);
         if (!action)
             continue;
         // Without a list the first entry stands for it, greyed out.
@@ -301,10 +312,7 @@ QToolBar* TzMainFrame::ToolBar(unsigned id) const
 
 QAction* TzMainFrame::CommandAction(unsigned command) const
 {
-    for (QAction* action : findChildren<QAction*>())
-        if (action->data().isValid() && action->data().toUInt() == command)
-            return action;
-    return nullptr;
+    return FirstOfCommand(findChildren<QAction*>(), command);
 }
 
 int TzMainFrame::WorkspaceMostWidth() const
@@ -450,7 +458,10 @@ void TzMainFrame::UpdateCommandStates()
     auto* child = dynamic_cast<TzCommandTarget*>(m_mdiArea->currentSubWindow());
     TzWorkspaceView* tree = CommandTree();
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
-    for (QAction* action : findChildren<QAction*>()) {
+    // One look-up of the window's actions a round: the window holds every page's rows, and the
+    // round runs four times a second.
+    const QList<QAction*> actions = findChildren<QAction*>();
+    for (QAction* action : actions) {
         if (!action->data().isValid())
             continue;
         const unsigned command = action->data().toUInt();
@@ -494,7 +505,7 @@ void TzMainFrame::UpdateCommandStates()
         if (action->isCheckable())
             action->setChecked(ui.checked);
     }
-    UpdateRecentFiles();
+    UpdateRecentFiles(&actions);
 }
 
 bool TzMainFrame::OnCommand(unsigned command)

@@ -108,7 +108,9 @@ private:
     // menus, the toolbars and the accelerators share.
     QAction* ActionFor(const TzAppCommands::Command& row, unsigned command);
     // The recent-file entries of the File menu follow the application's list.
-    void UpdateRecentFiles();
+    // The recent-file entries; `actions`, where given, are the window's actions as
+    // findChildren lists them (an update that has them already need not look them up again).
+    void UpdateRecentFiles(const QList<QAction*>* actions = nullptr);
     // The open document windows at the end of the Window menu.
     void FillWindowList(QMenu* menu);
     void BuildStatusBar();
