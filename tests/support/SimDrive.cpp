@@ -681,6 +681,15 @@ void SetVexaNetworkValues(SimAsciiDrive& drive, const char* modelCode, const cha
         drive.SetValue(command, value);
 }
 
+void SetModelValues(SimAsciiDrive& drive, const char* code, const char* version, const char* unknownReads)
+{
+    drive.SetValue("SET702", code);
+    if (version)
+        drive.SetValue("VER", version);
+    if (unknownReads)
+        drive.AnswerEveryRead(unknownReads);
+}
+
 void SetVexaNVValues(SimAsciiDrive& drive)
 {
     SetVexaNetworkValues(drive, "307", "1.00");

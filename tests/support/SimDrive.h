@@ -236,6 +236,9 @@ void SetVexaNetworkValues(SimAsciiDrive& drive, const char* modelCode, const cha
 // A VexaNV drive (model code 307, firmware 1.00) of those values; its converter composite
 // is "0530".
 void SetVexaNVValues(SimAsciiDrive& drive);
+// The drive's model code (702) and, where given, its firmware version and the answer of
+// every read it holds no value for.
+void SetModelValues(SimAsciiDrive& drive, const char* code, const char* version, const char* unknownReads);
 // The motor page's parameters of a Vexa drive with a rotary motor, where not set yet.
 void SetMotorValues(SimAsciiDrive& drive);
 

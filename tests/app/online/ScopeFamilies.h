@@ -50,24 +50,16 @@ inline void PrintTo(const Family& family, std::ostream* out)
     *out << family.name;
 }
 
-inline void Model(SimAsciiDrive& drive, const char* code, const char* version, const char* unknownReads)
-{
-    drive.SetValue("SET702", code);
-    if (version)
-        drive.SetValue("VER", version);
-    if (unknownReads)
-        drive.AnswerEveryRead(unknownReads);
-}
 
 inline const Family kFamilies[] = {
     {"VexaA", [](SimAsciiDrive&) {}, true, true},
-    {"VexaAB", [](SimAsciiDrive& d) { Model(d, "1301", nullptr, "0000"); }, true, true},
-    {"VexaAD", [](SimAsciiDrive& d) { Model(d, "510", nullptr, nullptr); }, true, true},
-    {"VexaT", [](SimAsciiDrive& d) { Model(d, "312", nullptr, nullptr); }, true, true},
-    {"VexaNB", [](SimAsciiDrive& d) { Model(d, "1305", "2.10", "0000"); }, true, true},
+    {"VexaAB", [](SimAsciiDrive& d) { SetModelValues(d, "1301", nullptr, "0000"); }, true, true},
+    {"VexaAD", [](SimAsciiDrive& d) { SetModelValues(d, "510", nullptr, nullptr); }, true, true},
+    {"VexaT", [](SimAsciiDrive& d) { SetModelValues(d, "312", nullptr, nullptr); }, true, true},
+    {"VexaNB", [](SimAsciiDrive& d) { SetModelValues(d, "1305", "2.10", "0000"); }, true, true},
     {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, true, true},
-    {"VexaND", [](SimAsciiDrive& d) { Model(d, "515", "0.90", "0000"); }, true, true, 4, {"-HBR"}},
-    {"VexaN", [](SimAsciiDrive& d) { Model(d, "305", "2.05", "0"); }, true, true},
+    {"VexaND", [](SimAsciiDrive& d) { SetModelValues(d, "515", "0.90", "0000"); }, true, true, 4, {"-HBR"}},
+    {"VexaN", [](SimAsciiDrive& d) { SetModelValues(d, "305", "2.05", "0"); }, true, true},
     {"Travex", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "306", "1.20"); }, true, true},
     {"Ostrel", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "600", "1.18"); }, false, true},
     {"Quen", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "400", "1.18"); }, false, true},

@@ -47,24 +47,16 @@ struct Family {
     std::vector<std::string> edition = {};      // the words the program is started with after its name
 };
 
-void Model(SimAsciiDrive& drive, const char* code, const char* version, const char* unknownReads)
-{
-    drive.SetValue("SET702", code);
-    if (version)
-        drive.SetValue("VER", version);
-    if (unknownReads)
-        drive.AnswerEveryRead(unknownReads);
-}
 
 const Family kFamilies[] = {
     {"VexaA", [](SimAsciiDrive&) {}, 42564, 3},
-    {"VexaAB", [](SimAsciiDrive& d) { Model(d, "1301", nullptr, "0000"); }, 42815, 3},
-    {"VexaAD", [](SimAsciiDrive& d) { Model(d, "510", nullptr, nullptr); }, 61544, 5},
-    {"VexaT", [](SimAsciiDrive& d) { Model(d, "312", nullptr, nullptr); }, 42714, 3},
-    {"VexaNB", [](SimAsciiDrive& d) { Model(d, "1305", "2.10", "0000"); }, 42850, 3},
+    {"VexaAB", [](SimAsciiDrive& d) { SetModelValues(d, "1301", nullptr, "0000"); }, 42815, 3},
+    {"VexaAD", [](SimAsciiDrive& d) { SetModelValues(d, "510", nullptr, nullptr); }, 61544, 5},
+    {"VexaT", [](SimAsciiDrive& d) { SetModelValues(d, "312", nullptr, nullptr); }, 42714, 3},
+    {"VexaNB", [](SimAsciiDrive& d) { SetModelValues(d, "1305", "2.10", "0000"); }, 42850, 3},
     {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, 6000, 3},
-    {"VexaND", [](SimAsciiDrive& d) { Model(d, "515", "0.90", "0000"); }, 61609, 3, false, {"-HBR"}},
-    {"VexaN", [](SimAsciiDrive& d) { Model(d, "305", "2.05", "0"); }, 42573, 3},
+    {"VexaND", [](SimAsciiDrive& d) { SetModelValues(d, "515", "0.90", "0000"); }, 61609, 3, false, {"-HBR"}},
+    {"VexaN", [](SimAsciiDrive& d) { SetModelValues(d, "305", "2.05", "0"); }, 42573, 3},
     {"Ostrel", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "600", "1.18"); }, 61744, 5, true},
     {"Quen", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "400", "1.18"); }, 46045, 5, true},
 };

@@ -47,24 +47,16 @@ struct Family {
 constexpr const char* kUnitsRead = "SET960";
 constexpr const char* kFactorReads[] = {"SET952", "SET954", "SET956"};
 
-void Model(SimAsciiDrive& drive, const char* code, const char* version, const char* unknownReads)
-{
-    drive.SetValue("SET702", code);
-    if (version)
-        drive.SetValue("VER", version);
-    if (unknownReads)
-        drive.AnswerEveryRead(unknownReads);
-}
 
 const Family kFamilies[] = {
     {"VexaA", [](SimAsciiDrive& d) { d.AnswerEveryRead("0000"); }},
-    {"VexaAB", [](SimAsciiDrive& d) { Model(d, "1301", nullptr, "0000"); }},
-    {"VexaAD", [](SimAsciiDrive& d) { Model(d, "510", nullptr, "0000"); }},
-    {"VexaT", [](SimAsciiDrive& d) { Model(d, "312", nullptr, "0000"); }},
-    {"VexaNB", [](SimAsciiDrive& d) { Model(d, "1305", "2.10", "0000"); }},
+    {"VexaAB", [](SimAsciiDrive& d) { SetModelValues(d, "1301", nullptr, "0000"); }},
+    {"VexaAD", [](SimAsciiDrive& d) { SetModelValues(d, "510", nullptr, "0000"); }},
+    {"VexaT", [](SimAsciiDrive& d) { SetModelValues(d, "312", nullptr, "0000"); }},
+    {"VexaNB", [](SimAsciiDrive& d) { SetModelValues(d, "1305", "2.10", "0000"); }},
     {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }},
-    {"VexaND", [](SimAsciiDrive& d) { Model(d, "515", "0.90", "0000"); }, {"-HBR"}},
-    {"VexaN", [](SimAsciiDrive& d) { Model(d, "305", "2.05", "0000"); }},
+    {"VexaND", [](SimAsciiDrive& d) { SetModelValues(d, "515", "0.90", "0000"); }, {"-HBR"}},
+    {"VexaN", [](SimAsciiDrive& d) { SetModelValues(d, "305", "2.05", "0000"); }},
     {"Travex", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "306", "1.20"); }},
     {"Ostrel", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "600", "1.18"), d.AnswerEveryRead("0000"); }},
 };
