@@ -3,9 +3,11 @@
 
 extern "C" {
 
+// Ten frames of each allocation and release are kept for a report (the default is thirty):
+// recording thirty at every allocation took about a twentieth of the suites' time.
 const char* __asan_default_options()
 {
-    return "detect_leaks=1:abort_on_error=0";
+    return "detect_leaks=1:abort_on_error=0:malloc_context_size=10";
 }
 
 const char* __ubsan_default_options()
