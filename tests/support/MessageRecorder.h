@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,7 +47,9 @@ public:
     // From now on every box fails the test; after `endless` boxes the process ends.
     void FailOnBox(std::size_t endless = 20)
     {
-        m_presenter->failing = true;
+        // The failure is GoogleTest's, made here: a program that records boxes without a test
+        // (a fuzz target) links no GoogleTest.
+        m_presenter->fail = [](const std::string& text) { ADD_FAILURE() << "a message box showed: " << text; };
         m_presenter->endless = endless;
         m_presenter->failed = 0;
     }
@@ -56,8 +59,8 @@ private:
         int Present(const std::string& text, unsigned type, unsigned) override
         {
             boxes.push_back({text, type});
-            if (failing) {
-                ADD_FAILURE() << "a message box showed: " << text;
+            if (fail) {
+                fail(text);
                 if (++failed >= endless) {
                     std::fprintf(stderr, "%zu message boxes, the last \"%s\": the program would not go on\n",
                                  failed, text.c_str());
@@ -75,7 +78,7 @@ private:
         std::vector<Box> boxes;
         std::deque<int> answers;
         std::map<std::string, int> always;
-        bool failing = false;
+        std::function<void(const std::string&)> fail;
         std::size_t endless = 0;
         std::size_t failed = 0;
     };
