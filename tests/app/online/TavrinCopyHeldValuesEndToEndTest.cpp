@@ -102,8 +102,7 @@ protected:
 
     bool Choose(QTreeWidgetItem* item, unsigned command)
     {
-        return ChooseInContextMenu(*m_app->GetWorkspaceView(), item,
-                                   [&](const QAction& action) { return action.data().toUInt() == command; });
+        return ChooseInContextMenu(*m_app->GetWorkspaceView(), item, command);
     }
     // The drives hold their values again; the logs are clear.
     void Hold(const std::vector<Value>& values)

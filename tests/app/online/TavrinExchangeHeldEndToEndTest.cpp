@@ -233,8 +233,7 @@ protected:
 
     bool Choose(QTreeWidgetItem* item, unsigned command)
     {
-        return ChooseInContextMenu(*m_app->GetWorkspaceView(), item,
-                                   [&](const QAction& action) { return action.data().toUInt() == command; });
+        return ChooseInContextMenu(*m_app->GetWorkspaceView(), item, command);
     }
     TwoDrivesOnLine m_drives;
     std::string m_path;

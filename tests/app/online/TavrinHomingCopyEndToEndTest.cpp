@@ -125,8 +125,7 @@ protected:
     // The command of the item's context menu, chosen.
     bool Choose(QTreeWidgetItem* item, unsigned command)
     {
-        return ChooseInContextMenu(*m_app->GetWorkspaceView(), item,
-                                   [&](const QAction& action) { return action.data().toUInt() == command; });
+        return ChooseInContextMenu(*m_app->GetWorkspaceView(), item, command);
     }
     // The one drive of the open file, in the tree.
     QTreeWidgetItem* FileDriveItem()

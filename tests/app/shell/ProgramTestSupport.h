@@ -86,6 +86,12 @@ inline bool ChooseInContextMenu(TzWorkspaceView& tree, QTreeWidgetItem* item,
     return false;
 }
 
+// The entry of that command.
+inline bool ChooseInContextMenu(TzWorkspaceView& tree, QTreeWidgetItem* item, unsigned command)
+{
+    return ChooseInContextMenu(tree, item, [command](const QAction& action) { return action.data().toUInt() == command; });
+}
+
 // Drags the item over the target in the tree with or without Ctrl, as the mouse does;
 // drops it there unless told not to. The cursor the drag showed over the target.
 inline int DragInTree(TzWorkspaceView& tree, QTreeWidgetItem* item, QTreeWidgetItem* target, bool ctrl,
