@@ -1,10 +1,12 @@
 #include "drives/motion/EcatHoming.h"
 
+#include "drives/models/CompositeCopy.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 
@@ -330,12 +332,16 @@ void EcatHoming::Copy(TzObject* source, bool)
         return;
     case EcatCopy::KeepOffset:
     case EcatCopy::KeepOffsetReread: {
+        const TzCopyScope copy;
         if (m_variant.copy == EcatCopy::KeepOffsetReread)
             other->Attr("ECAT Abs Orgin Offset").Refresh(false);
-        // The offset this drive keeps, as it holds it (its page may never have been read).
+        // The offset this drive keeps, as it holds it (its page may never have been read); the
+        // other properties go over without it, so that the drive is never given another origin
+        // on the way (a clipboard's page holds its own, the program's).
         TzAttribute& offset = Attr("ECAT Abs Orgin Offset");
         const std::string kept = TzReadForCopy(offset).GetInternalAsString();
-        TzObject::Copy(source, false);
+        const TzAttribute* const left[] = {&offset};
+        composite_copy::CopyPropertiesExcept(*this, *source, left);
         if (offset.IsWritable())
             offset.SetInternalAsString(kept);
         offset.Refresh(false);

@@ -273,7 +273,11 @@ void TzSetupObject::Copy(TzObject* source, bool)
         }
         ApplyFirmwareGate();
         from->ApplyFirmwareGate();
-        composite_copy::CopyPropertiesExcept(*this, *from, kept && held ? kept : nullptr);
+        // The mark the copy clears goes to the drive once, cleared: never as the source held it.
+        auto* cleared = m_record.clearedAfterCopy ? dynamic_cast<TzIndexSelection*>(Find(m_record.clearedAfterCopy))
+                                                  : nullptr;
+        const TzAttribute* const left[] = {kept && held ? kept : nullptr, cleared};
+        composite_copy::CopyPropertiesExcept(*this, *from, left);
         if (kept && held)
             kept->SetAsString(composite_copy::ZeroUnwritten(
                 held->GetInternalAsString(), m_record.copyResetComposite ? members : std::vector<TzAttribute*>{}));
@@ -285,9 +289,8 @@ void TzSetupObject::Copy(TzObject* source, bool)
                 member->SetAsString(taken[i]);
             member->Refresh(false);
         }
-        if (m_record.clearedAfterCopy)
-            if (auto* cleared = dynamic_cast<TzIndexSelection*>(Find(m_record.clearedAfterCopy)))
-                cleared->SetValue(0);
+        if (cleared)
+            cleared->SetValue(0);
         return;
     }
     if (!m_record.compositeFrom || source->GetClass() != m_record.compositeFrom)

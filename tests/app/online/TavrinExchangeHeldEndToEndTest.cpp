@@ -6,7 +6,10 @@
 // older meaning that firmware does not read, shares. Through the tree's context menus: the
 // first drive's "Export" writes a ".uxf" that holds each value as the drive answered it; the
 // file imported into a new workspace, its drive copied and pasted onto the second drive,
-// writes each value once, as the first drive held it, and nothing to the first drive.
+// writes each value once, as the first drive held it, and nothing to the first drive; but
+// for the two values a page's own copy rule gives the target: the linear set-up page's
+// "Writing BiSS Commutation Angle to Flash" (611) goes over as "Not Finish", once, and the
+// homing page's "ECAT Abs Orgin Offset" (514) stays as the second drive holds it.
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -57,10 +60,11 @@ struct Family {
     const char* scanWord;
     std::function<void(SimAsciiDrive&)> answers;
     std::vector<std::string> edition = {};
-    // Parameters the paste writes by a page's own rule, not as the file holds them: the
-    // linear page's BiSS flash command (611) and, where a page of the drive holds it too, its
-    // overspeed level (514). Not checked here.
-    std::vector<std::string> ownWrites = {};
+    // The linear set-up page's copy sets "Writing BiSS Commutation Angle to Flash" to "Not
+    // Finish" (the angle is flashed on each drive by its own search).
+    bool clearsFlashMark = false;
+    // The homing page's copy keeps the target's "ECAT Abs Orgin Offset".
+    bool keepsOriginOffset = false;
 };
 
 void PrintTo(const Family& family, std::ostream* out)
@@ -79,15 +83,14 @@ const Family kFamilies[] = {
     {"VexaAB", "VexaAB", [](SimAsciiDrive& d) { AnalogModel(d, "1301"); }},
     {"VexaAD", "VexaAD", [](SimAsciiDrive& d) { AnalogModel(d, "510"); }},
     {"VexaT", "VexaT", [](SimAsciiDrive& d) { AnalogModel(d, "312"); }},
-    {"VexaN", "VexaN", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.05"); }, {}, {"SET611"}},
-    {"VexaNB", "VexaNB", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "1305", "2.10"); }, {}, {"SET611"}},
-    {"VexaNV", "VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, {}, {"SET611"}},
-    {"VexaND", "VexaND", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "515", "0.90"); }, {"-HBR"},
-     {"SET611", "SET514"}},
+    {"VexaN", "VexaN", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.05"); }, {}, true},
+    {"VexaNB", "VexaNB", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "1305", "2.10"); }, {}, true},
+    {"VexaNV", "VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, {}, true},
+    {"VexaND", "VexaND", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "515", "0.90"); }, {"-HBR"}, true, true},
     {"Ostrel", "Ostrel", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "600", "1.18"), d.AnswerEveryRead("0"); },
-     {}, {"SET611", "SET514"}},
+     {}, true, true},
     {"Quen", "Quen", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "400", "1.18"), d.AnswerEveryRead("0"); }, {},
-     {"SET611", "SET514"}},
+     true, true},
     {"Travex", "Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"), d.AnswerEveryRead("0"); }},
     {"Brenn", "Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.39.5"); }},
     {"Pramo", "Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); }},
@@ -281,6 +284,19 @@ TEST_P(TavrinExchangeHeld, ExportedImportedAndPastedEveryValueGoesOverOnceAsTheD
         ASSERT_TRUE(held.contains("SET123"));
         EXPECT_FALSE(choices.at("SET123"));
     }
+    // What the page's own rule writes in place of the file's value; the second drive holds an
+    // offset of its own, neither the first drive's nor the program's.
+    std::map<std::string, Texts> byRule;
+    const std::string targetOffset = "4242";
+    if (family.clearsFlashMark) {
+        ASSERT_TRUE(held.contains("SET611"));
+        byRule["SET611"] = {"CHP6110"};
+    }
+    if (family.keepsOriginOffset) {
+        ASSERT_TRUE(held.contains("SET514"));
+        m_drives.second->SetValue("SET514", targetOffset);
+        byRule["SET514"] = {"CHP514" + targetOffset};
+    }
     drives = TwoDrivesOnLine::FoundAgain(*m_app);
     ASSERT_EQ(drives.size(), 2u);
     QTreeWidgetItem* sourceItem = OnLineItemOf(*m_app, drives[0]);
@@ -310,15 +326,22 @@ TEST_P(TavrinExchangeHeld, ExportedImportedAndPastedEveryValueGoesOverOnceAsTheD
     EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive-3?");
     int written = 0;
     for (const auto& [read, value] : held) {
-        if (value.writeHead.empty() || std::ranges::find(family.ownWrites, read) != family.ownWrites.end())
+        if (value.writeHead.empty())
             continue;
         const Texts frames = CommandsTo(m_sim, 3, value.writeHead);
+        if (const auto rule = byRule.find(read); rule != byRule.end()) {
+            EXPECT_EQ(frames, rule->second) << read;
+            continue;
+        }
         if (frames.empty())
             continue;  // a value the drive's copy does not write (a read-only or derived setting)
         ++written;
         EXPECT_EQ(frames, Texts{value.writeHead + value.value}) << read;
     }
     EXPECT_GT(written, 20);
+    if (family.keepsOriginOffset) {
+        EXPECT_EQ(m_drives.second->Value("SET514"), targetOffset);
+    }
     if (std::string(family.name) == "Brenn") {
         EXPECT_EQ(CommandsTo(m_sim, 3, "CHP123"), Texts{"CHP123" + held.at("SET123").value});
     }

@@ -1,6 +1,7 @@
 // The EtherCAT homing pages on a simulated drive: what an old VexaN firmware supports, the
 // Ostrel home current read and written as ordinary parameters, and the node's save; what
-// the Quen and Travex pages read, the homing method's range, the Quen node's save.
+// the Quen and Travex pages read, the homing method's range, the Quen node's save; a copy
+// onto an axis, which gives its absolute origin offset no other value.
 
 #include "comm/OstrelComm.h"
 #include "comm/QuenComm.h"
@@ -23,6 +24,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "tests/drives/models/NetworkOnLine.h"
+#include "tests/support/SimDriveLink.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +208,38 @@ TEST(EcatHomingOnLine, AQuenCopyReadsOnlyASourceOfItsOwnClass)
     on.link.Clear();
     source.Copy(&other, false);
     EXPECT_EQ(on.link.Commands(), Texts{});
+}
+
+// A copy onto an axis on line gives its absolute origin offset no other value on the way: the
+// other parameters go over, and the offset is written back as the drive holds it, once.
+template <class On, class DriveT>
+void ExpectTheOriginOffsetKept(On& on)
+{
+    on.link.drive.AnswerEveryRead("0");
+    on.link.drive.SetValue("SET514", "4321");
+    std::unique_ptr<DriveT> made(on.factory.template Make<DriveT>());
+    EcatHoming& source = HomingOf(*made);
+    ASSERT_TRUE(source.Attr("ECAT Abs Orgin Offset").SetInternalAsString("77"));
+    ASSERT_TRUE(source.Attr("ECAT Homing TimeOut").SetInternalAsString("9"));
+    on.link.Clear();
+    HomingOf(*on.drive).Copy(&source, false);
+    EXPECT_EQ(CommandsTo(on.link.sim, 1, "CHP514"), Texts{"CHP5144321"});
+    EXPECT_EQ(on.link.drive.Value("SET514"), "4321");
+    EXPECT_EQ(on.link.drive.Value("SET516"), "9");
+}
+
+TEST(EcatHomingOnLine, ACopyOntoAnAxisSendsNoOtherOriginOffset)
+{
+    {
+        SCOPED_TRACE("Quen");
+        NetworkOnLine<QuenDrive, QuenStorage, QuenDevice> on{QuenComm::Instance(), "400", 260};
+        ExpectTheOriginOffsetKept<decltype(on), QuenDrive>(on);
+    }
+    {
+        SCOPED_TRACE("Ostrel");
+        NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice> on{OstrelComm::Instance(), "600", 256};
+        ExpectTheOriginOffsetKept<decltype(on), OstrelDrive>(on);
+    }
 }
 
 }  // namespace

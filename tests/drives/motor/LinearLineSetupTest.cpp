@@ -1,8 +1,9 @@
 // The linear and rotary set-up objects of the Quen and Ostrel axes (the set-up object
 // engine with their records) and the Quen axis's set-up pages: the composites a new object
 // writes, the writes that ask for the reset question, the ranges in drive units, the copies
-// by source class, and the page commands (checksum, BiSS searches, direction set-up, the
-// refused converter initialisation, the rotary pages' protection row).
+// by source class (onto a drive, the flash mark sent once, cleared), and the page commands
+// (checksum, BiSS searches, direction set-up, the refused converter initialisation, the
+// rotary pages' protection row).
 
 #include "comm/QuenComm.h"
 #include "drives/models/OstrelDevice.h"
@@ -309,6 +310,21 @@ TEST_F(LinearLineSetup, ACopyTakesTheSourcesFreshFieldsAndClearsTheFlashFlag)
     EXPECT_EQ(Text(rotary, "Angle Search Current Command Slope"), "Slope Level 0(Gentle)");
     EXPECT_EQ(Text(rotary, "Converter EEPROM"), "1641");
     EXPECT_EQ(Text(rotary, "U-V-W Phase Sequence of Rotor Direction"), "CCW");
+}
+
+// A copy onto an axis on line sends the flash mark once, cleared: the drive is never told,
+// even for a moment, that an angle it did not store is in its flash.
+TEST_F(LinearLineSetup, ACopyOntoAnAxisSendsTheFlashMarkOnceCleared)
+{
+    QuenAxis target;
+    VexaAFactoryScope scope;
+    auto source = NewDrive<QuenDrive>(scope);
+    TzSetupObject& from = LinearOf(*source);
+    ASSERT_TRUE(from.Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish"));
+    ASSERT_TRUE(from.Attr("Angle Search Current Command Ratio").SetAsString("90"));
+    target.Linear().Copy(&from, false);
+    EXPECT_EQ(target.Sent("CHP611"), std::vector<std::string>{"CHP6110"});
+    EXPECT_EQ(target.Sent("CHP523"), std::vector<std::string>{"CHP52390"});
 }
 
 TEST_F(LinearLineSetup, FromOtherClassesOnlyAVexaADrivesCompositeIsTaken)
