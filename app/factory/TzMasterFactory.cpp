@@ -377,6 +377,38 @@ constexpr KindRow kFamilyBlocks[] = {
 };
 // clang-format on
 
+// The pages a drive of a family makes itself, in the same columns: the factory makes none of
+// them, but they are the program's classes, stored with their owner.
+// clang-format off
+constexpr KindRow kOwnerMadeBlocks[] = {
+    //                         VexaA  VexaAB VexaAD VexaT  VexaN  VexaNB VexaNV VexaND Ostrel Quen   Travex Solt  Brenn Pramo
+    {"ControlPanel",          {-583,  -883,  -1283, -683,  -543,  -843,  -1484, -1243, -1184, -984,  -781,  0,    0,    0}},
+    {"VelocityControlPanel",  {-582,  -882,  -1282, -682,  -542,  -842,  -1483, -1242, -1183, -983,  -780,  0,    0,    0}},
+    {"IndexingControlPanel",  {-581,  -881,  -1281, -681,  0,     0,     0,     0,     0,     0,     0,     0,    0,    0}},
+    {"IndexingTeachingPanel", {-580,  -880,  -1280, -680,  0,     0,     0,     0,     0,     0,     0,     0,    0,    0}},
+    {"GroupMode",             {-579,  -879,  -1279, -679,  -541,  -841,  -1482, -1241, -1182, -982,  -779,  0,    0,    0}},
+    {"Group",                 {-578,  -878,  -1278, -678,  -540,  -840,  -1481, -1240, -1181, -981,  -778,  0,    0,    0}},
+    {"Group",                 {-577,  -877,  -1277, -677,  -539,  -839,  -1480, -1239, -1180, -980,  -777,  0,    0,    0}},
+    {"Group",                 {-576,  -876,  -1276, -676,  -538,  -838,  -1479, -1238, -1179, -979,  -776,  0,    0,    0}},
+    {"Group",                 {-575,  -875,  -1275, -675,  -537,  -837,  -1478, -1237, -1178, -978,  -775,  0,    0,    0}},
+    {"Group",                 {-574,  -874,  -1274, -674,  -536,  -836,  -1477, -1236, -1177, -977,  -774,  0,    0,    0}},
+    {"Group",                 {-573,  -873,  -1273, -673,  -535,  -835,  -1476, -1235, -1176, -976,  -773,  0,    0,    0}},
+    {"PDOMapMode",            {0,     0,     0,     0,     -519,  -819,  -1464, -1219, -1163, -963,  0,     0,    0,    0}},
+    {"PDOMap6ex",             {0,     0,     0,     0,     0,     0,     0,     0,     -1155, -955,  0,     0,    0,    0}},
+    {"PDOMap7",               {0,     0,     0,     0,     0,     0,     0,     0,     -1154, -954,  0,     0,    0,    0}},
+    {"PDOMapF",               {0,     0,     0,     0,     0,     0,     0,     0,     -1151, -951,  0,     0,    0,    0}},
+    {"OperationMode",         {0,     0,     0,     0,     -507,  -807,  -1452, -1207, -1149, -949,  0,     0,    0,    0}},
+    {"Operation",             {0,     0,     0,     0,     -506,  -806,  -1451, -1206, -1148, -948,  0,     0,    0,    0}},
+    {"Operation",             {0,     0,     0,     0,     -505,  -805,  -1450, -1205, -1147, -947,  0,     0,    0,    0}},
+    {"Operation",             {0,     0,     0,     0,     -504,  -804,  -1449, -1204, -1146, -946,  0,     0,    0,    0}},
+    {"Operation",             {0,     0,     0,     0,     -503,  -803,  -1448, -1203, -1145, -945,  0,     0,    0,    0}},
+    {"Operation",             {0,     0,     0,     0,     -502,  -802,  -1447, -1202, -1144, -944,  0,     0,    0,    0}},
+    {"Rotary",                {0,     0,     0,     0,     0,     0,     0,     0,     -1164, -964,  0,     0,    0,    0}},
+    {"Index",                 {0,     0,     0,     0,     0,     0,     0,     0,     0,     -995,  -792,  0,    0,    0}},
+    {"AnalogOut",             {0,     0,     0,     0,     0,     0,     0,     -1246, -1187, -987,  0,     0,    0,    0}},
+};
+// clang-format on
+
 // The legacy and shared classes.
 const TzMasterFactory::TypeId kLegacyIds[] = {
     {-199, "TzProject", false},        {-198, "TzFile", true},           {-197, "TzFile", true},
@@ -398,14 +430,33 @@ const TzMasterFactory::TypeId kLegacyIds[] = {
     {18, "TzCamGalt", false},          {24, "TzVariable", false},        {27, "TzCamTable", false},
 };
 
+// The legacy and shared pages an owner makes itself: the Galt drive's folders, frames,
+// regulators and pins, the Fenn drive's DeviceNet page, and the index table every network
+// drive keeps at class 0.
+const TzMasterFactory::TypeId kOwnerMadeLegacyIds[] = {
+    {-194, "TzFolder", false, true},          {-161, "TzMonitor", false, true},
+    {-158, "TzProgramsFolder", false, true},  {-156, "TzDeviceNetFenn", false, true},
+    {-154, "TzFaultsGalt", false, true},      {-153, "TzServiceInfoGalt", false, true},
+    {0, "VexaNIndex", false, true},           {11, "TzIRegGalt", false, true},
+    {12, "GaltDrive", false, true},           {19, "TzRatchet", false, true},
+    {22, "GaltAnaIn", false, true},           {23, "GaltAnaOut", false, true},
+    {25, "TzSequencerFrame", false, true},    {26, "TzScopeChannelGalt", false, true},
+};
+
 std::vector<TzMasterFactory::TypeId> BuildTable()
 {
     std::vector<TzMasterFactory::TypeId> table;
-    for (const KindRow& row : kFamilyBlocks)
-        for (std::size_t family = 0; family < kFamilyCount; ++family)
-            if (row.ids[family] != 0)
-                table.push_back({row.ids[family], std::string(kFamilies[family]) + row.kind, false});
+    const auto addBlocks = [&table](const auto& blocks, bool ownerMade) {
+        for (const KindRow& row : blocks)
+            for (std::size_t family = 0; family < kFamilyCount; ++family)
+                if (row.ids[family] != 0)
+                    table.push_back({row.ids[family], std::string(kFamilies[family]) + row.kind, false, ownerMade});
+    };
+    addBlocks(kFamilyBlocks, false);
     for (const TzMasterFactory::TypeId& legacy : kLegacyIds)
+        table.push_back(legacy);
+    addBlocks(kOwnerMadeBlocks, true);
+    for (const TzMasterFactory::TypeId& legacy : kOwnerMadeLegacyIds)
         table.push_back(legacy);
     return table;
 }
@@ -836,14 +887,23 @@ bool TzMasterFactory::MayHold(int parentClass, int childClass)
 
 void TzMasterFactory::Register(int typeId, Creator creator)
 {
-    if (!FindTypeId(typeId))
+    const TypeId* row = FindTypeId(typeId);
+    if (!row)
         throw std::logic_error("type id " + std::to_string(typeId) + " is not in the factory's table");
+    if (row->ownerMade)
+        throw std::logic_error("type id " + std::to_string(typeId) + " is made by its owner");
     m_creators[Slot(typeId)] = creator;
 }
 
 bool TzMasterFactory::IsRegistered(int typeId) const
 {
     return FindTypeId(typeId) && m_creators[Slot(typeId)] != nullptr;
+}
+
+bool TzMasterFactory::Knows(int typeId)
+{
+    const TypeId* row = FindTypeId(typeId);
+    return row && (row->ownerMade || m_creators[Slot(typeId)] != nullptr);
 }
 
 TzObject* TzMasterFactory::CreateObject(int typeId)

@@ -6,7 +6,9 @@
 // The table of all ids is data (TypeIds); a class takes part once it is registered for its
 // id, which each family does with one line in RegisterBuiltClasses (TzMasterFactory.cpp).
 // An id of the table whose class is not registered yet, and any id outside the table,
-// creates nothing.
+// creates nothing. The table also holds the ids of the pages an owner makes itself (a
+// drive's group and mode folders, its control panels), flagged so: they are the program's
+// classes, but never made here.
 
 #include "framework/model/TzFactory.h"
 
@@ -32,6 +34,9 @@ public:
         // The class serves several ids or its constructor sets another number: the new
         // object's class id is set to the id it was created for.
         bool stamp;
+        // Objects of the class are made by their owner only (a stored row of it is read by
+        // that owner); no class is registered for the id.
+        bool ownerMade = false;
     };
 
     // Registers every class that is built.
@@ -42,8 +47,8 @@ public:
     // or null. Never throws for an unknown id.
     TzObject* CreateObject(int typeId) override;
 
-    // Makes the class of the id available; the id must be one of the table's (a
-    // std::logic_error otherwise, so a typing slip cannot go unnoticed).
+    // Makes the class of the id available; the id must be one of the table's that an owner
+    // does not make (a std::logic_error otherwise, so a typing slip cannot go unnoticed).
     void Register(int typeId, Creator creator);
     template <typename T>
     void Register(int typeId)
@@ -58,11 +63,12 @@ public:
     }
 
     bool IsRegistered(int typeId) const;
-    // The program numbers its classes (those made here and the pages its objects make
-    // themselves) within the stored range, but for a few pages an owner makes itself (the
-    // Galt drive's encoder output, 28), which the owner's own pages tell: an id outside it
-    // is a newer program's, or damage.
-    bool Knows(int typeId) override { return typeId >= kLowestId && typeId <= kHighestId; }
+    // A class is known when it is made here or is one of the pages an owner makes itself
+    // (flagged in the table; beside them only the Galt drive's encoder output, 28, which
+    // its owner's own pages tell). Any other id, a gap of the stored range or one outside
+    // it, is a newer program's, or damage.
+    bool Knows(int typeId) override;
+    bool Makes(int typeId) override { return IsRegistered(typeId); }
     // A class of one drive family's block never stands under a class of another's (a
     // page of one family's drive under another family's drive is a damaged link); the
     // legacy and shared classes stand anywhere.

@@ -12,14 +12,17 @@ public:
     // A new object, built but not initialised (the caller calls Init and owns it), or
     // null for an unknown class id. Never throws.
     virtual TzObject* CreateObject(int classId) = 0;
-    // Whether the class is one of the program's (made here, or a page an object makes
-    // itself). A stored row of a class it does not know (a newer program's, or a damaged
+    // Whether the class is one of the program's: one made here, or a page an object makes
+    // itself. A stored row of a class it does not know (a newer program's, or a damaged
     // one) stays out of the tree. Any by default.
     virtual bool Knows(int classId)
     {
         (void)classId;
         return true;
     }
+    // Whether CreateObject makes an object of the class (a page only its owner makes is
+    // known but not made here). Those it knows by default.
+    virtual bool Makes(int classId) { return Knows(classId); }
     // Whether an object of the child's class may stand under one of the parent's class in
     // a tree; a stored link against it is damage. Any by default.
     virtual bool MayHold(int parentClass, int childClass)

@@ -508,6 +508,13 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
                                   const std::function<void(std::size_t position, int classId, int instance)>& take,
                                   std::size_t limit)
 {
+    WalkStoredChildren(owner, corruptText, false, take, limit);
+}
+
+void TzObject::WalkStoredChildren(TzObject& owner, const char* corruptText, bool byFactory,
+                                  const std::function<void(std::size_t position, int classId, int instance)>& take,
+                                  std::size_t limit)
+{
     DBStorage* db = owner.OffLineStorage();
     if (!db || owner.m_classId == -1 || owner.m_instance == -1)
         return;
@@ -570,8 +577,11 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
         }
         // An object of a class the program does not know (a newer program's, or a damaged
         // row) is not in the tree; the file keeps it, and the open names it. Besides the
-        // classes the factory knows, the program knows those of the pages an owner makes.
-        if (sound && m_pFactory && !m_pFactory->Knows(classId) &&
+        // classes the factory knows, the program knows those of the pages the owner made;
+        // where the factory makes the owner's children, only a class it makes is one the
+        // owner can take.
+        if (sound && m_pFactory &&
+            !(byFactory ? m_pFactory->Makes(classId) : m_pFactory->Knows(classId)) &&
             std::none_of(owner.m_children.begin(), owner.m_children.end(),
                          [classId](const TzObject* child) { return child->m_classId == classId; })) {
             if (!db->KeepOutUnknown(row, classId, NamedOf(owner), corruptText))
@@ -609,8 +619,8 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
 
 void TzObject::AttachDBChildren()
 {
-    ForEachStoredChild(*this, "Corrupted data file. Data may have been lost.", [this](std::size_t, int classId,
-                                                                                        int instance) {
+    WalkStoredChildren(*this, "Corrupted data file. Data may have been lost.", true, [this](std::size_t, int classId,
+                                                                                              int instance) {
         TzObject* child = m_pFactory ? m_pFactory->CreateObject(classId) : nullptr;
         if (!child)
             return;

@@ -130,7 +130,8 @@ public:
     // parents, or by a second Objects row of its class and instance). A row to an object stored
     // at an instance below 1 is left out the same way but kept in the file
     // (`DBStorage::KeepOut`), as is one to an object of a class the program does not know
-    // (neither `TzFactory::Knows` it nor do the owner's own pages have it;
+    // (neither `TzFactory::Knows` it nor do the owner's own pages have it; for an owner whose
+    // children the factory makes, `AttachDBChildren`, one the factory does not make:
     // `DBStorage::KeepOutUnknown`, named for the open's message); one
     // to an object the Tarsk class remap held back is passed over and named for the open's
     // message (`DBStorage::NoteHeldBack`). `position` and `limit` count the rows the tree
@@ -166,6 +167,10 @@ private:
     DBStorage* OffLineStorage() const;
     // Puts a child back first among the children (its link stored again off line).
     void Relink(TzObject* child);
+    // The walk of ForEachStoredChild; `byFactory` where the factory makes the owner's children.
+    static void WalkStoredChildren(TzObject& owner, const char* corruptText, bool byFactory,
+                                   const std::function<void(std::size_t position, int classId, int instance)>& take,
+                                   std::size_t limit = std::numeric_limits<std::size_t>::max());
     // Own value by `own`, plus every child's by `subtree`; false as soon as one fails.
     bool SumOverTree(bool (TzObject::*own)(std::int32_t&), bool (TzObject::*subtree)(std::int32_t&),
                      std::int32_t& total);

@@ -1,6 +1,9 @@
 #include "app/factory/TzMasterFactory.h"
 #include "app/shell/TzKestFolder.h"
+#include "drives/models/TzDrive.h"
+#include "drives/motor/TzEncoderOutputGalt.h"
 #include "framework/model/DBStorage.h"
+#include "platform/Database.h"
 #include "tests/support/ModelDoubles.h"
 #include "tests/support/TempDir.h"
 
@@ -32,19 +35,32 @@ TEST(TzMasterFactory, TheTableHoldsEachIdOnceInsideTheStoredRange)
         ASSERT_NE(row, nullptr) << id;
         EXPECT_EQ(row->className, name) << id;
     }
-    EXPECT_EQ(table.size(), 295u + 51u);
+    // The factory's classes, then the pages their owners make.
+    EXPECT_EQ(table.size(), 295u + 51u + 162u + 14u);
 }
 
+// Nothing is made of an id outside the table, a boot-mode id or a page only its owner makes;
+// of these the program knows only the owners' pages: any other id, inside the stored range
+// or outside it, is no class of this program.
 TEST(TzMasterFactory, IdsOutsideTheTableAndBootModeIdsCreateNothing)
 {
     TzMasterFactory factory;
-    for (int id : {0, 6, 11, 12, 28, -1501, -1470, -188, -187, -186, -161, -200, -579, -583}) {
+    const std::set<int> ownersPages = {0, 11, 12, -161, -579, -583, -156, -1155};
+    for (int id : {0, 6, 11, 12, 28, -1501, -1470, -188, -187, -186, -161, -200, -579, -583, -156, -1155, -162, -100,
+                   -31337}) {
         EXPECT_EQ(factory.CreateObject(id), nullptr) << id;
         EXPECT_FALSE(factory.IsRegistered(id)) << id;
+        EXPECT_FALSE(factory.Makes(id)) << id;
+        EXPECT_EQ(factory.Knows(id), ownersPages.contains(id)) << id;
     }
-    for (int id : {-1472, -1260, -1231, -1172, -972, -860, -831, -769, -655, -560, -531, -183, -160, -137, -121, -104})
+    for (int id : {-1472, -1260, -1231, -1172, -972, -860, -831, -769, -655, -560, -531, -183, -160, -137, -121, -104}) {
         EXPECT_EQ(TzMasterFactory::FindTypeId(id), nullptr) << id;
+        EXPECT_FALSE(factory.Knows(id)) << id;
+    }
+    EXPECT_TRUE(factory.Knows(-600));
+    EXPECT_TRUE(factory.Makes(-600));
     EXPECT_THROW(factory.Register<TzKestFolder>(-1470), std::logic_error);
+    EXPECT_THROW(factory.Register<TzKestFolder>(-579), std::logic_error) << "a page its owner makes";
 }
 
 // Stand-ins for classes of later families, with the constructors' own numbers.
@@ -100,8 +116,11 @@ TEST(TzMasterFactory, AClassOfOneDriveFamilyStandsUnderNoneOfAnothers)
         EXPECT_EQ(factory.MayHold(c.parent, c.child), c.may) << c.parent << " holding " << c.child;
 }
 
-// Each registered class is created, initialised and stored under a root folder; the
-// saved file read back creates every child again with its class id.
+// Each registered class is created, initialised (a Fenn drive with its DeviceNet option) and
+// stored under a root folder: every class the file then holds is one the factory knows, and
+// every page the table has an owner make is among them (but the Galt encoder output, 28,
+// whose owner's own pages tell it). The saved file read back creates every child again
+// with its class id and leaves no row out.
 TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
 {
     tztest::TempDir dir;
@@ -124,6 +143,8 @@ TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
         for (int id : registered) {
             TzObject* object = factory.CreateObject(id);
             ASSERT_NE(object, nullptr) << id;
+            if (auto* fenn = dynamic_cast<TzDrive*>(object))
+                fenn->SetProductType(TzDrive::kDeviceNetBit);
             object->Init();
             EXPECT_EQ(object->GetClass(), id) << TzMasterFactory::FindTypeId(id)->className;
             root.AddChild(object, false);
@@ -131,6 +152,17 @@ TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
         db.SaveDBAs(file);
         root.Detach();
     }
+    std::set<int> stored;
+    {
+        platform::Database saved = platform::Database::Open(file, platform::Database::Mode::ReadOnly);
+        auto classes = saved.Prepare("SELECT DISTINCT Class FROM Objects");
+        while (classes.Step())
+            stored.insert(static_cast<int>(classes.Int64(0)));
+    }
+    for (int id : stored)
+        EXPECT_TRUE(factory.Knows(id) || id == TzEncoderOutputGalt::kClassId) << id;
+    for (const TzMasterFactory::TypeId& row : TzMasterFactory::TypeIds())
+        EXPECT_TRUE(!row.ownerMade || stored.contains(row.id)) << row.id << " " << row.className;
     DBStorage db(dir.File("tmp"));
     db.OpenDB(file);
     tztest::TestDevice device(&db, true);
@@ -142,6 +174,7 @@ TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
     root.Attach(&device, TzKestFolder::kInstance, 0);
     db.CollectLeftOut(false);
     EXPECT_EQ(db.GetLeftOutRows(), 0) << db.GetLeftOutText();
+    EXPECT_EQ(db.GetKeptOutRows(), 0) << db.GetLeftOutText();
     std::vector<int> reloaded;
     for (TzObject* child : root.GetChildren())
         reloaded.push_back(child->GetClass());
@@ -154,6 +187,9 @@ TEST(TzMasterFactory, EveryIdOfTheTableHasItsClass)
 {
     TzMasterFactory factory;
     for (const TzMasterFactory::TypeId& row : TzMasterFactory::TypeIds()) {
+        EXPECT_TRUE(factory.Knows(row.id)) << row.id;
+        if (row.ownerMade)
+            continue;
         std::unique_ptr<TzObject> made(factory.CreateObject(row.id));
         ASSERT_NE(made, nullptr) << row.id << " " << row.className;
         made->Init();

@@ -6,6 +6,7 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/DF1Master.h"
 #include "drives/models/FennStorage.h"
@@ -23,17 +24,22 @@
 #include "platform/CText.h"
 #include "platform/Database.h"
 #include "platform/Settings.h"
+#include "tests/app/shell/PlantFile.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/FirmwareImages.h"
 #include "tests/support/HeldValues.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/MotionCatalogue.h"
 #include "tests/support/OffLineFile.h"
 #include "tests/support/SimDrive.h"
 #include "tests/support/SimGaltPrograms.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
 
 #include <algorithm>
 #include <bit>
@@ -158,12 +164,38 @@ void AnswerEveryParameter(SimKestDrive& drive, TzObject& object, std::set<std::s
 
 // A Fenn drive at node 0 in its boot loader: the firmware version does not read, the
 // switch of firmware 1.43.1 to 1.60.3 does.
+// An install folder with its motor database in the settings, as the program starts from it.
+struct InstalledProgram {
+    TempDir install;
+    ScopedCacheHome cache;
+    InstalledProgram()
+    {
+        CreateMotorDatabase(install.File("Motors.mdb"));
+        WriteMotionCatalogue(install.Path());
+        platform::Settings machine(platform::Settings::Scope::Machine);
+        machine.SetString("", "Install", install.Path().string());
+        EXPECT_TRUE(machine.Sync());
+        platform::Settings user(platform::Settings::Scope::User);
+        user.SetString("", "Kandor Filename", "Motors.mdb");
+        EXPECT_TRUE(user.Sync());
+    }
+};
+
 struct FennLoader : LegacyLoader<SimFraming::Kest> {
     SimKestDrive drive{0};
     FennLoader()
     {
         sim.SetResponder(drive.Responder());
         drive.SetValue("1D70", "00");
+    }
+    // A running drive of firmware 1.51 and product type 2 that answers every parameter of a
+    // non-indexing Fenn drive.
+    void AnswerAsRunningDrive()
+    {
+        drive.SetValue("0020", "0133");
+        drive.SetValue("1790", "01");
+        drive.SetValue("0000", "00000002");
+        AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
     }
     // The drive answers every parameter of a Fenn drive of that class, besides `given`.
     void AnswerAll(int classId, std::set<std::string> given)
@@ -648,27 +680,14 @@ TEST_F(FennLoader, ADriveOfTheSameTypeLoadsEveryValueExactlyItsUnitsFirst)
 }
 
 // The program started with "-FennDrive": a file whose open leaves a row out (a link of its
-// root to no object, or a page of a class the program does not know, in whose place the
-// drive would send its default page) is refused with the open's own message before any frame
-// is written, and start-up says the load failed; the same file sound loads and the program
-// ends with 0.
+// root to no object, or a page of a class the program does not know, outside its range of ids
+// or inside it, in whose place the drive would send its default page) is refused with the
+// open's own message before any frame is written, and start-up says the load failed; the
+// same file sound loads and the program ends with 0.
 TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
 {
-    drive.SetValue("0020", "0133");
-    drive.SetValue("1790", "01");
-    drive.SetValue("0000", "00000002");
-    AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
-    TempDir install;
-    ScopedCacheHome cache;
-    CreateMotorDatabase(install.File("Motors.mdb"));
-    {
-        platform::Settings machine(platform::Settings::Scope::Machine);
-        machine.SetString("", "Install", install.Path().string());
-        ASSERT_TRUE(machine.Sync());
-        platform::Settings user(platform::Settings::Scope::User);
-        user.SetString("", "Kandor Filename", "Motors.mdb");
-        ASSERT_TRUE(user.Sync());
-    }
+    AnswerAsRunningDrive();
+    const InstalledProgram installed;
     const std::string sound = FileDrive("sound.tdb", TzDrive::kClassId, 2);
     const std::string damaged = FileDrive("damaged.tdb", TzDrive::kClassId, 2);
     platform::Database::Open(damaged).ExecScript(
@@ -683,6 +702,14 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
                                 "a default \"Tuning\" page in its place.";
     std::string unknownLogged = unknown;
     std::replace(unknownLogged.begin(), unknownLogged.end(), '\n', ' ');
+    // The same page under an id inside the program's range that no class has.
+    const std::string gap = FileDrive("gap.tdb", TzDrive::kClassId, 2);
+    platform::Database::Open(gap).ExecScript("UPDATE Objects SET Class = -162 WHERE Class = -170");
+    std::string gapSaid = unknown;
+    gapSaid.replace(gapSaid.find("newer.tdb"), 9, "gap.tdb");
+    gapSaid.replace(gapSaid.find("-31337"), 6, "-162");
+    std::string gapLogged = gapSaid;
+    std::replace(gapLogged.begin(), gapLogged.end(), '\n', ' ');
     const struct {
         const std::string& path;
         std::string printed;
@@ -697,6 +724,8 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
          1},
         {newer, "Preparing to load Fenn parameters...\n" + unknown + "\nAnswered OK.\nParameter load failed.\n",
          unknownLogged + " Answered OK.", 1},
+        {gap, "Preparing to load Fenn parameters...\n" + gapSaid + "\nAnswered OK.\nParameter load failed.\n",
+         gapLogged + " Answered OK.", 1},
         {sound,
          "Preparing to load Fenn parameters...\nBeginning parameter transfer...\n"
          "Parameter load completed successfully...\n",
@@ -722,6 +751,102 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
         EXPECT_TRUE(boxes.Texts().empty()) << "no box is shown";
         EXPECT_EQ(program.ExitInstance(), c.exitCode) << c.path;
     }
+}
+
+// A Fenn workspace holding rows of classes the program does not make, inside its range of ids
+// (-162 under the drive, -100 under the root, where a newer program's page or drive would be
+// numbered) and outside it (-31337, -1501), opened by the program in either edition: one
+// message names each, the tree is the one the file holds without them, Exit asks nothing, and
+// File > Save keeps every row of the file and adds none. Started with "-FennDrive" on the
+// same file, the program refuses it with that message before any frame reaches the drive
+// and ends with 1; the file before the rows were added loads, and the program ends with 0.
+TEST_F(FennLoader, RowsOfClassesTheProgramDoesNotMakeAreNamedKeptAndRefusedByTheLoader)
+{
+    AnswerAsRunningDrive();
+    const InstalledProgram installed;
+    // The notice that a Fenn drive stands in the workspace, which every open shows, taken.
+    const DialogDriver notices{[](QDialog&) { return int(QDialog::Accepted); }};
+    const std::string sound = FileDrive("sound.tdb", TzDrive::kClassId, 2);
+    const std::string path = dir.File("unknown.tdb");
+    std::filesystem::copy_file(sound, path);
+    // The workspace as the program saves it, and the pages of its drive as the program shows them.
+    std::vector<int> pages;
+    {
+        TzMorvaneApp program;
+        ASSERT_TRUE(program.InitInstance({"Tavrin", path}));
+        ASSERT_EQ(program.GetOffLineRoot()->GetChildren().size(), 1u);
+        for (TzObject* page : program.GetOffLineRoot()->GetChildren().front()->GetChildren())
+            pages.push_back(page->GetClass());
+        program.GetMainFrame()->CommandAction(TzMorvaneApp::kCmdFileSave)->trigger();
+        program.ExitInstance();
+    }
+    ASSERT_FALSE(pages.empty());
+    platform::Database::Open(path).ExecScript(
+        "INSERT INTO Objects (Class, Instance) VALUES (-162, 1), (-31337, 1), (-100, 1), (-1501, 1); "
+        "INSERT INTO Integers (Object, Attribute, Value) SELECT d.Object, -1, u.Object FROM Objects d, Objects u "
+        "WHERE d.Class = -177 AND u.Class IN (-162, -31337) ORDER BY u.Object; "
+        "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, u.Object FROM Objects r, Objects u "
+        "WHERE r.Class = -181 AND u.Class IN (-100, -1501) ORDER BY u.Object");
+    const std::multiset<std::string> rows = FileRows(path);
+    const std::string said =
+        "Corrupted project database. Data may have been lost.\n4 damaged rows of unknown.tdb were left out; the "
+        "file keeps them, also when it is saved. Objects of classes this program does not know: class -162 in the "
+        "Fenn drive, class -31337 in the Fenn drive, class -100 in unknown.tdb, class -1501 in unknown.tdb.";
+
+    for (const bool engineering : {false, true}) {
+        SCOPED_TRACE(engineering ? "-eng" : "the default edition");
+        std::vector<std::string> arguments{"Tavrin"};
+        if (engineering)
+            arguments.push_back("-eng");
+        boxes.Clear();
+        {
+            TzMorvaneApp program;
+            std::vector<std::string> open = arguments;
+            open.push_back(path);
+            ASSERT_TRUE(program.InitInstance(open));
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{said});
+            ASSERT_EQ(program.GetOffLineRoot()->GetChildren().size(), 1u);
+            std::vector<int> shown;
+            for (TzObject* page : program.GetOffLineRoot()->GetChildren().front()->GetChildren())
+                shown.push_back(page->GetClass());
+            EXPECT_EQ(shown, pages);
+            ASSERT_NE(program.GetOffLineItem(), nullptr);
+            EXPECT_EQ(program.GetOffLineItem()->childCount(), 1) << "the Fenn drive alone";
+            EXPECT_FALSE(program.IsDatabaseModified());
+            boxes.Clear();
+            QAction* save = program.GetMainFrame()->CommandAction(TzMorvaneApp::kCmdFileSave);
+            ASSERT_NE(save, nullptr);
+            save->trigger();
+            EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+            EXPECT_EQ(FileRows(path), rows);
+            program.ExitInstance();
+            EXPECT_TRUE(boxes.Texts().empty()) << "Exit asks nothing: " << ::testing::PrintToString(boxes.Texts());
+        }
+        EXPECT_EQ(FileRows(path), rows);
+
+        std::filesystem::remove(dir.File("log.txt"));
+        drive.ClearRequests();
+        TzMorvaneApp loader;
+        std::vector<std::string> load = arguments;
+        load.insert(load.end(), {"-FennDrive", path});
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(loader.InitInstance(load));
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed, "Preparing to load Fenn parameters...\n" + said + "\nAnswered OK.\nParameter load failed.\n");
+        EXPECT_EQ(drive.Requests(), std::vector<std::string>()) << "no frame went to the drive";
+        EXPECT_EQ(loader.ExitInstance(), 1);
+        EXPECT_EQ(FileRows(path), rows);
+    }
+
+    // The file as it was before: the drive receives its values.
+    drive.ClearRequests();
+    TzMorvaneApp loader;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(loader.InitInstance({"Tavrin", "-FennDrive", sound}));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Parameter load completed successfully..."),
+              std::string::npos);
+    EXPECT_FALSE(Writes().empty());
+    EXPECT_EQ(loader.ExitInstance(), 0);
 }
 
 // No one is at the screen: a read the drive answers wrongly brings up its question, which

@@ -704,7 +704,8 @@ Stored FirstDriveAndPage(const std::string& path)
 // the program does not know (a newer program's, say): the open keeps the row out of the tree
 // and in the file, names what it kept once, says that the drive shows a default page in its
 // place, and counts the workspace as changed, so Exit asks to save it. A drive row of such a
-// class is named in the same message. Saved, the file holds the default page beside the kept
+// class, or of one inside the program's range of ids that no class has, is named in the same
+// message, in either edition. Saved, the file holds the default page beside the kept
 // rows; later opens and saves add nothing. A drive row stored below instance 1 is kept out
 // the same way, with nothing in its place and nothing to save.
 TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPlaceOnce)
@@ -723,9 +724,10 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         ASSERT_TRUE(select.Step());
         pageClass = static_cast<int>(select.Int64(0));
     }
-    const auto start = [this](const std::string& path) {
+    const auto start = [this](const std::string& path, bool engineering = false) {
         m_app = std::make_unique<TzMorvaneApp>();
-        ASSERT_TRUE(m_app->InitInstance({"Tavrin", path}));
+        ASSERT_TRUE(m_app->InitInstance(engineering ? std::vector<std::string>{"Tavrin", "-eng", path}
+                                                    : std::vector<std::string>{"Tavrin", path}));
         ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
         ASSERT_TRUE(m_app->IsDatabaseOpen()) << ::testing::PrintToString(m_messages.Texts());
     };
@@ -757,11 +759,22 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         "INSERT INTO Objects (Class, Instance) VALUES (-31338, 1); "
         "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, u.Object FROM Objects r, Objects u "
         "WHERE r.Class = -181 AND r.Instance = 1 AND u.Class = -31338";
+    // Classes inside the program's range of ids that no class has, where a newer program's
+    // page or drive would be numbered.
+    const std::string gapPage = "UPDATE Objects SET Class = -162 WHERE Object = " + page;
+    const std::string gapDrive =
+        "INSERT INTO Objects (Class, Instance) VALUES (-100, 1); "
+        "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, u.Object FROM Objects r, Objects u "
+        "WHERE r.Class = -181 AND r.Instance = 1 AND u.Class = -100";
+    const std::string gapsKept = "2 damaged rows of plant.tdb were left out; the file keeps them, also when it is "
+                                 "saved. Objects of classes this program does not know: class -162 in " +
+                                 driveName + ", class -100 in plant.tdb.";
     const struct {
         std::string what;
         std::string damage;  // run on the file
         std::string kept;    // how the message ends at every open
         std::string page;    // the page it says stands in the place (the drive's is named first)
+        bool engineering = false;  // opened in the engineering mode ("-eng")
     } cases[] = {
         {"instance 0", "UPDATE Objects SET Instance = 0 WHERE Object = " + page, kept, pageName},
         {"instance -1", "UPDATE Objects SET Instance = -1 WHERE Object = " + page, kept, pageName},
@@ -775,6 +788,8 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         {"a nameless page of an unknown class", "UPDATE Objects SET Class = -31337 WHERE Class = -1219",
          kept + " " + driveName + " holds an object of class -31337, a class this program does not know.",
          "ECAT Objects"},
+        {"a page and a drive of classes inside the range", gapPage + "; " + gapDrive, gapsKept, pageName},
+        {"the same in the engineering mode", gapPage + "; " + gapDrive, gapsKept, pageName, true},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -790,7 +805,7 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
 
         // Opened: one message, the default page in the tree, and the workspace changed.
         m_messages.Clear();
-        start(damaged);
+        start(damaged, c.engineering);
         ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
         const std::string said = m_messages.Texts().front();
         EXPECT_TRUE(said.ends_with("\n" + c.kept + " " + driveName + " shows a default \"" + c.page +
@@ -820,7 +835,7 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
             m_messages.Clear();
-            start(damaged);
+            start(damaged, c.engineering);
             EXPECT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
             EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + c.kept)) << m_messages.Texts().front();
             EXPECT_FALSE(m_app->IsDatabaseModified());

@@ -9,6 +9,7 @@
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/OstrelStorage.h"
+#include "drives/pdo/OstrelOperationMode.h"
 #include "drives/pdo/OstrelPDOMapMode.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
@@ -469,11 +470,12 @@ TEST(OstrelEcatObjects, OffLineEditsComeBackAndABrokenLinkIsReportedOnceAndLeave
     const int drive = made->GetInstance();
     ASSERT_EQ(file.Links(folder).size(), 11u);
 
-    // An object of the unused class -1153 linked to the folder, and the test panel's object lost.
+    // An object of a class the folder holds none of (the drive's operation modes) linked to
+    // the folder, and the test panel's object lost.
     int foreign = 0;
     int foreignObject = 0;
-    file.db.Create(-1153, foreign);
-    ASSERT_TRUE(file.db.FindInstance(-1153, foreign, foreignObject));
+    file.db.Create(OstrelOperationMode::kClassId, foreign);
+    ASSERT_TRUE(file.db.FindInstance(OstrelOperationMode::kClassId, foreign, foreignObject));
     file.db.AddChild(folder.GetClass(), folder.GetInstance(), foreignObject);
     file.db.Delete(-1150, folder.GetTestPanel()->GetInstance());
     made.reset();
@@ -489,7 +491,7 @@ TEST(OstrelEcatObjects, OffLineEditsComeBackAndABrokenLinkIsReportedOnceAndLeave
         again.GetPage(4)->Refresh();
         EXPECT_EQ(again.GetMapping()->FindText(0x1710)->text->GetValue(), userMap);
         EXPECT_EQ(EntryOf(*again.GetPage(4), "5021").GetAsString(), "77");
-        EXPECT_EQ(again.GetChild(-1153), nullptr);
+        EXPECT_EQ(again.GetChild(OstrelOperationMode::kClassId), nullptr);
         EXPECT_EQ(boxes.Texts(), load == 0 ? Commands{"Corrupted project database. Data may have been lost."}
                                            : Commands{});
         EXPECT_GT(again.GetTestPanel()->GetInstance(), 0);

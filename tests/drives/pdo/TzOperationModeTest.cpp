@@ -102,10 +102,11 @@ TEST(TzOperationMode, StoredModesAreFoundAgainAndAForeignLinkIsLeftAlone)
     std::vector<int> instances;
     for (TzObject* mode : modes.GetChildren())
         instances.push_back(mode->GetInstance());
+    // A page of the drive's own family that the folder holds none of.
     int foreign = 0;
     int foreignObject = 0;
-    file.db.Create(-810, foreign);
-    ASSERT_TRUE(file.db.FindInstance(-810, foreign, foreignObject));
+    file.db.Create(VexaNBPDOMap2::kClassId, foreign);
+    ASSERT_TRUE(file.db.FindInstance(VexaNBPDOMap2::kClassId, foreign, foreignObject));
     file.db.AddChild(modes.GetClass(), modes.GetInstance(), foreignObject);
 
     // A value of the 0x2000 page set off line is in the file.

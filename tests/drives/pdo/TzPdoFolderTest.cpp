@@ -3,6 +3,7 @@
 // foreign link among them.
 
 #include "drives/models/VexaNBDevice.h"
+#include "drives/pdo/VexaNBOperationMode.h"
 #include "framework/model/DBStorage.h"
 #include "tests/drives/pdo/PdoDriveFixture.h"
 #include "tests/support/TempDir.h"
@@ -94,11 +95,12 @@ TEST(TzPdoFolder, StoredChildrenAreFoundAgainAndABrokenLinkLeavesTheFile)
     const int panel = folder.GetTestPanel()->GetInstance();
     ASSERT_EQ(file.Links(folder).size(), 8u);
 
-    // A foreign object linked to the folder, and the test panel's object lost.
+    // A foreign object linked to the folder (a page of the drive's own family that the folder
+    // holds none of), and the test panel's object lost.
     int foreign = 0;
     int foreignObject = 0;
-    file.db.Create(-810, foreign);
-    ASSERT_TRUE(file.db.FindInstance(-810, foreign, foreignObject));
+    file.db.Create(VexaNBOperationMode::kClassId, foreign);
+    ASSERT_TRUE(file.db.FindInstance(VexaNBOperationMode::kClassId, foreign, foreignObject));
     file.db.AddChild(folder.GetClass(), folder.GetInstance(), foreignObject);
     file.db.Delete(-808, panel);
     made.reset();
