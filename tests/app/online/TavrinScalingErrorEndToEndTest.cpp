@@ -1,11 +1,11 @@
 // Tavrin as a user starts it, with six simulated drives of one family on the line, one at
 // each node, in each unit system ("Metric", "English", "User"), its user factors (position,
-// velocity and acceleration) read 0 as on a drive whose user units were never set up, or
-// ordinary: the attach of every drive ends with the drive in the tree and no message box.
-// Each drive's own window, its "Indexing" window with its first entry opened and its
-// teaching window, where the family has them, show "Scaling Error" in exactly the rows whose
-// scale cannot convert: some in User units without factors, none otherwise. The windows of
-// one drive are closed before those of the next open.
+// velocity and acceleration, and a Fenn drive's auxiliary ones) read 0 as on a drive whose
+// user units were never set up, or ordinary: the attach of every drive ends with the drive
+// in the tree and no message box. Each drive's own window, its "Indexing" window with its
+// first entry opened and its teaching window, where the family has them, show "Scaling
+// Error" in exactly the rows whose scale cannot convert: some in User units without factors,
+// none otherwise. The windows of one drive are closed before those of the next open.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzOnLineStorage.h"
@@ -22,6 +22,8 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "platform/CText.h"
+#include "tests/app/online/FennProgramFixture.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/app/shell/WindowCloseSupport.h"
@@ -54,9 +56,11 @@ struct Setting {
     int units;
     bool zero;
 };
-// Every case, one drive each, at consecutive nodes from 2 (a drive at node 1 ends the scan).
+// Every case, one drive each, at consecutive nodes: from 2 on the drive protocol's line (a
+// drive at node 1 ends its scan), from 1 on the Fenn line.
 constexpr Setting kSettings[] = {{0, false}, {0, true}, {1, false}, {1, true}, {2, false}, {2, true}};
 constexpr int kFirstNode = 2;
+constexpr int kFirstFennNode = 1;
 
 std::string NameOf(const Setting& setting)
 {
@@ -297,6 +301,59 @@ TEST_P(TavrinScalingError, TheAttachEndsWithoutABoxAndTheRowsThatCannotBeShownSa
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinScalingError, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// The Fenn drives of the Kest protocol, scanned at their nodes as the Fenn line is.
+class TavrinFennScalingError : public FennProgram {
+protected:
+    void SetUp() override
+    {
+        FennProgram::SetUp();
+        for (std::size_t i = 0; i < std::size(kSettings); ++i) {
+            auto drive = std::make_unique<SimKestDrive>(kFirstFennNode + static_cast<int>(i));
+            drive->SetValue("0020", "0133");     // firmware 1.51
+            drive->SetValue("1790", "01");       // .1
+            drive->SetValue("0000", "00000001"); // product type: indexing
+            drive->SetValue("09E0", platform::FormatC("%02X", kSettings[i].units));
+            // The position, velocity and acceleration factors of the motor and of the
+            // auxiliary encoder.
+            for (const char* factor : {"0070", "0090", "00B0", "17A0", "17C0", "17E0"})
+                drive->SetValue(factor, kSettings[i].zero ? "00000000" : "3F800000");
+            m_drives.push_back(std::move(drive));
+        }
+        m_sim.SetResponder([this](const std::string& frame) {
+            for (const auto& drive : m_drives)
+                if (std::string answer = drive->Respond(frame); !answer.empty())
+                    return answer;
+            return std::string();
+        });
+    }
+
+    // After the line, whose thread answers from them.
+    std::vector<std::unique_ptr<SimKestDrive>> m_drives;
+};
+
+// The simulated Fenn drive holds only the values set here and refuses every other read, which
+// the attach and the windows report parameter by parameter; no other box may show.
+TEST_F(TavrinFennScalingError, TheAttachEndsWithoutABoxOfItsScalingAndTheRowsThatCannotBeShownSaySo)
+{
+    std::string message;
+    ASSERT_NE(ScanFenn(message), nullptr) << message;
+    for (std::size_t i = 1; i < std::size(kSettings); ++i) {
+        TzObject* found = nullptr;
+        m_app->GetOnLine().ScanNode(kFirstFennNode + static_cast<int>(i), found, message, TzOnLine::kFennScanType);
+        EXPECT_NE(found, nullptr) << message;
+    }
+    m_app->GetMainFrame()->resize(1280, 800);
+    const std::vector<QTreeWidgetItem*> items = DriveItems(*m_app, kFirstFennNode, std::size(kSettings));
+    for (std::size_t i = 0; i < std::size(kSettings); ++i) {
+        ExpectScalingErrorsWhereUnshowable(*m_app, items[i], kSettings[i]);
+        CloseEveryWindow(*m_app);
+    }
+    const std::string refused = "Invalid Parameter Number\nDo you want to access this parameter in the future?";
+    for (const std::string& text : m_messages.Texts())
+        EXPECT_TRUE(text.size() >= refused.size() && text.compare(text.size() - refused.size(), refused.size(), refused) == 0)
+            << text;
+}
 
 } // namespace
 } // namespace tavrin_scaling_error_end_to_end_test
