@@ -169,6 +169,18 @@ void CloseEveryWindow(TzMorvaneApp& app)
     }
 }
 
+// The line's answers: each frame answered by the drive of the node it names.
+template <typename Drive>
+SimDrive::Responder EachByItsNode(const std::vector<std::unique_ptr<Drive>>& drives)
+{
+    return [&drives](const std::string& frame) {
+        for (const auto& drive : drives)
+            if (std::string answer = drive->Respond(frame); !answer.empty())
+                return answer;
+        return std::string();
+    };
+}
+
 // "No" to the set-up wizard's question; every other dialog cancelled.
 int AnswerNoOrCancel(QDialog& dialog)
 {
@@ -249,12 +261,7 @@ protected:
                     drive->SetValue(factor, "0");
             m_drives.push_back(std::move(drive));
         }
-        m_sim.SetResponder([this](const std::string& frame) {
-            for (const auto& drive : m_drives)
-                if (std::string answer = drive->Respond(frame); !answer.empty())
-                    return answer;
-            return std::string();
-        });
+        m_sim.SetResponder(EachByItsNode(m_drives));
         // The scan looks for the family at the drives' nodes alone.
         TzScanInfo scan;
         for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i) {
@@ -320,12 +327,7 @@ protected:
                 drive->SetValue(factor, kSettings[i].zero ? "00000000" : "3F800000");
             m_drives.push_back(std::move(drive));
         }
-        m_sim.SetResponder([this](const std::string& frame) {
-            for (const auto& drive : m_drives)
-                if (std::string answer = drive->Respond(frame); !answer.empty())
-                    return answer;
-            return std::string();
-        });
+        m_sim.SetResponder(EachByItsNode(m_drives));
     }
 
     // After the line, whose thread answers from them.
