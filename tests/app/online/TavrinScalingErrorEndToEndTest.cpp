@@ -206,15 +206,21 @@ struct Family {
     const char* baud = nullptr;
 };
 
-const Family kFamilies[] = {
+// Four groups of families of about the same run time, each its own suite, so that a parallel
+// run takes them together.
+const Family kVexaFamilies[] = {
     {"VexaA", [](SimAsciiDrive& d) { d.AnswerEveryRead("0000"); }, "VexaA"},
     {"VexaAB", [](SimAsciiDrive& d) { SetModelValues(d, "1301", nullptr, "0000"); }, "VexaAB"},
     {"VexaAD", [](SimAsciiDrive& d) { SetModelValues(d, "510", nullptr, "0000"); }, "VexaAD"},
     {"VexaT", [](SimAsciiDrive& d) { SetModelValues(d, "312", nullptr, "0000"); }, "VexaT"},
+    {"VexaN", [](SimAsciiDrive& d) { SetModelValues(d, "305", "2.05", "0000"); }, "VexaN"},
+};
+const Family kVexaNetworkFamilies[] = {
     {"VexaNB", [](SimAsciiDrive& d) { SetModelValues(d, "1305", "2.10", "0000"); }, "VexaNB"},
     {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, "VexaNV"},
     {"VexaND", [](SimAsciiDrive& d) { SetModelValues(d, "515", "0.90", "0000"); }, "VexaND", {"-HBR"}},
-    {"VexaN", [](SimAsciiDrive& d) { SetModelValues(d, "305", "2.05", "0000"); }, "VexaN"},
+};
+const Family kLinearFamilies[] = {
     {"Travex", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "306", "1.20"); }, "Travex"},
     {"Ostrel", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "600", "1.18"), d.AnswerEveryRead("0000"); },
      "Ostrel"},
@@ -226,6 +232,8 @@ const Family kFamilies[] = {
          d.SetValue("SET217", "0000");
      },
      "Quen"},
+};
+const Family kSerialFamilies[] = {
     // The index entries' options of a Brenn or Pramo drive are bit fields of four digits.
     {"Brenn",
      [](SimAsciiDrive& d) {
@@ -306,8 +314,15 @@ TEST_P(TavrinScalingError, TheAttachEndsWithoutABoxAndTheRowsThatCannotBeShownSa
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, TavrinScalingError, ::testing::ValuesIn(kFamilies),
-                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+std::string FamilyName(const ::testing::TestParamInfo<Family>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Vexa, TavrinScalingError, ::testing::ValuesIn(kVexaFamilies), FamilyName);
+INSTANTIATE_TEST_SUITE_P(VexaNetwork, TavrinScalingError, ::testing::ValuesIn(kVexaNetworkFamilies), FamilyName);
+INSTANTIATE_TEST_SUITE_P(Linear, TavrinScalingError, ::testing::ValuesIn(kLinearFamilies), FamilyName);
+INSTANTIATE_TEST_SUITE_P(Serial, TavrinScalingError, ::testing::ValuesIn(kSerialFamilies), FamilyName);
 
 // The Fenn drives of the Kest protocol, scanned at their nodes as the Fenn line is.
 class TavrinFennScalingError : public FennProgram {
