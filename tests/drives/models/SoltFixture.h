@@ -40,12 +40,12 @@ inline void SetSoltValues(SimAsciiDrive& drive)
         drive.AddAcknowledged(command);
 }
 
-// A Solt drive at node 1 added to the on-line root `root` as the boot-mode conversion makes
-// one (no step of the scan probes Solt nodes): its storage on the Solt protocol singleton, its
-// device on line, no wait after a reset.
-inline SoltDrive* AttachSoltDrive(TzObject& root)
+// A Solt drive at the node (1 unless told) added to the on-line root `root` as the boot-mode
+// conversion makes one (no step of the scan probes Solt nodes): its storage on the Solt
+// protocol singleton, its device on line, no wait after a reset.
+inline SoltDrive* AttachSoltDrive(TzObject& root, int node = 1)
 {
-    auto* storage = new SoltStorage(SoltComm::Instance(), 1);
+    auto* storage = new SoltStorage(SoltComm::Instance(), node);
     auto* device = new SoltDevice;
     device->SetStorage(storage);
     device->SetOffLine(false);
