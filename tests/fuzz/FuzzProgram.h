@@ -4,9 +4,9 @@
 // answer and every modal dialog cancelled, and an install folder for the motor database.
 
 #include "app/shell/TzModalDialog.h"
-#include "platform/Database.h"
 #include "platform/MessageBox.h"
 #include "tests/fuzz/FuzzWorkspace.h"
+#include "tests/support/KeyDerivation.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,11 +39,8 @@ inline void StartProgram(int* argc, char*** argv)
         dialog.reject();
         return static_cast<int>(QDialog::Rejected);
     });
-    // The key of every keyed file of this process is derived in one round: the engine's
-    // tens of thousands would hold each input for most of a second. The files are made
-    // and read here alike, so nothing else of the reading changes.
-    platform::Database::Open(":memory:", platform::Database::Mode::Create)
-        .ExecScript("PRAGMA cipher_default_kdf_iter = 1");
+    // The engine's rounds would hold each input for most of a second.
+    tztest::DeriveKeysInOneRound();
 }
 
 } // namespace tzfuzz

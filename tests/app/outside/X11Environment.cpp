@@ -1,7 +1,10 @@
 // One X11 display and one Qt application on it (the xcb platform) for the whole test
 // program: the outside test tool reaches the program's windows through a real X server, so
 // the program starts a private Xvfb before the first test and ends it after the last. A
-// display that cannot be had fails the run: these tests never pass without X11.
+// display that cannot be had fails the run: these tests never pass without X11. The keyed
+// databases of the program derive their keys in one round (tests/support/KeyDerivation.h).
+
+#include "tests/support/KeyDerivation.h"
 
 #include <QApplication>
 
@@ -25,6 +28,7 @@ class X11Environment : public ::testing::Environment {
 public:
     void SetUp() override
     {
+        tztest::DeriveKeysInOneRound();
         const std::string display = StartServer();
         ASSERT_FALSE(display.empty()) << "Xvfb gave no display (tools/install-deps.sh installs the package xvfb)";
         ::setenv("DISPLAY", display.c_str(), 1);

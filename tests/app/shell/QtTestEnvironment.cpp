@@ -1,6 +1,9 @@
 // One Qt application for the whole test program, made before the first test and taken
 // down after the last, so that the dialogs and widgets under test have their event
-// system and nothing of Qt outlives the program's end.
+// system and nothing of Qt outlives the program's end. The keyed databases of the program
+// derive their keys in one round (tests/support/KeyDerivation.h).
+
+#include "tests/support/KeyDerivation.h"
 
 #include <QApplication>
 
@@ -10,7 +13,11 @@ namespace {
 
 class QtEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { m_app = new QApplication(m_argc, m_argv); }
+    void SetUp() override
+    {
+        tztest::DeriveKeysInOneRound();
+        m_app = new QApplication(m_argc, m_argv);
+    }
     void TearDown() override
     {
         delete m_app;
