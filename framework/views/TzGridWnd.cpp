@@ -436,7 +436,6 @@ int TzGridWnd::FitRowHeight(int row) const
         const TzCellStyle& style = m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
         QFont font = this->font();
         font.setBold(style.GetBold());
-        const QFontMetrics metrics(font);
         int width = columnWidth(col);
         auto covered = m_covered.find(row);
         if (covered != m_covered.end())
@@ -445,10 +444,12 @@ int TzGridWnd::FitRowHeight(int row) const
                     for (int next = from + 1; next <= to; ++next)
                         width += columnWidth(next);
         const QString text = QString::fromStdString(GetDisplayText(row, col));
-        int needed = metrics.height();
+        int needed = 0;
         if (!text.isEmpty() && (style.GetWrapText() || IsColumnWrapped(col))) {
             width = WrapWidth(width, columnViewportPosition(col));
-            needed = metrics.boundingRect(QRect(0, 0, std::max(width - 8, 1), 100000), Qt::TextWordWrap, text).height();
+            needed = MeasureWrappedHeight(font, text, std::max(width - 8, 1));
+        } else {
+            needed = QFontMetrics(font).height();
         }
         if (GetPictureId(row, col))
             needed = std::max(needed, PictureSize(row, col).height());
@@ -466,8 +467,7 @@ void TzGridWnd::ResizeColWidthsToFit(int fromCol, int toCol)
 int TzGridWnd::ContentsWidth(int col, bool shownOnly) const
 {
     int width = 20;
-    const QFontMetrics header(horizontalHeader()->font());
-    width = std::max(width, header.horizontalAdvance(QString::fromStdString(GetValueRowCol(0, col))) + 12);
+    width = std::max(width, MeasureAdvance(horizontalHeader()->font(), QString::fromStdString(GetValueRowCol(0, col))) + 12);
     for (int row = 1; row <= GetRowCount(); ++row) {
         if (shownOnly && GetRowHeight(row) == 0)
             continue;
@@ -484,7 +484,7 @@ int TzGridWnd::ContentsWidth(int col, bool shownOnly) const
         // A push button cell fits its caption with the button's frame around it.
         const bool button = style.GetControl() == TzControlKind::kPushButton;
         const std::string text = button ? style.GetChoiceList() : GetDisplayText(row, col);
-        int cell = QFontMetrics(font).horizontalAdvance(QString::fromStdString(text)) + (button ? 20 : 10);
+        int cell = MeasureAdvance(font, QString::fromStdString(text)) + (button ? 20 : 10);
         // A hot-spot cell's text stands beside its button.
         if (style.GetControl() == TzControlKind::kHotSpotEdit)
             cell += kButtonWidth;
@@ -519,7 +519,53 @@ void TzGridWnd::SetColumnWrap(int col, bool wrap)
 
 int TzGridWnd::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(font()).horizontalAdvance(QString::fromStdString(text));
+    return MeasureAdvance(font(), QString::fromStdString(text));
+}
+
+int TzGridWnd::MeasureAdvance(const QFont& font, const QString& text) const
+{
+    MeasureKey key{font, text, -1};
+    if (auto found = m_measures.constFind(key); found != m_measures.cend())
+        return *found;
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    KeepMeasure(std::move(key), advance);
+    return advance;
+}
+
+int TzGridWnd::MeasureWrappedHeight(const QFont& font, const QString& text, int width) const
+{
+    MeasureKey key{font, text, width};
+    if (auto found = m_measures.constFind(key); found != m_measures.cend())
+        return *found;
+    const int height = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+    KeepMeasure(std::move(key), height);
+    return height;
+}
+
+void TzGridWnd::KeepMeasure(MeasureKey key, int measure) const
+{
+    // Grids of live values meet ever new texts: once there are many, all are forgotten.
+    if (m_measures.size() >= kMaxMeasures)
+        m_measures.clear();
+    m_measures.insert(std::move(key), measure);
+}
+
+void TzGridWnd::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        ForgetMeasures();
+    QTableView::changeEvent(event);
+}
+
+bool TzGridWnd::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    )
+        ForgetMeasures();
+    return QTableView::event(event);
 }
 
 QRect TzGridWnd::CalcRectFromRowCol(int row, int col) const

@@ -12,6 +12,8 @@
 #include "framework/views/TzCellStyle.h"
 #include "framework/views/TzViewsExport.h"
 
+#include <QFont>
+#include <QHash>
 #include <QTableView>
 
 #include <map>
@@ -171,6 +173,16 @@ protected:
     // A grid widened after it scrolled sideways to its current cell goes back to its first
     // column when the cell shows from there too.
     void resizeEvent(QResizeEvent* event) override;
+    // A new font, style or screen measures texts anew.
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+    // Texts measured in a font, kept until the grid's font, style or screen changes: layout
+    // passes measure the same texts again and again.
+    int MeasureAdvance(const QFont& font, const QString& text) const;
+    // The height of a text wrapped on words in a width.
+    int MeasureWrappedHeight(const QFont& font, const QString& text, int width) const;
+    void ForgetMeasures() const { m_measures.clear(); }
 
 private:
     class Model;
@@ -207,4 +219,18 @@ private:
     const QEvent* m_keyAtControl = nullptr; // the key the open control was last given
     bool m_pressing = false;   // inside the handling of a mouse press
     bool m_dropOnRelease = false;
+
+    struct MeasureKey {
+        QFont font;
+        QString text;
+        int width; // the wrapping width; -1: a single line's advance
+        bool operator==(const MeasureKey&) const = default;
+    };
+    friend size_t qHash(const MeasureKey& key, size_t seed) noexcept
+    {
+        return qHashMulti(seed, key.font, key.text, key.width);
+    }
+    static constexpr qsizetype kMaxMeasures = 4096;
+    void KeepMeasure(MeasureKey key, int measure) const;
+    mutable QHash<MeasureKey, int> m_measures;
 };

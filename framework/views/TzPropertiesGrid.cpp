@@ -14,7 +14,6 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
 #include <QRegion>
@@ -170,7 +169,7 @@ void TzPropertiesGrid::MeasureColumns(bool anew)
     m_given.resize(kColumns + 1, -1);
     for (int col = 1; col <= kColumns; ++col) {
         // The names' caption is whole even when only group headings are shown.
-        const int caption = QFontMetrics(horizontalHeader()->font()).horizontalAdvance(QString::fromStdString(GetValueRowCol(0, col))) + 12;
+        const int caption = MeasureAdvance(horizontalHeader()->font(), QString::fromStdString(GetValueRowCol(0, col))) + 12;
         int wanted = col == kNameCol ? std::max(nameWidth + 30, caption) : ContentsWidth(col, true);
         if (col == kValueCol)
             wanted = std::max(wanted, 72);
@@ -205,7 +204,7 @@ void TzPropertiesGrid::RowsShownChanged()
 
 int TzPropertiesGrid::WrapFloor(int col, int least) const
 {
-    const QFontMetrics metrics(font());
+    const QFont font = this->font();
     int widest = 0;
     for (int row = 1; row <= GetRowCount(); ++row) {
         if (GetRowHeight(row) == 0 || GetCoveringCol(row, col) != col)
@@ -215,11 +214,11 @@ int TzPropertiesGrid::WrapFloor(int col, int least) const
         const QString text = QString::fromStdString(GetDisplayText(row, col));
         // Nor does a hot-spot cell's text: it stands whole beside the cell's button.
         if (GetStyleRowCol(row, col).GetControl() == TzControlKind::kHotSpotEdit) {
-            widest = std::max(widest, metrics.horizontalAdvance(text) + kHotSpotButtonWidth);
+            widest = std::max(widest, MeasureAdvance(font, text) + kHotSpotButtonWidth);
             continue;
         }
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, metrics.horizontalAdvance(word));
+            widest = std::max(widest, MeasureAdvance(font, word));
     }
     return std::max(least, widest + 10);
 }

@@ -576,6 +576,48 @@ TEST_F(GridFixture, LongLabelWrapsAndItsRowGrows)
     EXPECT_GT(grid->GetRowHeight(2), 2 * grid->GetRowHeight(1));
 }
 
+TEST_F(GridFixture, AGridGivenALargerFontMeasuresItsRowsAnew)
+{
+    struct Layout {
+        int nameWidth;
+        int labelHeight;
+    };
+    // The name column as measured, then the label's height once the columns are narrow.
+    const auto layOut = [](TzPropertiesGrid& grid) {
+        grid.UpdateRows();
+        const int nameWidth = grid.GetColWidth(2); // the names
+        for (int col = 0; col <= 10; ++col)
+            grid.SetColWidth(col, 20);
+        for (TzGridRow* row : grid.GetRows())
+            row->Refresh(false);
+        return Layout{nameWidth, grid.GetRowHeight(2)};
+    };
+    // A name and a label long enough to wrap.
+    const auto fill = [this](TzPropertiesGrid& grid, int id) {
+        grid.GetRows().push_back(new TzEditRow(Long("Acceleration Limit", id, 6), nullptr));
+        grid.GetRows().push_back(new TzLabelRow(new TzStaticHeader(std::string(30, 'w') + " " + std::string(30, 'w'), "")));
+        grid.resize(300, 300);
+    };
+    fill(*grid, 11);
+    const Layout before = layOut(*grid);
+    QFont larger = grid->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    grid->setFont(larger);
+    const Layout after = layOut(*grid);
+
+    TzPropertiesGrid fresh;
+    fresh.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fresh.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fresh.setFont(larger);
+    fill(fresh, 12);
+    const Layout expected = layOut(fresh);
+
+    EXPECT_GT(after.nameWidth, before.nameWidth);
+    EXPECT_GT(after.labelHeight, before.labelHeight);
+    EXPECT_EQ(after.nameWidth, expected.nameWidth);
+    EXPECT_EQ(after.labelHeight, expected.labelHeight);
+}
+
 TEST_F(GridFixture, HeadersNameRowsByPathOrByAnotherAttribute)
 {
     TzObject drive;
