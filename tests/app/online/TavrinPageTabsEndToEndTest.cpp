@@ -6,13 +6,12 @@
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "framework/model/TzIdleController.h"
-#include "framework/model/TzUpdate.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "tests/app/online/PageTabsSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/IdleRounds.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,42 +49,22 @@ std::set<std::string> Outside(const Polls& polls, const std::set<std::string>& o
     return outside;
 }
 
-// Where the simulated drive's record stood at each idle notification of the program: the
-// frames of the program's idle rounds told apart (a new observer is told first).
-class IdleRounds : public platform::Observer {
-public:
-    explicit IdleRounds(SimDrive& sim) : m_sim(sim) { TzIdleController::Instance()->AddObserver(this); }
-    ~IdleRounds() override
-    {
-        if (TzIdleController* idle = TzIdleController::Instance())
-            idle->RemoveObserver(this);
+// The commands of each idle round since the record was cleared, in order: the frames of
+// the program's idle rounds told apart.
+std::vector<std::set<std::string>> RoundsOf(const IdleRounds& idle, const SimDrive& sim)
+{
+    const std::vector<std::string> commands = CommandsOf(sim);
+    const std::vector<std::size_t>& starts = idle.Starts();
+    std::vector<std::set<std::string>> rounds;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : commands.size();
+        std::set<std::string> round;
+        for (std::size_t at = starts[i]; at < end && at < commands.size(); ++at)
+            round.insert(commands[at]);
+        rounds.push_back(round);
     }
-    IdleRounds(const IdleRounds&) = delete;
-    IdleRounds& operator=(const IdleRounds&) = delete;
-    void OnUpdate(platform::Subject*, platform::Message* message) override
-    {
-        if (TzUpdate::ReasonOf(message) == TzUpdate::Idle)
-            starts.push_back(m_sim.Frames().size());
-    }
-    // The commands of each round since the record was cleared, in order.
-    std::vector<std::set<std::string>> Rounds() const
-    {
-        const std::vector<std::string> commands = CommandsOf(m_sim);
-        std::vector<std::set<std::string>> rounds;
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : commands.size();
-            std::set<std::string> round;
-            for (std::size_t at = starts[i]; at < end && at < commands.size(); ++at)
-                round.insert(commands[at]);
-            rounds.push_back(round);
-        }
-        return rounds;
-    }
-    std::vector<std::size_t> starts;
-
-private:
-    SimDrive& m_sim;
-};
+    return rounds;
+}
 
 class PageTabs : public TavrinProgram {
 protected:
@@ -176,10 +155,10 @@ TEST_F(PageTabs, OnlyThePageInFrontIsPolledAndAPageBroughtToTheFrontShowsTheDriv
     std::set<std::string> first;
     {
         m_sim.ClearLog();
-        const IdleRounds rounds(m_sim);
+        const IdleRounds rounds(&m_sim);
         ASSERT_TRUE(ClickTab(area, tabs["Motor"]));
         RunEventsFor(500);
-        for (const std::set<std::string>& round : rounds.Rounds())
+        for (const std::set<std::string>& round : RoundsOf(rounds, m_sim))
             if (std::any_of(round.begin(), round.end(),
                             [&](const std::string& command) { return motorReads.count(command) && !none.count(command); })) {
                 first = round;
