@@ -89,6 +89,7 @@
 #include "framework/views/TzCommandTarget.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/IdleRounds.h"
+#include "tests/support/Pauses.h"
 #include "tests/support/SimDriveLink.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaNetworkScope.h"
@@ -106,7 +107,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QChart>
@@ -125,7 +125,6 @@
 #include <QTreeWidgetItem>
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <cstdio>
@@ -1819,14 +1818,12 @@ TEST_F(TavrinOnLineBrenn, TheScannedDriveIsNoticedShownResetAndSaved)
     EXPECT_EQ(m_drive.Value("SET406"), "7");
 
     // "Reset Drive" from the menu, answered Yes: the saved parameters, the reset, and the
-    // drive asked whether it lives after three seconds.
+    // drive asked whether it lives after a pause of three seconds.
     m_messages.Answer(platform::MsgAnswer::kYes);
-    QElapsedTimer timer;
-    timer.start();
+    const PauseRecord pauses([this] { return CommandsOf(m_sim).size(); });
     const unsigned resetCommand = reset->data().toUInt();
     m_app->GetWorkspaceView()->setCurrentItem(item);
     EXPECT_TRUE(m_app->GetWorkspaceView()->RouteCommand(resetCommand)); // the chosen entry
-    const qint64 elapsed = timer.elapsed();
     EXPECT_EQ(m_messages.Texts().back(), "Are you sure you want to RESET the Drive?");
     const std::vector<std::string> resetSent = Sent();
     const auto at = [&](const char* command) {
@@ -1837,7 +1834,9 @@ TEST_F(TavrinOnLineBrenn, TheScannedDriveIsNoticedShownResetAndSaved)
     EXPECT_LT(at("STR0071"), at("ETC16"));
     EXPECT_LT(at("ETC16"), at("LIV"));
     EXPECT_LT(at("LIV"), static_cast<long>(resetSent.size()));
-    EXPECT_GE(elapsed, 3000);
+    EXPECT_EQ(pauses.Pauses(), std::vector<int>{3000});
+    ASSERT_EQ(pauses.At().size(), 1u);
+    EXPECT_EQ(static_cast<long>(pauses.At().front()), at("ETC16") + 1) << "the pause between the reset and the check";
 
     // Copied into a new off-line database, saved as a ".tdb" and opened again.
     auto* stored = dynamic_cast<BrennDrive*>(
@@ -2455,10 +2454,14 @@ TEST_F(TavrinOnLineQuenAxisB, TheAxisBProfilePageWritesSavesAndTheSavedFileKeeps
     m_sim.ClearLog();
     objectsNode->DoCommand(61761);
     EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
-    const auto before = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Click(*objects, 46056));
-    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
-    EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW00101003TT&SAVE"});
+    {
+        // The save, then a pause of 100 ms for the drive to store the objects.
+        const PauseRecord pauses([this] { return CommandsOf(m_sim).size(); });
+        ASSERT_TRUE(Click(*objects, 46056));
+        EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW00101003TT&SAVE"});
+        EXPECT_EQ(pauses.Pauses(), std::vector<int>{100});
+        EXPECT_EQ(pauses.At(), std::vector<std::size_t>{CommandsOf(m_sim).size()});
+    }
 
     // Copied with every EtherCAT object into a ".tdb", saved and opened again: the stored
     // axis's 0x6800 page shows the value, and its save sends nothing.
