@@ -297,8 +297,8 @@ protected:
                         about.push_back(text);
                 return about;
             };
-            RunEventsUntil([&] { return !SentWith(typed.command).empty() || !boxes().empty(); }, 5000);
-            QTest::qWait(300);  // nothing more comes
+            RunEventsUntil([&] { return !SentWith(typed.command).empty() || !boxes().empty(); }, 30000);
+            ASSERT_TRUE(IdleRounds().RunFor(1));  // nothing more comes in the round after
             const bool refused = typed.frame.empty();
             EXPECT_EQ(SentWith(typed.command), refused ? std::vector<std::string>{} : std::vector<std::string>{typed.frame});
             EXPECT_EQ(SentWith("CHP951"), std::vector<std::string>{}) << "the drive's name was written";
@@ -1412,8 +1412,8 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
     sent = CommandsOf(m_sim);
     EXPECT_GE(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
     const std::size_t arms = armTexts.size();
-    QTest::qWait(200);
-    EXPECT_EQ(armTexts.size(), arms);
+    ASSERT_TRUE(IdleRounds().RunFor(2));
+    EXPECT_EQ(armTexts.size(), arms) << "armed again after the stop";
     std::vector<std::vector<double>> captured(4, std::vector<double>(300));
     for (int k = 0; k < 4; ++k)
         scope->GetChannelData(k, captured[static_cast<std::size_t>(k)]);

@@ -29,6 +29,7 @@
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/SoltFixture.h"
+#include "tests/support/IdleRounds.h"
 #include "tests/support/ScreenImage.h"
 #include "tests/support/SimScopeRecorder.h"
 
@@ -37,7 +38,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -228,12 +228,13 @@ public:
 
     void Reset() { plotAreas = chartPaints = windowLayouts = 0; }
     int Total() const { return plotAreas + chartPaints + windowLayouts; }
-    // Runs the events until nothing was counted for `quietMs`; false when that takes more
-    // than `limitMs`.
-    bool RunUntilQuietFor(int quietMs, int limitMs)
+    // Runs the events until nothing was counted over that many idle rounds of the program
+    // (each with the window's polls); false when that takes more than `limitMs`.
+    bool RunUntilQuietFor(int rounds, int limitMs)
     {
-        m_last.start();
-        return RunEventsUntil([&] { return m_last.elapsed() >= quietMs; }, limitMs);
+        m_lastAt = m_idle.Count();
+        m_counting = true;
+        return RunEventsUntil([&] { return m_idle.Count() - m_lastAt >= rounds; }, limitMs);
     }
 
     int plotAreas = 0;     // the chart's plot area laid out anew
@@ -260,13 +261,15 @@ protected:
 private:
     void Touch()
     {
-        if (m_last.isValid())
-            m_last.restart();
+        if (m_counting)
+            m_lastAt = m_idle.Count();
     }
 
     TzGraphControl& m_chart;
     QWidget& m_frame;
-    QElapsedTimer m_last;
+    IdleRounds m_idle;
+    bool m_counting = false;
+    int m_lastAt = 0;  // the idle rounds begun when the last count came
 };
 
 // After the first capture, with the window left at the size it opened with (the main window
@@ -287,11 +290,11 @@ TEST_P(TavrinScopeFirstPaint, AfterTheFirstCaptureTheChartComesToRestWithWholeTi
     LayoutCounter counter(chart, *node->GetFrame());
     ASSERT_TRUE(CaptureAndPlot(*node)) << ::testing::PrintToString(m_messages.Texts());
     EXPECT_GT(counter.chartPaints, 0) << "the capture is painted";
-    EXPECT_TRUE(counter.RunUntilQuietFor(300, 5000))
+    EXPECT_TRUE(counter.RunUntilQuietFor(6, 30000))
         << counter.plotAreas << " plot areas, " << counter.chartPaints << " paints, " << counter.windowLayouts
         << " layouts of the window";
     counter.Reset();
-    RunEventsFor(1000);
+    ASSERT_TRUE(IdleRounds().RunFor(20));
     EXPECT_EQ(counter.plotAreas, 0);
     EXPECT_EQ(counter.chartPaints, 0);
     EXPECT_EQ(counter.windowLayouts, 0);
@@ -456,7 +459,7 @@ protected:
         ASSERT_TRUE(CaptureAndPlot(node)) << ::testing::PrintToString(m_messages.Texts());
         EXPECT_EQ(Labels(node), expected) << "the first plot";
 
-        RunEventsUntil([] { return false; }, 200); // the window's polls
+        ASSERT_TRUE(IdleRounds().RunFor(2)); // the window's polls
         node.GetScopeView()->GetGraphControl()->GetGraph()->KillData();
         node.GetScope()->GetSamplesPerDivision().SetAsString("30");
         EXPECT_EQ(Traces(node), std::vector<int>(4, 300)) << "plotted again";
