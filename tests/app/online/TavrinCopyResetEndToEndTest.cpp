@@ -132,11 +132,12 @@ protected:
     }
     TzNodeMgr& NodeOf(TzObject* drive) { return *TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, drive)); }
 
-    // The copy the step makes, at the line rate under test, with nothing left over from before;
+    // The copy the step makes, at the line rate under test, with nothing left over from before
+    // (two idle rounds run first);
     // the idle notifications while it ran. What each node received by its end is kept.
     int Copying(const std::function<void()>& step)
     {
-        RunEventsFor(300);
+        EXPECT_TRUE(IdleRounds().RunFor(2));
         m_sim.ClearLog();
         m_boxes->boxes.clear();
         m_sim.SetLineRate(GetParam());
@@ -147,7 +148,7 @@ protected:
         return idle.Count();
     }
     // Lets the program run until the node has been reset with `reset` and its link checked
-    // again ("LIV"), or the time is up.
+    // again ("LIV"), or the time is up, and two idle rounds more.
     void RunUntilResetOf(int node, const std::string& reset)
     {
         RunEventsUntil(
@@ -158,7 +159,7 @@ protected:
                 return !resets.empty() && !checks.empty() && checks.back() > resets.back();
             },
             60000);
-        RunEventsFor(300);
+        EXPECT_TRUE(IdleRounds().RunFor(2));
     }
 
     // The node was written by the copy, then reset once with `reset` (after the save that
