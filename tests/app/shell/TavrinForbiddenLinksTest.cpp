@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -325,12 +326,13 @@ TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksOpenInAboutTheTimeOfTheDistinc
             .Execute();
     });
 
-    // Each file opened twice, by turns; the faster of its two opens counts.
+    // Each file opened twice, by turns; the faster of its two opens counts, in processor time
+    // (which the other work of a loaded machine does not stretch).
     const auto open = [&](const std::string& path, const std::vector<std::string>& said) {
         m_messages.Clear();
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         EXPECT_TRUE(m_app->OpenDocumentFile(path));
-        const auto took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double> took{static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC};
         EXPECT_EQ(m_messages.Texts(), said);
         EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), std::size_t(kRows) + 3);
         EXPECT_FALSE(m_app->IsDatabaseModified());
@@ -344,11 +346,9 @@ TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksOpenInAboutTheTimeOfTheDistinc
     auto repeatedTook = open(repeated, once);
     distinctTook = std::min(distinctTook, open(distinct, {}));
     repeatedTook = std::min(repeatedTook, open(repeated, once));
-    RecordProperty("distinct_s", std::to_string(std::chrono::duration<double>(distinctTook).count()));
-    RecordProperty("repeated_s", std::to_string(std::chrono::duration<double>(repeatedTook).count()));
-    EXPECT_LT(repeatedTook, 2 * distinctTook)
-        << std::chrono::duration<double>(repeatedTook).count() << " s against "
-        << std::chrono::duration<double>(distinctTook).count() << " s";
+    RecordProperty("distinct_s", std::to_string(distinctTook.count()));
+    RecordProperty("repeated_s", std::to_string(repeatedTook.count()));
+    EXPECT_LT(repeatedTook, 2 * distinctTook) << repeatedTook.count() << " s against " << distinctTook.count() << " s";
 }
 
 }  // namespace
