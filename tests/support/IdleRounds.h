@@ -51,6 +51,23 @@ public:
         const int until = m_count + rounds;
         return RunEventsUntil([&] { return m_count >= until && (!done || done()); }, ms);
     }
+    // Runs the events until `count` (of layouts, paints, frames) has stayed the same over
+    // that many idle rounds, counted from its last change; false when that takes more than
+    // `ms`.
+    bool RunUntilSteady(const std::function<int()>& count, int rounds, int ms = 60000)
+    {
+        int last = count();
+        int since = m_count;
+        return RunEventsUntil(
+            [&] {
+                if (const int now = count(); now != last) {
+                    last = now;
+                    since = m_count;
+                }
+                return m_count - since >= rounds;
+            },
+            ms);
+    }
 
 private:
     const SimDrive* m_sim;

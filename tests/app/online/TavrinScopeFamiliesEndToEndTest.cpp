@@ -221,7 +221,7 @@ class LayoutCounter : public QObject {
 public:
     LayoutCounter(TzGraphControl& chart, QWidget& frame) : m_chart(chart), m_frame(frame)
     {
-        QObject::connect(chart.chart(), &QChart::plotAreaChanged, this, [this] { ++plotAreas, Touch(); });
+        QObject::connect(chart.chart(), &QChart::plotAreaChanged, this, [this] { ++plotAreas; });
         qApp->installEventFilter(this);
     }
     ~LayoutCounter() override { qApp->removeEventFilter(this); }
@@ -232,9 +232,7 @@ public:
     // (each with the window's polls); false when that takes more than `limitMs`.
     bool RunUntilQuietFor(int rounds, int limitMs)
     {
-        m_lastAt = m_idle.Count();
-        m_counting = true;
-        return RunEventsUntil([&] { return m_idle.Count() - m_lastAt >= rounds; }, limitMs);
+        return IdleRounds().RunUntilSteady([this] { return Total(); }, rounds, limitMs);
     }
 
     int plotAreas = 0;     // the chart's plot area laid out anew
@@ -247,29 +245,17 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget)
             return false;
-        if (event->type() == QEvent::Paint && widget == m_chart.viewport()) {
+        if (event->type() == QEvent::Paint && widget == m_chart.viewport())
             ++chartPaints;
-            Touch();
-        } else if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) &&
-                   (widget == &m_frame || m_frame.isAncestorOf(widget))) {
+        else if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) &&
+                 (widget == &m_frame || m_frame.isAncestorOf(widget)))
             ++windowLayouts;
-            Touch();
-        }
         return false;
     }
 
 private:
-    void Touch()
-    {
-        if (m_counting)
-            m_lastAt = m_idle.Count();
-    }
-
     TzGraphControl& m_chart;
     QWidget& m_frame;
-    IdleRounds m_idle;
-    bool m_counting = false;
-    int m_lastAt = 0;  // the idle rounds begun when the last count came
 };
 
 // After the first capture, with the window left at the size it opened with (the main window
