@@ -167,9 +167,10 @@ public:
     {
         if (top->isActiveWindow() || QApplication::activeModalWidget())
             return;
+        // A loaded machine's window system may take its time: each try waits up to a second.
         for (int tries = 0; tries < 5 && !top->isActiveWindow(); ++tries) {
             top->activateWindow();
-            (void)QTest::qWaitForWindowActive(top, 200);
+            (void)QTest::qWaitForWindowActive(top, 1000);
         }
     }
 
