@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -58,14 +56,6 @@ TEST_F(WaitHookTest, AReplyArrivingDuringAnEmptyReadsWaitEndsThatWait)
     }
     sim.SetResponder({});
     EXPECT_EQ(onThePort, std::vector<bool>(9, true)) << "the empty reads' waits on the port";
-}
-
-// The blocking waits (a poll, a sleep) the calling thread has entered so far.
-long WaitsEntered()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nvcsw;
 }
 
 // Each wait, as long as it lasts, calls the hook over and over: between two calls (and
@@ -139,14 +129,14 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
     for (const Case& c : cases) {
         std::vector<long> calls;  // the waits entered before each call
         tztest::ScopedWaitHook hook([&] {
-            calls.push_back(WaitsEntered());
+            calls.push_back(tztest::BlockingWaitsOfThisThread());
             if (onCall)
                 onCall(calls.size());
         });
         const auto start = std::chrono::steady_clock::now();
-        const long first = WaitsEntered();
+        const long first = tztest::BlockingWaitsOfThisThread();
         c.run();
-        const long last = WaitsEntered();
+        const long last = tztest::BlockingWaitsOfThisThread();
         ASSERT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << c.wait;
         EXPECT_GE(calls.size(), 3u) << c.wait << ": the hook is called over and over";
         if (!c.silent)

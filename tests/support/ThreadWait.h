@@ -1,11 +1,13 @@
 #pragma once
-// What a thread of this process is blocked in, as the kernel tells it
-// (/proc/self/task/<id>/syscall): a simulated drive that has to answer while the library
-// waits in an empty read waits for that state instead of guessing it by a sleep, and can
-// tell whether the wait is one the port's bytes end (a poll or a read of the port's
-// descriptor) or a sleep they cannot shorten.
+// What a thread of this process waits in, as the kernel tells it: how many blocking waits
+// it entered (getrusage), and the call it is blocked in (/proc/self/task/<id>/syscall). A
+// simulated drive that has to answer while the library waits in an empty read waits for
+// that state instead of guessing it by a sleep, and can tell whether the wait is one the
+// port's bytes end (a poll or a read of the port's descriptor) or a sleep they cannot
+// shorten.
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -21,6 +23,17 @@ namespace tztest {
 inline pid_t ThisThreadId()
 {
     return static_cast<pid_t>(::syscall(SYS_gettid));
+}
+
+// The blocking waits (a poll, a sleep, a read that waited) the calling thread has entered
+// so far. A wait that ends by its time-out lasts at least that time, so a loaded machine
+// fits fewer of them in a stretch, never more: a count of them bounds how long the waiting
+// went on in the library's own terms, whatever the machine's load.
+inline long BlockingWaitsOfThisThread()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
 }
 
 // The system call a thread is blocked in, with its arguments; none while it runs.
