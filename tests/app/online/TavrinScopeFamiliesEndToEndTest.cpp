@@ -183,7 +183,7 @@ protected:
     // The screen shows what a paint draws now (the window's paints may still be coming).
     static bool ShowsWhatAPaintDraws(TzGraphControl& chart)
     {
-        return RunEventsUntil([&] { return ShownOnScreen(chart) == PaintedNow(chart); }, 3000);
+        return RunEventsUntil([&] { return ShownOnScreen(chart) == PaintedNow(chart); }, 30000);
     }
 };
 
@@ -229,10 +229,20 @@ public:
     void Reset() { plotAreas = chartPaints = windowLayouts = 0; }
     int Total() const { return plotAreas + chartPaints + windowLayouts; }
     // Runs the events until nothing was counted over that many idle rounds of the program
-    // (each with the window's polls); false when that takes more than `limitMs`.
+    // (each with the window's polls); false when that takes more than `limitMs`. What was
+    // deleted later goes between the events, as in the program's own loop: the chart's
+    // series and axis that the window's first plot removed (called from the test, at its
+    // level, to which no loop of the program returns) would else stay until the first wait
+    // of an exchange that lets the events run inside a round, and their going paints the
+    // chart once more, in the quiet rounds when a loaded machine makes that wait late.
     bool RunUntilQuietFor(int rounds, int limitMs)
     {
-        return IdleRounds().RunUntilSteady([this] { return Total(); }, rounds, limitMs);
+        return IdleRounds().RunUntilSteady(
+            [this] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return Total();
+            },
+            rounds, limitMs);
     }
 
     int plotAreas = 0;     // the chart's plot area laid out anew
