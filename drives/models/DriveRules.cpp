@@ -6,6 +6,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/StoredChildren.h"
 #include "framework/model/TzAttributeField.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
@@ -116,8 +117,18 @@ bool SaveParameters(TzDevice* device, TzAttribute& savePowerup)
     if (!device || device->IsOffLine())
         return false;
     // A read the line refused (as it refuses a save run by a window's close) leaves the
-    // program's value, which is not written; the line's own report says why.
-    return TzReadDriveValues({&savePowerup}) && savePowerup.Save();
+    // program's value, which is not written; the line's own report says why. The value goes
+    // back as it was read.
+    if (!TzReadDriveValues({&savePowerup}))
+        return false;
+    const TzDerivedWrite asRead{&savePowerup};
+    return savePowerup.Save();
+}
+
+void NameNamelessDrive(TzStringAttribute& name)
+{
+    if (name.GetValue().empty() && (name.IsReceived() || name.GetAttribute() == -1))
+        name.SetValue("Drive");
 }
 
 bool MayReset(TzDevice* device, bool ask, bool sayOffLine, const ResetGuard& guard)

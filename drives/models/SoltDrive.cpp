@@ -233,8 +233,7 @@ void SoltDrive::AttachOnLineChildren()
     m_faults->Attach(device, 1, 0);
     m_serviceInfo->AttachToDevice(device, 1);
     m_monitor->Attach(device, -1, 0);
-    if (GetName()->GetValue().empty())
-        GetName()->SetValue("Drive");
+    drive_rules::NameNamelessDrive(*GetName());
     if (auto* solt = dynamic_cast<SoltDevice*>(device))
         solt->SetDrive(this);
 }

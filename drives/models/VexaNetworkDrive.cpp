@@ -378,8 +378,7 @@ void VexaNetworkDrive::AttachOnLineChildren()
         if (!(m_family.specialFirmware && slot.page == service) && !IsLeftUnattached(slot.kind))
             slot.page->Attach(device, 1, slot.kind == Page::Index ? 0 : version);
     m_monitor->Attach(device, -1, 0);
-    if (GetName()->GetValue().empty())
-        GetName()->SetValue("Drive");
+    drive_rules::NameNamelessDrive(*GetName());
     EnableStoOnLine();
     if (vexaDevice)
         vexaDevice->SetDrive(this);
