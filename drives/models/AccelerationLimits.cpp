@@ -27,8 +27,18 @@ void AccelerationLimits::Show(const Attributes& a, bool shown)
         attribute->SetHidden(!shown);
 }
 
+void AccelerationLimits::AgreeWithParameters(const Attributes& a)
+{
+    // A rate showing what its parameter holds is the drive's when the parameter is (a read
+    // that found the parameter unchanged derived no rate).
+    for (int i = 0; i < 2; ++i)
+        if (a.rate[i]->GetInternalValue() == a.parameter[i]->GetInternalValue())
+            a.rate[i]->AgreesWith(*a.parameter[i]);
+}
+
 void AccelerationLimits::OnLimitsChanged(const Attributes& a, const RampTime& ramp)
 {
+    AgreeWithParameters(a);
     if (!a.limits->GetValue()) {
         for (int i = 0; i < 2; ++i)
             WriteParameter(*a.parameter[i], kNoLimit);
@@ -52,6 +62,7 @@ void AccelerationLimits::OnRateChanged(const Attributes& a, int which, const Ram
 {
     if (!a.limits->GetValue())
         return;
+    AgreeWithParameters(a);
     const TzDerivedWrite fromRate{a.rate[which]};
     const std::uint32_t value = a.rate[which]->GetInternalValue();
     WriteParameter(*a.parameter[which], value);

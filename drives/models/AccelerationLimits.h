@@ -51,6 +51,7 @@ public:
     static std::uint32_t TimeValue(double milliseconds);
 
 private:
+    static void AgreeWithParameters(const Attributes& a);
     static void WriteParameter(TzUlongAttribute& parameter, std::uint32_t value);
     static void Show(const Attributes& a, bool shown);
 };

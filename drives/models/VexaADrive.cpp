@@ -609,9 +609,8 @@ void VexaADrive::OnTouchProbeFunction()
 
 void VexaADrive::OnTouchProbeBit()
 {
-    const std::string text = vexa_touch_probe::FunctionText(FindByName());
     VexaAnalogUpdateGuard guard(m_updating);
-    Find("Touch Probe Function", 321)->SetAsString(text);
+    vexa_touch_probe::WriteFunction(*Find("Touch Probe Function", 321), FindByName());
 }
 
 drive_rules::RampBasis VexaADrive::RampBasis()

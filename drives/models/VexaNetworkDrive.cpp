@@ -649,9 +649,8 @@ void VexaNetworkDrive::OnTouchProbeFunction()
 
 void VexaNetworkDrive::OnTouchProbeBit()
 {
-    const std::string text = vexa_touch_probe::FunctionText(FindByName());
     m_updating = true;
-    Attr("Touch Probe Function").SetAsString(text);
+    vexa_touch_probe::WriteFunction(Attr("Touch Probe Function"), FindByName());
     m_updating = false;
 }
 

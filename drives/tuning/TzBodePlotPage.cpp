@@ -11,6 +11,7 @@
 #include "drives/tuning/TzGainTuning.h"
 #include "drives/tuning/TzTuningWindowParts.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
@@ -221,8 +222,11 @@ void TzBodePlotPage::SaveAndSetTestGains()
     // Each value as the attribute holds it: put back so, nothing is rounded through the
     // units it is shown in.
     m_saved.clear();
-    for (TzAttribute* attribute : attributes)
+    m_savedFromDrive.clear();
+    for (TzAttribute* attribute : attributes) {
         m_saved.push_back(attribute ? attribute->GetInternalAsString() : std::string());
+        m_savedFromDrive.push_back(attribute && attribute->IsDriveValue());
+    }
     m_gainsSaved = true;
     TzIndexSelection* motorType = MotorTypeAttribute();
     const bool rotary = !motorType || motorType->GetValue() == 0;
@@ -246,8 +250,10 @@ void TzBodePlotPage::RestoreGains()
     if (m_gainsSaved) {
         const std::vector<TzAttribute*> attributes = SavedAttributes();
         for (std::size_t i = 0; i < attributes.size() && i < m_saved.size(); ++i)
-            if (attributes[i])
+            if (attributes[i]) {
+                const TzDerivedWrite putBack{TzDerivedWrite::PutBack{m_savedFromDrive[i]}};
                 attributes[i]->SetInternalAsString(m_saved[i]);
+            }
         m_gainsSaved = false;
     }
     RestoreAnf();
@@ -263,9 +269,11 @@ bool TzBodePlotPage::SwitchAnfOff()
     const int option = static_cast<int>(Shown(anf));
     if (option == 0)
         return true;
+    const bool fromDrive = anf->IsDriveValue();
     if (!SetShown(anf, 0))
         return false;
     m_anfSaved = option;
+    m_anfFromDrive = fromDrive;
     return true;
 }
 
@@ -273,7 +281,10 @@ void TzBodePlotPage::RestoreAnf()
 {
     if (m_anfSaved < 0)
         return;
-    SetShown(AnfAttribute(), m_anfSaved);
+    {
+        const TzDerivedWrite putBack{TzDerivedWrite::PutBack{m_anfFromDrive}};
+        SetShown(AnfAttribute(), m_anfSaved);
+    }
     m_anfSaved = -1;
 }
 

@@ -140,4 +140,8 @@ private:
     int m_anfSaved = -1; // the option the filter had before the run (-1: not switched)
     bool m_gainsSaved = false;
     std::vector<std::string> m_saved; // each saved attribute's value as it holds it
+    // Whether each saved value, and the filter's option, was the drive's when kept: only such
+    // a value is put back (TzDerivedWrite::PutBack).
+    std::vector<bool> m_savedFromDrive;
+    bool m_anfFromDrive = false;
 };

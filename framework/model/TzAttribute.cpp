@@ -622,6 +622,16 @@ void TzAttribute::UpdateAllObservers(platform::Observer* except, TzUpdate* messa
     TzMvcModel::UpdateAllObservers(except, message);
 }
 
+void TzAttribute::AgreesWith(const TzAttribute& source)
+{
+    if (m_attribute != -1 && !m_pField)
+        return;
+    if (GetDriveOrigin() != DriveOrigin::None || !source.IsDriveValue())
+        return;
+    m_origin = DriveOrigin::Received;
+    m_originAttach = m_pObject ? m_pObject->GetAttachNumber() : 0;
+}
+
 bool TzAttribute::MayWriteStorage() const
 {
     return IsOffLine() || TzDerivedWrite::Allows();

@@ -232,6 +232,13 @@ public:
     // (its owner bound to an off-line device, or to none).
     bool IsDriveValue() const;
 
+    // A value held only in the program that a handler finds holding what `source` gives it
+    // (a shown rate equal to its parameter, a choice equal to its composite's bit), though
+    // no notice derived it since the attach (a read that finds a value unchanged sends
+    // none): it is the drive's when the source is. Nothing for a value with a storage of its
+    // own, whose state is its own reads' and writes'.
+    void AgreesWith(const TzAttribute& source);
+
     using TzMvcModel::UpdateAllObservers;
     // A notice of a changed value (reason 0) goes out under a TzDerivedWrite of this
     // attribute: whatever its observers write in answer derives from it.

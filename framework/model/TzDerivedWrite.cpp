@@ -10,18 +10,18 @@ thread_local TzDerivedWrite* s_innermost = nullptr;
 } // namespace
 
 TzDerivedWrite::TzDerivedWrite(std::initializer_list<const TzAttribute*> sources)
-    : m_sources(sources), m_outer(s_innermost)
+    : m_known(AllKnown({sources.begin(), sources.size()})), m_outer(s_innermost)
 {
     s_innermost = this;
 }
 
 TzDerivedWrite::TzDerivedWrite(const std::vector<const TzAttribute*>& sources)
-    : m_sources(sources), m_outer(s_innermost)
+    : m_known(AllKnown({sources.begin(), sources.size()})), m_outer(s_innermost)
 {
     s_innermost = this;
 }
 
-TzDerivedWrite::TzDerivedWrite(PutBack putBack) : m_kept(putBack.keptFromDrive), m_outer(s_innermost)
+TzDerivedWrite::TzDerivedWrite(PutBack putBack) : m_known(putBack.keptFromDrive), m_outer(s_innermost)
 {
     s_innermost = this;
 }
@@ -31,14 +31,22 @@ TzDerivedWrite::~TzDerivedWrite()
     s_innermost = m_outer;
 }
 
-bool TzDerivedWrite::Known() const
+bool TzDerivedWrite::AllKnown(std::span<const TzAttribute* const> sources)
 {
-    if (!m_kept)
-        return false;
-    for (const TzAttribute* source : m_sources)
+    for (const TzAttribute* source : sources)
         if (source && !source->IsDriveValue())
             return false;
     return true;
+}
+
+TzDerivedWrite::Apart::Apart() : m_kept(s_innermost)
+{
+    s_innermost = nullptr;
+}
+
+TzDerivedWrite::Apart::~Apart()
+{
+    s_innermost = m_kept;
 }
 
 bool TzDerivedWrite::Open()
@@ -49,7 +57,7 @@ bool TzDerivedWrite::Open()
 bool TzDerivedWrite::Allows()
 {
     for (const TzDerivedWrite* scope = s_innermost; scope; scope = scope->m_outer)
-        if (!scope->Known())
+        if (!scope->m_known)
             return false;
     return true;
 }

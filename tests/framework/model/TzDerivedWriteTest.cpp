@@ -233,20 +233,42 @@ TEST_F(DriveMarkFixture, WritesInAnswerToANoticeDeriveFromItsValueAndScopesNest)
                   target.SetInternalValue(4);
               }),
               1);
+    // What an event loop runs within a write (a person's entry during an exchange's wait)
+    // derives from nothing outside it; the scopes come back after.
+    EXPECT_EQ(writes([&] {
+                  const TzDerivedWrite outer{&source};
+                  {
+                      const TzDerivedWrite::Apart apart;
+                      EXPECT_FALSE(TzDerivedWrite::Open());
+                      target.SetInternalValue(5);
+                  }
+                  target.SetInternalValue(6);
+              }),
+              1);
     EXPECT_FALSE(TzDerivedWrite::Open());
 }
 
 // A value held in the program only takes the state of what it was derived from; set by
-// anything else (the user, a copy), it is the user's. Off line nothing is refused.
+// anything else (the user, a copy), it is the user's; found agreeing with a source no notice
+// derived it from, it is the drive's when the source is. Off line nothing is refused.
 TEST_F(DriveMarkFixture, AValueHeldInTheProgramTakesItsSourcesStateAndOffLineNothingIsRefused)
 {
     const std::unique_ptr<TzUlongAttribute> shown = Shown();
+    shown->AgreesWith(source);
+    EXPECT_EQ(shown->GetDriveOrigin(), Origin::None) << "the source not read";
+    TzUlongAttribute stored{object.GetDevice(), 4};
+    stored.SetObject(&object);
+    stored.Define(kTarget);
     {
         const TzDerivedWrite fromSource{&source};
         shown->SetInternalValue(1);
     }
     EXPECT_EQ(shown->GetDriveOrigin(), Origin::None);
     Receive();
+    stored.AgreesWith(source);
+    EXPECT_EQ(stored.GetDriveOrigin(), Origin::None) << "a stored value's state is its own reads'";
+    shown->AgreesWith(source);
+    EXPECT_EQ(shown->GetDriveOrigin(), Origin::Received) << "the source read, unchanged";
     {
         const TzDerivedWrite fromSource{&source};
         shown->SetInternalValue(2);
