@@ -70,9 +70,15 @@ bool TzDriveRestore::PutBackOrSay()
     // The list is taken first: a box of the line shown by a write lets the window run.
     const std::vector<Kept> kept = std::exchange(m_kept, {});
     std::vector<std::string> notPutBack;
-    for (const Kept& value : kept)
-        if (!value.value->SetInternalAsString(value.held))
+    for (const Kept& value : kept) {
+        // A value the step left as kept is written as it stands (its save, as Save Parameters
+        // writes "Save Powerup"); one the step changed is set back to what it held.
+        TzAttribute& attribute = *value.value;
+        const bool taken = attribute.GetInternalAsString() == value.held ? attribute.Save()
+                                                                         : attribute.SetInternalAsString(value.held);
+        if (!taken)
             notPutBack.push_back(value.line);
+    }
     if (notPutBack.empty())
         return true;
     Say(notPutBack);

@@ -3,7 +3,8 @@
 // give back (a measurement's saved gains and filters, the adaptive notch filter it switched
 // off, the "Save Powerup" written back to store the parameters), each read from the drive in
 // the step (TzDriveValue.h) and kept as the attribute holds it. Each goes back once, as it
-// was held, through the attribute's usual write.
+// was held, through the attribute's usual write: set back when the step changed it, saved as
+// it stands when it is still as kept.
 //
 // A write the drive did not take (the line was lost and the user gave up, so the storage
 // refuses every exchange without a word; a refusal the comm warning history records) leaves
