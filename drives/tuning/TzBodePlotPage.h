@@ -115,8 +115,8 @@ private:
     bool ReadHeldValues(bool testGains);
     // Switches the adaptive notch filter off, keeping its option; false when refused.
     bool SwitchAnfOff();
-    // Puts back what the run changed (the filter alone, or the gains and filters and then
-    // the filter) and says what the drive did not take.
+    // Put back what the run changed and say what the drive did not take: the filter alone,
+    // or the gains and filters and then the filter.
     void RestoreAnf();
     void SaveAndSetTestGains();
     void RestoreGains();
