@@ -35,6 +35,7 @@
 #include "app/views/TzWebView.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzCommWarning.h"
+#include "framework/model/TzDriveRestore.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
@@ -488,6 +489,13 @@ void TzMorvaneApp::InstallUserInterfaceHooks()
     }
     TzCommWarning::SetSink(
         [frame](const std::string& text) { TzMainWindowEvent::Send(frame, TzMainWindowEvent::kFirst, &text); });
+    // What a step could not put back into a drive stays in the output pane after its box.
+    TzDriveRestore::SetOutput([this](const std::string& line) {
+        if (auto* pane = dynamic_cast<TzOutputView*>(m_pOutputView)) {
+            pane->ShowPane();
+            pane->Append(line + "\n");
+        }
+    });
     TzGlobalDataMgr::SetHelpHandler([this](unsigned topic) { WinHelp(topic, TzCommandId::kHelpContext); });
     InstallDriveNotices(frame);
     TzSnapShot::SetViewer([frame](TzSnapShot& shot) { return TzSnapShotDialog::Show(shot, frame); });
@@ -504,6 +512,7 @@ void TzMorvaneApp::RemoveUserInterfaceHooks()
     TzSnapShotTuning::SetViewer({});
     TzGlobalDataMgr::SetHelpHandler({});
     TzCommWarning::SetSink({});
+    TzDriveRestore::SetOutput({});
     TzSelfTests::SetMainWindow({});
     TzExchangeWait::Remove();
     m_pIdlePump.reset();

@@ -7,6 +7,7 @@
 #include "drives/models/StoredChildren.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveRestore.h"
 #include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
@@ -117,7 +118,12 @@ bool SaveParameters(TzDevice* device, TzAttribute& savePowerup)
         return false;
     // A read the line refused (as it refuses a save run by a window's close) leaves the
     // program's value, which is not written; the line's own report says why.
-    return TzReadDriveValues({&savePowerup}) && savePowerup.Save();
+    if (!TzReadDriveValues({&savePowerup}))
+        return false;
+    // The drive's own value goes back; one the drive did not take is said.
+    TzDriveRestore restore;
+    restore.Keep(&savePowerup);
+    return restore.PutBackOrSay();
 }
 
 bool MayReset(TzDevice* device, bool ask, bool sayOffLine, const ResetGuard& guard)
