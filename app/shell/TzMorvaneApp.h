@@ -375,7 +375,7 @@ private:
     void RemoveMessagePresenter();
     // Writes the loader's failure line to standard output and sets the exit code.
     void ReportBatchFailure(TzCommandLineInfo::BatchLoader loader);
-    // A loader's progress text on standard output; none with "Quiet".
+    // A loader's progress text on standard output, with "Quiet" as without.
     void LoaderProgress(const char* text) const;
     // The firmware loader of a Vexa line (the row of its table): node 1, the line's scan
     // type, 115200 baud; the drive's boot mode, the image read and checked as the upgrade
