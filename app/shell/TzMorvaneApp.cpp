@@ -1264,6 +1264,20 @@ std::string UnknownClassesText(const std::vector<std::pair<DBStorage::Named, int
     return "Objects of classes this program does not know: " + NameList(names) + ".";
 }
 
+// The objects of classes the program knows kept out where their holders have no place for
+// them (another drive family's page, another owner's class, a second row of a page), named
+// with the objects that hold them.
+std::string UnheldText(const std::vector<std::pair<DBStorage::Named, int>>& unheld, const MessageNamer& nameOf)
+{
+    if (unheld.size() == 1)
+        return nameOf(unheld.front().first, true) + " holds an object of class " +
+               std::to_string(unheld.front().second) + ", which it has no place for.";
+    std::vector<std::string> names;
+    for (const auto& [holder, classId] : unheld)
+        names.push_back("class " + std::to_string(classId) + " in " + nameOf(holder, false));
+    return "Objects where their holders have no place for them: " + NameList(names) + ".";
+}
+
 // What an open of the file left out, in one text: the rows it could not take (dropped from
 // the workspace, or kept in the file) and the drives the Tarsk class remap held back; empty
 // when it left nothing out. The objects it names are named by `nameOf`.
@@ -1285,6 +1299,8 @@ std::string LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
                             file);
     if (const auto& unknown = storage.GetUnknownRows(); !unknown.empty())
         text += " " + UnknownClassesText(unknown, nameOf);
+    if (const auto& unheld = storage.GetUnheldRows(); !unheld.empty())
+        text += " " + UnheldText(unheld, nameOf);
     if (const auto& defaults = storage.GetDefaultsInPlace(); !defaults.empty())
         text += " " + DefaultsInPlaceText(defaults, nameOf);
     for (const std::string& damage : storage.GetDamageTexts())
@@ -1449,6 +1465,7 @@ DBStorage* TzMorvaneApp::OpenDatabase(const std::string& path)
 bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
 {
     m_bOpenCancelled = false;
+    m_strOpenLeftOut.clear();
     m_pDBStorage = storage;
     storage->SetTarskClassInfo(-695, -694, -685, 0x90000, 0x932C8, 0xC0001, 0xC0008);
     m_OffLineDevice.SetStorage(storage);
@@ -1487,8 +1504,9 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
         meter.reset();
         // One message for what the open left out, however much.
         const MessageNamer nameOf = Namer(m_hOffLineItem, FileNamePart(storage->GetFileName()));
-        if (const std::string text = LeftOutText(*storage, nameOf); !text.empty())
-            Say(text);
+        m_strOpenLeftOut = LeftOutText(*storage, nameOf);
+        if (!m_strOpenLeftOut.empty())
+            Say(m_strOpenLeftOut);
         return true;
     } catch (const TzError& error) {
         // A cancelled opening was the user's choice: the caller says the file was not opened.
