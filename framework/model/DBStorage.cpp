@@ -1169,21 +1169,22 @@ bool DBStorage::KeepOut(const ChildRow& row, int classId, const std::string& tex
 
 bool DBStorage::KeepOutUnknown(const ChildRow& row, int classId, const Named& holder, const std::string& text)
 {
-    m_unknownHolders.insert(row.parent);
-    // A row walked again is named once.
-    if (!m_bCollectLeftOut || !m_keptOutRows.contains(row.row)) {
-        m_unknownRows.emplace_back(holder, FileClassOf(row.object, classId));
-        m_unknownRowNumbers.push_back(row.row);
-    }
-    return KeepOut(row, classId, text);
+    return KeepOutNamed(row, classId, holder, text, m_unknownRows, m_unknownRowNumbers);
 }
 
 bool DBStorage::KeepOutUnheld(const ChildRow& row, int classId, const Named& holder, const std::string& text)
 {
+    return KeepOutNamed(row, classId, holder, text, m_unheldRows, m_unheldRowNumbers);
+}
+
+bool DBStorage::KeepOutNamed(const ChildRow& row, int classId, const Named& holder, const std::string& text,
+                             std::vector<std::pair<Named, int>>& named, std::vector<std::int64_t>& numbers)
+{
     m_unknownHolders.insert(row.parent);
+    // A row walked again is named once.
     if (!m_bCollectLeftOut || !m_keptOutRows.contains(row.row)) {
-        m_unheldRows.emplace_back(holder, FileClassOf(row.object, classId));
-        m_unheldRowNumbers.push_back(row.row);
+        named.emplace_back(holder, FileClassOf(row.object, classId));
+        numbers.push_back(row.row);
     }
     return KeepOut(row, classId, text);
 }

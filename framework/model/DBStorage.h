@@ -274,6 +274,9 @@ private:
     bool WriteValue(Table& table, int classId, int instance, int attribute, const T& value);
     void UpdateTarskClass();
     void CountKeptOut(const std::string& text);
+    // KeepOut of a row named for the open's message in `named`, its number in `numbers`.
+    bool KeepOutNamed(const ChildRow& row, int classId, const Named& holder, const std::string& text,
+                      std::vector<std::pair<Named, int>>& named, std::vector<std::int64_t>& numbers);
     // The class of the object as the file holds it (before the Tarsk class remap moved it).
     int FileClassOf(int object, int classId) const;
     // At the end of an open: the rows kept out whose objects the tree took by another row are

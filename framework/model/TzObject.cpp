@@ -633,8 +633,9 @@ void TzObject::AttachDBChildren()
     // does not hold.
     ForEachStoredChild(
         *this, "Corrupted data file. Data may have been lost.",
-        {.pageOf = [](std::size_t, int classId,
-                      int) { return m_pFactory && m_pFactory->Makes(classId) ? m_pFactory->CreateObject(classId) : nullptr; },
+        {.pageOf = [](std::size_t, int classId, int) -> TzObject* {
+             return m_pFactory && m_pFactory->Makes(classId) ? m_pFactory->CreateObject(classId) : nullptr;
+         },
          .attach =
              [this](TzObject& child, std::size_t, int instance) {
                  try {
