@@ -208,24 +208,11 @@ protected:
         TavrinProgram::SetUp();
         // A drive of every family, each named after its class so that the message tells them
         // apart.
-        TzObject::SetFactory(TzGlobalDataMgr::Instance()->GetObjectFactory());
-        {
-            std::vector<unsigned> inserts = tztest::InsertDriveCommands();
-            inserts.insert(inserts.end(), {kInsertSolt, TzOffLineDBNodeMgr::kInsertGalt, TzOffLineDBNodeMgr::kInsertFenn});
-            TzWorkspaceView tree;
-            TzMorvaneApp maker;
-            maker.SetWorkspaceView(&tree);
-            maker.OnFileNew();
-            for (unsigned insert : inserts)
-                ASSERT_NE(maker.GetOffLineNodeMgr()->InsertDrive(insert), nullptr) << insert;
-            for (TzObject* drive : maker.GetOffLineRoot()->GetChildren())
-                drive->GetName()->SetValue("Drive" + std::to_string(std::abs(drive->GetClass())));
-            m_choose = m_plant;
-            ASSERT_TRUE(maker.SaveDatabase());
-            ASSERT_TRUE(maker.CloseDatabase());
-        }
-        TzObject::SetFactory(nullptr);
-        TzGlobalDataMgr::DestroyInstance();
+        std::vector<unsigned> inserts = tztest::InsertDriveCommands();
+        inserts.insert(inserts.end(), {kInsertSolt, TzOffLineDBNodeMgr::kInsertGalt, TzOffLineDBNodeMgr::kInsertFenn});
+        ASSERT_NO_FATAL_FAILURE(tztest::SavePlant(inserts, m_plant, m_choose, [](TzObject& drive) {
+            drive.GetName()->SetValue("Drive" + std::to_string(std::abs(drive.GetClass())));
+        }));
         m_messages.Clear();
     }
 
