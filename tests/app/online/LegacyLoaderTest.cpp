@@ -854,10 +854,11 @@ TEST_F(FennLoader, RowsOfClassesTheProgramDoesNotMakeAreNamedKeptAndRefusedByThe
 // A Fenn workspace whose analog page holds "Position Scale" (0x28) 1234 loads it into the
 // drive ("0283" with 04D2). The same file with a row of the drive or of its mode configuration
 // given a class the holder has no page of (the Galt drive's monitor, the VexaA group and
-// control panel folders), each of their slots in turn: the program started with "-FennDrive"
-// in the default and the Tarsk edition says the open's message, which names the row with its
-// holder and the default page that would stand in its place, sends the drive no frame (not
-// the default 03E8 of a page in place of the analog one) and ends with 1.
+// control panel folders), each of their slots in turn, the analog page each of them: the
+// program started with "-FennDrive" in the default and the Tarsk edition says the open's
+// message, which names the row with its holder and the default page that would stand in its
+// place, sends the drive no frame (not the default 03E8 of a page in place of the analog one)
+// and ends with 1.
 TEST_F(FennLoader, ARowTheDriveOrItsModeConfigurationDoesNotHoldIsRefusedBeforeAnyFrame)
 {
     AnswerAsRunningDrive();
@@ -907,9 +908,14 @@ TEST_F(FennLoader, ARowTheDriveOrItsModeConfigurationDoesNotHoldIsRefusedBeforeA
         places.insert(places.end(), modes.begin(), modes.end());
     }
     ASSERT_EQ(places.size(), 13u);
+    // Each slot given one of the classes in turn, the analog page each of them.
     const int classes[] = {-161, -579, -583};
-    for (std::size_t k = 0; k < places.size(); ++k) {
-        const int classId = classes[k % std::size(classes)];
+    std::vector<std::pair<std::size_t, int>> cases;
+    for (std::size_t k = 0; k < places.size(); ++k)
+        for (std::size_t c = 0; c < std::size(classes); ++c)
+            if (k % std::size(classes) == c || places[k].classId == -176)
+                cases.emplace_back(k, classes[c]);
+    for (const auto& [k, classId] : cases) {
         SCOPED_TRACE("slot " + std::to_string(k) + " given class " + std::to_string(classId));
         const std::string path = dir.File("slot" + std::to_string(k) + ".tdb");
         std::filesystem::copy_file(sound, path, std::filesystem::copy_options::overwrite_existing);
