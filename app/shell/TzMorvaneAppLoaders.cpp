@@ -502,6 +502,12 @@ bool TzMorvaneApp::LoadFennParameters(const std::string& path)
         }
         if (LoadSpoiled(log))
             return false;
+        // A file whose open left rows out, or put a default page in the place of one, does not
+        // hold the drive it was saved with: refused whether a box said so or not.
+        if (!GetOpenLeftOut().empty()) {
+            log.Write(OneLine(GetOpenLeftOut()));
+            return false;
+        }
         auto* drive = dynamic_cast<TzDrive*>(StartLoader(log, "", "38400", 0, 0, TzOnLine::kFennScanType));
         if (!drive) {
             // A drive in boot mode has no parameters to take.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -177,25 +178,16 @@ bool AskDeferredReset(TzDevice* device)
     return TzMsgBox().Show(kDeferredQuestion, platform::MsgType::kYesNo) == platform::MsgAnswer::kYes;
 }
 
-void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf)
+void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf,
+                          const std::function<bool(int classId)>& keeps)
 {
-    stored_children::ForEach(drive, "Corrupted project database. Data may have been lost.",
-                             [&](int classId, int instance) {
-                                 if (TzObject* page = pageOf(classId))
-                                     page->Attach(drive.GetDevice(), instance, 0);
-                             });
+    stored_children::ForEach(drive, "Corrupted project database. Data may have been lost.", pageOf,
+                             std::numeric_limits<std::size_t>::max(), keeps);
 }
 
 void AttachFirstStoredOfEach(TzObject& parent)
 {
-    std::vector<TzObject*> attached;
-    AttachStoredChildren(parent, [&](int classId) -> TzObject* {
-        TzObject* child = parent.GetChild(classId);
-        if (!child || std::find(attached.begin(), attached.end(), child) != attached.end())
-            return nullptr;
-        attached.push_back(child);
-        return child;
-    });
+    AttachStoredChildren(parent, [&parent](int classId) { return parent.GetChild(classId); });
 }
 
 TzObject* FindDescendant(TzObject* root, int classId)
