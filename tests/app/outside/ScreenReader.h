@@ -7,14 +7,17 @@
 // system gives until the registry has answered whether a listener of keys took it, then
 // posts a copy of the key to the widget it was meant for.
 // KeysHandled tells when the keys given so far have reached the program, with the bridge
-// or without it.
+// or without it; PressOverTheBus presses a button as the reader finds it over the bus.
 
 #include "tests/support/EventWait.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QKeyEvent>
 #include <QPointer>
@@ -26,7 +29,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -160,6 +165,32 @@ public:
         }
     }
 
+    // As a screen reader finds and presses a button: going down the accessibility tree of the
+    // programs on the desktop over the bus to the first frame named `window` (a document
+    // window's title), then below it to the push button named `button`, and its first action
+    // (press). Whether it was found and pressed. The bridge answers from this thread: each call
+    // runs the events until its answer came.
+    static bool PressOverTheBus(const QString& window, const QString& button)
+    {
+        QDBusConnection reader(QString::fromLatin1(kConnection));
+        if (!reader.isConnected())
+            return false;
+        const Node desktop{QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
+        for (const Node& program : Children(reader, desktop)) {
+            const std::optional<Node> frame = Find(reader, program, QStringLiteral("frame"), window);
+            const std::optional<Node> found = frame ? Find(reader, *frame, QStringLiteral("push button"), button) : std::nullopt;
+            if (!found)
+                continue;
+            QDBusMessage press = QDBusMessage::createMethodCall(found->service, found->path,
+                                                                QStringLiteral("org.a11y.atspi.Action"),
+                                                                QStringLiteral("DoAction"));
+            press << 0;
+            const QDBusMessage done = Call(reader, press);
+            return done.type() == QDBusMessage::ReplyMessage && done.arguments().value(0).toBool();
+        }
+        return false;
+    }
+
     // Gives the window a key that nothing takes, after the keys given so far, and runs the
     // events until it reached the program: at once without a screen reader, as the bridge's
     // copy with one, which it posts only once it posted the copies of the keys before. So the
@@ -175,6 +206,73 @@ public:
 
 private:
     static constexpr const char* kConnection = "tavrin-test-reader";
+
+    // An object on the bus: its program's bus name and its path.
+    struct Node {
+        QString service;
+        QString path;
+    };
+    static QDBusMessage Call(QDBusConnection& bus, const QDBusMessage& message)
+    {
+        QDBusPendingCall call = bus.asyncCall(message, 30000);
+        RunEventsUntil([&] { return call.isFinished(); }, 31000);
+        return call.reply();
+    }
+    static QString Role(QDBusConnection& bus, const Node& node)
+    {
+        return Call(bus, QDBusMessage::createMethodCall(node.service, node.path, QStringLiteral("org.a11y.atspi.Accessible"),
+                                                        QStringLiteral("GetRoleName")))
+            .arguments()
+            .value(0)
+            .toString();
+    }
+    static QString Name(QDBusConnection& bus, const Node& node)
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(node.service, node.path,
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name");
+        return Call(bus, get).arguments().value(0).value<QDBusVariant>().variant().toString();
+    }
+    static std::vector<Node> Children(QDBusConnection& bus, const Node& node)
+    {
+        const QDBusMessage reply = Call(bus, QDBusMessage::createMethodCall(node.service, node.path,
+                                                                            QStringLiteral("org.a11y.atspi.Accessible"),
+                                                                            QStringLiteral("GetChildren")));
+        std::vector<Node> children;
+        if (reply.arguments().isEmpty())
+            return children;
+        const QDBusArgument list = reply.arguments().at(0).value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString service;
+            QDBusObjectPath path;
+            list.beginStructure();
+            list >> service >> path;
+            list.endStructure();
+            children.push_back({service, path.path()});
+        }
+        list.endArray();
+        return children;
+    }
+    // The first object under the node (itself included), depth first, of the role and the
+    // name; a screen reader reads a table, a tree or a list by its items and looks for no
+    // window or button among them.
+    static std::optional<Node> Find(QDBusConnection& bus, const Node& node, const QString& role, const QString& name)
+    {
+        const QString shown = Role(bus, node);
+        if (shown == role && Name(bus, node) == name)
+            return node;
+        static const QStringList kItemViews = {QStringLiteral("table"), QStringLiteral("tree table"),
+                                               QStringLiteral("tree"), QStringLiteral("list"),
+                                               QStringLiteral("page tab list")};
+        if (kItemViews.contains(shown))
+            return std::nullopt;
+        for (const Node& child : Children(bus, node))
+            if (std::optional<Node> found = Find(bus, child, role, name))
+                return found;
+        return std::nullopt;
+    }
     static constexpr const char* kDesktop = "tavrin-test-desktop";
 
     // The accessibility bus's name on the session bus: its address to whoever asks.

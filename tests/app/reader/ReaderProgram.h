@@ -270,9 +270,12 @@ protected:
     }
 
     // Presses the button of the text found under the window on the accessibility bus, as a
-    // screen reader finds and presses it; whether it was there.
+    // screen reader finds and presses it: over the bus, when the run has a screen reader, else
+    // in the accessibility tree that the bridge serves. Whether it was there.
     static bool PressOnTheBus(QWidget* window, const std::string& text)
     {
+        if (ScreenReader::Listening())
+            return ScreenReader::PressOverTheBus(window->windowTitle(), QString::fromStdString(text));
         QAccessibleInterface* button = FindAccessible(QAccessible::queryAccessibleInterface(window), QAccessible::Button,
                                                       QString::fromStdString(text));
         if (!button || !button->actionInterface())
