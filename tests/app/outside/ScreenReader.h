@@ -58,8 +58,8 @@ public:
     // accessibility bus, as on a desktop. False with the reason.
     bool Start(std::string& error)
     {
-        char pattern[] = "/tmp/tavrin-reader.XXXXXX";
-        if (!::mkdtemp(pattern)) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-reader.XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
             error = "no folder for the buses";
             return false;
         }
