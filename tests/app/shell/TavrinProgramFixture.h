@@ -16,6 +16,7 @@
 #include "tests/support/SimDriveLink.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,8 +75,14 @@ protected:
     TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, std::string& saveAs, const std::string& file,
                                 bool quiet)
     {
+        return CopySaveAndReopen([&] { return driveNode.OnCmdMsg(command, nullptr); }, saveAs, file, quiet);
+    }
+    // The same with the copy given as the user gives it (a menu's entry chosen): whether it ran.
+    TzObject* CopySaveAndReopen(const std::function<bool()>& copy, std::string& saveAs, const std::string& file,
+                                bool quiet)
+    {
         saveAs = m_install.File(file);
-        EXPECT_TRUE(driveNode.OnCmdMsg(command, nullptr));
+        EXPECT_TRUE(copy());
         EXPECT_TRUE(std::filesystem::exists(saveAs)) << ::testing::PrintToString(m_messages.Texts());
         if (!std::filesystem::exists(saveAs) || !m_app->CloseDatabase())
             return nullptr;
