@@ -406,16 +406,13 @@ void TzLumeq::AttachDBChildren()
     if (!device || !dynamic_cast<DBStorage*>(device->GetStorage()))
         return;
     std::size_t frame = 0;
-    stored_children::ForEach(*this, "Corrupted data file. Data may have been lost.", [&](int classId, int instance) {
+    // The frames' rows go to the frames in order.
+    stored_children::ForEach(*this, "Corrupted data file. Data may have been lost.", [&](int classId) -> TzObject* {
         if (classId < TzMotion::kClassId || classId > TzSequencerFrame::kClassId)
-            return;
-        if (classId == TzSequencerFrame::kClassId) {
-            if (frame < m_frames.size())
-                m_frames[frame++]->Attach(device, instance, 0);
-            return;
-        }
-        if (TzObject* child = ChildOfClass(classId))
-            child->Attach(device, instance, 0);
+            return nullptr;
+        if (classId == TzSequencerFrame::kClassId)
+            return frame < m_frames.size() ? m_frames[frame++] : nullptr;
+        return ChildOfClass(classId);
     });
     NameChildren();
     if (HasDeviceNetArray())

@@ -65,6 +65,7 @@
 #include "framework/model/TzUlongOptions.h"
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -474,7 +475,9 @@ void VexaADrive::AttachDBChildren()
         SetVersion(m_family.newVersion);
     }
     Attr("CPLD Version").Refresh(true);
-    drive_rules::AttachStoredChildren(*this, [this](int classId) { return PageOf(classId); });
+    drive_rules::AttachStoredChildren(
+        *this, [this](int classId) { return PageOf(classId); },
+        [this](int classId) { return std::ranges::find(m_family.keptPages, classId) != m_family.keptPages.end(); });
     m_monitor->Attach(device, -1, 0);
 }
 

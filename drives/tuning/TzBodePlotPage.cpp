@@ -11,7 +11,6 @@
 #include "drives/tuning/TzGainTuning.h"
 #include "drives/tuning/TzTuningWindowParts.h"
 #include "framework/model/TzAttribute.h"
-#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
@@ -29,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 using namespace tuning;
 
@@ -221,13 +221,9 @@ void TzBodePlotPage::SaveAndSetTestGains()
     const std::vector<TzAttribute*> attributes = SavedAttributes();
     // Each value as the attribute holds it: put back so, nothing is rounded through the
     // units it is shown in.
-    m_saved.clear();
-    m_savedFromDrive.clear();
-    for (TzAttribute* attribute : attributes) {
-        m_saved.push_back(attribute ? attribute->GetInternalAsString() : std::string());
-        m_savedFromDrive.push_back(attribute && attribute->IsDriveValue());
-    }
-    m_gainsSaved = true;
+    m_gainsKept.Clear();
+    for (TzAttribute* attribute : attributes)
+        m_gainsKept.Keep(attribute);
     TzIndexSelection* motorType = MotorTypeAttribute();
     const bool rotary = !motorType || motorType->GetValue() == 0;
     const double* test = rotary ? m_record.rotaryGains : m_record.otherGains;
@@ -247,16 +243,9 @@ void TzBodePlotPage::SaveAndSetTestGains()
 
 void TzBodePlotPage::RestoreGains()
 {
-    if (m_gainsSaved) {
-        const std::vector<TzAttribute*> attributes = SavedAttributes();
-        for (std::size_t i = 0; i < attributes.size() && i < m_saved.size(); ++i)
-            if (attributes[i]) {
-                const TzDerivedWrite putBack{TzDerivedWrite::PutBack{m_savedFromDrive[i]}};
-                attributes[i]->SetInternalAsString(m_saved[i]);
-            }
-        m_gainsSaved = false;
-    }
-    RestoreAnf();
+    // The gains and filters in the order saved, the filter's switch last.
+    m_gainsKept.Append(m_anfKept);
+    m_gainsKept.PutBackOrSay();
     SetStatus(0);
 }
 
@@ -269,23 +258,17 @@ bool TzBodePlotPage::SwitchAnfOff()
     const int option = static_cast<int>(Shown(anf));
     if (option == 0)
         return true;
-    const bool fromDrive = anf->IsDriveValue();
+    TzDriveRestore kept;
+    kept.Keep(anf);
     if (!SetShown(anf, 0))
         return false;
-    m_anfSaved = option;
-    m_anfFromDrive = fromDrive;
+    m_anfKept = std::move(kept);
     return true;
 }
 
 void TzBodePlotPage::RestoreAnf()
 {
-    if (m_anfSaved < 0)
-        return;
-    {
-        const TzDerivedWrite putBack{TzDerivedWrite::PutBack{m_anfFromDrive}};
-        SetShown(AnfAttribute(), m_anfSaved);
-    }
-    m_anfSaved = -1;
+    m_anfKept.PutBackOrSay();
 }
 
 void TzBodePlotPage::Fail(const char* message, bool gains)
@@ -325,8 +308,8 @@ void TzBodePlotPage::Measure(bool testGains)
     TzWaitCursor wait;
     const TzObjectInUse inUse(this);
     SetStatus(1);
-    m_anfSaved = -1;
-    m_gainsSaved = false;
+    m_anfKept.Clear();
+    m_gainsKept.Clear();
     if (!ReadHeldValues(testGains)) {
         Fail(TzAppStrings::Load(kNotReadText).c_str(), false);
         return;
