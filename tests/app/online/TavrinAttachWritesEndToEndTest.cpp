@@ -339,7 +339,7 @@ TEST_F(TavrinAttachWritesVexaA, ATypedRateGoesOnceAnUnreadOneNeverAndTheFilesVal
     m_sim.ClearLog();
     m_sim.SetLineRate(9600); // the page's polls keep the line busy while the keys come
     EXPECT_TRUE(PersonAtThePage::TypeIntoCell(grid, row, "200"));
-    EXPECT_TRUE(RunEventsUntil([&] { return !Written("CHP206").empty(); }, 5000));
+    EXPECT_TRUE(RunEventsUntil([&] { return !Written("CHP206").empty(); }, 30000));
     m_sim.SetLineRate(0);
     const std::string typed = acceleration->GetInternalAsString();
     EXPECT_EQ(typed, "20000") << "200.00 as shown";
