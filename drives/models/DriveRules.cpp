@@ -127,6 +127,12 @@ bool SaveParameters(TzDevice* device, TzAttribute& savePowerup)
     return restore.PutBackOrSay();
 }
 
+void NameNamelessDrive(TzStringAttribute& name)
+{
+    if (name.GetValue().empty() && (name.IsReceived() || name.GetAttribute() == -1))
+        name.SetValue("Drive");
+}
+
 bool MayReset(TzDevice* device, bool ask, bool sayOffLine, const ResetGuard& guard)
 {
     if (!device)

@@ -12,6 +12,7 @@ class TzAttribute;
 class TzDevice;
 class TzIndexSelection;
 class TzObject;
+class TzStringAttribute;
 
 namespace drive_rules {
 
@@ -71,6 +72,11 @@ bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before 
 // The same question without the checks (the reset that follows makes them): nothing off line
 // or once the link was lost.
 bool AskDeferredReset(TzDevice* device);
+
+// A connected drive whose name was read from it and is empty is named "Drive" (and the
+// name written); a name that could not be read is the drive's own, and nothing goes over
+// it. A name the drive does not keep is named so in the program only.
+void NameNamelessDrive(TzStringAttribute& name);
 
 // Attaches the drive's children stored in the off-line database behind its device: each
 // stored object whose class `pageOf` gives a page for is attached with its stored instance

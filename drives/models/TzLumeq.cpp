@@ -5,6 +5,7 @@
 #include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzMonitor.h"
 #include "drives/io/GaltAnaInBank.h"
+#include "drives/models/DriveRules.h"
 #include "drives/io/GaltAnaOutBank.h"
 #include "drives/io/TzDeviceNetGalt.h"
 #include "drives/io/TzDigInBankGalt.h"
@@ -302,8 +303,8 @@ void TzLumeq::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
     TzObject::Attach(device, instance, version);
     const bool onLine = device && !device->IsOffLine();
-    if (onLine && GetName()->GetValue().empty())
-        GetName()->SetValue("Drive");
+    if (onLine)
+        drive_rules::NameNamelessDrive(*GetName());
     EnableOnLineCommands(onLine);
     if (onLine) {
         int node = device->GetNodeNum();

@@ -389,8 +389,7 @@ void VexaNetworkDrive::AttachOnLineChildren()
         if (!(m_family.specialFirmware && slot.page == service) && !IsLeftUnattached(slot.kind))
             slot.page->Attach(device, 1, slot.kind == Page::Index ? 0 : version);
     m_monitor->Attach(device, -1, 0);
-    if (GetName()->GetValue().empty())
-        GetName()->SetValue("Drive");
+    drive_rules::NameNamelessDrive(*GetName());
     EnableStoOnLine();
     if (vexaDevice)
         vexaDevice->SetDrive(this);
@@ -661,9 +660,8 @@ void VexaNetworkDrive::OnTouchProbeFunction()
 
 void VexaNetworkDrive::OnTouchProbeBit()
 {
-    const std::string text = vexa_touch_probe::FunctionText(FindByName());
     m_updating = true;
-    Attr("Touch Probe Function").SetAsString(text);
+    vexa_touch_probe::WriteFunction(Attr("Touch Probe Function"), FindByName());
     m_updating = false;
 }
 

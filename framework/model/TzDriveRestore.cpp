@@ -1,6 +1,7 @@
 #include "framework/model/TzDriveRestore.h"
 
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringTable.h"
 #include "platform/MessageBox.h"
@@ -55,7 +56,7 @@ std::string TzDriveRestore::LineOf(TzAttribute& value)
 void TzDriveRestore::Keep(TzAttribute* value)
 {
     if (value)
-        m_kept.push_back({value, value->GetInternalAsString(), LineOf(*value)});
+        m_kept.push_back({value, value->GetInternalAsString(), LineOf(*value), value->IsDriveValue()});
 }
 
 void TzDriveRestore::Append(TzDriveRestore& later)
@@ -74,6 +75,7 @@ bool TzDriveRestore::PutBackOrSay()
         // A value the step left as kept is written as it stands (its save, as Save Parameters
         // writes "Save Powerup"); one the step changed is set back to what it held.
         TzAttribute& attribute = *value.value;
+        const TzDerivedWrite putBack{TzDerivedWrite::PutBack{value.fromDrive}};
         const bool taken = attribute.GetInternalAsString() == value.held ? attribute.Save()
                                                                          : attribute.SetInternalAsString(value.held);
         if (!taken)

@@ -12,6 +12,10 @@
 // itself, which values were not put back and what the drive held: one message, and the same
 // lines in the output pane, so that the user can enter them again.
 //
+// A value goes back only as far as it was the drive's when kept (received from it or set
+// into it, TzAttribute::IsDriveValue): the write runs under a TzDerivedWrite::PutBack scope,
+// which refuses it otherwise, and it is said as not put back.
+//
 // A value is said as its row showed it when it was kept (the value column's text, the units
 // column's after a blank where the row has units), which is what the user types or picks
 // in that row; a secret is said as the grid shows it.
@@ -53,6 +57,7 @@ private:
         TzAttribute* value;
         std::string held; // GetInternalAsString when kept
         std::string line; // LineOf when kept
+        bool fromDrive;   // IsDriveValue when kept
     };
     std::vector<Kept> m_kept;
 };

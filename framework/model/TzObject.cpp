@@ -343,9 +343,27 @@ bool TzObject::CheckVersion()
 
 // ---- Tree and storage --------------------------------------------------------------------
 
-void TzObject::DoSetDevice(TzDevice* device)
+namespace {
+
+std::uint32_t s_attachNumbers = 0;
+
+} // namespace
+
+void TzObject::BindDevice(TzDevice* device)
 {
     m_pDevice = device;
+    m_boundOnLine = device && !device->IsOffLine();
+    m_attachNumber = ++s_attachNumbers;
+}
+
+void TzObject::SetDevice(TzDevice* device)
+{
+    BindDevice(device);
+}
+
+void TzObject::DoSetDevice(TzDevice* device)
+{
+    BindDevice(device);
     for (TzObject* child : m_children)
         child->DoSetDevice(device);
 }
@@ -420,7 +438,7 @@ void TzObject::StoreChild(TzObject* child)
 
 void TzObject::Create(TzDevice* device)
 {
-    m_pDevice = device;
+    BindDevice(device);
     TzStorage* storage = device ? device->GetStorage() : nullptr;
     if (!storage)
         return;
@@ -458,7 +476,7 @@ void TzObject::Create(TzDevice* device)
 
 void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
-    m_pDevice = device;
+    BindDevice(device);
     m_instance = instance;
     bool supported = true;
     if (device && device->GetVersion() < m_firstVersion) {
@@ -661,7 +679,7 @@ void TzObject::AttachOnLineChildren()
 
 void TzObject::Detach()
 {
-    m_pDevice = nullptr;
+    BindDevice(nullptr);
     m_instance = 0;
     for (TzObject* child : m_children)
         child->Detach();
@@ -717,7 +735,7 @@ void TzObject::Remove()
     TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
     if (m_instance > 0 && storage)
         storage->Delete(m_classId, m_instance);
-    m_pDevice = nullptr;
+    BindDevice(nullptr);
     m_instance = 0;
 }
 

@@ -104,8 +104,14 @@ public:
     void SetInstance(int instance) { m_instance = instance; }
     // Attributes and commands keep a reference to this pointer.
     TzDevice*& GetDevice() { return m_pDevice; }
-    void SetDevice(TzDevice* device) { m_pDevice = device; }
+    void SetDevice(TzDevice* device);
     void DoSetDevice(TzDevice* device);
+    // A new number every time the object is bound to a device (attached, created, given
+    // one) or let go of it: what its attributes knew of a drive's values holds only under the
+    // number they knew it at (TzAttribute::IsDriveValue).
+    std::uint32_t GetAttachNumber() const { return m_attachNumber; }
+    // Whether the device the object was last bound to was on line then (a connected drive's).
+    bool IsBoundOnLine() const { return m_boundOnLine; }
     TzObject* GetParent() const { return m_pParent; }
     std::uint32_t GetVersion() const { return m_version; }
     void SetVersion(std::uint32_t version) { m_version = version; }
@@ -170,6 +176,7 @@ protected:
     bool CopyCancelled();
 
 private:
+    void BindDevice(TzDevice* device);
     bool IsOffLineDevice() const;
     // The body reader behind Import (`keep` set) and ImportScrap.
     bool ReadBody(std::istream& in, bool keep);
@@ -196,6 +203,8 @@ private:
     bool m_bOsSpecialFWCollisionDetection = false;
     std::uint32_t m_version = 0;
     int m_nodeNum = 0;
+    std::uint32_t m_attachNumber = 0;
+    bool m_boundOnLine = false;
 
     static TzFactory* m_pFactory;
     static float s_ImportVersion;
