@@ -8,6 +8,7 @@ packages=(
   libsqlcipher-dev libcppunit-dev libgtest-dev libbenchmark-dev
   libfftw3-dev
   libxcb1-dev xvfb
+  dbus-daemon at-spi2-core
   clang-14 libclang-rt-14-dev lld
   locales
   adwaita-icon-theme

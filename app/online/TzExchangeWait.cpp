@@ -3,6 +3,7 @@
 #include "comm/CommTrace.h"
 #include "comm/TzCommError.h"
 #include "comm/WaitHook.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/views/TzLiveWindow.h"
 
@@ -369,6 +370,9 @@ void TzExchangeWait::Pump()
     s_after->Begin();
     TzIdleController::Hold idle;
     GateOpen gate(*s_gate);
+    // What runs meanwhile (a person's keys, another page's poll) derives from nothing the
+    // exchange's own step derives from.
+    const TzDerivedWrite::Apart apart;
     try {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     } catch (const TzCommError& refused) {

@@ -175,19 +175,24 @@ void TzProject::AttachDBChildren()
 {
     TzDevice* device = GetDevice();
     TzFactory* factory = GetFactory();
-    stored_children::ForEach(*this, "Corrupted project database. Data may have been lost.",
-                             [&](int classId, int instance) {
-                                 if (classId == kSettingsClass) {
-                                     m_settings->Attach(device, instance, 0);
-                                     return;
-                                 }
-                                 TzObject* child = factory ? factory->CreateObject(classId) : nullptr;
-                                 if (!child)
-                                     return;
-                                 child->Init();
-                                 child->SetInstance(instance);
-                                 AddChild(child, false);
-                             });
+    // The settings page, and what the factory makes.
+    stored_children::ForEachAt(
+        *this, "Corrupted project database. Data may have been lost.",
+        {.pageOf = [&](std::size_t, int classId, int) -> TzObject* {
+             if (classId == kSettingsClass)
+                 return m_settings;
+             return factory && factory->Makes(classId) ? factory->CreateObject(classId) : nullptr;
+         },
+         .attach =
+             [&](TzObject& child, std::size_t, int instance) {
+                 if (&child == m_settings) {
+                     m_settings->Attach(device, instance, 0);
+                     return;
+                 }
+                 child.Init();
+                 child.SetInstance(instance);
+                 AddChild(&child, false);
+             }});
 }
 
 void TzProject::AttachOnLineChildren()

@@ -3,11 +3,13 @@
 #include "app/online/TzOnLine.h"
 #include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzAppStrings.h"
+#include "app/shell/TzModalDialog.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzBrokenNodeMgr.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzFileDialog.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
@@ -132,11 +134,15 @@ void TzFirmwareDialog::AddExtraRow(QWidget* label, QWidget* field)
 
 void TzFirmwareDialog::Browse()
 {
-    const QString name = QFileDialog::getOpenFileName(this, windowTitle(), m_pFile->text(),
-                                                      QString::fromStdString(m_filter).replace('|', ";;"));
-    if (name.isEmpty())
+    // One entry a description of the filter: each names its own patterns.
+    QFileDialog dialog(this, windowTitle(), m_pFile->text(), QString::fromStdString(TzFileDialog::QtFilter(m_filter)));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromStdString(m_suffix));
+    if (TzModalDialog::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    QString chosen = name;
+    QString chosen = dialog.selectedFiles().front();
     if (!chosen.contains('.'))
         chosen += "." + QString::fromStdString(m_suffix);
     m_pFile->setText(chosen);

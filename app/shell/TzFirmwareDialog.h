@@ -56,6 +56,7 @@ public:
 
     QListWidget* DriveList() const { return m_pList; }
     QLineEdit* FileEdit() const { return m_pFile; }
+    QToolButton* BrowseButton() const { return m_pBrowse; }
     QProgressBar* Progress() const { return m_pProgress; }
     QLabel* Status() const { return m_pStatus; }
     QPushButton* BeginButton() const { return m_pBegin; }

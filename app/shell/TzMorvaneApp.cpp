@@ -35,6 +35,7 @@
 #include "app/views/TzWebView.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzCommWarning.h"
+#include "framework/model/TzDriveRestore.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
@@ -488,6 +489,13 @@ void TzMorvaneApp::InstallUserInterfaceHooks()
     }
     TzCommWarning::SetSink(
         [frame](const std::string& text) { TzMainWindowEvent::Send(frame, TzMainWindowEvent::kFirst, &text); });
+    // What a step could not put back into a drive stays in the output pane after its box.
+    TzDriveRestore::SetOutput([this](const std::string& line) {
+        if (auto* pane = dynamic_cast<TzOutputView*>(m_pOutputView)) {
+            pane->ShowPane();
+            pane->Append(line + "\n");
+        }
+    });
     TzGlobalDataMgr::SetHelpHandler([this](unsigned topic) { WinHelp(topic, TzCommandId::kHelpContext); });
     InstallDriveNotices(frame);
     TzSnapShot::SetViewer([frame](TzSnapShot& shot) { return TzSnapShotDialog::Show(shot, frame); });
@@ -504,6 +512,7 @@ void TzMorvaneApp::RemoveUserInterfaceHooks()
     TzSnapShotTuning::SetViewer({});
     TzGlobalDataMgr::SetHelpHandler({});
     TzCommWarning::SetSink({});
+    TzDriveRestore::SetOutput({});
     TzSelfTests::SetMainWindow({});
     TzExchangeWait::Remove();
     m_pIdlePump.reset();
@@ -1252,16 +1261,18 @@ std::string DefaultsInPlaceText(const std::vector<std::pair<DBStorage::Named, DB
     return "Default pages stand in their places: " + NameList(names) + ".";
 }
 
-// The objects of classes the program does not know, named with the objects that hold them.
-std::string UnknownClassesText(const std::vector<std::pair<DBStorage::Named, int>>& unknown, const MessageNamer& nameOf)
+// Objects kept out of the tree, named with the objects that hold them: one by the sentence
+// "<holder> holds an object of class <n>, <why>.", several after `lead`.
+std::string KeptObjectsText(const std::vector<std::pair<DBStorage::Named, int>>& kept, const MessageNamer& nameOf,
+                            const std::string& why, const std::string& lead)
 {
-    if (unknown.size() == 1)
-        return nameOf(unknown.front().first, true) + " holds an object of class " +
-               std::to_string(unknown.front().second) + ", a class this program does not know.";
+    if (kept.size() == 1)
+        return nameOf(kept.front().first, true) + " holds an object of class " + std::to_string(kept.front().second) +
+               ", " + why + ".";
     std::vector<std::string> names;
-    for (const auto& [holder, classId] : unknown)
+    for (const auto& [holder, classId] : kept)
         names.push_back("class " + std::to_string(classId) + " in " + nameOf(holder, false));
-    return "Objects of classes this program does not know: " + NameList(names) + ".";
+    return lead + ": " + NameList(names) + ".";
 }
 
 // What an open of the file left out, in one text: the rows it could not take (dropped from
@@ -1283,8 +1294,15 @@ std::string LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
         text += "\n" + Fill(DamagedRows(kept) + " of %s " + (kept == 1 ? "was" : "were") +
                                 " left out; the file keeps " + (kept == 1 ? "it" : "them") + ", also when it is saved.",
                             file);
+    // Objects of classes the program does not know, and of classes it knows kept out where
+    // their holders have no place for them (another drive family's page, another owner's
+    // class, a second row of a page).
     if (const auto& unknown = storage.GetUnknownRows(); !unknown.empty())
-        text += " " + UnknownClassesText(unknown, nameOf);
+        text += " " + KeptObjectsText(unknown, nameOf, "a class this program does not know",
+                                      "Objects of classes this program does not know");
+    if (const auto& unheld = storage.GetUnheldRows(); !unheld.empty())
+        text += " " + KeptObjectsText(unheld, nameOf, "which it has no place for",
+                                      "Objects where their holders have no place for them");
     if (const auto& defaults = storage.GetDefaultsInPlace(); !defaults.empty())
         text += " " + DefaultsInPlaceText(defaults, nameOf);
     for (const std::string& damage : storage.GetDamageTexts())
@@ -1449,6 +1467,7 @@ DBStorage* TzMorvaneApp::OpenDatabase(const std::string& path)
 bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
 {
     m_bOpenCancelled = false;
+    m_strOpenLeftOut.clear();
     m_pDBStorage = storage;
     storage->SetTarskClassInfo(-695, -694, -685, 0x90000, 0x932C8, 0xC0001, 0xC0008);
     m_OffLineDevice.SetStorage(storage);
@@ -1487,8 +1506,9 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
         meter.reset();
         // One message for what the open left out, however much.
         const MessageNamer nameOf = Namer(m_hOffLineItem, FileNamePart(storage->GetFileName()));
-        if (const std::string text = LeftOutText(*storage, nameOf); !text.empty())
-            Say(text);
+        m_strOpenLeftOut = LeftOutText(*storage, nameOf);
+        if (!m_strOpenLeftOut.empty())
+            Say(m_strOpenLeftOut);
         return true;
     } catch (const TzError& error) {
         // A cancelled opening was the user's choice: the caller says the file was not opened.

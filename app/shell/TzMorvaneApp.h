@@ -329,6 +329,9 @@ public:
     // the storage: false, and no database is open; so is one whose building the user
     // cancelled, without a word.
     bool AttachDatabase(DBStorage* storage);
+    // What the last attach said it left out of the tree or put in the place of what it left
+    // out, in the one message it said; empty when it left nothing out.
+    const std::string& GetOpenLeftOut() const { return m_strOpenLeftOut; }
     // False when a window or the user refuses, or when the asked-for save failed.
     virtual bool CloseDatabase();
     // Copies the connected drives (or only the one) into the database. False when a copy
@@ -358,6 +361,7 @@ private:
     TzObject* m_pOnLineRoot = nullptr;
     // The last attach stopped by the user's Cancel (not a damaged file).
     bool m_bOpenCancelled = false;
+    std::string m_strOpenLeftOut;
     QTreeWidgetItem* m_hOffLineItem = nullptr;
     DBStorage* m_pDBStorage = nullptr;      // owned
     TzKestFolder* m_pOffLineRoot = nullptr; // owned
@@ -375,7 +379,7 @@ private:
     void RemoveMessagePresenter();
     // Writes the loader's failure line to standard output and sets the exit code.
     void ReportBatchFailure(TzCommandLineInfo::BatchLoader loader);
-    // A loader's progress text on standard output; none with "Quiet".
+    // A loader's progress text on standard output, with "Quiet" as without.
     void LoaderProgress(const char* text) const;
     // The firmware loader of a Vexa line (the row of its table): node 1, the line's scan
     // type, 115200 baud; the drive's boot mode, the image read and checked as the upgrade

@@ -1,5 +1,5 @@
 // The command-line loaders: one file into one drive, no window; progress to standard output
-// (none with "Quiet"), one line in "log.txt" when a load fails. The Vexa lines' firmware
+// (with "Quiet" too), one line in "log.txt" when a load fails. The Vexa lines' firmware
 // loaders are one engine with a row per line; the Fenn and Galt loaders share its start
 // (the port settings, the on-line root, the drive found at the node). A firmware image is
 // read into memory once and checked whole, by the check of its format that the upgrade
@@ -151,8 +151,8 @@ private:
 
 void TzMorvaneApp::LoaderProgress(const char* text) const
 {
-    if (m_bQuiet)
-        return;
+    // "Quiet" only keeps a loader from opening a console of its own; the program opens none,
+    // and the progress goes to the standard output it was started with either way.
     std::fputs(text, stdout);
     std::fflush(stdout);
 }
@@ -502,6 +502,12 @@ bool TzMorvaneApp::LoadFennParameters(const std::string& path)
         }
         if (LoadSpoiled(log))
             return false;
+        // A file whose open left rows out, or put a default page in the place of one, does not
+        // hold the drive it was saved with: refused whether a box said so or not.
+        if (!GetOpenLeftOut().empty()) {
+            log.Write(OneLine(GetOpenLeftOut()));
+            return false;
+        }
         auto* drive = dynamic_cast<TzDrive*>(StartLoader(log, "", "38400", 0, 0, TzOnLine::kFennScanType));
         if (!drive) {
             // A drive in boot mode has no parameters to take.

@@ -1,5 +1,7 @@
 #include "app/shell/TzWorkbook.h"
 
+#include "framework/views/TzAccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -37,23 +39,11 @@ private:
     }
 };
 
-QAccessibleInterface* WorkbookFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(TzWorkbook::staticMetaObject.className()))
-        if (auto* workbook = qobject_cast<TzWorkbook*>(object))
-            return new WorkbookAccessible(workbook);
-    return nullptr;
-}
-
 } // namespace
 
 TzWorkbook::TzWorkbook(QWidget* parent) : QMdiArea(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&WorkbookFactory);
-        return true;
-    }();
-    (void)installed;
+    TzInstallAccessible<TzWorkbook, WorkbookAccessible>();
     // A tab's window fills the workbook. The area maximises a window it activates only while
     // the one before was maximised: a window closed from another state (an inserted drive's
     // page closed with its workspace) left the others showing as bare title bars.

@@ -44,15 +44,19 @@ public:
         }
     }
     // The first N links fill the pins by position; a broken one leaves its pin as it is, and
-    // the links past them are left out.
+    // the links past them are left out. A row of another class than the pins' is none of the
+    // bank's and takes no pin.
     void AttachDBChildren() override
     {
         stored_children::ForEachAt(
             *this, kCorruptText,
-            [this](std::size_t position, int, int instance) {
-                m_pins[position]->AttachPin(this->GetDevice(), instance);
-                m_pins[position]->NameIfEmpty(static_cast<int>(position) + 1);
-            },
+            {.pageOf = [this](std::size_t position, int classId,
+                              int) -> TzObject* { return classId == Pin::kClassId ? m_pins[position] : nullptr; },
+             .attach =
+                 [this](TzObject&, std::size_t position, int instance) {
+                     m_pins[position]->AttachPin(this->GetDevice(), instance);
+                     m_pins[position]->NameIfEmpty(static_cast<int>(position) + 1);
+                 }},
             N);
     }
     void Copy(TzObject* source, bool) override

@@ -1,6 +1,7 @@
 #include "drives/io/TzDigOutFenn.h"
 
 #include "drives/programs/TzIvoConverter.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValRangeValidation.h"
@@ -137,8 +138,10 @@ void TzDigOutFenn::OnUpdate(platform::Subject* subject, platform::Message* messa
             continue;
         const bool override = pin->modeControl.GetValue();
         // The forced level starts at the output's present state.
-        if (override)
+        if (override) {
+            const TzDerivedWrite fromState{&pin->state};
             pin->overrideState.SetValue(pin->state.GetValue());
+        }
         pin->overrideMode.SetValue(override);
         return;
     }

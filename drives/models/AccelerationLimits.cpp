@@ -1,13 +1,14 @@
 #include "drives/models/AccelerationLimits.h"
 
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzUlongAttribute.h"
 
 void AccelerationLimits::WriteParameter(TzUlongAttribute& parameter, std::uint32_t value)
 {
-    // The parameter holds what the drive reported (or the value not read yet, which nothing
-    // here may put over the drive's own): only a value that differs from it is written.
-    if (parameter.GetInternalValue() != value)
+    // A parameter that holds the drive's value is not written again with it; one that does
+    // not (its read failed) is written when the rate is the drive's (TzDerivedWrite).
+    if (parameter.GetInternalValue() != value || !parameter.IsDriveValue())
         parameter.SetInternalValue(value);
 }
 
@@ -26,8 +27,18 @@ void AccelerationLimits::Show(const Attributes& a, bool shown)
         attribute->SetHidden(!shown);
 }
 
+void AccelerationLimits::AgreeWithParameters(const Attributes& a)
+{
+    // A rate showing what its parameter holds is the drive's when the parameter is (a read
+    // that found the parameter unchanged derived no rate).
+    for (int i = 0; i < 2; ++i)
+        if (a.rate[i]->GetInternalValue() == a.parameter[i]->GetInternalValue())
+            a.rate[i]->AgreesWith(*a.parameter[i]);
+}
+
 void AccelerationLimits::OnLimitsChanged(const Attributes& a, const RampTime& ramp)
 {
+    AgreeWithParameters(a);
     if (!a.limits->GetValue()) {
         for (int i = 0; i < 2; ++i)
             WriteParameter(*a.parameter[i], kNoLimit);
@@ -38,6 +49,9 @@ void AccelerationLimits::OnLimitsChanged(const Attributes& a, const RampTime& ra
     }
     Show(a, true);
     for (int i = 0; i < 2; ++i) {
+        // Each parameter and time from its own rate: a rate that is no value of the drive
+        // (its parameter could not be read) writes nothing into it.
+        const TzDerivedWrite fromRate{a.rate[i]};
         const std::uint32_t value = a.rate[i]->GetInternalValue();
         WriteParameter(*a.parameter[i], value);
         a.time[i]->SetInternalValue(TimeValue(ramp(value)));
@@ -48,6 +62,8 @@ void AccelerationLimits::OnRateChanged(const Attributes& a, int which, const Ram
 {
     if (!a.limits->GetValue())
         return;
+    AgreeWithParameters(a);
+    const TzDerivedWrite fromRate{a.rate[which]};
     const std::uint32_t value = a.rate[which]->GetInternalValue();
     WriteParameter(*a.parameter[which], value);
     a.time[which]->SetInternalValue(TimeValue(ramp(value)));
@@ -57,14 +73,18 @@ void AccelerationLimits::OnParametersChanged(const Attributes& a, const RampTime
 {
     a.parameter[0]->Refresh(false);
     a.parameter[1]->Refresh(false);
-    if (a.parameter[0]->GetInternalValue() == kNoLimit && a.parameter[1]->GetInternalValue() == kNoLimit) {
-        a.limits->SetValue(false);
-        Show(a, false);
-        return;
+    // The switch from both parameters as they were read, each rate and time from its own.
+    {
+        const TzDerivedWrite fromBoth{a.parameter[0], a.parameter[1]};
+        const bool limited =
+            !(a.parameter[0]->GetInternalValue() == kNoLimit && a.parameter[1]->GetInternalValue() == kNoLimit);
+        a.limits->SetValue(limited);
+        Show(a, limited);
+        if (!limited)
+            return;
     }
-    a.limits->SetValue(true);
-    Show(a, true);
     for (int i = 0; i < 2; ++i) {
+        const TzDerivedWrite fromParameter{a.parameter[i]};
         a.rate[i]->SetInternalValue(a.parameter[i]->GetInternalValue());
         a.time[i]->SetInternalValue(TimeValue(ramp(a.rate[i]->GetInternalValue())));
     }

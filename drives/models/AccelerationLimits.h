@@ -5,10 +5,11 @@
 // times to maximum speed 0, and the rates, times and the S-curve time are hidden. Active:
 // those five are shown, each shown rate equals its parameter and each time is the ramp
 // time of its rate. The drive calls these from its update handler with its update guard
-// set. A parameter is written only with a value other than the one it holds: a shown rate
-// also announces a change of its scale (the motor's speed, the units) with its value
-// unchanged, and at the attach that comes before the parameters were read, when they still
-// hold the program's defaults.
+// set. A parameter is written only from a rate that is the drive's value (TzDerivedWrite:
+// received through its parameter, or set by the user, a copy or a paste), and only with a
+// value other than the one it holds: a shown rate also announces a change of its scale (the
+// motor's speed, the units) with its value unchanged, and at the attach that comes before
+// the parameters were read, when they still hold the program's defaults.
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,7 @@ public:
     static std::uint32_t TimeValue(double milliseconds);
 
 private:
+    static void AgreeWithParameters(const Attributes& a);
     static void WriteParameter(TzUlongAttribute& parameter, std::uint32_t value);
     static void Show(const Attributes& a, bool shown);
 };

@@ -392,8 +392,7 @@ void BrennDrive::AttachOnLineChildren()
     m_faults->Attach(device, 1, 0);
     m_serviceInfo->AttachOnLine(device, 1);
     m_monitor->Attach(device, -1, 0);
-    if (GetName()->GetValue().empty())
-        GetName()->SetValue("Drive");
+    drive_rules::NameNamelessDrive(*GetName());
     if (auto* brenn = dynamic_cast<BrennDevice*>(device))
         brenn->SetDrive(this);
     ApplyFirmwareGates(version);

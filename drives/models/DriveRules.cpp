@@ -7,6 +7,7 @@
 #include "drives/models/StoredChildren.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveRestore.h"
 #include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace drive_rules {
@@ -116,7 +118,18 @@ bool SaveParameters(TzDevice* device, TzAttribute& savePowerup)
         return false;
     // A read the line refused (as it refuses a save run by a window's close) leaves the
     // program's value, which is not written; the line's own report says why.
-    return TzReadDriveValues({&savePowerup}) && savePowerup.Save();
+    if (!TzReadDriveValues({&savePowerup}))
+        return false;
+    // The drive's own value goes back; one the drive did not take is said.
+    TzDriveRestore restore;
+    restore.Keep(&savePowerup);
+    return restore.PutBackOrSay();
+}
+
+void NameNamelessDrive(TzStringAttribute& name)
+{
+    if (name.GetValue().empty() && (name.IsReceived() || name.GetAttribute() == -1))
+        name.SetValue("Drive");
 }
 
 bool MayReset(TzDevice* device, bool ask, bool sayOffLine, const ResetGuard& guard)
@@ -170,25 +183,16 @@ bool AskDeferredReset(TzDevice* device)
     return TzMsgBox().Show(kDeferredQuestion, platform::MsgType::kYesNo) == platform::MsgAnswer::kYes;
 }
 
-void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf)
+void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf,
+                          const std::function<bool(int classId)>& keeps)
 {
-    stored_children::ForEach(drive, "Corrupted project database. Data may have been lost.",
-                             [&](int classId, int instance) {
-                                 if (TzObject* page = pageOf(classId))
-                                     page->Attach(drive.GetDevice(), instance, 0);
-                             });
+    stored_children::ForEach(drive, "Corrupted project database. Data may have been lost.", pageOf,
+                             std::numeric_limits<std::size_t>::max(), keeps);
 }
 
 void AttachFirstStoredOfEach(TzObject& parent)
 {
-    std::vector<TzObject*> attached;
-    AttachStoredChildren(parent, [&](int classId) -> TzObject* {
-        TzObject* child = parent.GetChild(classId);
-        if (!child || std::find(attached.begin(), attached.end(), child) != attached.end())
-            return nullptr;
-        attached.push_back(child);
-        return child;
-    });
+    AttachStoredChildren(parent, [&parent](int classId) { return parent.GetChild(classId); });
 }
 
 TzObject* FindDescendant(TzObject* root, int classId)

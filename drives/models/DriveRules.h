@@ -12,6 +12,7 @@ class TzAttribute;
 class TzDevice;
 class TzIndexSelection;
 class TzObject;
+class TzStringAttribute;
 
 namespace drive_rules {
 
@@ -72,19 +73,27 @@ bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before 
 // or once the link was lost.
 bool AskDeferredReset(TzDevice* device);
 
+// A connected drive whose name was read from it and is empty is named "Drive" (and the
+// name written); a name that could not be read is the drive's own, and nothing goes over
+// it. A name the drive does not keep is named so in the program only.
+void NameNamelessDrive(TzStringAttribute& name);
+
 // Attaches the drive's children stored in the off-line database behind its device: each
-// stored object whose class `pageOf` knows is attached with its stored instance (version 0).
-// The walk is `stored_children::ForEach`: a link that no longer leads to an object is
-// reported ("Corrupted project database. Data may have been lost.") and removed from the
-// database, and the walk goes on. Nothing happens without an off-line database or before
-// the drive is stored.
-void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf);
+// stored object whose class `pageOf` gives a page for is attached with its stored instance
+// (version 0), each page by one row. The walk is `stored_children::ForEach`: a link that no
+// longer leads to an object is reported ("Corrupted project database. Data may have been
+// lost.") and removed from the database, and the walk goes on; a row of a class the drive
+// holds no page of, or a second row for a page, is kept in the file and named by the open.
+// A row of a class `keeps` names is taken with nothing attached. Nothing happens without an
+// off-line database or before the drive is stored.
+void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf,
+                          const std::function<bool(int classId)>& keeps = {});
 // The first object of that class id below `root` (children before grandchildren of the
 // next child, in child order); null when there is none.
 TzObject* FindDescendant(TzObject* root, int classId);
 // The same walk for an object with a fixed set of children (its GetChild by class): the
 // first stored link of each child's class attaches it; a second link to that class, or a
-// link to a class the object has not, attaches nothing and is left alone.
+// link to a class the object has not, is kept in the file and named by the open.
 void AttachFirstStoredOfEach(TzObject& parent);
 
 // "AC Line Loss Check" of a large drive model: a new list of only 0 "Enable" and 1

@@ -53,10 +53,9 @@ void MemberPages::AttachDBChildren()
 {
     const std::vector<TzObject*> members = Members();
     std::map<int, int> seen;
-    stored_children::ForEach(*this, CorruptText(), [&](int classId, int instance) {
-        if (TzObject* member = NthOfClass(members, classId, seen[classId]++))
-            member->Attach(GetDevice(), instance, 0);
-    });
+    // The rows of a class go to its members in order.
+    stored_children::ForEach(*this, CorruptText(),
+                             [&](int classId) { return NthOfClass(members, classId, seen[classId]++); });
 }
 
 TzObject* MemberPages::GetChild(int classId)

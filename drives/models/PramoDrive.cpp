@@ -232,8 +232,7 @@ void PramoDrive::AttachOnLineChildren()
     m_faults->Attach(device, 1, 0);
     m_serviceInfo->AttachOnLine(device, 1);
     m_monitor->Attach(device, -1, 0);
-    if (GetName()->GetValue().empty())
-        GetName()->SetValue("Drive");
+    drive_rules::NameNamelessDrive(*GetName());
     if (auto* pramo = dynamic_cast<VexaDevice*>(device))
         pramo->SetDrive(this);
 }

@@ -20,6 +20,7 @@
 #include "drives/tuning/SoltTuning.h"
 #include "drives/units/SoltUnitObjects.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzIndexedName.h"
 #include "framework/model/TzMsgBox.h"
@@ -232,8 +233,7 @@ void SoltDrive::AttachOnLineChildren()
     m_faults->Attach(device, 1, 0);
     m_serviceInfo->AttachToDevice(device, 1);
     m_monitor->Attach(device, -1, 0);
-    if (GetName()->GetValue().empty())
-        GetName()->SetValue("Drive");
+    drive_rules::NameNamelessDrive(*GetName());
     if (auto* solt = dynamic_cast<SoltDevice*>(device))
         solt->SetDrive(this);
 }
@@ -351,8 +351,24 @@ void SoltDrive::OnAccelerationLimits()
     VexaAnalogUpdateGuard guard(s_updating);
     const bool active = static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue();
     ShowRates(active);
-    Ulong(Attr("Acceleration Time")).SetInternalValue(active ? m_savedTime[0] : 0);
-    Ulong(Attr("Deceleration Time")).SetInternalValue(active ? m_savedTime[1] : 0);
+    const char* names[] = {"Acceleration Time", "Deceleration Time"};
+    for (int i = 0; i < 2; ++i) {
+        auto& time = Ulong(Attr(names[i]));
+        if (!active) {
+            // Switched off, each time is kept as it stands (a read that found it unchanged
+            // saved nothing) and goes to 0.
+            if (time.GetInternalValue() != 0) {
+                m_savedTime[i] = time.GetInternalValue();
+                m_savedFromDrive[i] = time.IsDriveValue();
+            }
+            time.SetInternalValue(0);
+            continue;
+        }
+        // Switched on, each time goes back to what it held before it was switched off, when
+        // that was the drive's value.
+        const TzDerivedWrite putBack{TzDerivedWrite::PutBack{m_savedFromDrive[i]}};
+        time.SetInternalValue(m_savedTime[i]);
+    }
 }
 
 void SoltDrive::OnRateChanged(bool deceleration)
@@ -364,13 +380,15 @@ void SoltDrive::OnRateChanged(bool deceleration)
         return; // no time for a rate of 0: the time stays
     VexaAnalogUpdateGuard guard(s_updating);
     auto& time = Ulong(Attr(deceleration ? "Deceleration Time" : "Acceleration Time"));
-    // The rate also announces a change of its scale with its value unchanged: a time the
-    // attribute holds already (it has no scale: what it holds is what it shows) is not
-    // written again.
+    // The rate also announces a change of its scale with its value unchanged: a time that
+    // holds the drive's value already (it has no scale: what it holds is what it shows) is
+    // not written again. A time not read is written from a rate that is the drive's
+    // (TzDerivedWrite).
     const double shown = kRateTimeProduct / rate;
-    if (static_cast<double>(time.GetInternalValue()) != std::floor(shown + 0.5))
+    if (static_cast<double>(time.GetInternalValue()) != std::floor(shown + 0.5) || !time.IsDriveValue())
         time.SetValue(shown);
     m_savedTime[deceleration ? 1 : 0] = time.GetInternalValue();
+    m_savedFromDrive[deceleration ? 1 : 0] = time.IsDriveValue();
 }
 
 void SoltDrive::OnTimesChanged()
@@ -381,18 +399,21 @@ void SoltDrive::OnTimesChanged()
     accelTime.Refresh(false);
     decelTime.Refresh(false);
     auto& limits = static_cast<TzBoolAttribute&>(Attr("Acceleration Limits"));
-    if (accelTime.GetInternalValue() == 0 && decelTime.GetInternalValue() == 0) {
-        limits.SetValue(false);
-        ShowRates(false);
-        return;
+    const bool limited = accelTime.GetInternalValue() != 0 || decelTime.GetInternalValue() != 0;
+    {
+        const TzDerivedWrite fromBoth{&accelTime, &decelTime};
+        limits.SetValue(limited);
     }
-    limits.SetValue(true);
-    ShowRates(true);
+    ShowRates(limited);
+    if (!limited)
+        return;
     const TzUlongAttribute* times[] = {&accelTime, &decelTime};
     const char* rates[] = {"Acceleration", "Deceleration"};
     for (int i = 0; i < 2; ++i) {
+        const TzDerivedWrite fromTime{times[i]};
         const std::uint32_t time = times[i]->GetInternalValue();
         m_savedTime[i] = time;
+        m_savedFromDrive[i] = times[i]->IsDriveValue();
         // A time of 0 has no rate: the rate stays.
         if (time != 0)
             Ulong(Attr(rates[i])).SetInternalValue(static_cast<std::uint32_t>(kRateTimeProduct / time));

@@ -143,6 +143,9 @@ private:
     std::vector<TzAttribute*> m_observed;
     TzStringAttribute* m_overrideAllocation = nullptr; // the digital inputs' "Pr-0.06"
     std::uint32_t m_savedTime[2] = {kSavedTime, kSavedTime};
+    // Whether each saved time was the drive's value when it was saved: only such a time goes
+    // back when the limits are switched on again.
+    bool m_savedFromDrive[2] = {false, false};
     VexaDeferredReset m_deferredReset{[this] { ResetPrompt(); }};
     bool m_initialised = false;
 

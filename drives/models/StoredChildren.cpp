@@ -1,20 +1,17 @@
 #include "drives/models/StoredChildren.h"
 
-#include "framework/model/TzObject.h"
-
 namespace stored_children {
 
-void ForEach(TzObject& owner, const char* corruptText, const std::function<void(int classId, int instance)>& attach,
-             std::size_t limit)
+void ForEach(TzObject& owner, const char* corruptText, const PageOf& pageOf, std::size_t limit,
+             const std::function<bool(int classId)>& keeps)
 {
-    ForEachAt(owner, corruptText, [&](std::size_t, int classId, int instance) { attach(classId, instance); }, limit);
+    ForEachAt(owner, corruptText,
+              {.pageOf = [&](std::size_t, int classId, int) { return pageOf(classId); }, .keeps = keeps}, limit);
 }
 
-void ForEachAt(TzObject& owner, const char* corruptText,
-               const std::function<void(std::size_t position, int classId, int instance)>& attach,
-               std::size_t limit)
+void ForEachAt(TzObject& owner, const char* corruptText, const TzObject::StoredReader& reader, std::size_t limit)
 {
-    TzObject::ForEachStoredChild(owner, corruptText, attach, limit);
+    TzObject::ForEachStoredChild(owner, corruptText, reader, limit);
 }
 
 } // namespace stored_children

@@ -421,11 +421,16 @@ void TzDrive::AttachDBChildren()
     if (!device || !dynamic_cast<DBStorage*>(device->GetStorage()))
         return;
     const bool deviceNet = HasProductBit(kDeviceNetBit);
-    drive_rules::AttachStoredChildren(*this, [&](int classId) -> TzObject* {
-        if (classId == TzDeviceNetFenn::kClassId)
-            return deviceNet ? m_deviceNet : nullptr;
-        return PageOf(classId);
-    });
+    // A drive whose product type lost the DeviceNet option (a copy of a drive without it
+    // changes the type, not the pages) keeps its page's row in the file without showing it.
+    drive_rules::AttachStoredChildren(
+        *this,
+        [&](int classId) -> TzObject* {
+            if (classId == TzDeviceNetFenn::kClassId)
+                return deviceNet ? m_deviceNet : nullptr;
+            return PageOf(classId);
+        },
+        [&](int classId) { return classId == TzDeviceNetFenn::kClassId && !deviceNet; });
     // After its row (if any) is read, so that the page is not stored a second time.
     if (deviceNet)
         AttachDeviceNet();

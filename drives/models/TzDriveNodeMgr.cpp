@@ -28,6 +28,7 @@
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -114,8 +115,7 @@ void TzDriveNodeMgr::SetupNode()
     BuildChildren();
 
     m_pHostControlMode = &m_pDrive->Attr("Host Control Mode");
-    m_pHostControlMode->Refresh(false);
-    switch (static_cast<TzIndexSelection*>(m_pHostControlMode)->GetValue()) {
+    switch (RecordedPanelMode(*m_pDrive)) {
     case 1: OnVelocityControlPanel(); break;
     case 2: OnCurrentControlPanel(); break;
     case 3: OnIndexingControlPanel(); break;
@@ -384,6 +384,19 @@ bool TzDriveNodeMgr::Overwrite(TzObject* source)
 
 // ---- control panels ---------------------------------------------------------------------------
 
+int TzDriveNodeMgr::RecordedPanelMode(TzDrive& drive)
+{
+    auto& hostMode = static_cast<TzIndexSelection&>(drive.Attr("Host Control Mode"));
+    const TzDevice* device = drive.GetDevice();
+    if (device && !device->IsOffLine()) {
+        if (!TzReadDriveValue(hostMode))
+            return 0;
+    } else {
+        hostMode.Refresh(false);
+    }
+    return hostMode.GetValue();
+}
+
 bool TzDriveNodeMgr::ActivateControlPanel(int mode)
 {
     if (m_panelMode != mode || !m_pPanelView)
@@ -425,8 +438,15 @@ TzPropertiesView* TzDriveNodeMgr::OpenControlPanel(int mode, const std::string& 
         return nullptr;
     auto& enabled = static_cast<TzBoolAttribute&>(m_pDrive->Attr("Drive Enabled"));
     auto& hostMode = static_cast<TzIndexSelection&>(m_pDrive->Attr("Host Control Mode"));
-    enabled.Refresh(false);
-    hostMode.Refresh(false);
+    // The question and the disable go by what the drive says now; a connected drive whose
+    // answer did not come gets nothing (off line the values have no storage).
+    if (IsOnLine()) {
+        if (!TzReadDriveValuesOrSay({&enabled, &hostMode}))
+            return nullptr;
+    } else {
+        enabled.Refresh(false);
+        hostMode.Refresh(false);
+    }
     if (enabled.GetValue() && hostMode.GetValue() != mode &&
         TzMsgBox().Show("The drive is currently Enabled.\nThe drive will be disabled and placed in the requested "
                         "mode.\nDo you wish to proceed?",

@@ -71,10 +71,15 @@ public:
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
     // Control panels.
+    // The panel the drive records in its "Host Control Mode", read again from a connected
+    // drive; 0 (none) when that read failed, so that no panel opens, disables the drive or
+    // writes the mode from a value the drive did not give.
+    static int RecordedPanelMode(TzDrive& drive);
     bool ActivateControlPanel(int mode);
     bool CloseControlPanel();
-    // Null when the user refuses; `sidePanes` false leaves the status and services panes
-    // out of this view alone.
+    // Null when the user refuses, or when "Drive Enabled" or "Host Control Mode" could not be
+    // read again from a connected drive (said; nothing sent); `sidePanes` false leaves the
+    // status and services panes out of this view alone.
     TzPropertiesView* OpenControlPanel(int mode, const std::string& title, std::uint16_t iconId, TzNodeMgr* owner,
                                        bool sidePanes = true);
     bool IsCommandEnabled(unsigned commandId);

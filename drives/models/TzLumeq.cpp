@@ -5,6 +5,7 @@
 #include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzMonitor.h"
 #include "drives/io/GaltAnaInBank.h"
+#include "drives/models/DriveRules.h"
 #include "drives/io/GaltAnaOutBank.h"
 #include "drives/io/TzDeviceNetGalt.h"
 #include "drives/io/TzDigInBankGalt.h"
@@ -302,8 +303,8 @@ void TzLumeq::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
     TzObject::Attach(device, instance, version);
     const bool onLine = device && !device->IsOffLine();
-    if (onLine && GetName()->GetValue().empty())
-        GetName()->SetValue("Drive");
+    if (onLine)
+        drive_rules::NameNamelessDrive(*GetName());
     EnableOnLineCommands(onLine);
     if (onLine) {
         int node = device->GetNodeNum();
@@ -405,16 +406,13 @@ void TzLumeq::AttachDBChildren()
     if (!device || !dynamic_cast<DBStorage*>(device->GetStorage()))
         return;
     std::size_t frame = 0;
-    stored_children::ForEach(*this, "Corrupted data file. Data may have been lost.", [&](int classId, int instance) {
+    // The frames' rows go to the frames in order.
+    stored_children::ForEach(*this, "Corrupted data file. Data may have been lost.", [&](int classId) -> TzObject* {
         if (classId < TzMotion::kClassId || classId > TzSequencerFrame::kClassId)
-            return;
-        if (classId == TzSequencerFrame::kClassId) {
-            if (frame < m_frames.size())
-                m_frames[frame++]->Attach(device, instance, 0);
-            return;
-        }
-        if (TzObject* child = ChildOfClass(classId))
-            child->Attach(device, instance, 0);
+            return nullptr;
+        if (classId == TzSequencerFrame::kClassId)
+            return frame < m_frames.size() ? m_frames[frame++] : nullptr;
+        return ChildOfClass(classId);
     });
     NameChildren();
     if (HasDeviceNetArray())

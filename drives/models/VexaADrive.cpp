@@ -65,6 +65,7 @@
 #include "framework/model/TzUlongOptions.h"
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -474,7 +475,9 @@ void VexaADrive::AttachDBChildren()
         SetVersion(m_family.newVersion);
     }
     Attr("CPLD Version").Refresh(true);
-    drive_rules::AttachStoredChildren(*this, [this](int classId) { return PageOf(classId); });
+    drive_rules::AttachStoredChildren(
+        *this, [this](int classId) { return PageOf(classId); },
+        [this](int classId) { return std::ranges::find(m_family.keptPages, classId) != m_family.keptPages.end(); });
     m_monitor->Attach(device, -1, 0);
 }
 
@@ -489,8 +492,7 @@ void VexaADrive::AttachOnLineChildren()
              m_groupMode, m_controlPanel})
         page->Attach(device, 1, version);
     m_monitor->Attach(device, -1, 0);
-    if (GetName()->GetValue().empty())
-        GetName()->SetValue("Drive");
+    drive_rules::NameNamelessDrive(*GetName());
     TzIndexSelection& product = m_serviceInfo->GetProductCode();
     product.Refresh(true);
     if (product.GetAsString() == m_family.advancedProduct)
@@ -527,15 +529,10 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
     if (is("Acceleration Limits")) {
         OnAccelerationLimits();
     } else if (is("Acceleration") || is("Deceleration")) {
-        // The attach reads the rate parameters (the storage's fill) before the scales change:
-        // this line writes its rate back on every announcement, also with the value it read.
+        // A rate also announces a change of its scale (the attach's units, the motor's
+        // speed): its time goes to the drive only when the rate itself was changed.
         VexaAnalogUpdateGuard guard(m_updating);
-        const AccelerationLimits::Attributes a = Acceleration();
-        const int which = is("Acceleration") ? 0 : 1;
-        if (a.limits->GetValue()) {
-            a.parameter[which]->SetInternalValue(a.rate[which]->GetInternalValue());
-            a.time[which]->SetInternalValue(AccelerationLimits::TimeValue(CalcTimeToMaxSpeed(a.rate[which]->GetInternalValue())));
-        }
+        AccelerationLimits::OnRateChanged(Acceleration(), is("Acceleration") ? 0 : 1, RampOf());
     } else if (is("Acceleration Time") || is("Deceleration Time")) {
         OnAccelerationTimes();
     } else if (is("Control Mode") || is("IO Status") || (m_observedInput && subject == m_observedInput)) {
@@ -615,9 +612,8 @@ void VexaADrive::OnTouchProbeFunction()
 
 void VexaADrive::OnTouchProbeBit()
 {
-    const std::string text = vexa_touch_probe::FunctionText(FindByName());
     VexaAnalogUpdateGuard guard(m_updating);
-    Find("Touch Probe Function", 321)->SetAsString(text);
+    vexa_touch_probe::WriteFunction(*Find("Touch Probe Function", 321), FindByName());
 }
 
 drive_rules::RampBasis VexaADrive::RampBasis()

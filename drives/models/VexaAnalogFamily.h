@@ -32,6 +32,10 @@ struct VexaAnalogFamily {
     std::uint32_t builtVersion = 0;
     // The rotary or fully closed page comes right after the linear page (VexaAB, VexaT).
     bool extraPageAfterLinear = false;
+    // Pages of another variant whose stored rows the drive keeps in its file without showing
+    // them: the VexaA fully closed page, which a VexaA drive the Tarsk edition reads as a VexaT
+    // drive keeps under its VexaA class (the VexaT line has no such page).
+    std::span<const int> keptPages = {};
     // The drive hands its tuning, tuningless, resonance and scope pages to callers.
     bool pagesThroughDrive = true;
     // A drive loaded from a ".tdb" takes the stored firmware version as its version.

@@ -1,6 +1,7 @@
 #include "drives/models/VexaAnalogGearUpdateMgr.h"
 
 #include "drives/models/VexaAnalogUpdateGuard.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -114,6 +115,8 @@ void VexaAnalogGearUpdateMgr::OnCountChanged()
 
 void VexaAnalogGearUpdateMgr::ShowCounts()
 {
+    // The text derives from both counts: it is the drive's only when both are.
+    const TzDerivedWrite fromCounts{m_numerator, m_denominator};
     m_ratio->SetAsString(m_numerator->GetAsString() + ":" + m_denominator->GetAsString());
 }
 

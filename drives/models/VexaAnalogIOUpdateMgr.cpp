@@ -1,6 +1,7 @@
 #include "drives/models/VexaAnalogIOUpdateMgr.h"
 
 #include "drives/models/VexaAnalogUpdateGuard.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
@@ -252,9 +253,13 @@ void VexaAnalogIOUpdateMgr::OnTextChanged(std::size_t index)
         if (std::isxdigit(static_cast<unsigned char>(value[i])))
             m_joined[index * kCharsPerText + i] =
                 static_cast<char>(std::toupper(static_cast<unsigned char>(value[i])));
+    // Each choice from the text that holds its character.
     for (std::size_t p = 0; p < m_functions.size() && p < m_joined.size(); ++p)
-        if (m_functions[p])
+        if (m_functions[p]) {
+            const std::size_t text = p / kCharsPerText;
+            const TzDerivedWrite fromText{text < m_texts.size() ? m_texts[text].text : nullptr};
             m_functions[p]->SetValue(IndexOf(m_joined[p]));
+        }
 }
 
 bool VexaAnalogIOUpdateMgr::CopyText(std::size_t index)

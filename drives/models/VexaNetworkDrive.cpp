@@ -1,4 +1,5 @@
 #include "drives/models/VexaNetworkDrive.h"
+#include "drives/models/StoredChildren.h"
 #include "drives/motor/TzMotorValues.h"
 
 #include "app/factory/DriveCommand.h"
@@ -343,19 +344,29 @@ void VexaNetworkDrive::AttachDBChildren()
         if (firmware.GetInternalValue() != 0)
             SetVersion(firmware.GetInternalValue());
     }
-    TzObject* service = GetPage(Page::ServiceInfo);
-    if (m_family.specialFirmware) {
-        if (auto* vexaDevice = dynamic_cast<VexaDevice*>(device))
-            vexaDevice->SetDrive(this);
-        drive_rules::AttachStoredChildren(*this, [service](int classId) {
-            return service && service->GetClass() == classId ? service : nullptr;
-        });
-        CheckSpecialFirmware();
+    if (!m_family.specialFirmware) {
+        drive_rules::AttachStoredChildren(*this, [this](int classId) { return PageOf(classId); });
+        m_monitor->Attach(device, -1, 0);
+        return;
     }
-    drive_rules::AttachStoredChildren(*this, [this, service](int classId) {
-        TzObject* page = PageOf(classId);
-        return m_family.specialFirmware && page == service ? nullptr : page;
-    });
+    // The service page first: its firmware text tells the special firmware, which the other
+    // pages are attached under.
+    if (auto* vexaDevice = dynamic_cast<VexaDevice*>(device))
+        vexaDevice->SetDrive(this);
+    TzObject* service = GetPage(Page::ServiceInfo);
+    std::vector<std::pair<TzObject*, int>> later;  // page, instance
+    stored_children::ForEachAt(*this, "Corrupted project database. Data may have been lost.",
+                               {.pageOf = [this](std::size_t, int classId, int) { return PageOf(classId); },
+                                .attach =
+                                    [&](TzObject& page, std::size_t, int instance) {
+                                        if (&page == service)
+                                            page.Attach(device, instance, 0);
+                                        else
+                                            later.emplace_back(&page, instance);
+                                    }});
+    CheckSpecialFirmware();
+    for (const auto& [page, instance] : later)
+        page->Attach(device, instance, 0);
     m_monitor->Attach(device, -1, 0);
 }
 
@@ -377,8 +388,7 @@ void VexaNetworkDrive::AttachOnLineChildren()
         if (!(m_family.specialFirmware && slot.page == service) && !IsLeftUnattached(slot.kind))
             slot.page->Attach(device, 1, slot.kind == Page::Index ? 0 : version);
     m_monitor->Attach(device, -1, 0);
-    if (GetName()->GetValue().empty())
-        GetName()->SetValue("Drive");
+    drive_rules::NameNamelessDrive(*GetName());
     EnableStoOnLine();
     if (vexaDevice)
         vexaDevice->SetDrive(this);
@@ -649,9 +659,8 @@ void VexaNetworkDrive::OnTouchProbeFunction()
 
 void VexaNetworkDrive::OnTouchProbeBit()
 {
-    const std::string text = vexa_touch_probe::FunctionText(FindByName());
     m_updating = true;
-    Attr("Touch Probe Function").SetAsString(text);
+    vexa_touch_probe::WriteFunction(Attr("Touch Probe Function"), FindByName());
     m_updating = false;
 }
 

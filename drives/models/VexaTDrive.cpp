@@ -8,6 +8,7 @@
 #include "drives/models/VexaAVariantParameters.h"
 #include "drives/models/VexaTDefault.h"
 #include "drives/motion/VexaTControlPanel.h"
+#include "drives/motor/VexaAFullyClosed.h"
 #include "drives/motor/VexaTEncoder.h"
 #include "drives/motor/VexaTLinear.h"
 #include "drives/motor/VexaTMotor.h"
@@ -28,6 +29,8 @@ namespace {
 
 bool s_updating = false;
 
+constexpr int kKeptPages[] = {VexaAFullyClosed::kClassId};
+
 const VexaAnalogFamily& Description()
 {
     static const VexaAnalogFamily family{
@@ -45,6 +48,7 @@ const VexaAnalogFamily& Description()
         .firmwareGates = false,
         .builtVersion = 516,
         .extraPageAfterLinear = true,
+        .keptPages = kKeptPages,
         .pagesThroughDrive = false,
         .versionFromDatabase = false,
         .copyZeroClamp = false,

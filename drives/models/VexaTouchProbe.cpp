@@ -1,9 +1,11 @@
 #include "drives/models/VexaTouchProbe.h"
 
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace vexa_touch_probe {
 
@@ -61,6 +63,24 @@ std::string FunctionText(const Lookup& find)
     char text[8];
     std::snprintf(text, sizeof text, "%04X", value & 0xFFFFu);
     return text;
+}
+
+void WriteFunction(TzAttribute& composite, const Lookup& find)
+{
+    // A choice showing the composite's bit is the drive's when the composite is (a read
+    // that found the composite unchanged set no choice).
+    unsigned held = 0;
+    for (char c : composite.GetAsString())
+        held = held * 16 + static_cast<unsigned>(TzStringAttribute::ToHexVal(c));
+    std::vector<const TzAttribute*> choices;
+    for (const Bit& bit : kBits) {
+        TzIndexSelection* choice = Choice(find, bit);
+        if (choice && static_cast<unsigned>(choice->GetValue()) == ((held >> bit.bit) & 1u))
+            choice->AgreesWith(composite);
+        choices.push_back(choice);
+    }
+    const TzDerivedWrite fromChoices(choices);
+    composite.SetAsString(FunctionText(find));
 }
 
 } // namespace vexa_touch_probe

@@ -28,5 +28,8 @@ bool IsBitChoice(const platform::Subject* subject, const Lookup& find);
 void ApplyFunction(const std::string& function, const Lookup& find);
 // The composite's text ("%04X") of the bit choices.
 std::string FunctionText(const Lookup& find);
+// Writes that text into the composite, a write derived from all ten choices: it goes to a
+// connected drive only when every one of them is the drive's (TzDerivedWrite).
+void WriteFunction(TzAttribute& composite, const Lookup& find);
 
 } // namespace vexa_touch_probe

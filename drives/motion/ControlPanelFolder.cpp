@@ -64,11 +64,7 @@ void ControlPanelFolder::AttachDBChildren()
 {
     stored_children::ForEach(
         *this, "Corrupted project database. Data may have been lost.",
-        [this](int classId, int instance) {
-            if (TzObject* panel = GetChild(classId))
-                panel->Attach(GetDevice(), instance, 0);
-        },
-        m_panels.size());
+        [this](int classId) { return GetChild(classId); }, m_panels.size());
 }
 
 void ControlPanelFolder::AttachOnLineChildren()

@@ -5,6 +5,7 @@
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/tuning/TzTuningRecord.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzRangeValidation.h"
@@ -759,6 +760,8 @@ void IndexTable::UpdateRamps(int index, bool accel, bool decel)
     const Entry& e = At(index);
     const unsigned velocity = e.velocity->GetInternalAsUINT();
     const auto set = [&](TzAttribute* rate, TzAttribute* time) {
+        // Each time from its rate and the entry's velocity.
+        const TzDerivedWrite fromBoth{rate, e.velocity};
         const double ramp = IndexRampTime(drive, static_cast<double>(rate->GetInternalAsUINT()), velocity);
         const std::string text = std::to_string(static_cast<long long>(std::trunc(ramp)));
         if (time->GetInternalAsString() != text)

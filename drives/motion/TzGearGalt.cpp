@@ -65,11 +65,7 @@ void TzGearGalt::AttachDBChildren()
     // The gear has one child: its first stored row.
     stored_children::ForEach(
         *this, "Corrupted project database. Data may have been lost.",
-        [this](int classId, int instance) {
-            if (classId == TzRatchet::kClassId)
-                m_ratchet->Attach(GetDevice(), instance, 0);
-        },
-        1);
+        [this](int classId) -> TzObject* { return classId == TzRatchet::kClassId ? m_ratchet : nullptr; }, 1);
 }
 
 void TzGearGalt::AttachOnLineChildren()

@@ -208,9 +208,7 @@ void TzEncodersNodeMgrFenn::SetupNode()
 
     // A drive left in a diagnostics mode gets its window back.
     if (auto* fenn = dynamic_cast<TzDrive*>(drive)) {
-        auto& mode = static_cast<TzIndexSelection&>(fenn->Attr("Host Control Mode"));
-        mode.Refresh(false);
-        if (const Diagnostics* window = DiagnosticsOfMode(mode.GetValue()))
+        if (const Diagnostics* window = DiagnosticsOfMode(TzDriveNodeMgr::RecordedPanelMode(*fenn)))
             OpenDiagnostics(*window);
     }
 }

@@ -457,12 +457,15 @@ void TzMotorPage::OnUpdate(platform::Subject* subject, platform::Message* messag
     }
     TzAttribute* model = &GetModelAttribute();
     if (subject == model && reason == TzUpdate::ValueChanged) {
+        // A new model clears the linear page's flag; within a copy that gives the flag its
+        // source's value (the linear page comes after this one) only that value goes.
         if (TzObject* linear = m_record.linksPages ? LinearPage() : nullptr)
             if (auto* flash =
-                    dynamic_cast<TzIndexSelection*>(ByName(*linear, "Writing BiSS Commutation Angle to Flash"))) {
-                flash->Refresh(false);
-                flash->SetValue(0);
-            }
+                    dynamic_cast<TzIndexSelection*>(ByName(*linear, "Writing BiSS Commutation Angle to Flash")))
+                TzCopyScope::UnlessGiven(*flash, [flash] {
+                    flash->Refresh(false);
+                    flash->SetValue(0);
+                });
         if (IsBusy())
             return;
         LookUp(TzUpdate::ValueChanged);

@@ -61,11 +61,7 @@ void Folder::AttachDBChildren()
     const std::string corrupt = TzAppStrings::LoadOr(45510, "Corrupted project database. Data may have been lost.");
     stored_children::ForEach(
         *this, corrupt.c_str(),
-        [this](int classId, int instance) {
-            if (TzObject* group = GetChild(classId))
-                group->Attach(GetDevice(), instance, 0);
-        },
-        m_groups.size());
+        [this](int classId) { return GetChild(classId); }, m_groups.size());
 }
 
 void Folder::AttachOnLineChildren()

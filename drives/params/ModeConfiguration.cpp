@@ -110,11 +110,7 @@ void ModeConfiguration::AttachDBChildren()
         TzAppStrings::LoadOr(m_record.corruptTextId, "Corrupted project database. Data may have been lost.");
     stored_children::ForEach(
         *this, corrupt.c_str(),
-        [this](int classId, int instance) {
-            if (TzObject* page = GetChild(classId))
-                page->Attach(GetDevice(), instance, 0);
-        },
-        m_pages.size());
+        [this](int classId) { return GetChild(classId); }, m_pages.size());
 }
 
 void ModeConfiguration::Copy(TzObject* source, bool)

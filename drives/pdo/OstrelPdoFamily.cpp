@@ -78,6 +78,7 @@ const TzPdoFamily& OstrelPdo()
         .assignmentRows = 3,
         .editorCountRows = false,
         .windowsTakeBothAssignments = true,
+        .editorReadsFirstTexts = true,
         .numbersEditedMaps = false,
         .assignmentCopyTexts = {"00TTTT&03&1700&1710&1720&0000", "00TTTT&03&1B00&1B10&1B20&0000"},
         .testRecordsByNode = true,

@@ -82,6 +82,7 @@ const TzPdoFamily& QuenPdo()
         .assignmentRows = 3,
         .editorCountRows = false,
         .windowsTakeBothAssignments = true,
+        .editorReadsFirstTexts = true,
         .numbersEditedMaps = false,
         .assignmentCopyTexts = {"00TTTT&03&1600&1610&1620&0000", "00TTTT&03&1A00&1A10&1A20&0000"},
         .testRecordsByNode = true,

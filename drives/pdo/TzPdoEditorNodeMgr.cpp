@@ -148,8 +148,27 @@ void TzPdoEditorNodeMgr::SetupNode()
     m_filling = false;
     BuildEditGroup(Direction::Receive);
     BuildEditGroup(Direction::Transmit);
-    LoadCopies(Direction::Receive);
-    LoadCopies(Direction::Transmit);
+    if (Family().editorReadsFirstTexts)
+        ReadFirstTexts();
+    // Both assignments, then the receive maps, then the transmit maps.
+    LoadCopies([](const EditCopy&) { return true; });
+}
+
+void TzPdoEditorNodeMgr::ReadFirstTexts()
+{
+    TzPdoMapping& mapping = *GetMapping();
+    const TzPdoTextDef* receive = nullptr;
+    const TzPdoTextDef* transmit = nullptr;
+    for (const TzPdoTextDef& def : Family().tables->texts) {
+        if (KindOf(def) != Kind::Map)
+            continue;
+        const TzPdoTextDef*& first = DirectionOf(def) == Direction::Receive ? receive : transmit;
+        if (!first)
+            first = &def;
+    }
+    for (const int index : {0x1C12, receive ? receive->index : -1, transmit ? transmit->index : -1})
+        if (TzPdoMapping::Text* text = index < 0 ? nullptr : mapping.FindText(index))
+            text->text->Refresh(false);
 }
 
 void TzPdoEditorNodeMgr::BuildPage()
@@ -238,13 +257,13 @@ bool TzPdoEditorNodeMgr::WindowTakes(const EditCopy& copy, Direction direction) 
     return copy.direction == direction || (copy.kind == Kind::Assignment && Family().windowsTakeBothAssignments);
 }
 
-void TzPdoEditorNodeMgr::LoadCopies(Direction direction, bool asWindow)
+void TzPdoEditorNodeMgr::LoadCopies(const std::function<bool(const EditCopy&)>& takes)
 {
     TzPdoMapping& mapping = *GetMapping();
     m_filling = true;
     for (Kind kind : {Kind::Assignment, Kind::Map}) {
         for (EditCopy& copy : m_copies) {
-            if (copy.kind != kind || !(asWindow ? WindowTakes(copy, direction) : copy.direction == direction))
+            if (copy.kind != kind || !takes(copy))
                 continue;
             TzPdoMapping::Text* text = mapping.FindText(copy.def->index);
             if (!text)
@@ -333,7 +352,7 @@ void TzPdoEditorNodeMgr::OpenWindow(Direction direction)
     TzWaitCursor wait;
     TzPropertiesView::s_bCreateStatusPane = false;
     m_device = mapping->GetDevice();
-    LoadCopies(direction, true);
+    LoadCopies([&](const EditCopy& copy) { return WindowTakes(copy, direction); });
 
     TzModelDoc* document = BuildPropsDoc();
     auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;

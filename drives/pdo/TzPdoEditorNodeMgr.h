@@ -14,6 +14,7 @@
 #include "framework/views/TzPropertyGroup.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,9 +79,12 @@ private:
     // Whether the direction's edit window opens and applies the copy: its own direction's,
     // and both assignments where the family's windows take both.
     bool WindowTakes(const EditCopy& copy, Direction direction) const;
-    // Loads the copies of the direction from the drive's texts (read again on line); as the
-    // opening of its edit window, the copies that window takes.
-    void LoadCopies(Direction direction, bool asWindow = false);
+    // Loads the copies it takes from the drive's texts (read again on line): the assignments
+    // first, then the maps, each in the order of the copies (the receive maps first).
+    void LoadCopies(const std::function<bool(const EditCopy&)>& takes);
+    // Reads the Sync Manager 2 assignment and the first receive and transmit maps of the
+    // table, as the families whose set-up reads them first do.
+    void ReadFirstTexts();
     void OpenWindow(Direction direction);
     void Apply(Direction direction);
     // A choice of the user has settled on an editor of a copy.

@@ -181,6 +181,9 @@ struct TzPdoFamily {
     // from the drive and its apply writes each that changed. Otherwise a window reloads and
     // writes only its own direction's.
     bool windowsTakeBothAssignments = false;
+    // The PDO editor's set-up reads the Sync Manager 2 assignment and the first receive and
+    // transmit maps of the table before it loads its edit copies.
+    bool editorReadsFirstTexts = false;
     // The edit windows number their map groups with the map's index (else no number).
     bool numbersEditedMaps = true;
     // The texts the editor's Sync Manager 2 and 3 copies start from (null: the mapping

@@ -200,7 +200,8 @@ void TzScopeGalt::AttachDBChildren()
 {
     // A stored channel goes to the channel its stored name gives ("Channel C" to C), so that
     // a lost row does not move the settings of the rows after it; a row without such a name
-    // takes its position, or the first channel still free.
+    // takes its position, or the first channel still free. A row of another class is none of
+    // the scope's.
     auto* db = GetDevice() ? dynamic_cast<DBStorage*>(GetDevice()->GetStorage()) : nullptr;
     std::array<bool, kMaxChannels> taken{};
     const auto channelOf = [&](std::size_t position, int classId, int instance) {
@@ -218,18 +219,23 @@ void TzScopeGalt::AttachDBChildren()
                 return static_cast<int>(k);
         return -1;
     };
+    int chosen = -1;
     stored_children::ForEachAt(
         *this, "Corrupted project database. Data may have been lost.",
-        [&](std::size_t position, int classId, int instance) {
-            const int k = channelOf(position, classId, instance);
-            if (k < 0)
-                return;
-            taken[static_cast<std::size_t>(k)] = true;
-            TzScopeChannelGalt& channel = GetChannel(k);
-            channel.Attach(GetDevice(), instance, 0);
-            if (channel.GetName()->GetValue().empty())
-                channel.GetName()->SetValue(channel.DefaultName());
-        },
+        {.pageOf = [&](std::size_t position, int classId, int instance) -> TzObject* {
+             if (classId != TzScopeChannelGalt::kClassId)
+                 return nullptr;
+             chosen = channelOf(position, classId, instance);
+             return chosen < 0 ? nullptr : &GetChannel(chosen);
+         },
+         .attach =
+             [&](TzObject&, std::size_t, int instance) {
+                 taken[static_cast<std::size_t>(chosen)] = true;
+                 TzScopeChannelGalt& channel = GetChannel(chosen);
+                 channel.Attach(GetDevice(), instance, 0);
+                 if (channel.GetName()->GetValue().empty())
+                     channel.GetName()->SetValue(channel.DefaultName());
+             }},
         kMaxChannels);
 }
 

@@ -6,6 +6,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzIndexSelection.h"
@@ -409,6 +410,7 @@ void VexaAServiceInfo::ComposeSerialNumber()
     if (m_composing || !m_serial1 || !m_serial2 || m_record.serial == service_info::Pattern::None)
         return;
     m_composing = true;
+    const TzDerivedWrite fromBoth{m_serial1, m_serial2};
     static_cast<TzStringAttribute&>(Attr("Serial Number"))
         .SetValue(service_info::ComposeSerial(m_serial1->GetInternalValue(), m_serial2->GetInternalValue(),
                                               m_record.serial));

@@ -193,9 +193,7 @@ void FennTuningNodeMgr::SetupNode()
     TzTuningNodeMgr::SetupNode();
     // A panel the drive still records is shown again.
     if (TzDrive* drive = FennDrive()) {
-        TzAttribute& hostMode = drive->Attr("Host Control Mode");
-        hostMode.Refresh(false);
-        const int mode = static_cast<TzIndexSelection&>(hostMode).GetValue();
+        const int mode = TzDriveNodeMgr::RecordedPanelMode(*drive);
         if (PanelOf(mode))
             OpenPanel(mode);
     }

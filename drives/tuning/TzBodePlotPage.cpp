@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 using namespace tuning;
 
@@ -219,10 +220,9 @@ void TzBodePlotPage::SaveAndSetTestGains()
     const std::vector<TzAttribute*> attributes = SavedAttributes();
     // Each value as the attribute holds it: put back so, nothing is rounded through the
     // units it is shown in.
-    m_saved.clear();
+    m_gainsKept.Clear();
     for (TzAttribute* attribute : attributes)
-        m_saved.push_back(attribute ? attribute->GetInternalAsString() : std::string());
-    m_gainsSaved = true;
+        m_gainsKept.Keep(attribute);
     TzIndexSelection* motorType = MotorTypeAttribute();
     const bool rotary = !motorType || motorType->GetValue() == 0;
     const double* test = rotary ? m_record.rotaryGains : m_record.otherGains;
@@ -242,14 +242,9 @@ void TzBodePlotPage::SaveAndSetTestGains()
 
 void TzBodePlotPage::RestoreGains()
 {
-    if (m_gainsSaved) {
-        const std::vector<TzAttribute*> attributes = SavedAttributes();
-        for (std::size_t i = 0; i < attributes.size() && i < m_saved.size(); ++i)
-            if (attributes[i])
-                attributes[i]->SetInternalAsString(m_saved[i]);
-        m_gainsSaved = false;
-    }
-    RestoreAnf();
+    // The gains and filters in the order saved, the filter's switch last.
+    m_gainsKept.Append(m_anfKept);
+    m_gainsKept.PutBackOrSay();
     SetStatus(0);
 }
 
@@ -262,18 +257,17 @@ bool TzBodePlotPage::SwitchAnfOff()
     const int option = static_cast<int>(Shown(anf));
     if (option == 0)
         return true;
+    TzDriveRestore kept;
+    kept.Keep(anf);
     if (!SetShown(anf, 0))
         return false;
-    m_anfSaved = option;
+    m_anfKept = std::move(kept);
     return true;
 }
 
 void TzBodePlotPage::RestoreAnf()
 {
-    if (m_anfSaved < 0)
-        return;
-    SetShown(AnfAttribute(), m_anfSaved);
-    m_anfSaved = -1;
+    m_anfKept.PutBackOrSay();
 }
 
 void TzBodePlotPage::Fail(const char* message, bool gains)
@@ -313,8 +307,8 @@ void TzBodePlotPage::Measure(bool testGains)
     TzWaitCursor wait;
     const TzObjectInUse inUse(this);
     SetStatus(1);
-    m_anfSaved = -1;
-    m_gainsSaved = false;
+    m_anfKept.Clear();
+    m_gainsKept.Clear();
     if (!ReadHeldValues(testGains)) {
         Fail(TzAppStrings::Load(kNotReadText).c_str(), false);
         return;

@@ -10,6 +10,7 @@
 #include "drives/tuning/TzBodeResponse.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "drives/tuning/TzTuningRecord.h"
+#include "framework/model/TzDriveRestore.h"
 #include "framework/model/TzObject.h"
 #include "platform/Observer.h"
 
@@ -114,6 +115,8 @@ private:
     bool ReadHeldValues(bool testGains);
     // Switches the adaptive notch filter off, keeping its option; false when refused.
     bool SwitchAnfOff();
+    // Put back what the run changed and say what the drive did not take: the filter alone,
+    // or the gains and filters and then the filter.
     void RestoreAnf();
     void SaveAndSetTestGains();
     void RestoreGains();
@@ -137,7 +140,6 @@ private:
     bool m_watchingIdle = false;
     int m_completedReads = 0;
     int m_pollLimitMs;
-    int m_anfSaved = -1; // the option the filter had before the run (-1: not switched)
-    bool m_gainsSaved = false;
-    std::vector<std::string> m_saved; // each saved attribute's value as it holds it
+    TzDriveRestore m_anfKept;   // the filter as it was before the run switched it off
+    TzDriveRestore m_gainsKept; // the saved attributes as they held their values
 };

@@ -524,6 +524,9 @@ void DBStorage::OpenDB(const std::string& fileName)
     m_keptOutClasses.clear();
     m_unknownHolders.clear();
     m_unknownRows.clear();
+    m_unknownRowNumbers.clear();
+    m_unheldRows.clear();
+    m_unheldRowNumbers.clear();
     m_defaultsInPlace.clear();
     m_damageTexts.clear();
     m_heldBackNames.clear();
@@ -839,6 +842,7 @@ void DBStorage::UpdateTarskClass()
 {
     m_heldBack.clear();
     m_moved.clear();
+    m_movedFrom.clear();
     m_remapSteps = 0;
     if (!m_bTarsk || !m_rs->objects.ClassExists(-600))
         return;
@@ -902,8 +906,10 @@ void DBStorage::UpdateTarskClass()
         });
     operation.Commit();
     for (const auto& [object, row] : moved)
-        if (!m_heldBack.contains(object))
+        if (!m_heldBack.contains(object)) {
             m_moved.insert(object);
+            m_movedFrom.emplace(object, std::pair{row.was.classId, row.was.instance});
+        }
     m_bModified = true;
 }
 
@@ -1153,7 +1159,7 @@ bool DBStorage::KeepOut(const ChildRow& row, int classId, const std::string& tex
 {
     m_keptOutClasses.emplace(row.parent, classId);
     if (m_bCollectLeftOut) {
-        if (m_keptOutRows.insert(row.row).second)
+        if (m_keptOutRows.emplace(row.row, row).second)
             CountKeptOut(text);
         return true;
     }
@@ -1163,11 +1169,86 @@ bool DBStorage::KeepOut(const ChildRow& row, int classId, const std::string& tex
 
 bool DBStorage::KeepOutUnknown(const ChildRow& row, int classId, const Named& holder, const std::string& text)
 {
+    return KeepOutNamed(row, classId, holder, text, m_unknownRows, m_unknownRowNumbers);
+}
+
+bool DBStorage::KeepOutUnheld(const ChildRow& row, int classId, const Named& holder, const std::string& text)
+{
+    return KeepOutNamed(row, classId, holder, text, m_unheldRows, m_unheldRowNumbers);
+}
+
+bool DBStorage::KeepOutNamed(const ChildRow& row, int classId, const Named& holder, const std::string& text,
+                             std::vector<std::pair<Named, int>>& named, std::vector<std::int64_t>& numbers)
+{
     m_unknownHolders.insert(row.parent);
     // A row walked again is named once.
-    if (!m_bCollectLeftOut || !m_keptOutRows.contains(row.row))
-        m_unknownRows.emplace_back(holder, classId);
+    if (!m_bCollectLeftOut || !m_keptOutRows.contains(row.row)) {
+        named.emplace_back(holder, FileClassOf(row.object, classId));
+        numbers.push_back(row.row);
+    }
     return KeepOut(row, classId, text);
+}
+
+int DBStorage::FileClassOf(int object, int classId) const
+{
+    const auto from = m_movedFrom.find(object);
+    return from == m_movedFrom.end() ? classId : from->second.first;
+}
+
+void DBStorage::SettleKeptOut()
+{
+    // A kept row whose object the tree took by another row (a page linked under a second
+    // drive as well as its own, whichever came first) is a link repeated: the file reaches
+    // the object through the row the tree took.
+    const auto forget = [](std::vector<std::pair<Named, int>>& named, std::vector<std::int64_t>& numbers,
+                           std::int64_t number) {
+        for (std::size_t k = numbers.size(); k-- > 0;)
+            if (numbers[k] == number) {
+                numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(k));
+                named.erase(named.begin() + static_cast<std::ptrdiff_t>(k));
+            }
+    };
+    std::vector<ChildRow> reached;
+    for (const auto& [number, row] : m_keptOutRows)
+        if (m_taken.contains(row.object))
+            reached.push_back(row);
+    for (const ChildRow& row : reached) {
+        m_keptOutRows.erase(row.row);
+        --m_keptOut;
+        forget(m_unknownRows, m_unknownRowNumbers, row.row);
+        forget(m_unheldRows, m_unheldRowNumbers, row.row);
+        m_leftOutRows.emplace(row.row, row);
+        CountLeftOut(1, m_leftOutText);
+    }
+    if (m_movedFrom.empty() || m_keptOutRows.empty())
+        return;
+    // What the tree does not read keeps the classes of the file: the kept objects and
+    // everything below them that the tree did not take.
+    std::vector<int> walk;
+    std::unordered_set<int> seen;
+    for (const auto& [number, row] : m_keptOutRows)
+        if (!m_taken.contains(row.object) && seen.insert(row.object).second)
+            walk.push_back(row.object);
+    Records& rs = Rs();
+    Operation operation(this);
+    try {
+        while (!walk.empty()) {
+            const int object = walk.back();
+            walk.pop_back();
+            if (const auto from = m_movedFrom.find(object); from != m_movedFrom.end()) {
+                if (const auto now = rs.objects.FindClassInstance(object))
+                    rs.objects.Move({object, now->first, now->second}, from->second.first, from->second.second);
+                m_moved.erase(object);
+                m_movedFrom.erase(from);
+            }
+            for (const auto& [number, child] : rs.integers.FindAllRows(object, kLinkAttribute))
+                if (!m_taken.contains(child) && seen.insert(child).second)
+                    walk.push_back(child);
+        }
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    operation.Commit();
 }
 
 void DBStorage::CountKeptOut(const std::string& text)
@@ -1224,6 +1305,8 @@ void DBStorage::DropRows(const std::vector<ChildRow>& rows)
 
 void DBStorage::CollectLeftOut(bool collect)
 {
+    if (!collect && m_bCollectLeftOut)
+        SettleKeptOut();
     std::vector<ChildRow> rows;
     for (const auto& [number, row] : m_leftOutRows)
         rows.push_back(row);

@@ -133,7 +133,11 @@ public:
     void CountLeftOut(int rows, const std::string& text);
     // Set while an open builds the tree from the file: rows left out are collected for one
     // message (and dropped together when it is cleared), and every object is taken into the
-    // tree by one link row (`TakeChild`, `TakenByAnother`).
+    // tree by one link row (`TakeChild`, `TakenByAnother`). Cleared once the tree is built: a
+    // row kept out whose object the tree took by another row (a second parent, a link
+    // repeated) is left out then, as the file still reaches its object; and what the Tarsk
+    // class remap moved below the rows kept out, which no tree reads, goes back to the class
+    // and instance the file holds it at, so a save keeps those rows as they were read.
     void CollectLeftOut(bool collect);
     // While an open builds the tree: whether another link row took the row's object into
     // the tree before (the same row walked again has not); outside an open, false.
@@ -158,11 +162,16 @@ public:
         std::string name;
     };
     // The same for a link row to an object of a class the program does not know (a newer
-    // program's, or a damaged row), named for the open's message by its class and by the
-    // object that holds it.
+    // program's, or a damaged row), named for the open's message by its class (as the file
+    // holds it) and by the object that holds it.
     bool KeepOutUnknown(const ChildRow& row, int classId, const Named& holder, const std::string& text);
     // The holders and classes of those rows since the file was opened, in the order met.
     const std::vector<std::pair<Named, int>>& GetUnknownRows() const { return m_unknownRows; }
+    // The same for a link row to an object of a class the program knows but the holder does
+    // not hold (another drive family's page, another owner's class, a second row for one of
+    // its pages).
+    bool KeepOutUnheld(const ChildRow& row, int classId, const Named& holder, const std::string& text);
+    const std::vector<std::pair<Named, int>>& GetUnheldRows() const { return m_unheldRows; }
     // The rows kept out since the file was opened.
     int GetKeptOutRows() const { return m_keptOut; }
     // Whether the object of that class and instance kept out a link row to an object of the
@@ -265,6 +274,14 @@ private:
     bool WriteValue(Table& table, int classId, int instance, int attribute, const T& value);
     void UpdateTarskClass();
     void CountKeptOut(const std::string& text);
+    // KeepOut of a row named for the open's message in `named`, its number in `numbers`.
+    bool KeepOutNamed(const ChildRow& row, int classId, const Named& holder, const std::string& text,
+                      std::vector<std::pair<Named, int>>& named, std::vector<std::int64_t>& numbers);
+    // The class of the object as the file holds it (before the Tarsk class remap moved it).
+    int FileClassOf(int object, int classId) const;
+    // At the end of an open: the rows kept out whose objects the tree took by another row are
+    // left out instead; the objects the class remap moved below the others go back.
+    void SettleKeptOut();
     // Deletes the link rows from the working copy.
     void DropRows(const std::vector<ChildRow>& rows);
     // The value tables forget the objects made during the operations that ended.
@@ -283,14 +300,18 @@ private:
     std::unordered_map<std::int64_t, std::int64_t> m_takenInstances;  // class and instance -> that row
     std::unordered_map<std::int64_t, ChildRow> m_leftOutRows;  // link rows the open leaves out, by number
     int m_keptOut = 0;                          // rows of the file kept out since it was opened
-    std::unordered_set<std::int64_t> m_keptOutRows;  // link rows the open keeps out, by number
+    std::unordered_map<std::int64_t, ChildRow> m_keptOutRows;  // link rows the open keeps out, by number
     std::set<std::pair<std::int32_t, int>> m_keptOutClasses;  // parent object and class of each row kept out
     std::unordered_set<std::int32_t> m_unknownHolders;  // parent objects of the rows of unknown classes
     std::vector<std::pair<Named, int>> m_unknownRows;  // holder and class
+    std::vector<std::int64_t> m_unknownRowNumbers;      // their link rows, while an open collects
+    std::vector<std::pair<Named, int>> m_unheldRows;   // holder and class
+    std::vector<std::int64_t> m_unheldRowNumbers;
     std::vector<std::pair<Named, Named>> m_defaultsInPlace;  // owner and page
     std::vector<std::string> m_damageTexts;
     std::unordered_set<int> m_heldBack;         // objects the class remap held back
     std::unordered_set<int> m_moved;            // objects the class remap moved
+    std::unordered_map<int, std::pair<int, int>> m_movedFrom;  // of them: the class and instance in the file
     std::unordered_set<int> m_heldBackMet;      // of them, those the open met
     std::vector<std::string> m_heldBackNames;
     int m_remapSteps = 0;                       // object rows the class remap moved

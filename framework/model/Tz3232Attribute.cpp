@@ -88,8 +88,9 @@ bool Tz3232Attribute::SetParts(std::int32_t integer, std::uint32_t fraction)
     m_integer = integer;
     m_fraction = fraction;
     bool saved = false;
+    const bool stored = IsWriteValid() && GetAttribute() != -1;
     try {
-        saved = WriteParts();
+        saved = (!stored || MayWriteStorage()) && WriteParts();
     } catch (const TzError& error) {
         SendCommWarnHistory(ErrorText(error));
     }
@@ -99,6 +100,10 @@ bool Tz3232Attribute::SetParts(std::int32_t integer, std::uint32_t fraction)
         m_integer = oldInteger;
         return false;
     }
+    if (stored)
+        MarkWritten();
+    else
+        MarkHeld();
     if (changed)
         Redisplay();
     return true;
@@ -124,10 +129,14 @@ bool Tz3232Attribute::Refresh(bool force)
     std::int32_t integer = m_integer;
     try {
         TzStorage::Bytes block;
-        if (!GetStorage()->ReadBinary(OwnerClass(), OwnerInstance(), GetAttribute(), block)
-            || !Unpack(block, fraction, integer))
+        const bool read = GetStorage()->ReadBinary(OwnerClass(), OwnerInstance(), GetAttribute(), block)
+                          && Unpack(block, fraction, integer);
+        MarkRead(read);
+        if (!read)
             return false;
     } catch (const TzError& error) {
+        if (!IsOffLine())
+            MarkRead(false);
         if (!HandleReadError(error))
             return false;
         fraction = m_fraction;

@@ -57,6 +57,7 @@ TzAttribute::OwnTexts& TzAttribute::EditTexts()
 
 TzAttribute::~TzAttribute()
 {
+    TzCopyScope::Forget(*this);
     delete m_pField;
     StopObserving(m_pUnits);
     TzDefault* defaultObject = m_pDefault;
@@ -596,6 +597,70 @@ void TzAttribute::OnUpdate(platform::Subject* subject, platform::Message* messag
             UpdateAllObservers(TzUpdate::DefaultChanged);
         }
     }
+}
+
+TzAttribute::DriveOrigin TzAttribute::GetDriveOrigin() const
+{
+    if (!m_pObject || m_originAttach != m_pObject->GetAttachNumber())
+        return DriveOrigin::None;
+    return m_origin;
+}
+
+bool TzAttribute::IsDriveValue() const
+{
+    // By what the owner was bound to: a notice may come while the device is going away.
+    return !m_pObject || !m_pObject->IsBoundOnLine() || GetDriveOrigin() != DriveOrigin::None;
+}
+
+void TzAttribute::UpdateAllObservers(platform::Observer* except, TzUpdate* message)
+{
+    if (TzUpdate::ReasonOf(message) != TzUpdate::ValueChanged) {
+        TzMvcModel::UpdateAllObservers(except, message);
+        return;
+    }
+    const TzDerivedWrite fromThis{this};
+    TzMvcModel::UpdateAllObservers(except, message);
+}
+
+void TzAttribute::AgreesWith(const TzAttribute& source)
+{
+    if (m_attribute != -1 && !m_pField)
+        return;
+    if (GetDriveOrigin() != DriveOrigin::None || !source.IsDriveValue())
+        return;
+    m_origin = DriveOrigin::Received;
+    m_originAttach = m_pObject ? m_pObject->GetAttachNumber() : 0;
+}
+
+bool TzAttribute::MayWriteStorage() const
+{
+    return IsOffLine() || TzDerivedWrite::Allows();
+}
+
+void TzAttribute::MarkRead(bool succeeded)
+{
+    m_origin = succeeded ? DriveOrigin::Received : DriveOrigin::None;
+    m_originAttach = m_pObject ? m_pObject->GetAttachNumber() : 0;
+}
+
+void TzAttribute::MarkWritten()
+{
+    TzCopyScope::Gave(*this);
+    m_origin = DriveOrigin::Set;
+    m_originAttach = m_pObject ? m_pObject->GetAttachNumber() : 0;
+}
+
+void TzAttribute::MarkHeld()
+{
+    TzCopyScope::Gave(*this);
+    // Off line the state says nothing: the sources are not looked at.
+    if (!TzDerivedWrite::Open())
+        m_origin = DriveOrigin::Set;
+    else if (!m_pObject || !m_pObject->IsBoundOnLine())
+        m_origin = DriveOrigin::None;
+    else
+        m_origin = TzDerivedWrite::Allows() ? DriveOrigin::Received : DriveOrigin::None;
+    m_originAttach = m_pObject ? m_pObject->GetAttachNumber() : 0;
 }
 
 TzStorage* TzAttribute::GetStorage() const

@@ -8,6 +8,7 @@
 // Attribute id: the upper 16 bits are the data class (arithmetic shift), the lower 16
 // bits the number; -1 means the value is not stored.
 
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzModelExport.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzMvcModel.h"
@@ -216,6 +217,33 @@ public:
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
+    // What the program knows of a connected drive's value: received (a read of it from the
+    // drive succeeded since the owner was attached, a fill's answer included), set (a write
+    // of it reached the drive, which then holds it), or neither (not read yet, or the last
+    // read failed or was garbled). A value held only in the program takes the state of what
+    // it was derived from (TzDerivedWrite), and is set when anything else sets it (the user,
+    // a copy, a step of the program). The state goes back to neither whenever the owner is
+    // bound to a device (TzObject::GetAttachNumber). Off line it says nothing: the file's
+    // value is the value.
+    enum class DriveOrigin { None, Received, Set };
+    DriveOrigin GetDriveOrigin() const;
+    bool IsReceived() const { return GetDriveOrigin() == DriveOrigin::Received; }
+    // Whether the value is its drive's: received or set, or no value of a connected drive
+    // (its owner bound to an off-line device, or to none).
+    bool IsDriveValue() const;
+
+    // A value held only in the program that a handler finds holding what `source` gives it
+    // (a shown rate equal to its parameter, a choice equal to its composite's bit), though
+    // no notice derived it since the attach (a read that finds a value unchanged sends
+    // none): it is the drive's when the source is. Nothing for a value with a storage of its
+    // own, whose state is its own reads' and writes'.
+    void AgreesWith(const TzAttribute& source);
+
+    using TzMvcModel::UpdateAllObservers;
+    // A notice of a changed value (reason 0) goes out under a TzDerivedWrite of this
+    // attribute: whatever its observers write in answer derives from it.
+    void UpdateAllObservers(platform::Observer* except, TzUpdate* message) override;
+
 protected:
     TzDevice* GetDevice() const { return m_rDevice; }
     // The device's storage; null without a device.
@@ -290,6 +318,19 @@ protected:
     bool FieldSaveOnOff(bool value);
     bool FieldSaveComposite();
 
+    // The drive's side of the kinds' protocols (DriveOrigin). Whether a write may go to the
+    // storage now: on line not while a derived write from values that are not the drive's is
+    // under way (TzDerivedWrite::Allows); the kinds consult it before every storage write and
+    // leave the value as it is when refused.
+    bool MayWriteStorage() const;
+    // After a storage read: received when it succeeded, neither when it failed.
+    void MarkRead(bool succeeded);
+    // After a storage write that succeeded: set.
+    void MarkWritten();
+    // A value taken without a storage write (not stored, or not writable now): under a
+    // derived write its sources' state, else set.
+    void MarkHeld();
+
     // "Invalid Entry", after the name and ": " when the attribute has one, in a box.
     void ShowInvalidEntry() const;
 
@@ -342,6 +383,9 @@ private:
     std::string m_name;
     std::string m_defaultText;
     std::unique_ptr<OwnTexts> m_texts;
+    // The drive's side of the value and the attach number of the owner it was known under.
+    DriveOrigin m_origin = DriveOrigin::None;
+    std::uint32_t m_originAttach = 0;
     // The copy (TzCopyScope::Number) that changed the access last, and the access the
     // attribute had before that copy changed it.
     std::uint32_t m_accessCopy = 0;
@@ -384,9 +428,13 @@ bool TzAttribute::RefreshValue(T& value, bool force, Read read)
     T fresh = value;
     if (IsReadValid() && m_attribute != -1) {
         try {
-            if (!read(fresh))
+            const bool succeeded = read(fresh);
+            MarkRead(succeeded);
+            if (!succeeded)
                 return false;
         } catch (const TzError& error) {
+            if (!IsOffLine())
+                MarkRead(false);
             if (!HandleReadError(error))
                 return false;
             fresh = value;
@@ -404,6 +452,8 @@ bool TzAttribute::SaveValue(Write write)
 {
     if (!IsWriteValid() || m_attribute == -1)
         return true;
+    if (!MayWriteStorage())
+        return false;
     try {
         if (!write())
             return false;
@@ -412,6 +462,7 @@ bool TzAttribute::SaveValue(Write write)
         Redisplay();
         return false;
     }
+    MarkWritten();
     return true;
 }
 
@@ -422,6 +473,8 @@ bool TzAttribute::SetValueProtocol(T& value, const T& newValue, Write write)
     if (m_pField && !HandToField(newValue))
         return false;
     if (IsWriteValid() && m_attribute != -1) {
+        if (!MayWriteStorage())
+            return false;
         try {
             if (!write(newValue))
                 return false;
@@ -431,9 +484,11 @@ bool TzAttribute::SetValueProtocol(T& value, const T& newValue, Write write)
         }
         SetPrevAsString(GetAsString());
         value = newValue;
+        MarkWritten();
         UpdateAllObservers(TzUpdate::ValueWritten);
     } else {
         value = newValue;
+        MarkHeld();
         if (GetDefaultValue().empty())
             m_defaultText = GetAsString();
     }

@@ -3,6 +3,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzError.h"
 #include "framework/model/TzKeptAccess.h"
 #include "framework/model/TzObject.h"
 
@@ -18,6 +19,8 @@ struct TzCopyScope::Record {
     std::set<const TzAttribute*> parted;
     std::map<const TzObject*, std::set<int>> held;
     std::map<std::pair<const TzStorage*, int>, std::string> sent;
+    std::set<const TzAttribute*> given;
+    std::vector<std::pair<const TzAttribute*, std::function<void()>>> pending;
 };
 
 namespace {
@@ -77,8 +80,46 @@ TzCopyScope::TzCopyScope()
 
 TzCopyScope::~TzCopyScope()
 {
-    if (m_record && s_current == m_record.get())
-        s_current = nullptr;
+    if (!m_record || s_current != m_record.get())
+        return;
+    // The steps left for the end run within the copy, so that what they write counts as the
+    // copy's; one may add another.
+    for (std::size_t i = 0; i < m_record->pending.size(); ++i) {
+        auto [attribute, step] = std::move(m_record->pending[i]);
+        if (attribute && !m_record->given.contains(attribute)) {
+            try {
+                step();
+            } catch (const TzError&) {
+                // The step's own write reported it.
+            }
+        }
+    }
+    s_current = nullptr;
+}
+
+void TzCopyScope::UnlessGiven(const TzAttribute& attribute, std::function<void()> step)
+{
+    if (!s_current) {
+        step();
+        return;
+    }
+    s_current->pending.emplace_back(&attribute, std::move(step));
+}
+
+void TzCopyScope::Gave(const TzAttribute& attribute)
+{
+    if (s_current)
+        s_current->given.insert(&attribute);
+}
+
+void TzCopyScope::Forget(const TzAttribute& attribute)
+{
+    if (!s_current)
+        return;
+    s_current->given.erase(&attribute);
+    for (auto& [waiting, step] : s_current->pending)
+        if (waiting == &attribute)
+            waiting = nullptr;
 }
 
 bool TzCopyScope::Open()

@@ -17,6 +17,7 @@
 #include "framework/model/TzModelExport.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,17 @@ public:
     // text that would go to the drive); outside a copy false. Sent notes a text that went.
     static bool SentAlready(const TzStorage& storage, int attribute, const std::string& text);
     static void Sent(const TzStorage& storage, int attribute, const std::string& text);
+
+    // A step that a value of the copy's target calls for (a new motor model clears a flag
+    // of another page) runs when the outermost copy ends, unless the copy gave the attribute
+    // a value of its own by then (written to its storage, or held where it has none): a
+    // value the copy brings goes to the drive once, as the source held it. Outside a copy
+    // the step runs at once. A step whose attribute goes away before the end is dropped.
+    static void UnlessGiven(const TzAttribute& attribute, std::function<void()> step);
+    // The attribute's value protocol tells of every value it takes, and of an attribute
+    // going away.
+    static void Gave(const TzAttribute& attribute);
+    static void Forget(const TzAttribute& attribute);
 
     // While it lives, the characters a copy rule gives the composites of one drive's tree
     // (those of the objects sharing the drive's device) are kept in the composites' texts

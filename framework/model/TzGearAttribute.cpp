@@ -135,6 +135,8 @@ bool TzGearAttribute::SetInternalValue(std::int32_t value)
 {
     const std::int32_t kept = m_value;
     if (IsWriteValid() && GetAttribute() != -1) {
+        if (!MayWriteStorage())
+            return false;
         try {
             if (!WriteBoth(value))
                 return false;
@@ -143,8 +145,10 @@ bool TzGearAttribute::SetInternalValue(std::int32_t value)
             return false;
         }
         m_value = value;
+        MarkWritten();
     } else {
         m_value = value;
+        MarkHeld();
         if (GetDefaultValue().empty())
             UpdateDefaultValue();
     }
@@ -157,6 +161,8 @@ bool TzGearAttribute::Save()
 {
     if (!IsWriteValid() || GetAttribute() == -1)
         return true;
+    if (!MayWriteStorage())
+        return false;
     auto raw = static_cast<std::uint32_t>(m_value);
     if (raw < 65536)
         raw |= 1u << 16;
@@ -164,7 +170,10 @@ bool TzGearAttribute::Save()
         raw = (raw & 0xFFFF0000u) | 1u;
     m_value = static_cast<std::int32_t>(raw);
     try {
-        return WriteBoth(m_value);
+        if (!WriteBoth(m_value))
+            return false;
+        MarkWritten();
+        return true;
     } catch (const TzError& error) {
         WriteFailed(error);
         return false;

@@ -109,6 +109,8 @@ bool TzIndexSelection::SetValue(int index)
     // (and told the observers); this call tells them no second time.
     const bool shown = changed && GetField() && m_index == index;
     if (IsWriteValid() && GetAttribute() != -1) {
+        if (!MayWriteStorage())
+            return false;
         int chosen = index;
         try {
             if (!m_pOptions->IsSupported(index)) {
@@ -139,10 +141,12 @@ bool TzIndexSelection::SetValue(int index)
         SetPrevAsString(GetAsString());
         m_index = chosen;
         m_unlisted.reset();
+        MarkWritten();
         UpdateAllObservers(TzUpdate::ValueWritten);
     } else {
         m_index = index;
         m_unlisted.reset();
+        MarkHeld();
         if (GetDefaultValue().empty())
             UpdateDefaultValue();
     }
@@ -195,8 +199,11 @@ bool TzIndexSelection::TakeHeld(std::int64_t value)
     }
     if (!IsWriteValid() || GetAttribute() == -1) {
         m_unlisted = value;
+        MarkHeld();
         return true;
     }
+    if (!MayWriteStorage())
+        return true;
     try {
         if (!m_pOptions->WriteHeld(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), value))
             return true;
@@ -206,6 +213,7 @@ bool TzIndexSelection::TakeHeld(std::int64_t value)
     }
     SetPrevAsString(GetAsString());
     m_unlisted = value;
+    MarkWritten();
     UpdateAllObservers(TzUpdate::ValueWritten);
     return true;
 }
@@ -216,7 +224,8 @@ bool TzIndexSelection::Refresh(bool force)
         return true;
     if (!m_pOptions)
         return false;
-    return RefreshValue(m_index, force, [this](int& index) {
+    bool unlisted = false;
+    const bool refreshed = RefreshValue(m_index, force, [this, &unlisted](int& index) {
         std::optional<std::int64_t> held;
         if (!m_pOptions->ReadHeld(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), held))
             return m_pOptions->ReadValue(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), index);
@@ -225,11 +234,16 @@ bool TzIndexSelection::Refresh(bool force)
         // A value that no option has keeps the choice shown before, and is kept as it is.
         if (!m_pOptions->IndexOfHeld(*held, index)) {
             m_unlisted = held;
+            unlisted = true;
             return false;
         }
         m_unlisted.reset();
         return true;
     });
+    // A value no option has was read all the same: the choice holds the drive's value.
+    if (unlisted)
+        MarkRead(true);
+    return refreshed;
 }
 
 bool TzIndexSelection::Save()
@@ -238,9 +252,16 @@ bool TzIndexSelection::Save()
         return field->SaveLongIndex(m_index);
     if (!IsWriteValid() || GetAttribute() == -1 || !m_pOptions)
         return true;
-    if (m_unlisted && m_pOptions->WriteHeld(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), *m_unlisted))
+    if (!MayWriteStorage())
+        return false;
+    if (m_unlisted && m_pOptions->WriteHeld(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), *m_unlisted)) {
+        MarkWritten();
         return true;
-    return WriteOption(m_index);
+    }
+    if (!WriteOption(m_index))
+        return false;
+    MarkWritten();
+    return true;
 }
 
 bool TzIndexSelection::Exists()

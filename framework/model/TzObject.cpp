@@ -343,9 +343,27 @@ bool TzObject::CheckVersion()
 
 // ---- Tree and storage --------------------------------------------------------------------
 
-void TzObject::DoSetDevice(TzDevice* device)
+namespace {
+
+std::uint32_t s_attachNumbers = 0;
+
+} // namespace
+
+void TzObject::BindDevice(TzDevice* device)
 {
     m_pDevice = device;
+    m_boundOnLine = device && !device->IsOffLine();
+    m_attachNumber = ++s_attachNumbers;
+}
+
+void TzObject::SetDevice(TzDevice* device)
+{
+    BindDevice(device);
+}
+
+void TzObject::DoSetDevice(TzDevice* device)
+{
+    BindDevice(device);
     for (TzObject* child : m_children)
         child->DoSetDevice(device);
 }
@@ -420,7 +438,7 @@ void TzObject::StoreChild(TzObject* child)
 
 void TzObject::Create(TzDevice* device)
 {
-    m_pDevice = device;
+    BindDevice(device);
     TzStorage* storage = device ? device->GetStorage() : nullptr;
     if (!storage)
         return;
@@ -458,7 +476,7 @@ void TzObject::Create(TzDevice* device)
 
 void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
-    m_pDevice = device;
+    BindDevice(device);
     m_instance = instance;
     bool supported = true;
     if (device && device->GetVersion() < m_firstVersion) {
@@ -504,15 +522,7 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
         UpdateAllObservers(TzUpdate::ChildAdded);
 }
 
-void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
-                                  const std::function<void(std::size_t position, int classId, int instance)>& take,
-                                  std::size_t limit)
-{
-    WalkStoredChildren(owner, corruptText, false, take, limit);
-}
-
-void TzObject::WalkStoredChildren(TzObject& owner, const char* corruptText, bool byFactory,
-                                  const std::function<void(std::size_t position, int classId, int instance)>& take,
+void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, const StoredReader& reader,
                                   std::size_t limit)
 {
     DBStorage* db = owner.OffLineStorage();
@@ -557,6 +567,8 @@ void TzObject::WalkStoredChildren(TzObject& owner, const char* corruptText, bool
     // take (below) take none, so that a page stored in the place of one comes next at every
     // open; a row left out keeps its place.
     std::size_t place = 0;
+    // The owner's objects a row took in this walk: each takes one row.
+    std::unordered_set<const TzObject*> taken;
     for (const DBStorage::ChildRow& row : rows) {
         if (!db->NextAttachStep())
             throw TzError(0, DBStorage::kOpenCancelled);
@@ -577,11 +589,8 @@ void TzObject::WalkStoredChildren(TzObject& owner, const char* corruptText, bool
         }
         // An object of a class the program does not know (a newer program's, or a damaged
         // row) is not in the tree; the file keeps it, and the open names it. Besides the
-        // classes the factory knows, the program knows those of the pages the owner made;
-        // where the factory makes the owner's children, only a class it makes is one the
-        // owner can take.
-        if (sound && m_pFactory &&
-            !(byFactory ? m_pFactory->Makes(classId) : m_pFactory->Knows(classId)) &&
+        // classes the factory knows, the program knows those of the pages the owner made.
+        if (sound && m_pFactory && !m_pFactory->Knows(classId) &&
             std::none_of(owner.m_children.begin(), owner.m_children.end(),
                          [classId](const TzObject* child) { return child->m_classId == classId; })) {
             if (!db->KeepOutUnknown(row, classId, NamedOf(owner), corruptText))
@@ -597,7 +606,7 @@ void TzObject::WalkStoredChildren(TzObject& owner, const char* corruptText, bool
         }
         // A row past those the owner reads (an owner of fixed pages reads one per page)
         // would stay in the file unseen.
-        const std::size_t position = place++;
+        const std::size_t position = place;
         sound = sound && position < limit;
         // A second Objects row of a class and instance another row took (a doubled object
         // row) would show that object twice.
@@ -606,39 +615,62 @@ void TzObject::WalkStoredChildren(TzObject& owner, const char* corruptText, bool
         for (const TzObject* above = &owner; sound && above; above = above->m_pParent)
             sound = !(above->m_pDevice == owner.m_pDevice && above->m_classId == classId &&
                       above->m_instance == instance);
-        sound = sound && (!m_pFactory || m_pFactory->MayHold(owner.m_classId, classId));
         if (!sound) {
+            ++place;
             if (!db->LeaveOut(row, corruptText))
                 platform::ShowMessageBox(corruptText);
             continue;
         }
+        // A row the owner does not hold (a page of another drive family, another owner's
+        // class, a second row for a page a row took) is not in the tree either; the file keeps
+        // it, and the open names it.
+        const bool mayHold = !m_pFactory || m_pFactory->MayHold(owner.m_classId, classId);
+        if (mayHold && reader.keeps && reader.keeps(classId)) {
+            ++place;
+            db->TakeChild(row, classId, instance);
+            continue;
+        }
+        TzObject* page = mayHold && reader.pageOf ? reader.pageOf(position, classId, instance) : nullptr;
+        if (!page || !taken.insert(page).second) {
+            if (!db->KeepOutUnheld(row, classId, NamedOf(owner), corruptText))
+                platform::ShowMessageBox(corruptText);
+            continue;
+        }
+        ++place;
         db->TakeChild(row, classId, instance);
-        take(position, classId, instance);
+        if (reader.attach)
+            reader.attach(*page, position, instance);
+        else
+            page->Attach(owner.m_pDevice, instance, 0);
     }
 }
 
 void TzObject::AttachDBChildren()
 {
-    WalkStoredChildren(*this, "Corrupted data file. Data may have been lost.", true, [this](std::size_t, int classId,
-                                                                                              int instance) {
-        TzObject* child = m_pFactory ? m_pFactory->CreateObject(classId) : nullptr;
-        if (!child)
-            return;
-        try {
-            child->Init();
-            child->SetInstance(instance);
-        } catch (const TzError& error) {
-            platform::ShowMessageBox(error.GetComboMessage());
-        }
-        s_linkedChild = child->GetInstance() > 0 ? child : nullptr;
-        try {
-            AddChild(child, true);
-        } catch (...) {
-            s_linkedChild = nullptr;
-            throw;
-        }
-        s_linkedChild = nullptr;
-    });
+    // The factory makes the children: a row of a class it does not make is one this object
+    // does not hold.
+    ForEachStoredChild(
+        *this, "Corrupted data file. Data may have been lost.",
+        {.pageOf = [](std::size_t, int classId, int) -> TzObject* {
+             return m_pFactory && m_pFactory->Makes(classId) ? m_pFactory->CreateObject(classId) : nullptr;
+         },
+         .attach =
+             [this](TzObject& child, std::size_t, int instance) {
+                 try {
+                     child.Init();
+                     child.SetInstance(instance);
+                 } catch (const TzError& error) {
+                     platform::ShowMessageBox(error.GetComboMessage());
+                 }
+                 s_linkedChild = child.GetInstance() > 0 ? &child : nullptr;
+                 try {
+                     AddChild(&child, true);
+                 } catch (...) {
+                     s_linkedChild = nullptr;
+                     throw;
+                 }
+                 s_linkedChild = nullptr;
+             }});
 }
 
 void TzObject::AttachOnLineChildren()
@@ -647,7 +679,7 @@ void TzObject::AttachOnLineChildren()
 
 void TzObject::Detach()
 {
-    m_pDevice = nullptr;
+    BindDevice(nullptr);
     m_instance = 0;
     for (TzObject* child : m_children)
         child->Detach();
@@ -703,7 +735,7 @@ void TzObject::Remove()
     TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
     if (m_instance > 0 && storage)
         storage->Delete(m_classId, m_instance);
-    m_pDevice = nullptr;
+    BindDevice(nullptr);
     m_instance = 0;
 }
 
@@ -1069,10 +1101,11 @@ bool TzObject::ReadBody(std::istream& in, bool keep)
             if (auto found = extras.find(key); found != extras.end())
                 attribute = extra = found->second;
         }
-        if (std::int64_t held = 0; attribute && TzExchangeFile::ParseHeld(value, held)) {
-            // A choice's value that no option names, as it was held.
-            if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute))
-                choice->TakeHeld(held);
+        // A choice's value that no option names, as it was held; any other attribute (a text
+        // that reads "Held=42") takes its line as it stands.
+        auto* choice = dynamic_cast<TzIndexSelection*>(attribute);
+        if (std::int64_t held = 0; choice && TzExchangeFile::ParseHeld(value, held)) {
+            choice->TakeHeld(held);
         } else if (attribute) {
             if (internal)
                 attribute->SetInternalAsString(value);

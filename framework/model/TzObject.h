@@ -104,8 +104,14 @@ public:
     void SetInstance(int instance) { m_instance = instance; }
     // Attributes and commands keep a reference to this pointer.
     TzDevice*& GetDevice() { return m_pDevice; }
-    void SetDevice(TzDevice* device) { m_pDevice = device; }
+    void SetDevice(TzDevice* device);
     void DoSetDevice(TzDevice* device);
+    // A new number every time the object is bound to a device (attached, created, given
+    // one) or let go of it: what its attributes knew of a drive's values holds only under the
+    // number they knew it at (TzAttribute::IsDriveValue).
+    std::uint32_t GetAttachNumber() const { return m_attachNumber; }
+    // Whether the device the object was last bound to was on line then (a connected drive's).
+    bool IsBoundOnLine() const { return m_boundOnLine; }
     TzObject* GetParent() const { return m_pParent; }
     std::uint32_t GetVersion() const { return m_version; }
     void SetVersion(std::uint32_t version) { m_version = version; }
@@ -119,25 +125,35 @@ public:
     bool IsOsSpecialFW_NZYN_CollisionDetection() const { return m_bOsSpecialFWCollisionDetection; }
     void SetOsSpecialFW_NZYN_CollisionDetection(bool on) { m_bOsSpecialFWCollisionDetection = on; }
 
-    // Walks the link rows `owner` has in its off-line database, in stored order, and calls
-    // `take` with each row's position among the rows considered (the first `limit`), the
-    // child's class id and instance; nothing without an off-line storage or before the
-    // owner is stored. A row the tree cannot take is left out (`DBStorage::LeaveOut`: said
-    // with `corruptText`, or counted for the open's one message) and the next one follows:
-    // one past the first `limit`, one that leads to no object, to the owner itself or an
-    // object above it, to an object the factory does not let the owner hold, or, while an
-    // open builds the tree, to an object another row took (a child linked twice, under two
-    // parents, or by a second Objects row of its class and instance). A row to an object stored
-    // at an instance below 1 is left out the same way but kept in the file
-    // (`DBStorage::KeepOut`), as is one to an object of a class the program does not know
-    // (neither `TzFactory::Knows` it nor do the owner's own pages have it; for an owner whose
-    // children the factory makes, `AttachDBChildren`, one the factory does not make:
-    // `DBStorage::KeepOutUnknown`, named for the open's message); one
-    // to an object the Tarsk class remap held back is passed over and named for the open's
-    // message (`DBStorage::NoteHeldBack`). `position` and `limit` count the rows the tree
-    // takes or leaves out; a row kept in the file, or passed over, takes no place.
-    static void ForEachStoredChild(TzObject& owner, const char* corruptText,
-                                   const std::function<void(std::size_t position, int classId, int instance)>& take,
+    // What an owner reads of its stored child rows (`ForEachStoredChild`).
+    struct StoredReader {
+        // The object of the owner that takes a row: of the class, stored at the instance, at
+        // the position among the rows the owner takes; null for a row the owner does not hold.
+        std::function<TzObject*(std::size_t position, int classId, int instance)> pageOf;
+        // Attaches the object to the row's instance; without one, `Attach` with the owner's
+        // device, the instance and version 0.
+        std::function<void(TzObject& page, std::size_t position, int instance)> attach = {};
+        // A row of a class the owner keeps in the file without a page for it (a page an
+        // earlier form of the owner had): taken into the tree, nothing attached.
+        std::function<bool(int classId)> keeps = {};
+    };
+    // Walks the link rows `owner` has in its off-line database, in stored order, and attaches
+    // the object `reader` gives each row to the row's instance; nothing without an off-line
+    // storage or before the owner is stored. A row the tree cannot take is left out
+    // (`DBStorage::LeaveOut`: said with `corruptText`, or counted for the open's one message)
+    // and the next one follows: one past the first `limit`, one that leads to no object, to
+    // the owner itself or an object above it, or, while an open builds the tree, to an object
+    // another row took (a child linked twice, under two parents, or by a second Objects row of
+    // its class and instance). A row to an object stored at an instance below 1 is left out
+    // the same way but kept in the file (`DBStorage::KeepOut`), as is one to an object of a
+    // class the program does not know (neither `TzFactory::Knows` it nor do the owner's own
+    // pages have it: `DBStorage::KeepOutUnknown`) and one the owner does not hold (of a class
+    // the factory does not let the owner hold, one the reader gives no object for, or a second
+    // row for an object a row took: `DBStorage::KeepOutUnheld`), both named for the open's
+    // message; a row the reader `keeps` is taken with nothing attached; one to an object the Tarsk class remap held back is passed over and named for
+    // the open's message (`DBStorage::NoteHeldBack`). `position` and `limit` count the rows the
+    // tree takes or leaves out; a row kept in the file, or passed over, takes no place.
+    static void ForEachStoredChild(TzObject& owner, const char* corruptText, const StoredReader& reader,
                                    std::size_t limit = std::numeric_limits<std::size_t>::max());
 
     // Hooks the application fills at start-up.
@@ -160,6 +176,7 @@ protected:
     bool CopyCancelled();
 
 private:
+    void BindDevice(TzDevice* device);
     bool IsOffLineDevice() const;
     // The body reader behind Import (`keep` set) and ImportScrap.
     bool ReadBody(std::istream& in, bool keep);
@@ -167,10 +184,6 @@ private:
     DBStorage* OffLineStorage() const;
     // Puts a child back first among the children (its link stored again off line).
     void Relink(TzObject* child);
-    // The walk of ForEachStoredChild; `byFactory` where the factory makes the owner's children.
-    static void WalkStoredChildren(TzObject& owner, const char* corruptText, bool byFactory,
-                                   const std::function<void(std::size_t position, int classId, int instance)>& take,
-                                   std::size_t limit = std::numeric_limits<std::size_t>::max());
     // Own value by `own`, plus every child's by `subtree`; false as soon as one fails.
     bool SumOverTree(bool (TzObject::*own)(std::int32_t&), bool (TzObject::*subtree)(std::int32_t&),
                      std::int32_t& total);
@@ -190,6 +203,8 @@ private:
     bool m_bOsSpecialFWCollisionDetection = false;
     std::uint32_t m_version = 0;
     int m_nodeNum = 0;
+    std::uint32_t m_attachNumber = 0;
+    bool m_boundOnLine = false;
 
     static TzFactory* m_pFactory;
     static float s_ImportVersion;

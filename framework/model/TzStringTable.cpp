@@ -7,6 +7,8 @@ namespace {
 // The framework's own texts.
 const TzResourceString kBuiltIn[] = {
     {19703, "1.2"}, // the version of the exchange files this program writes
+    // A step that could not put back what it changed (TzDriveRestore): the values, one a line.
+    {20031, "These values could not be put back into the drive. It held them before:\n%s"},
     {45618, "Do you want to access this parameter in the future?"},
 };
 

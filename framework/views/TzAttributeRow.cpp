@@ -97,6 +97,11 @@ bool TzAttributeRow::Validate(const std::string& text)
     // Nothing typed into a secret's control leaves the secret as it is.
     if (m_attribute->IsSecret() && (text.empty() || text == TzAttribute::kSecretText))
         return true;
+    // The row's own text of the value held is no entry: it leaves the value as it is. (A
+    // refused entry puts that text back into the open control, and a value its scale cannot
+    // show reads "Scaling Error", which no check takes: leaving the cell then ends the edit.)
+    if (text == ValueText())
+        return true;
     return m_attribute->Validate(text);
 }
 

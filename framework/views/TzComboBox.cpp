@@ -19,6 +19,11 @@ bool ValueIsText(int flags)
     return !(flags & (TzControlKind::kComboZeroBased | TzControlKind::kComboOneBased));
 }
 
+bool IsKeyEvent(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+}
+
 } // namespace
 
 TzComboBox::TzComboBox(TzGridWnd* grid, int row, int col, int flags, QWidget* parent)
@@ -40,6 +45,12 @@ TzComboBox::TzComboBox(TzGridWnd* grid, int row, int col, int flags, QWidget* pa
 
 bool TzComboBox::eventFilter(QObject* watched, QEvent* event)
 {
+    // A key that reaches the list after it closed picks nothing: its own Return took the
+    // pick already. An accessibility bridge holds each key of the user and posts a copy of it
+    // later to the widget it was meant for, the closed list here, where Qt's list would take
+    // the copy's Return for a second pick of the entry still highlighted in it.
+    if (watched == view() && IsKeyEvent(event->type()) && !view()->isVisible())
+        return true;
     if (watched == view() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {

@@ -13,6 +13,30 @@ TzFileDialog::Chooser& Installed()
 }
 } // namespace
 
+std::string TzFileDialog::QtFilter(const std::string& filter)
+{
+    // Pairs of description and pattern; the description already names the patterns.
+    std::string result;
+    std::size_t start = 0;
+    bool description = true;
+    while (start < filter.size()) {
+        std::size_t end = filter.find('|', start);
+        if (end == std::string::npos)
+            end = filter.size();
+        const std::string part = filter.substr(start, end - start);
+        if (part.empty())
+            break;
+        if (description) {
+            if (!result.empty())
+                result += ";;";
+            result += part;
+        }
+        description = !description;
+        start = end + 1;
+    }
+    return result;
+}
+
 TzFileDialog::Chooser TzFileDialog::SetChooser(Chooser chooser)
 {
     Chooser previous = std::move(Installed());

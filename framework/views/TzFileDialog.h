@@ -22,6 +22,10 @@ public:
     // The chosen path; empty when cancelled.
     using Chooser = std::function<std::string(const Request&)>;
 
+    // The Qt filter text of a filter in the "Description|pattern|...||" form: one entry a
+    // description, each naming its patterns ("Firmware Files (*.bin)").
+    static std::string QtFilter(const std::string& filter);
+
     // Installs the chooser (empty restores the Qt dialog); returns the previous one.
     static Chooser SetChooser(Chooser chooser);
     static std::string Choose(const Request& request, QWidget* parent);

@@ -3,6 +3,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/views/TzCellStyle.h"
 #include "framework/views/TzControlKind.h"
+#include "framework/views/TzFileDialog.h"
 #include "framework/views/TzTestAnswers.h"
 
 #include <QFileDialog>
@@ -23,36 +24,12 @@ void TzFileSelectionRow::InitCells()
     StyleValueCell(style);
 }
 
-std::string TzFileSelectionRow::QtFilter(const std::string& filter)
-{
-    // Pairs of description and pattern; the description already names the patterns.
-    std::string result;
-    std::size_t start = 0;
-    bool description = true;
-    while (start < filter.size()) {
-        std::size_t end = filter.find('|', start);
-        if (end == std::string::npos)
-            end = filter.size();
-        const std::string part = filter.substr(start, end - start);
-        if (part.empty())
-            break;
-        if (description) {
-            if (!result.empty())
-                result += ";;";
-            result += part;
-        }
-        description = !description;
-        start = end + 1;
-    }
-    return result;
-}
-
 std::string TzFileSelectionRow::AskPath()
 {
     const std::string initial = GetAttribute()->GetAsString();
     if (auto answer = TzTestAnswers::ForDialog(m_open ? "Open" : "Save As"))
         return answer->code == 1 ? answer->text : std::string();
-    const QString filter = QString::fromStdString(QtFilter(m_filter));
+    const QString filter = QString::fromStdString(TzFileDialog::QtFilter(m_filter));
     QFileDialog dialog(nullptr, QString(), QString::fromStdString(initial), filter);
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open && (m_flags & kFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -17,8 +17,6 @@ public:
                        const std::string& filter, TzRowHeader* header);
 
     void OnClickedButton(int col) override;
-    // The dialog's filter text for the "Description|pattern|...||" form.
-    static std::string QtFilter(const std::string& filter);
 
 protected:
     void InitCells() override;

@@ -443,6 +443,10 @@ int TzGridWnd::FitRowHeight(int row) const
                 if (from == col)
                     for (int next = from + 1; next <= to; ++next)
                         width += columnWidth(next);
+        // A column kept at no width (the monitor's hidden ones) shows nothing and asks no
+        // height: a text measured at no width wraps at every word.
+        if (width <= 0)
+            continue;
         const QString text = QString::fromStdString(GetDisplayText(row, col));
         int needed = 0;
         if (!text.isEmpty() && (style.GetWrapText() || IsColumnWrapped(col))) {

@@ -1,5 +1,7 @@
 #include "framework/views/TzQtMessagePresenter.h"
 
+#include "framework/model/TzDerivedWrite.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -53,6 +55,8 @@ int TzQtMessagePresenter::Present(const std::string& text, unsigned type, unsign
         box.setEscapeButton(QMessageBox::Cancel);
     else if (answers.size() == 1)
         box.setEscapeButton(ButtonOf(answers.front()));
+    // What runs while the box is up (a page's poll) is no part of the step that asks.
+    const TzDerivedWrite::Apart apart;
     box.exec();
     auto* clicked = box.clickedButton();
     if (!clicked)

@@ -1,10 +1,13 @@
 #include "framework/views/TzServicesGrid.h"
 
 #include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAccessibleFactory.h"
 #include "framework/views/TzCellStyle.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzGridRow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -12,9 +15,186 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <map>
+
+namespace {
+
+// Whether the row is one of the pane's buttons (a row of one blank is a spacer).
+bool IsButton(const TzGridRow* row)
+{
+    const auto* command = dynamic_cast<const TzCommandRow*>(row);
+    return command && command->GetText() != " ";
+}
+
+// One button of the pane on the accessibility bus: a push button named with its command's
+// text, whose press runs the command as a click on it does. It knows its row by identity
+// only: a row the pane no longer has leaves it invalid.
+class CommandRowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    CommandRowAccessible(TzServicesGrid* grid, const TzGridRow* row) : m_grid(grid), m_row(row) {}
+
+    bool isValid() const override { return GridRow() > 0; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QString text(QAccessible::Text kind) const override
+    {
+        const int row = GridRow();
+        if (kind != QAccessible::Name || row <= 0)
+            return {};
+        return QString::fromStdString(static_cast<const TzCommandRow*>(m_row)->GetText());
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const int row = GridRow();
+        if (row <= 0)
+            return {};
+        const QRect cell = m_grid->CalcRectFromRowCol(row, 1);
+        return QRect(m_grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const int row = GridRow();
+        if (row <= 0) {
+            state.invalid = true;
+            return state;
+        }
+        state.disabled = !static_cast<const TzCommandRow*>(m_row)->IsEnabled();
+        state.invisible = !m_grid->isVisible() || m_grid->GetRowHeight(row) == 0;
+        state.focusable = true;
+        state.focused = m_grid->hasFocus() && m_grid->IsCurrentCell(row, 1);
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        // As a click of the mouse on the button: pressed, released, clicked (the node's
+        // commands act on one of the three, most on the release). A disabled one runs nothing.
+        const int row = GridRow();
+        if (row <= 0 || action != pressAction())
+            return;
+        const QPointer<TzServicesGrid> grid(m_grid);
+        grid->OnLButtonDown(row, 1);
+        if (grid)
+            grid->OnLButtonUp(row, 1);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    // The row's number in the grid; 0 when the grid or the row is gone.
+    int GridRow() const
+    {
+        if (!m_grid)
+            return 0;
+        const std::vector<TzGridRow*>& rows = m_grid->GetRows();
+        const auto found = std::find(rows.begin(), rows.end(), m_row);
+        return found == rows.end() ? 0 : static_cast<int>(found - rows.begin()) + 1;
+    }
+
+    QPointer<TzServicesGrid> m_grid;
+    const TzGridRow* m_row;
+};
+
+// The pane on the accessibility bus: a tool bar whose children are its buttons, in their
+// order (the grid's table of cells would show a screen reader nameless cells, not buttons).
+class ServicesGridAccessible : public QAccessibleWidget {
+public:
+    explicit ServicesGridAccessible(TzServicesGrid* grid) : QAccessibleWidget(grid, QAccessible::ToolBar) {}
+    ~ServicesGridAccessible() override
+    {
+        for (const auto& [row, id] : m_children)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return static_cast<int>(Buttons().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<const TzGridRow*> buttons = Buttons();
+        if (index < 0 || index >= static_cast<int>(buttons.size()))
+            return nullptr;
+        ForgetGoneRows();
+        const TzGridRow* row = buttons[static_cast<std::size_t>(index)];
+        auto found = m_children.find(row);
+        if (found == m_children.end()) {
+            auto* button = new CommandRowAccessible(Grid(), row);
+            found = m_children.emplace(row, QAccessible::registerAccessibleInterface(button)).first;
+        }
+        return QAccessible::accessibleInterface(found->second);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (this->child(i) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        int row = 0;
+        int col = 0;
+        if (!Grid()->hasFocus() || !Grid()->GetCurrentCell(row, col))
+            return nullptr;
+        const std::vector<const TzGridRow*> buttons = Buttons();
+        const TzGridRow* current = row >= 1 && row <= static_cast<int>(Grid()->GetRows().size())
+                                       ? Grid()->GetRows()[static_cast<std::size_t>(row) - 1]
+                                       : nullptr;
+        const auto found = std::find(buttons.begin(), buttons.end(), current);
+        return found == buttons.end() ? nullptr : child(static_cast<int>(found - buttons.begin()));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* button = child(i); button->rect().contains(x, y))
+                return button;
+        return nullptr;
+    }
+
+private:
+    TzServicesGrid* Grid() const { return static_cast<TzServicesGrid*>(widget()); }
+    std::vector<const TzGridRow*> Buttons() const
+    {
+        std::vector<const TzGridRow*> buttons;
+        for (const TzGridRow* row : Grid()->GetRows())
+            if (IsButton(row))
+                buttons.push_back(row);
+        return buttons;
+    }
+    // The objects of rows the pane no longer has go (a new set of rows, the same addresses
+    // perhaps, gets objects of its own).
+    void ForgetGoneRows() const
+    {
+        const std::vector<TzGridRow*>& rows = Grid()->GetRows();
+        for (auto it = m_children.begin(); it != m_children.end();) {
+            if (std::find(rows.begin(), rows.end(), it->first) == rows.end()) {
+                QAccessible::deleteAccessibleInterface(it->second);
+                it = m_children.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    mutable std::map<const TzGridRow*, QAccessible::Id> m_children;
+};
+
+} // namespace
 
 TzServicesGrid::TzServicesGrid(QWidget* parent) : TzGridWnd(parent)
 {
+    TzInstallAccessible<TzServicesGrid, ServicesGridAccessible>();
     OnInitialUpdate();
 }
 
@@ -237,6 +417,21 @@ void TzServicesGrid::mouseMoveEvent(QMouseEvent* event)
     int col = 0;
     CellAt(event->position().toPoint(), row, col);
     OnMouseMove(row, col);
+}
+
+void TzServicesGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // The table's own focus report names a cell of its table; the pane's accessible object
+    // has buttons: the view's work without that report, then the button's.
+    QAbstractItemView::currentChanged(current, previous);
+    if (!QAccessible::isActive() || !hasFocus() || !current.isValid())
+        return;
+    if (QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(this))
+        if (QAccessibleInterface* button = pane->focusChild()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(pane->indexOfChild(button));
+            QAccessible::updateAccessibility(&focus);
+        }
 }
 
 void TzServicesGrid::focusInEvent(QFocusEvent* event)

@@ -3,7 +3,9 @@
 // the node. A click runs the row's command; the button's press and release are reported
 // as well, the release also when the mouse leaves the pressed button. A pane narrower
 // than the longest caption keeps its buttons in view: the column takes the pane's width
-// and a caption that does not fit on one line wraps in a taller button.
+// and a caption that does not fit on one line wraps in a taller button. On the accessibility
+// bus the pane is a tool bar of push buttons, each named with its command's text, whose press
+// action runs the command as a click does.
 
 #include "framework/views/TzGridWnd.h"
 #include "framework/views/TzViewsExport.h"
@@ -61,6 +63,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     // The column to the pane's width and each button's height to its caption.

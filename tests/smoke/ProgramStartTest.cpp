@@ -232,17 +232,19 @@ int ExitCode(int status)
 }
 
 // On a line where nothing answers the Fenn firmware loader finds no drive at node 0: one
-// log line, the failure line, exit code 1; "Quiet" leaves out only the progress.
+// log line, the failure line, exit code 1; "Quiet" opens no console and changes nothing of
+// what is printed.
 TEST(CommandLineLoaders, TheFennFirmwareLoaderOnASilentLineFindsNoDrive)
 {
     SilentLine line;
     for (bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "Quiet" : "with a console");
         tztest::TempDir work;
         std::vector<std::string> arguments{"-FennFW", work.File("image.s")};
         if (quiet)
             arguments.push_back("-Quiet");
         const LoaderRun run = RunLoader(arguments, line.Path(), work);
-        EXPECT_EQ(run.printed, std::string(quiet ? "" : "Preparing to load Fenn firmware...\n") + "Firmware load failed.\n");
+        EXPECT_EQ(run.printed, "Preparing to load Fenn firmware...\nFirmware load failed.\n");
         EXPECT_EQ(ExitCode(run.status), 1);
         EXPECT_EQ(std::count(run.log.begin(), run.log.end(), '\n'), 1) << run.log;
         EXPECT_NE(run.log.find("\tFennFW error\tNo drive connected.\n"), std::string::npos) << run.log;
@@ -309,8 +311,8 @@ std::vector<std::string> FennWrites(const tztest::SimKestDrive& drive)
 }
 
 // A Fenn drive in its boot loader at node 0: a cut image is refused before the upgrade mode,
-// with one log line and exit code 1; an image GNU objcopy made loads with exit code 0 and
-// the drive receives exactly its bytes.
+// with one log line and exit code 1; an image GNU objcopy made loads with "Quiet", prints
+// each step, exits with 0 and the drive receives exactly its bytes.
 TEST(CommandLineLoaders, TheFennFirmwareLoaderRefusesACutImageAndLoadsAnObjcopyImage)
 {
     namespace images = tztest::firmware_images;
@@ -340,9 +342,13 @@ TEST(CommandLineLoaders, TheFennFirmwareLoaderRefusesACutImageAndLoadsAnObjcopyI
     const std::string whole = again.File("image.s");
     std::ofstream(whole, std::ios::binary) << good;
     drive.ClearRequests();
-    run = RunLoader({"-FennFW", whole}, sim.Path(), again);
+    // Run as a batch script runs it, without a console: the progress is on standard output.
+    run = RunLoader({"-FennFW", whole, "-Quiet"}, sim.Path(), again);
     EXPECT_EQ(ExitCode(run.status), 0) << run.printed << run.log;
-    EXPECT_NE(run.printed.find("Firmware load completed successfully...\n"), std::string::npos) << run.printed;
+    EXPECT_EQ(run.printed, "Preparing to load Fenn firmware...\nSuccessfully attached to device\n"
+                           "Successfully opened firmware file...\nSuccessfully enabled firmware upgrade...\n"
+                           "Beginning firmware load...\nSuccessfully restarted drive...\n"
+                           "Firmware load completed successfully...\n");
     EXPECT_TRUE(run.log.empty()) << run.log;
     std::map<std::uint32_t, std::uint8_t> expected;
     for (std::size_t i = 0; i < bytes.size(); ++i)

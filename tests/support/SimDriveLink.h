@@ -17,12 +17,18 @@
 
 namespace tztest {
 
-// The command text of every frame the simulated drive received ("01#SET011:5" gives "SET011").
+// The command text of a frame ("01#SET011:5" gives "SET011"); a shorter frame as it is.
+inline std::string FrameCommand(const std::string& frame)
+{
+    return frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : frame;
+}
+
+// The command text of every frame the simulated drive received.
 inline std::vector<std::string> CommandsOf(const SimDrive& sim)
 {
     std::vector<std::string> commands;
     for (const std::string& frame : sim.Frames())
-        commands.push_back(frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : frame);
+        commands.push_back(FrameCommand(frame));
     return commands;
 }
 

@@ -15,15 +15,18 @@
 #include "tests/app/firmware/DialogLooks.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/online/WorkspaceDouble.h"
+#include "tests/app/shell/ShellTestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <filesystem>
 #include <fstream>
@@ -257,6 +260,45 @@ TEST_F(FirmwareLine, TheBatchDialogOffersTheFlashDelaysAndShowsItsLabelsWhole)
     EXPECT_EQ(dialog.Status()->text().toStdString(), TzFWUpgradeASIC::kEnterText);
     EXPECT_FALSE(dialog.CancelButton()->isEnabled());
     ExpectNothingClipped(dialog, "TAVRIN_BATCH_SHOT");
+}
+
+// Each dialog's browse button offers its kinds of file, one entry a kind, with the dialog's
+// default extension; the file chosen there becomes the dialog's file name.
+TEST_F(FirmwareLine, TheBrowseListsOfferOneEntryAKindOfFile)
+{
+    ScanDrive();
+    TzFWUpgrade upgrade(&OnLine(), workspace.onLineNode, nullptr);
+    TzFWUpgradeASIC batch(&OnLine(), workspace.onLineNode, nullptr);
+    struct Case {
+        TzFirmwareDialog* dialog;
+        QStringList offered;
+        const char* suffix;
+        const char* file;
+    };
+    const Case cases[] = {
+        {&upgrade, {"Firmware Files (*.bin)", "Firmware Files (*.hex)"}, "bin", "VexaA_2_20.bin"},
+        {&batch, {"Batch Download File(*.biz)", "All Files (*.*)"}, "biz", "update.biz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = Write(c.file, "image");
+        QStringList offered;
+        QString suffix;
+        DialogDriver dialogs([&](QDialog& shown) {
+            auto* files = qobject_cast<QFileDialog*>(&shown);
+            if (!files)
+                return static_cast<int>(QDialog::Rejected);
+            offered = files->nameFilters();
+            suffix = files->defaultSuffix();
+            files->selectFile(QString::fromStdString(path));
+            return static_cast<int>(QDialog::Accepted);
+        });
+        c.dialog->BrowseButton()->click();
+        EXPECT_EQ(dialogs.Runs(), 1);
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(suffix, c.suffix);
+        EXPECT_EQ(c.dialog->FileEdit()->text().toStdString(), path);
+    }
 }
 
 TEST_F(FirmwareLine, TheOnLineRootTurnsEachFamilysDriveIntoItsBootModePair)

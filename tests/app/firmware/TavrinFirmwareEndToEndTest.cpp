@@ -1,5 +1,6 @@
 // Tavrin as a user runs it: the scan finds a VexaA drive on the simulated line, the drive
-// node's "Upgrade Firmware..." opens the upgrade dialog, the image goes to the drive in its
+// node's "Upgrade Firmware..." opens the upgrade dialog, whose browse button offers the two
+// kinds of firmware file and takes the image chosen there, the image goes to the drive in its
 // boot mode, the drive is found again and reset, and copied into a ".tdb" it comes back
 // from the saved file. A drive whose firmware is too old shows as a boot-mode node that
 // takes the new image the same way, after which the scan finds the working drive.
@@ -79,6 +80,7 @@ protected:
     std::string m_saveAs;
     std::vector<std::string> m_status;
     Texts m_listed;
+    std::vector<QStringList> m_offered;  // the browse lists the upgrade dialog offered
     RecordedWaits m_waits;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         if (dialog.findChild<QLabel*>(QStringLiteral("question")))
@@ -86,12 +88,20 @@ protected:
         if (auto* upgrade = dynamic_cast<TzFWUpgrade*>(&dialog)) {
             for (int i = 0; i < upgrade->DriveList()->count(); ++i)
                 m_listed.push_back(upgrade->DriveList()->item(i)->text().toStdString());
-            upgrade->FileEdit()->setText(QString::fromStdString(m_imagePath));
+            // The image is chosen as a user chooses it, in the browse button's file dialog.
+            upgrade->BrowseButton()->click();
+            EXPECT_EQ(upgrade->FileEdit()->text().toStdString(), m_imagePath);
             ExpectNothingClipped(dialog, "TAVRIN_FIRMWARE_SHOT");
             m_sim.ClearLog();
             upgrade->BeginButton()->click();
             m_status.push_back(upgrade->Status()->text().toStdString());
             return static_cast<int>(QDialog::Rejected);
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog);
+            files && dynamic_cast<TzFWUpgrade*>(files->parentWidget())) {
+            m_offered.push_back(files->nameFilters());
+            files->selectFile(QString::fromStdString(m_imagePath));
+            return static_cast<int>(QDialog::Accepted);
         }
         if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
             files->selectFile(QString::fromStdString(m_saveAs));
@@ -126,6 +136,7 @@ TEST_F(TavrinFirmware, UpgradeFirmwareSendsTheImageResetsTheDriveAndTheDriveCome
     Choose(upgrade);
 
     EXPECT_EQ(m_listed, Texts{"Drive"});
+    EXPECT_EQ(m_offered, (std::vector<QStringList>{{"Firmware Files (*.bin)", "Firmware Files (*.hex)"}}));
     EXPECT_EQ(m_status, Texts{"Firmware upgrade complete!"});
     EXPECT_TRUE(Has(m_messages.Texts(), "Firmware download finished successfully."))
         << ::testing::PrintToString(m_messages.Texts());

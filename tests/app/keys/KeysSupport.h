@@ -55,6 +55,9 @@ public:
     void AnswerNext(int answer) { m_next.push_back(answer); }
     // The modal windows closed so far (boxes included).
     int Answered() const { return m_answered; }
+    // A modal dialog (not a box) that `take` takes (returns true for) is left to it to answer,
+    // once it shows; any other is rejected. For the life of the object.
+    void TakeDialogs(std::function<bool(QDialog&)> take) { m_take = std::move(take); }
 
 private:
     struct Presenter : TzQtMessagePresenter {
@@ -112,7 +115,7 @@ private:
             return;
         }
         delivered();
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !(m_take && m_take(*dialog)))
             dialog->reject();
     }
 
@@ -124,6 +127,7 @@ private:
     bool m_delivered = false;
     bool m_escape = false;
     std::vector<int> m_next;
+    std::function<bool(QDialog&)> m_take;
     int m_answered = 0;
 };
 

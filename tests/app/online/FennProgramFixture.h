@@ -36,6 +36,8 @@ protected:
         m_drive.SetValue("0020", "0133");     // firmware 1.51
         m_drive.SetValue("1790", "01");       // .1
         m_drive.SetValue("0000", "00000001"); // product type: indexing
+        m_drive.SetValue("0CF0", "00000000"); // the status word: "Drive Enabled" off
+        m_drive.SetValue("0610", "00");       // "Host Control Mode" Normal: no panel recorded
         m_sim.SetResponder(m_drive.Responder());
     }
     void TearDown() override

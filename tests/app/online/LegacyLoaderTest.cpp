@@ -12,6 +12,8 @@
 #include "drives/models/FennStorage.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzDrive.h"
+#include "drives/params/FennAnalog.h"
+#include "drives/params/TzOperMode.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
@@ -847,6 +849,113 @@ TEST_F(FennLoader, RowsOfClassesTheProgramDoesNotMakeAreNamedKeptAndRefusedByThe
               std::string::npos);
     EXPECT_FALSE(Writes().empty());
     EXPECT_EQ(loader.ExitInstance(), 0);
+}
+
+// A Fenn workspace whose analog page holds "Position Scale" (0x28) 1234 loads it into the
+// drive ("0283" with 04D2). The same file with a row of the drive or of its mode configuration
+// given a class the holder has no page of (the Galt drive's monitor, the VexaA group and
+// control panel folders), each of their slots in turn, the analog page each of them: the
+// program started with "-FennDrive" in the default and the Tarsk edition says the open's
+// message, which names the row with its holder and the default page that would stand in its
+// place, sends the drive no frame (not the default 03E8 of a page in place of the analog one)
+// and ends with 1.
+TEST_F(FennLoader, ARowTheDriveOrItsModeConfigurationDoesNotHoldIsRefusedBeforeAnyFrame)
+{
+    AnswerAsRunningDrive();
+    const InstalledProgram installed;
+    const std::string sound = FileDrive("sound.tdb", TzDrive::kClassId, 2, [](TzDrive& offline) {
+        auto* modes = dynamic_cast<TzOperMode*>(offline.GetChild(TzOperMode::kClassId));
+        ASSERT_NE(modes, nullptr);
+        for (TzAttribute* property : modes->GetAnalog()->GetProperties())
+            if (property->GetName() == "Position Scale") {
+                ASSERT_TRUE(property->SetAsString("1234"));
+            }
+    });
+    const std::string positionScale = FennStorage::WriteRequest(0x28FFFF);
+    {
+        drive.ClearRequests();
+        TzMorvaneApp loader;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(loader.InitInstance({"Tavrin", "-FennDrive", sound}));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "Preparing to load Fenn parameters...\nBeginning parameter transfer...\n"
+                  "Parameter load completed successfully...\n");
+        const std::vector<std::string> writes = Writes();
+        EXPECT_NE(std::ranges::find(writes, positionScale + "04D2"), writes.end()) << ::testing::PrintToString(writes);
+        EXPECT_EQ(loader.ExitInstance(), 0);
+    }
+    // The slots: the drive's page rows, then its mode configuration's.
+    struct Slot {
+        int object;
+        int classId;
+    };
+    std::vector<Slot> places;
+    {
+        platform::Database db = platform::Database::Open(sound, platform::Database::Mode::ReadOnly);
+        const auto rowsOf = [&db](const std::string& holder) {
+            std::vector<Slot> rows;
+            auto st = db.Prepare("SELECT o.Object, o.Class FROM Integers i JOIN Objects o ON o.Object = i.Value "
+                                 "JOIN Objects h ON h.Object = i.Object WHERE " + holder +
+                                 " AND i.Attribute = -1 ORDER BY i.rowid");
+            while (st.Step())
+                rows.push_back({static_cast<int>(st.Int64(0)), static_cast<int>(st.Int64(1))});
+            return rows;
+        };
+        places = rowsOf("h.Class = " + std::to_string(TzDrive::kClassId));
+        const std::vector<Slot> modes = rowsOf("h.Class = " + std::to_string(TzOperMode::kClassId));
+        ASSERT_EQ(modes.size(), 3u);
+        ASSERT_EQ(modes.front().classId, -176) << "the analog page";
+        places.insert(places.end(), modes.begin(), modes.end());
+    }
+    ASSERT_EQ(places.size(), 13u);
+    // Each slot given one of the classes in turn, the analog page each of them.
+    const int classes[] = {-161, -579, -583};
+    std::vector<std::pair<std::size_t, int>> cases;
+    for (std::size_t k = 0; k < places.size(); ++k)
+        for (std::size_t c = 0; c < std::size(classes); ++c)
+            if (k % std::size(classes) == c || places[k].classId == -176)
+                cases.emplace_back(k, classes[c]);
+    for (const auto& [k, classId] : cases) {
+        SCOPED_TRACE("slot " + std::to_string(k) + " given class " + std::to_string(classId));
+        const std::string path = dir.File("slot" + std::to_string(k) + ".tdb");
+        std::filesystem::copy_file(sound, path, std::filesystem::copy_options::overwrite_existing);
+        platform::Database::Open(path)
+            .Prepare("UPDATE Objects SET Class = ?, Instance = 9000 WHERE Object = ?")
+            .Bind(1, classId)
+            .Bind(2, places[k].object)
+            .Execute();
+        const std::multiset<std::string> rows = FileRows(path);
+        for (const bool tarsk : {false, true}) {
+            SCOPED_TRACE(tarsk ? "Tarsk" : "default");
+            std::filesystem::remove(dir.File("log.txt"));
+            drive.ClearRequests();
+            TzMorvaneApp loader;
+            std::vector<std::string> arguments{"Tavrin", "-FennDrive", path};
+            if (tarsk)
+                arguments.insert(arguments.begin() + 1, "-TARSK");
+            testing::internal::CaptureStdout();
+            EXPECT_FALSE(loader.InitInstance(arguments));
+            const std::string printed = testing::internal::GetCapturedStdout();
+            const std::string head = "Preparing to load Fenn parameters...\n";
+            const std::string tail = "\nAnswered OK.\nParameter load failed.\n";
+            EXPECT_TRUE(printed.starts_with(head) && printed.ends_with(tail)) << printed;
+            EXPECT_NE(printed.find("one damaged row of slot" + std::to_string(k) +
+                                   ".tdb was left out; the file keeps it, also when it is saved."),
+                      std::string::npos)
+                << printed;
+            EXPECT_NE(printed.find(" holds an object of class " + std::to_string(classId) +
+                                   ", which it has no place for."),
+                      std::string::npos)
+                << printed;
+            EXPECT_NE(printed.find(" page in its place."), std::string::npos) << printed;
+            EXPECT_EQ(drive.Requests(), std::vector<std::string>()) << "no frame went to the drive";
+            const std::string log = Log();
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+            EXPECT_NE(log.find("\tFennDrive error\t"), std::string::npos) << log;
+            EXPECT_EQ(loader.ExitInstance(), 1);
+            EXPECT_EQ(FileRows(path), rows) << "the file is as it was";
+        }
+    }
 }
 
 // No one is at the screen: a read the drive answers wrongly brings up its question, which

@@ -2,7 +2,10 @@
 // settings name: the drive's "Bode Plot" node offers its registered menu and opens its
 // settings; "Start Excitation & Measure " runs the test with the test gains and reads the
 // samples; "Draw BodePlot" opens the Bode plot window with its curves; the drive copied
-// into a saved ".tdb" and opened again has its Bode plot page, settings and node.
+// into a saved ".tdb" and opened again has its Bode plot page, settings and node. A VexaT
+// drive whose line goes quiet in the run, the user giving up, keeps the test values: the
+// program says each value it could not put back as the drive held it, the output pane keeps
+// the lines once the drive is gone, and they read as the rows of the drive saved before.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
@@ -28,12 +31,15 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace tavrin_bode_plot_end_to_end_test {
 namespace {
@@ -171,6 +177,103 @@ TEST_F(TavrinBodePlot, TheMeasurementOnTheBodePlotNodeIsDrawnAndTheSettingsReach
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<VexaABodePlotNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Bode Plot"))), nullptr);
+}
+
+TEST_F(TavrinBodePlot, AValueTheRunCouldNotPutBackIsSaidAsTheDrivesRowShowedIt)
+{
+    // A VexaT drive with a rotary motor, its gains, filters and adaptive notch filter its own.
+    SetModelValues(m_drive, "312", nullptr, nullptr);
+    const std::vector<std::pair<std::string, std::string>> held{
+        {"102", "333"},  {"103", "111"}, {"107", "77"},   {"402", "444"}, {"413", "4100"},
+        {"414", "3"},    {"415", "41"},  {"416", "4800"}, {"417", "4"},   {"418", "48"},
+        {"419", "5500"}, {"420", "5"},   {"421", "55"}};
+    for (const auto& [parameter, value] : held)
+        m_drive.SetValue("SET" + parameter, value);
+    m_drive.SetValue("SET422", "3011");
+    m_drive.SetValue("SET901", "0");
+    // The line goes quiet at the run's first status poll.
+    m_sim.SetResponder([this](const std::string& frame) {
+        return FrameCommand(frame) == "BOD" ? std::string() : m_drive.Respond(frame);
+    });
+
+    ASSERT_NE(StartWithOneDrive(), nullptr);
+    TzOnLine& online = m_app->GetOnLine();
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    ASSERT_NE(driveItem, nullptr);
+    // The drive as it is now, copied into a file that is saved and opened again.
+    TzObject* stored = CopySaveAndReopen(*TzWorkspaceView::NodeMgrOf(driveItem), VexaANodeMgr::kCopyToOffLineAndSave,
+                                         m_saveAs, "BeforeTheRun.tdb", true);
+    ASSERT_NE(stored, nullptr);
+
+    // The "Bode Plot" node's properties from its context menu; the run from its command row.
+    QTreeWidgetItem* bodeItem = Child(driveItem, "Bode Plot");
+    ASSERT_NE(bodeItem, nullptr);
+    TzWorkspaceView& tree = *m_app->GetWorkspaceView();
+    ASSERT_TRUE(ChooseInContextMenu(tree, bodeItem, 32782));
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(bodeItem);
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzServicesGrid* services = node->GetPropsView()->GetServicesGrid();
+    ASSERT_NE(services, nullptr);
+    int runRow = 0;
+    for (TzGridRow* row : services->GetRows())
+        if (auto* command = dynamic_cast<TzCommandRow*>(row); command && command->GetCommand() == 42714)
+            runRow = command->GetRow();
+    ASSERT_GT(runRow, 0);
+    m_sim.ClearLog();
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kYes);
+    m_messages.AnswerAlways("Communications have been lost with the drive, Retry?", platform::MsgAnswer::kCancel);
+    QTest::mouseClick(services->viewport(), Qt::LeftButton, {}, services->CalcRectFromRowCol(runRow, 1).center());
+
+    // The test values went to the drive and nothing after the line was given up: the drive
+    // keeps them, and the filter off.
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    ASSERT_NE(std::find(sent.begin(), sent.end(), "CHP10260"), sent.end()) << ::testing::PrintToString(sent);
+    EXPECT_EQ(m_drive.Value("SET102"), "60");
+    EXPECT_EQ(m_drive.Value("SET413"), "10000");
+    EXPECT_EQ(m_drive.Value("SET422"), "3010");
+    const std::vector<std::string> boxes = m_messages.Texts();
+    ASSERT_EQ(boxes.size(), 4u) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[1], "Communications have been lost with the drive, Retry?");
+    EXPECT_EQ(boxes[2], "Communications have been lost with node 1");
+    const std::string said = boxes[3];
+
+    // The lost drive leaves the workspace; its lines stay in the output pane.
+    ASSERT_TRUE(RunEventsUntil([&] { return online.GetChildren().empty(); }));
+    const std::vector<std::string> lines = OutputLines();
+    EXPECT_TRUE(m_app->IsOutputVisible());
+
+    // Each line reads as the row of that value on the pages of the drive saved before the
+    // run: its name, the value cell's text and the units cell's.
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    std::vector<std::string> rows;
+    const auto rowsOf = [&](const char* caption, const std::vector<std::string>& names) {
+        QTreeWidgetItem* item = Child(storedItem, caption);
+        ASSERT_NE(item, nullptr) << caption;
+        ASSERT_TRUE(ChooseInContextMenu(tree, item, 32782)) << caption;
+        TzPropertiesView* view = TzWorkspaceView::NodeMgrOf(item)->GetPropsView();
+        ASSERT_NE(view, nullptr) << caption;
+        TzPropertiesGrid& grid = *view->GetParamGrid();
+        for (const std::string& name : names) {
+            const int row = RowOf(grid, name);
+            ASSERT_GT(row, 0) << name;
+            const std::string units = grid.GetDisplayText(row, 7); // the units column
+            rows.push_back(name + ": " + grid.GetDisplayText(row, TzAttributeRow::kValueCol) +
+                           (units.empty() ? "" : " " + units));
+        }
+    };
+    rowsOf("Tuning", {"1st Velocity Regulator P Gain", "1st Velocity Regulator I Gain", "1st Position Regulator Kp Gain",
+                      "1st Current Command LPF Bandwidth"});
+    std::vector<std::string> filters;
+    for (const char* which : {"1st", "2nd", "3rd"})
+        for (const char* part : {"", " Width", " Depth"})
+            filters.push_back(std::string(which) + " Resonant Frequency Suppression Filter" + part);
+    filters.push_back("ANF Function");
+    rowsOf("Resonant Suppression", filters);
+    EXPECT_EQ(said, NotPutBackMessage(rows));
+    EXPECT_EQ(lines, NotPutBackLines(rows));
+    EXPECT_EQ(rows.front(), "1st Velocity Regulator P Gain: 333");
 }
 
 }  // namespace

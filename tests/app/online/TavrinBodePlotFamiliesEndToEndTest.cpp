@@ -4,8 +4,11 @@
 // with no other page of the drive opened before (and again with its Tuning and Resonant
 // pages opened first, after a lost line answered Retry, after a refused "BOD384"), switches
 // the filter off before the excitation, writes the test gains of the drive's motor type and
-// puts back, once each, what the drive held; a read that fails at the start stops the run
-// before anything is written. Travex offers no Bode plot node, so no run to start.
+// puts back, once each, what the drive held, saying nothing more; a read that fails at the
+// start stops the run before anything is written. A line lost in the run and given up
+// leaves the drive with the test values: after the line's boxes one message, and the output
+// pane, name each value not put back as the drive held it. Travex offers no Bode plot node,
+// so no run to start.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -36,6 +39,7 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* kRetryQuestion = "Communications have been lost with the drive, Retry?";
 constexpr const char* kNotRead = "The drive's values could not be read: the frequency response test is not started.";
+constexpr const char* kLostNode = "Communications have been lost with node 1";
 
 // A family as its drive is put on the line, and what its Bode plot test keeps.
 struct Family {
@@ -64,7 +68,7 @@ const Family kFamilies[] = {
 const Family kTravex{"Travex", [](SimAsciiDrive& d) { SetLinearScopeDriveValues(d, "306", "1.20"); }, 0, 0};
 
 // How the run is met.
-enum class Way { Unopened, PagesOpenedFirst, LostLineRetried, ArmRefused, ReadFails };
+enum class Way { Unopened, PagesOpenedFirst, LostLineRetried, LostLineCancelled, ArmRefused, ReadFails };
 
 struct Case {
     Family family;
@@ -73,8 +77,8 @@ struct Case {
 
 std::string Name(const Case& c)
 {
-    static const char* const kWays[] = {"Unopened", "PagesOpenedFirst", "LostLineRetried", "ArmRefused",
-                                        "ReadFails"};
+    static const char* const kWays[] = {"Unopened",   "PagesOpenedFirst", "LostLineRetried", "LostLineCancelled",
+                                        "ArmRefused", "ReadFails"};
     return std::string(c.family.name) + "_" + kWays[static_cast<int>(c.way)];
 }
 std::string NameOf(const ::testing::TestParamInfo<Case>& info)
@@ -90,16 +94,11 @@ std::vector<Case> Cases()
 {
     std::vector<Case> cases;
     for (const Family& family : kFamilies)
-        for (Way way : {Way::Unopened, Way::PagesOpenedFirst, Way::LostLineRetried, Way::ArmRefused, Way::ReadFails})
+        for (Way way : {Way::Unopened, Way::PagesOpenedFirst, Way::LostLineRetried, Way::LostLineCancelled,
+                        Way::ArmRefused, Way::ReadFails})
             cases.push_back({family, way});
     cases.push_back({kTravex, Way::Unopened});
     return cases;
-}
-
-// The command text of a frame.
-std::string CommandOf(const std::string& frame)
-{
-    return frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : frame;
 }
 
 class TavrinBodePlotFamilies : public TavrinProgram, public ::testing::WithParamInterface<Case> {
@@ -132,7 +131,7 @@ protected:
         // The drive ends its run at once: the status poll answers "TOK". A poll may go
         // unanswered, a command be refused.
         m_sim.SetResponder([this](const std::string& frame) {
-            const std::string command = CommandOf(frame);
+            const std::string command = FrameCommand(frame);
             if (command == "BOD" && m_silentPolls > 0) {
                 --m_silentPolls;
                 return std::string();
@@ -223,6 +222,10 @@ TEST_P(TavrinBodePlotFamilies, TheRunSwitchesTheDrivesFilterOffAndPutsBackWhatTh
         m_silentPolls = 3; // the first poll's sends go unanswered, the line answers again
         m_messages.AnswerAlways(kRetryQuestion, platform::MsgAnswer::kRetry);
     }
+    if (way == Way::LostLineCancelled) {
+        m_silentPolls = 1000; // the line goes quiet at the first poll; the user gives up
+        m_messages.AnswerAlways(kRetryQuestion, platform::MsgAnswer::kCancel);
+    }
     if (way == Way::ArmRefused)
         m_refused = "BOD384";
     if (way == Way::ReadFails)
@@ -270,6 +273,30 @@ TEST_P(TavrinBodePlotFamilies, TheRunSwitchesTheDrivesFilterOffAndPutsBackWhatTh
     }
     EXPECT_EQ(tested, test) << record;
 
+    if (way == Way::LostLineCancelled) {
+        // Nothing reaches the drive after the line was given up: it keeps the test values
+        // and the filter off.
+        EXPECT_TRUE(Writes(sent, armed, sent.size()).empty()) << record;
+        for (const auto& [parameter, value] : test)
+            EXPECT_EQ(m_drive.Value("SET" + parameter), value) << parameter;
+        EXPECT_EQ(m_drive.Value("SET422"), "1100");
+        // After the line's boxes, once: every value kept, in the order kept, as its row
+        // showed the drive's value, the filter's switch last.
+        std::vector<std::string> values;
+        for (TzAttribute* kept : page->SavedAttributes()) {
+            ASSERT_NE(kept, nullptr);
+            const std::string held = m_held[std::to_string(kept->GetAttribute() & 0xFFFF)];
+            ASSERT_FALSE(held.empty()) << kept->GetName();
+            values.push_back(kept->GetName() + ": " + held + (kept->GetUnits().empty() ? "" : " " + kept->GetUnits()));
+        }
+        EXPECT_EQ(values.size(), m_held.size());
+        values.push_back("ANF Function: Enable");
+        EXPECT_EQ(boxes, (Texts{"Caution! Do you want to test the frequncy response?", kRetryQuestion, kLostNode,
+                                NotPutBackMessage(values)}));
+        EXPECT_EQ(OutputLines(), NotPutBackLines(values));
+        return;
+    }
+
     // After the run (or its refusal) each kept parameter written back once as the drive held
     // it, the filter last as 422 was; nothing that the drive did not hold.
     std::map<std::string, std::string> restored;
@@ -285,6 +312,10 @@ TEST_P(TavrinBodePlotFamilies, TheRunSwitchesTheDrivesFilterOffAndPutsBackWhatTh
     EXPECT_EQ(after.back(), (Write{"422", "1101"})) << record;
     for (const auto& [parameter, value] : expected)
         EXPECT_EQ(m_drive.Value("SET" + parameter), value) << parameter;
+    // All went back: nothing to say.
+    EXPECT_TRUE(OutputLines().empty()) << ::testing::PrintToString(OutputLines());
+    for (const std::string& box : boxes)
+        EXPECT_EQ(box.find(NotPutBackLines({}).front()), std::string::npos) << box;
 
     if (way == Way::ArmRefused) {
         EXPECT_EQ(boxes.back(), "Please, check the Bode Plot Parameters!!") << said;

@@ -5,6 +5,11 @@
 // drive writes each value once, as the first drive held it; so does the first drive copied
 // and pasted onto the second on line, and dragged onto it.
 //
+// On every family the first drive's acceleration and deceleration times (206, 207) and,
+// but on the VexaT drive, which has none, its linear page's BiSS flash flag (611) go over
+// once each, as held: the second drive runs another motor, and the new model that the first
+// paste gives it clears the flag only where the copy brings no value of its own.
+//
 // A VexaAD drive holds "PWM Switching Frequency" at 1 ("10kHz" in the list its connected page
 // takes at its attach, "16kHz" in the table's list that the copies keep). A VexaT drive of
 // firmware 2.05 holds "Gain Bank Select" at a value no option names (101), then at 3, and 003
@@ -70,14 +75,30 @@ void PrintTo(const Family& family, std::ostream* out)
 
 constexpr int kGainBank = (9 << 16) | 10;
 
+// The acceleration and deceleration times of a drive of that class and, on a linear page of
+// that class, the BiSS flash flag, which a new motor model clears (none: the family has no
+// such flag); with the family's own values.
+std::vector<Value> Times(int driveClass, int linearPage, std::vector<Value> own = {})
+{
+    std::vector<Value> values{{"SET206", "12345", "777", "CHP20612345", driveClass, 206, "Integers", "12345"},
+                              {"SET207", "23456", "888", "CHP20723456", driveClass, 207, "Integers", "23456"}};
+    if (linearPage)
+        values.push_back({"SET611", "1", "0", "CHP6111", linearPage, 611, "Integers", "1"});
+    values.insert(values.end(), own.begin(), own.end());
+    return values;
+}
+
 const Family kFamilies[] = {
-    {"VexaAD", "510", "2.05", "2.05", {{{"SET530", "1", "0", "CHP5301", -1290, 530, "Integers", "1"}}}},
+    {"VexaA", "310", "2.05", "2.05", {Times(-600, -526)}},
+    {"VexaAB", "1301", "2.05", "2.05", {Times(-900, -826)}},
+    {"VexaAD", "510", "2.05", "2.05", {Times(-1300, -1226, {{"SET530", "1", "0", "CHP5301", -1290, 530, "Integers", "1"}})}},
     {"VexaT",
      "312",
      "2.05",
      "2.03",
-     {{{"XET00010", "101", "1", "XHP00010101", -695, kGainBank, "Integers", "101"},
-       {"SET003", "1701", "5000", "CHP0035701", -688, 3, "Strings", "1701"}},
+     {Times(-700, 0,
+            {{"XET00010", "101", "1", "XHP00010101", -695, kGainBank, "Integers", "101"},
+             {"SET003", "1701", "5000", "CHP0035701", -688, 3, "Strings", "1701"}}),
       {{"XET00010", "3", "1", "XHP000103", -695, kGainBank, "Integers", "3"}}}},
 };
 
@@ -93,6 +114,8 @@ protected:
         });
         m_drives.first->SetValue("VER", family.sourceFirmware);
         m_drives.second->SetValue("VER", family.targetFirmware);
+        // The second drive runs another motor: the first paste gives it a new model.
+        m_drives.second->SetValue("SET950", "Other Motor");
     }
     void TearDown() override
     {

@@ -5,7 +5,9 @@
 // drive's own "Save Powerup" once; the BiSS commutation angle search runs by the drive's
 // "BiSS Commutation Angle Search Enable" (a character of composite 521 that the program holds
 // as "Disable"); and a read that fails stops the step before anything is sent (the search
-// says so).
+// says so). A write back the drive does not take (refused, or the line lost and the user
+// giving up) is said after the line's own boxes: the value as the drive held it, in one
+// message and in the output pane.
 // Every write the drive receives carries a value it held before the step.
 
 #include "app/online/TzOnLine.h"
@@ -22,6 +24,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -34,6 +37,7 @@ namespace {
 using namespace tztest;
 
 constexpr int kYes = 6;
+constexpr const char* kRetryQuestion = "Communications have been lost with the drive, Retry?";
 
 struct Family {
     const char* name;
@@ -64,7 +68,7 @@ const Family kFamilies[] = {
 };
 
 // The steps of the table, each run on a drive whose pages were never opened.
-enum class Step { SaveParameters, SaveParametersUnread, BissAngleSearch, BissAngleSearchUnread };
+enum class Step { SaveParameters, SaveParametersUnread, SaveParametersNotPutBack, BissAngleSearch, BissAngleSearchUnread };
 
 struct Row {
     Family family;
@@ -73,8 +77,8 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out)
 {
-    static const char* const kSteps[] = {"SaveParameters", "SaveParametersUnread", "BissAngleSearch",
-                                         "BissAngleSearchUnread"};
+    static const char* const kSteps[] = {"SaveParameters", "SaveParametersUnread", "SaveParametersNotPutBack",
+                                         "BissAngleSearch", "BissAngleSearchUnread"};
     *out << row.family.name << "_" << kSteps[static_cast<int>(row.step)];
 }
 
@@ -84,6 +88,7 @@ std::vector<Row> Rows()
     for (const Family& family : kFamilies) {
         rows.push_back({family, Step::SaveParameters});
         rows.push_back({family, Step::SaveParametersUnread});
+        rows.push_back({family, Step::SaveParametersNotPutBack});
         if (family.bissAngleSearch) {
             rows.push_back({family, Step::BissAngleSearch});
             rows.push_back({family, Step::BissAngleSearchUnread});
@@ -98,6 +103,14 @@ struct Write {
     std::string value;
 };
 
+bool IsWrite(const std::string& command)
+{
+    return (command.rfind("CHP", 0) == 0 || command.rfind("STR", 0) == 0) && command.size() >= 6;
+}
+
+// How the drive answers the write of its "Save Powerup".
+enum class SaveWrite { Taken, Refused, Unanswered };
+
 class TavrinDriveValuesKept : public TavrinProgram, public ::testing::WithParamInterface<Row> {
 protected:
     void SetUp() override
@@ -110,6 +123,16 @@ protected:
         m_drive.SetValue("SET007", "3");          // "Save Powerup" (the program's 1)
         m_drive.SetValue("SET521", "1530");       // the angle search enabled (the program's 0)
         m_drive.AddAcknowledged("BAS");
+        m_sim.SetResponder([this](const std::string& frame) {
+            const std::string command = FrameCommand(frame);
+            if (IsWrite(command) && command.substr(3, 3) == "007") {
+                if (m_saveWrite == SaveWrite::Refused)
+                    return Ctl(0x1D); // "Command disabled when drive is enabled."
+                if (m_saveWrite == SaveWrite::Unanswered)
+                    return std::string();
+            }
+            return m_drive.Respond(frame);
+        });
     }
     void TearDown() override
     {
@@ -121,7 +144,7 @@ protected:
     {
         std::vector<Write> writes;
         for (const std::string& command : CommandsOf(m_sim))
-            if ((command.rfind("CHP", 0) == 0 || command.rfind("STR", 0) == 0) && command.size() >= 6)
+            if (IsWrite(command))
                 writes.push_back({command.substr(3, 3), command.substr(6)});
         return writes;
     }
@@ -150,6 +173,7 @@ protected:
         EXPECT_TRUE(tree->RouteCommand(command));
     }
 
+    std::atomic<SaveWrite> m_saveWrite{SaveWrite::Taken};
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
@@ -165,7 +189,8 @@ TEST_P(TavrinDriveValuesKept, TheStepTakesTheDrivesValueAndWritesNothingTheDrive
     ASSERT_NE(driveItem, nullptr);
 
     const bool unread = row.step == Step::SaveParametersUnread || row.step == Step::BissAngleSearchUnread;
-    const bool save = row.step == Step::SaveParameters || row.step == Step::SaveParametersUnread;
+    const bool save = row.step == Step::SaveParameters || row.step == Step::SaveParametersUnread ||
+                      row.step == Step::SaveParametersNotPutBack;
     const std::string read = save ? "SET007" : "SET521";
     // What the drive holds now: each write must carry one of these.
     std::map<std::string, std::string> held;
@@ -177,6 +202,34 @@ TEST_P(TavrinDriveValuesKept, TheStepTakesTheDrivesValueAndWritesNothingTheDrive
 
     m_sim.ClearLog();
     m_messages.Clear();
+    if (row.step == Step::SaveParametersNotPutBack) {
+        // The drive refuses the write back (the refusal goes to the warning history): the
+        // message says what the drive held, as its row shows it, and the output pane too.
+        const std::vector<std::string> values{"Save Powerup: 3"};
+        m_saveWrite = SaveWrite::Refused;
+        Run(driveItem, TzCommandId::kSaveParameters);
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{NotPutBackMessage(values)});
+        EXPECT_EQ(OutputLines(), NotPutBackLines(values));
+        EXPECT_TRUE(m_app->IsOutputVisible());
+        // The line goes quiet at the write and the user gives up: the line's boxes first,
+        // then the same message once.
+        m_messages.Clear();
+        m_saveWrite = SaveWrite::Unanswered;
+        m_messages.AnswerAlways(kRetryQuestion, platform::MsgAnswer::kCancel);
+        Run(driveItem, TzCommandId::kSaveParameters);
+        EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{kRetryQuestion, "Communications have been lost with node 1",
+                                                                NotPutBackMessage(values)}));
+        std::vector<std::string> twice = NotPutBackLines(values);
+        const std::vector<std::string> once = twice;
+        twice.insert(twice.end(), once.begin(), once.end());
+        EXPECT_EQ(OutputLines(), twice);
+        EXPECT_EQ(Reads(read), 2u) << ::testing::PrintToString(CommandsOf(m_sim));
+        EXPECT_FALSE(Writes().empty());
+        for (const Write& write : Writes())
+            EXPECT_EQ(write.parameter + "=" + write.value, "007=3");
+        EXPECT_EQ(m_drive.Value("SET007"), "3");
+        return;
+    }
     if (unread)
         m_drive.SetSilent(1000); // the line goes quiet: no read is answered
     m_messages.Answer(kYes);
@@ -213,6 +266,8 @@ TEST_P(TavrinDriveValuesKept, TheStepTakesTheDrivesValueAndWritesNothingTheDrive
             saved += write.parameter == "007";
         EXPECT_EQ(saved, 1u) << ::testing::PrintToString(sent);
         EXPECT_EQ(m_drive.Value("SET007"), "3");
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_TRUE(OutputLines().empty());
     } else {
         EXPECT_TRUE(searched) << "the drive's flag enables the search: " << ::testing::PrintToString(m_messages.Texts());
         EXPECT_TRUE(Writes().empty()) << ::testing::PrintToString(sent);

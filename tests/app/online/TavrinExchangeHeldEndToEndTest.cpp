@@ -53,6 +53,7 @@ namespace {
 using namespace tztest;
 using Texts = std::vector<std::string>;
 
+constexpr unsigned kInsertVexaA = 42541;
 constexpr const char* kResetQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
 
 struct Family {
@@ -238,6 +239,17 @@ protected:
     {
         return ChooseInContextMenu(*m_app->GetWorkspaceView(), item, command);
     }
+    // The workspace's first drive copied and pasted onto the second connected drive's item, its
+    // question to replace that drive said; the line's log holds what the paste sent.
+    void PasteFirstOffLineDriveOnto(QTreeWidgetItem* target)
+    {
+        ASSERT_TRUE(Choose(m_app->GetOffLineItem()->child(0), TzCommandId::kCopy));
+        m_sim.ClearLog();
+        m_messages.Clear();
+        ASSERT_TRUE(Choose(target, TzCommandId::kPaste));
+        ASSERT_FALSE(m_messages.Texts().empty());
+        EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive-3?");
+    }
     TwoDrivesOnLine m_drives;
     std::string m_path;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_path); }};
@@ -318,12 +330,7 @@ TEST_P(TavrinExchangeHeld, ExportedImportedAndPastedEveryValueGoesOverOnceAsTheD
     // Imported into the new workspace, copied and pasted onto the second drive.
     ASSERT_TRUE(Choose(m_app->GetOffLineItem(), TzOffLineDBNodeMgr::kImport));
     ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 1) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(Choose(m_app->GetOffLineItem()->child(0), TzCommandId::kCopy));
-    m_sim.ClearLog();
-    m_messages.Clear();
-    ASSERT_TRUE(Choose(targetItem, TzCommandId::kPaste));
-    ASSERT_FALSE(m_messages.Texts().empty());
-    EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive-3?");
+    ASSERT_NO_FATAL_FAILURE(PasteFirstOffLineDriveOnto(targetItem));
     int written = 0;
     for (const auto& [read, value] : held) {
         if (value.writeHead.empty())
@@ -350,6 +357,81 @@ TEST_P(TavrinExchangeHeld, ExportedImportedAndPastedEveryValueGoesOverOnceAsTheD
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinExchangeHeld, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// Texts that read like the held form of a choice: an off-line VexaA drive named "Held=42" as
+// the user types it, its position scaling label "1:Held=3" and its velocity scaling label
+// "Held=". Its "Export" writes each line as the text stands, as every earlier build wrote it;
+// the file imported into a new workspace gives the drive those texts, and its copy pasted onto
+// the connected drive writes each as it is.
+class TavrinExchangeTexts : public TavrinExchangeHeld {};
+
+TEST_P(TavrinExchangeTexts, TextsThatReadLikeAHeldChoiceGoOverAsTheyStand)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    std::vector<TzObject*> drives = TwoDrivesOnLine::Found(*m_app, m_messages);
+    ASSERT_EQ(drives.size(), 2u);
+    m_messages.AnswerAlways(kResetQuestion, platform::MsgAnswer::kNo);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    TzObject* source = m_app->GetOffLineNodeMgr()->InsertDrive(kInsertVexaA);
+    ASSERT_NE(source, nullptr);
+    const std::pair<const char*, const char*> texts[] = {{"951", "Held=42"}, {"953", "1:Held=3"}, {"955", "Held="}};
+    const auto attributeOf = [](TzObject& drive, const std::string& key) -> TzAttribute* {
+        for (TzAttribute* property : drive.GetProperties())
+            if (property->GetKey() == key)
+                return property;
+        return nullptr;
+    };
+    for (const auto& [key, text] : texts) {
+        TzAttribute* attribute = attributeOf(*source, key);
+        ASSERT_NE(attribute, nullptr) << key;
+        ASSERT_TRUE(attribute->SetAsString(text)) << key;
+    }
+
+    m_path = m_install.File("texts.uxf");
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem()->child(0), VexaANodeMgr::kExport));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(FileText(m_path));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+    }
+    for (const auto& [key, text] : texts)
+        EXPECT_NE(std::ranges::find(lines, std::string(key) + ":" + text), lines.end()) << key;
+
+    // Imported into a new workspace.
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 0);
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem(), TzOffLineDBNodeMgr::kImport));
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 1) << ::testing::PrintToString(m_messages.Texts());
+    TzObject* imported = m_app->GetOffLineRoot()->GetChildren().front();
+    EXPECT_EQ(imported->GetName()->GetValue(), "Held=42");
+    for (const auto& [key, text] : texts) {
+        TzAttribute* attribute = attributeOf(*imported, key);
+        ASSERT_NE(attribute, nullptr) << key;
+        attribute->Refresh(false);
+        EXPECT_EQ(attribute->GetInternalAsString(), text) << key;
+    }
+
+    // Pasted onto the connected drive at node 3.
+    drives = TwoDrivesOnLine::FoundAgain(*m_app);
+    ASSERT_EQ(drives.size(), 2u);
+    QTreeWidgetItem* targetItem = OnLineItemOf(*m_app, drives[1]);
+    ASSERT_NE(targetItem, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PasteFirstOffLineDriveOnto(targetItem));
+    for (const auto& [key, text] : texts) {
+        const std::string head = std::string("CHP") + key;
+        EXPECT_EQ(CommandsTo(m_sim, 3, head), Texts{head + text}) << key;
+    }
+    EXPECT_EQ(CommandsTo(m_sim, 2, "CHP"), Texts{});
+}
+
+INSTANTIATE_TEST_SUITE_P(VexaA, TavrinExchangeTexts, ::testing::Values(kFamilies[0]),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -75,6 +75,8 @@ protected:
         m_drive.SetValue("1790", "01");
         m_drive.SetValue("0000", "00000001"); // with indexing
         m_drive.SetValue("1590", "01");       // "Auto Motor Iden": Disabled
+        m_drive.SetValue("0CF0", "00000000"); // the status word: "Drive Enabled" off
+        m_drive.SetValue("0610", "00");       // "Host Control Mode" Normal
         m_sim.SetResponder(m_drive.Responder());
         feedback::SetWaiter([](int) {});
     }

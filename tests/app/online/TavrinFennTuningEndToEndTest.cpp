@@ -1,6 +1,7 @@
 // Tavrin as a user starts it, with a simulated Fenn drive of the Kest protocol on the
 // port the settings name: the drive found by the line's scan has its "Tuning" node with
 // the registered menu; a gain typed in its view reaches the drive; its Autotuning panel
+// opens nothing while the drive's enable state or host control mode cannot be read, then
 // opens as the drive's control panel and starts the drive's autotune; closing the panel
 // disables the drive; the drive copied into a saved ".tdb" and opened again keeps the
 // gain and its tuning node.
@@ -113,8 +114,40 @@ TEST_F(TavrinFennTuning, TheTuningNodeOfAScannedFennDriveTunesAndIsSaved)
     ASSERT_TRUE(TypeInto(*grid, "P", "250", "I"));
     EXPECT_TRUE(Sent("01F300FA")) << ::testing::PrintToString(m_drive.Requests());
 
+    // A panel goes by what the drive says now: while its status word comes back garbled, or
+    // its host control mode is refused, the view's "Autotuning..." opens nothing, says which
+    // value could not be read and sends nothing.
+    struct Unread {
+        const char* request;
+        const char* garbled;  // null: refused
+        const char* name;
+    };
+    for (const Unread& unread : {Unread{"0CF0", "0000zz00", "Drive Enabled"}, Unread{"0610", nullptr, "Host Control Mode"}}) {
+        SCOPED_TRACE(unread.name);
+        if (unread.garbled)
+            m_drive.SetValue(unread.request, unread.garbled);
+        else
+            m_drive.RefuseRequests(unread.request, 9);
+        m_drive.ClearRequests();
+        m_messages.Clear();
+        m_messages.Answer(platform::MsgAnswer::kYes);  // the value is to be read in the future
+        ASSERT_TRUE(ClickServiceRow(*tuningNode->GetPropsView(), FennTuningNodeMgr::kAutotuning));
+        EXPECT_EQ(driveNode->GetPanelMode(), 0);
+        EXPECT_EQ(driveNode->GetPanelView(), nullptr);
+        const std::vector<std::string> said = m_messages.Texts();
+        EXPECT_NE(std::find(said.begin(), said.end(),
+                            "\"" + std::string(unread.name) + "\" could not be read from the drive: nothing was sent "
+                                                              "to the drive."),
+                  said.end())
+            << ::testing::PrintToString(said);
+        for (const std::string& request : m_drive.Requests())
+            EXPECT_EQ(request.substr(3, 1), "0") << "a write: " << request;
+        m_drive.RefuseRequests("", 0);
+        m_drive.SetValue("0CF0", "00000000");
+    }
+
     // The Autotuning panel is the drive's control panel; its Start Autotune starts the drive's.
-    tuningNode->DoCommand(FennTuningNodeMgr::kAutotuning);
+    ASSERT_TRUE(ClickServiceRow(*tuningNode->GetPropsView(), FennTuningNodeMgr::kAutotuning));
     ASSERT_EQ(driveNode->GetPanelMode(), 4);
     TzPropertiesView* panel = driveNode->GetPanelView();
     ASSERT_NE(panel, nullptr);

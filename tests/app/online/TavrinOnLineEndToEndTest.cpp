@@ -2788,13 +2788,12 @@ TEST_F(TavrinOnLineBrenn, TheDrivesAccelerationDecelerationAndFilterSurviveTheSc
 }
 
 // Every write of the scan and of the opening of every node of the drive's tree, one drive of
-// each line; a write that comes new fails the test with the node that sent it. The analog
-// line writes back the acceleration and deceleration times it has read at the attach, once
-// for each change of their scales (the motor page's values, then the units); the other lines
-// write nothing.
-TEST_F(TavrinOnLine, TheScanAndEveryNodeOfAVexaADriveWriteOnlyTheRatesItRead)
+// each line; a write that comes new fails the test with the node that sent it. No line
+// writes anything: the analog line's acceleration and deceleration times, which their rates'
+// scales announce as they change at the attach, go to the drive only when a rate is changed.
+TEST_F(TavrinOnLine, TheScanAndEveryNodeOfAVexaADriveWriteNothing)
 {
-    ExpectScanAndNodeWrites({"CHP20720833", "CHP20641667", "CHP20720833", "CHP20641667"}, {});
+    ExpectScanAndNodeWrites({}, {});
 }
 
 // Each page of the VexaNB "Linear Motor Setup" branch opened from its menu and its window
@@ -2852,12 +2851,12 @@ protected:
     }
 };
 
-// Times other than the program's defaults: what goes back is what the drive holds.
-TEST_F(TavrinOnLineVexaAD, TheScanAndEveryNodeOfAVexaADDriveWriteOnlyTheRatesItRead)
+// Times other than the program's defaults: the drive keeps them, and nothing is written.
+TEST_F(TavrinOnLineVexaAD, TheScanAndEveryNodeOfAVexaADDriveWriteNothing)
 {
     m_drive.SetValue("SET206", "12345");
     m_drive.SetValue("SET207", "23456");
-    ExpectScanAndNodeWrites({"CHP20723456", "CHP20612345", "CHP20723456", "CHP20612345"}, {});
+    ExpectScanAndNodeWrites({}, {});
     EXPECT_EQ(m_drive.Value("SET206"), "12345");
     EXPECT_EQ(m_drive.Value("SET207"), "23456");
 }

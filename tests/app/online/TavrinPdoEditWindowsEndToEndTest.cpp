@@ -1,9 +1,9 @@
 // Tavrin as a user starts it, with axis A of a simulated Ostrel or Quen drive on the port the
-// settings name: in the PDO mapping node's "Edit Receive PDO Map" window the user changes
-// the Sync Manager 2 assignment and closes the window without "Apply PDO Mapping"; the
-// "Edit Transmit PDO Map" window opened next reads both assignments from the drive again,
-// and its "Apply PDO Mapping" writes the transmit map the user changed there and no Sync
-// Manager 2 assignment.
+// settings name: the attach reads the PDO editor's texts in the order of its set-up; in the
+// PDO mapping node's "Edit Receive PDO Map" window the user changes the Sync Manager 2
+// assignment and closes the window without "Apply PDO Mapping"; the "Edit Transmit PDO Map"
+// window opened next reads both assignments from the drive again, and its "Apply PDO
+// Mapping" writes the transmit map the user changed there and no Sync Manager 2 assignment.
 
 #include "drives/pdo/TzPdoEditorNodeMgr.h"
 #include "drives/pdo/TzPdoEntryEditor.h"
@@ -88,6 +88,11 @@ TEST_P(TavrinPdoEditWindows, AReceiveAssignmentClosedWithoutApplyIsNotWrittenByT
     SetLinearDriveValues(m_drive, GetParam().model, "1.18");
     m_drive.AnswerEveryRead("0");
     ASSERT_NE(StartWithOneDrive(), nullptr);
+    // The PDO editor's set-up reads Sync Manager 2 and the first receive and transmit maps,
+    // then both assignments, the user receive maps and the user transmit maps (a text read
+    // again within the attach is answered from its first reply).
+    EXPECT_EQ(SentWith("PDR"), (Texts{"PDR001C12*", "PDR001600*", "PDR001A00*", "PDR001C13*", "PDR001700*",
+                                      "PDR001710*", "PDR001720*", "PDR001B00*", "PDR001B10*", "PDR001B20*"}));
     QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
     QTreeWidgetItem* mappingItem = ChildNamed(ChildNamed(driveItem, "ECAT Objects"), "PDOMapping");
     ASSERT_NE(mappingItem, nullptr);

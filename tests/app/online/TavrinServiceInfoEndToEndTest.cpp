@@ -1,7 +1,8 @@
 // Tavrin as service staff start it ("-mfg" and "-ZYN"), with a simulated VexaA drive at
 // node 1: the drive's "ServiceInfo" node offers its service menu and rows and shows the
-// composed serial number; "Edit Service Information" opens one "Edit Service Info" window
-// whose "Apply Changes" opens the service write, writes identity and calibration in order
+// composed serial number; "Edit Service Information" opens one "Edit Service Info" window,
+// which reads the serial number words after the calibration and the product code, and whose
+// "Apply Changes" opens the service write, writes identity and calibration in order
 // and leaves the reset question for the next idle moment; the drive copied into a saved
 // ".tdb" and opened again still shows who it is.
 
@@ -51,6 +52,10 @@ protected:
         m_drive.SetValue("SET708", std::to_string(0x1C3A));
         m_drive.SetValue("SET709", std::to_string(0x44D2));
         m_drive.SetValue("SET702", "310");
+        // The calibration values the edit window reads.
+        for (const char* read : {"SET600", "SET601", "SET602", "SET603", "SET701", "SET703", "SET704", "SET705",
+                                 "SET706", "SET707"})
+            m_drive.SetValue(read, "0");
         m_drive.SetValue("MDM42", std::to_string(0x00120A1F));
         m_drive.AddUntilDone("ETC");
     }
@@ -113,7 +118,12 @@ TEST_F(TavrinServiceInfo, TheEditWindowAppliesTheServiceInformation)
 
     // "Edit Service Information" opens the window once; a second press brings it forward.
     ASSERT_NE(edit, nullptr);
+    m_sim.ClearLog();
     edit->OnClickedButton(1);
+    // The window reads the drive type, then each value it edits: the calibration, Dynamic
+    // Brake Circuit Protection and Product Code, the two serial number words, the BiSS status.
+    EXPECT_EQ(SentWith("SET"), (Texts{"SET702", "SET700", "SET600", "SET701", "SET707", "SET601", "SET703", "SET705",
+                                      "SET704", "SET706", "SET602", "SET603", "SET702", "SET708", "SET709", "SET611"}));
     const std::string title = drive->GetName()->GetValue() + " - Edit Service Info";
     QMdiSubWindow* window = WindowTitled(title);
     ASSERT_NE(window, nullptr) << title;

@@ -16,6 +16,7 @@
 #include "framework/views/TzScopeView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/PageTabsSupport.h"
+#include "tests/app/shell/AccessibleTree.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QAccessible>
@@ -253,19 +254,6 @@ TEST_F(WorkbookMode, EachWindowKeepsThePanesTheUserShowedAndHidThroughTheModeTur
     }
 }
 
-// The first object of the role under the accessible object, depth first; null when none.
-QAccessibleInterface* FindByRole(QAccessibleInterface* from, QAccessible::Role role)
-{
-    if (!from)
-        return nullptr;
-    if (from->role() == role)
-        return from;
-    for (int i = 0; i < from->childCount(); ++i)
-        if (QAccessibleInterface* found = FindByRole(from->child(i), role))
-            return found;
-    return nullptr;
-}
-
 // The workbook's tabs are on the accessibility bus as Qt's own tab bar puts its tabs there: a
 // screen reader going down from the main window finds a page tab list whose page tabs are one
 // a window, named as its tab; its press on a tab brings the tab's window to the front.
@@ -285,7 +273,7 @@ TEST_F(WorkbookMode, TheTabsArePageTabsOnTheAccessibilityBus)
     ASSERT_EQ(tabs->count(), 3);
 
     QAccessibleInterface* list =
-        FindByRole(QAccessible::queryAccessibleInterface(m_app->GetMainFrame()), QAccessible::PageTabList);
+        FindAccessible(QAccessible::queryAccessibleInterface(m_app->GetMainFrame()), QAccessible::PageTabList);
     ASSERT_NE(list, nullptr) << "no page tab list under the main window";
     EXPECT_EQ(list->object(), tabs);
     std::vector<QAccessibleInterface*> pageTabs;

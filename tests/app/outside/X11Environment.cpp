@@ -3,7 +3,9 @@
 // the program starts a private Xvfb before the first test and ends it after the last. A
 // display that cannot be had fails the run: these tests never pass without X11. The keyed
 // databases of the program derive their keys in one round (tests/support/KeyDerivation.h).
+// A run that asks for a screen reader has one beside the program (ScreenReader.h).
 
+#include "tests/app/outside/ScreenReader.h"
 #include "tests/support/KeyDerivation.h"
 
 #include <QApplication>
@@ -33,13 +35,23 @@ public:
         ASSERT_FALSE(display.empty()) << "Xvfb gave no display (tools/install-deps.sh installs the package xvfb)";
         ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        std::string error;
+        const bool reader = tztest::ScreenReader::Wanted();
+        if (reader) {
+            ASSERT_TRUE(m_reader.Start(error)) << error;
+        }
         m_app = new QApplication(m_argc, m_argv);
         ASSERT_EQ(QApplication::platformName(), QStringLiteral("xcb"));
+        if (reader) {
+            ASSERT_TRUE(m_reader.Listen(error)) << error;
+        }
     }
     void TearDown() override
     {
+        m_reader.Leave();
         delete m_app;
         m_app = nullptr;
+        m_reader.Stop();
         StopServer();
     }
 
@@ -100,6 +112,7 @@ private:
     }
 
     pid_t m_server = -1;
+    tztest::ScreenReader m_reader;
     int m_argc = 1;
     char m_name[13] = "test_app_x11";
     char* m_argv[2] = {m_name, nullptr};

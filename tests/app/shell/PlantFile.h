@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -28,9 +29,11 @@
 
 namespace tztest {
 
-// Inserts a drive for each Insert command into a new workspace and saves it at `path`: the
-// save's file dialog answers `choose`, which is set to the path.
-inline void SavePlant(const std::vector<unsigned>& inserts, const std::string& path, std::string& choose)
+// Inserts a drive for each Insert command into a new workspace (`each` given every drive
+// inserted) and saves it at `path`: the save's file dialog answers `choose`, which is set to
+// the path.
+inline void SavePlant(const std::vector<unsigned>& inserts, const std::string& path, std::string& choose,
+                      const std::function<void(TzObject& drive)>& each = {})
 {
     TzObject::SetFactory(TzGlobalDataMgr::Instance()->GetObjectFactory());
     {
@@ -38,8 +41,12 @@ inline void SavePlant(const std::vector<unsigned>& inserts, const std::string& p
         TzMorvaneApp maker;
         maker.SetWorkspaceView(&tree);
         maker.OnFileNew();
-        for (unsigned insert : inserts)
-            ASSERT_NE(maker.GetOffLineNodeMgr()->InsertDrive(insert), nullptr) << insert;
+        for (unsigned insert : inserts) {
+            TzObject* drive = maker.GetOffLineNodeMgr()->InsertDrive(insert);
+            ASSERT_NE(drive, nullptr) << insert;
+            if (each)
+                each(*drive);
+        }
         choose = path;
         ASSERT_TRUE(maker.SaveDatabase());
         ASSERT_TRUE(maker.CloseDatabase());

@@ -14,11 +14,14 @@
 #include "tests/support/TempDir.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <functional>
@@ -90,6 +93,34 @@ inline bool ChooseInContextMenu(TzWorkspaceView& tree, QTreeWidgetItem* item,
 inline bool ChooseInContextMenu(TzWorkspaceView& tree, QTreeWidgetItem* item, unsigned command)
 {
     return ChooseInContextMenu(tree, item, [command](const QAction& action) { return action.data().toUInt() == command; });
+}
+
+// Right-clicks the item and chooses the entry of the text in the menu that opens, as a user
+// does; false when the menu did not open or the entry was missing or disabled.
+inline bool RightClickAndChoose(TzWorkspaceView& tree, QTreeWidgetItem* item, const std::string& entry)
+{
+    tree.scrollToItem(item);
+    const QPoint point = tree.visualItemRect(item).center();
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        QAction* found = nullptr;
+        for (QAction* action : popup->actions())
+            if (action->text().remove(QLatin1Char('&')).toStdString() == entry)
+                found = action;
+        if (!found || !found->isEnabled()) {
+            popup->close();
+            return;
+        }
+        chosen = true;
+        popup->setActiveAction(found);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, tree.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(tree.viewport(), &event);
+    return chosen;
 }
 
 // Drags the item over the target in the tree with or without Ctrl, as the mouse does;

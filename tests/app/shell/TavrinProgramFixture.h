@@ -16,15 +16,33 @@
 #include "tests/support/SimDriveLink.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTreeWidgetItem>
 
 namespace tztest {
+
+// The message of a step that could not put back what the drive held, and the lines it
+// writes to the output pane: the heading, then one line a value ("Save Powerup: 3").
+inline std::vector<std::string> NotPutBackLines(const std::vector<std::string>& values)
+{
+    std::vector<std::string> lines{"These values could not be put back into the drive. It held them before:"};
+    lines.insert(lines.end(), values.begin(), values.end());
+    return lines;
+}
+inline std::string NotPutBackMessage(const std::vector<std::string>& values)
+{
+    std::string text;
+    for (const std::string& line : NotPutBackLines(values))
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
 
 class TavrinProgram : public ShellTest {
 protected:
@@ -57,8 +75,14 @@ protected:
     TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, std::string& saveAs, const std::string& file,
                                 bool quiet)
     {
+        return CopySaveAndReopen([&] { return driveNode.OnCmdMsg(command, nullptr); }, saveAs, file, quiet);
+    }
+    // The same with the copy given as the user gives it (a menu's entry chosen): whether it ran.
+    TzObject* CopySaveAndReopen(const std::function<bool()>& copy, std::string& saveAs, const std::string& file,
+                                bool quiet)
+    {
         saveAs = m_install.File(file);
-        EXPECT_TRUE(driveNode.OnCmdMsg(command, nullptr));
+        EXPECT_TRUE(copy());
         EXPECT_TRUE(std::filesystem::exists(saveAs)) << ::testing::PrintToString(m_messages.Texts());
         if (!std::filesystem::exists(saveAs) || !m_app->CloseDatabase())
             return nullptr;
@@ -82,6 +106,20 @@ protected:
             if (command.rfind(prefix, 0) == 0)
                 sent.push_back(command);
         return sent;
+    }
+    // The lines of the main window's output pane (none while it is empty).
+    std::vector<std::string> OutputLines() const
+    {
+        std::vector<std::string> lines;
+        auto* pane = m_app ? qobject_cast<QPlainTextEdit*>(m_app->GetOutputView()) : nullptr;
+        if (!pane || pane->toPlainText().isEmpty())
+            return lines;
+        for (const QString& line : pane->toPlainText().split(QLatin1Char('\n')))
+            lines.push_back(line.toStdString());
+        // The pane's last line ends with its line end.
+        if (!lines.empty() && lines.back().empty())
+            lines.pop_back();
+        return lines;
     }
     // Starts the program as a user does (with these command-line words) and waits for the
     // first scan of the line: its one drive, or null (with a failure) when it found another

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace tavrin_tarsk_workspace_test {
 namespace {
@@ -271,6 +272,135 @@ TEST_F(TavrinTarskWorkspace, DrivesWhoseNewClassIsFullAreNamedOnceAndASaveKeepsT
         EXPECT_EQ(reopened.size(), 4u);
         EXPECT_EQ(Differences(all, reopened), "");
     }
+}
+
+// Rows of VexaA classes the tree keeps out (a VexaA control panel folder and faults page, and a
+// VexaA drive with its motor page, linked under an Ostrel drive) are saved by the Tarsk
+// edition as the file holds them: the open names them by the file's classes, and the file
+// the user saves after renaming the Ostrel drive differs from the one opened by that name
+// alone, also after an open and save more. In a file whose tree holds a VexaA drive too,
+// which the edition reads as a VexaT drive, the kept rows are saved as they were all the same.
+TEST_F(TavrinTarskWorkspace, RowsTheTreeKeepsOutAreSavedAsTheFileHoldsThem)
+{
+    m_drive.SetValue("SET702", "0");
+    constexpr unsigned kInsertOstrel = 42548;
+    SaveDistinctPlant(m_plant, {{kInsertVexaA, 1}, {kInsertOstrel, 2}});
+    // The kept rows, with values of their own, under the Ostrel drive (Driv2); the folder and
+    // the faults page at the instance given. The objects are those after the file's last one.
+    const auto keepUnderOstrel = [](const std::string& path, int instance) {
+        const int last = Count(path, "SELECT max(Object) FROM Objects");
+        std::string script =
+            "INSERT INTO Objects (Class, Instance) VALUES (-583, $), (-586, $), (-600, 7), (-590, 7);"
+            "INSERT INTO Integers (Object, Attribute, Value) SELECT Object, 1, 516 FROM Objects "
+            "WHERE (Class, Instance) IN (VALUES (-583, $), (-586, $), (-600, 7), (-590, 7)) AND Object > #;"
+            "INSERT INTO Integers (Object, Attribute, Value) SELECT Object, 123, -Class FROM Objects "
+            "WHERE (Class, Instance) IN (VALUES (-583, $), (-586, $), (-600, 7), (-590, 7)) AND Object > #;"
+            "INSERT INTO Integers (Object, Attribute, Value) SELECT d.Object, -1, k.Object FROM Objects d, Objects k "
+            "WHERE d.Class = -1200 AND (k.Class, k.Instance) IN (VALUES (-583, $), (-586, $), (-600, 7)) "
+            "AND k.Object > # ORDER BY k.Object;"
+            "INSERT INTO Integers (Object, Attribute, Value) SELECT d.Object, -1, p.Object FROM Objects d, Objects p "
+            "WHERE d.Class = -600 AND d.Instance = 7 AND p.Class = -590 AND p.Instance = 7";
+        for (std::size_t at = script.find('$'); at != std::string::npos; at = script.find('$'))
+            script.replace(at, 1, std::to_string(instance));
+        for (std::size_t at = script.find('#'); at != std::string::npos; at = script.find('#'))
+            script.replace(at, 1, std::to_string(last));
+        platform::Database::Open(path).ExecScript(script);
+        return last;
+    };
+    const std::string kept = "3 damaged rows of plant.tdb were left out; the file keeps them, also when it is saved. "
+                             "Objects where their holders have no place for them: class -583 in Driv2, class -586 in "
+                             "Driv2, class -600 in Driv2.";
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", "-Tarsk"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_TRUE(m_app->CloseDatabase());
+
+    // The plant as the edition saved it (its VexaA drive read as a VexaT drive), with the rows.
+    const std::filesystem::path folder = m_install.File("settled");
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "plant.tdb").string();
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_plant));
+    ASSERT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    m_app->GetDBStorage()->SaveDBAs(path);
+    m_app->GetDBStorage()->SetModified(false);
+    ASSERT_TRUE(m_app->CloseDatabase());
+    keepUnderOstrel(path, 1);
+    const std::multiset<std::string> before = FileRows(path);
+    ASSERT_EQ(Count(path, "SELECT count(*) FROM Objects WHERE Class = -683 AND Instance = 1"), 1)
+        << "the control panel folder's place is taken under its new class";
+
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(path));
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + kept)) << m_messages.Texts().front();
+    TzObject* ostrel = nullptr;
+    for (TzObject* drive : m_app->GetOffLineRoot()->GetChildren())
+        if (drive->GetName()->GetValue() == "Driv2")
+            ostrel = drive;
+    ASSERT_NE(ostrel, nullptr);
+    // What the user changes: the Ostrel drive's name.
+    ASSERT_TRUE(ostrel->GetName()->SetAsString("Ostrel"));
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->SaveDatabase());
+    const std::multiset<std::string> saved = FileRows(path);
+    const auto minus = [](const std::multiset<std::string>& from, const std::multiset<std::string>& in) {
+        std::vector<std::string> rows;
+        std::set_difference(from.begin(), from.end(), in.begin(), in.end(), std::back_inserter(rows));
+        return rows;
+    };
+    const std::vector<std::string> gone = minus(before, saved);
+    const std::vector<std::string> come = minus(saved, before);
+    ASSERT_EQ(gone.size(), 1u) << ::testing::PrintToString(gone);
+    ASSERT_EQ(come.size(), 1u) << ::testing::PrintToString(come);
+    EXPECT_TRUE(gone.front().starts_with("Strings|") && gone.front().ends_with("|Driv2")) << gone.front();
+    EXPECT_EQ(come.front(), gone.front().substr(0, gone.front().size() - 5) + "Ostrel");
+    ASSERT_TRUE(m_app->CloseDatabase());
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(path));
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    std::string renamed = kept;
+    for (std::size_t at = renamed.find("Driv2"); at != std::string::npos; at = renamed.find("Driv2"))
+        renamed.replace(at, 5, "Ostrel");
+    EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + renamed)) << m_messages.Texts().front();
+    m_app->GetDBStorage()->SaveDBAs(path);
+    EXPECT_EQ(FileRows(path), saved);
+    m_app->GetDBStorage()->SetModified(false);
+    ASSERT_TRUE(m_app->CloseDatabase());
+
+    // The plant itself, its VexaA drive in the tree: the kept objects, their values and their
+    // links are saved as the file holds them.
+    const int last = keepUnderOstrel(m_plant, 7);
+    std::set<std::string> keptObjects;
+    {
+        platform::Database db = platform::Database::Open(m_plant, platform::Database::Mode::ReadOnly);
+        auto objects = db.Prepare("SELECT Object FROM Objects WHERE Object > " + std::to_string(last));
+        while (objects.Step())
+            keptObjects.insert(objects.Text(0));
+    }
+    ASSERT_EQ(keptObjects.size(), 4u);
+    std::vector<std::string> keptRows;
+    for (const std::string& row : FileRows(m_plant)) {
+        std::vector<std::string> columns;
+        std::stringstream in(row);
+        for (std::string column; std::getline(in, column, '|');)
+            columns.push_back(column);
+        const bool object = columns[0] == "Objects" && keptObjects.contains(columns[3]);
+        const bool value = columns[0] != "Objects" && columns[0] != "Files" && keptObjects.contains(columns[1]);
+        const bool link = columns[0] == "Integers" && columns[2] == "-1" && keptObjects.contains(columns[3]);
+        if (object || value || link)
+            keptRows.push_back(row);
+    }
+    ASSERT_EQ(keptRows.size(), 4u * 3u + 4u) << "the objects, their two values each, and their links";
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_plant));
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + kept)) << m_messages.Texts().front();
+    ASSERT_TRUE(m_app->SaveDatabase());
+    const std::multiset<std::string> plantSaved = FileRows(m_plant);
+    for (const std::string& row : keptRows)
+        EXPECT_TRUE(plantSaved.contains(row)) << row;
+    EXPECT_EQ(Count(m_plant, "SELECT count(*) FROM Objects WHERE Class = -700"), 1) << "the VexaA drive read as VexaT";
 }
 
 // The moves of the remap are steps of the open's meter, with the rows the objects take and the

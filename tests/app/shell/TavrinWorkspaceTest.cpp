@@ -144,31 +144,7 @@ protected:
 
     // Right-clicks the item and chooses the entry of the text, as a user does; false when
     // the menu did not open or the entry was missing or disabled.
-    bool RightClick(QTreeWidgetItem* item, const std::string& entry)
-    {
-        Tree()->scrollToItem(item);
-        const QPoint point = Tree()->visualItemRect(item).center();
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!popup)
-                return;
-            QAction* found = nullptr;
-            for (QAction* action : popup->actions())
-                if (action->text().remove(QLatin1Char('&')).toStdString() == entry)
-                    found = action;
-            if (!found || !found->isEnabled()) {
-                popup->close();
-                return;
-            }
-            chosen = true;
-            popup->setActiveAction(found);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, point, Tree()->viewport()->mapToGlobal(point));
-        QApplication::sendEvent(Tree()->viewport(), &event);
-        return chosen;
-    }
+    bool RightClick(QTreeWidgetItem* item, const std::string& entry) { return RightClickAndChoose(*Tree(), item, entry); }
 
     // Types the value into the properties view's value cell of the named attribute and
     // leaves the cell, as a user does.

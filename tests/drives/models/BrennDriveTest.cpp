@@ -213,6 +213,12 @@ TEST_F(BrennTest, AccelerationLimitsSwitchTheRateParameters)
 {
     Connected line(factory, 75525, "200");
     BrennDrive& drive = *line.drive;
+    // The drive's rates, read as the drive's page reads them when its window opens: the
+    // shown rates are the drive's, and switching the limits on writes them.
+    line.storage.values[202] = "41667";
+    line.storage.values[203] = "41667";
+    for (const auto& [name, id] : {std::pair{"Acceleration", 202}, std::pair{"Deceleration", 203}})
+        drive.Find(name, id)->Refresh(false);
     auto& limits = static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits"));
     limits.SetValue(false);
     EXPECT_EQ(line.storage.TakeLog(), (Texts{"W202=2147483647", "W203=2147483647"}));

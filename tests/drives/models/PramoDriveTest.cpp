@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace pramo_drive_test {
@@ -62,8 +63,11 @@ struct Connected {
     RecordingStorage storage;
     PramoDevice device;
     std::unique_ptr<PramoDrive> drive;
-    explicit Connected(VexaAFactoryScope& factory)
+    // `name`: what the drive answers to the read of its name; null: the read fails.
+    explicit Connected(VexaAFactoryScope& factory, const char* name = "")
     {
+        if (name)
+            storage.values[951] = name;
         storage.values[kStatuses] = " P00000RDY0";
         storage.values[kIoStatus] = "0";
         storage.values[10] = "4BB1";
@@ -73,8 +77,9 @@ struct Connected {
         drive.reset(factory.Make<PramoDrive>());
         drive->SetResetWait([this](int ms) { storage.log.push_back("wait " + std::to_string(ms)); });
         drive->Attach(&device, 1, 0);
-        storage.TakeLog();
+        attach = storage.TakeLog();
     }
+    Texts attach; // what the attach sent
 };
 
 TEST_F(PramoTest, ANewDriveHasItsDefinitionsPagesAndLists)
@@ -282,8 +287,15 @@ TEST_F(PramoTest, NoResetIsAskedOfADriveWhoseLinkWasLost)
 
 TEST_F(PramoTest, AnAttachedDriveIsNamedAndItsEnableStateIsTheSoftEnable)
 {
+    // A name read empty is named "Drive"; one that could not be read is the drive's own.
+    {
+        Connected unread(factory, nullptr);
+        EXPECT_EQ(unread.drive->GetName()->GetValue(), "");
+        EXPECT_EQ(std::count(unread.attach.begin(), unread.attach.end(), "W951=Drive"), 0);
+    }
     Connected line(factory);
     EXPECT_EQ(line.drive->GetName()->GetValue(), "Drive");
+    EXPECT_EQ(std::count(line.attach.begin(), line.attach.end(), "W951=Drive"), 1);
     EXPECT_FALSE(line.device.IsEnabled());
     line.storage.values[kStatuses] = " P00100RDY0"; // "Enabled" but not "Soft Enabled"
     EXPECT_FALSE(line.device.IsEnabled());

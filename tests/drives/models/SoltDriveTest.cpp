@@ -115,6 +115,16 @@ TEST_F(SoltDriveOnLine, TheStatusTextGivesModeFlagsAndFault)
 TEST_F(SoltDriveOnLine, AccelerationLimitsCoupleRatesAndTimes)
 {
     auto& limits = static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits"));
+    // Times never read from this drive: the times the program keeps are not put back.
+    limits.SetValue(true);
+    EXPECT_EQ(Sent(), Commands{});
+    // Read as the drive's page reads them when its window opens (4000 and 4000): switched
+    // off and on, the drive's times go back.
+    limits.Refresh(false);
+    EXPECT_EQ(limits.GetAsString(), "Active");
+    Sent();
+    limits.SetValue(false);
+    EXPECT_EQ(Sent(), (Commands{"CHP0CA00000000", "CHP0CB00000000"}));
     limits.SetValue(true);
     EXPECT_EQ(Sent(), (Commands{"CHP0CA00000FA0", "CHP0CB00000FA0"})); // the saved 4000 and 4000
     for (const char* shown : {"Acceleration", "Deceleration", "S-Curve Time"})

@@ -15,6 +15,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vexa_a_drive_on_line_test {
 namespace {
@@ -148,6 +150,40 @@ TEST_F(VexaAOnLine, TheEnableToggleFollowsDriveEnabled)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "SVROF"), commands.end());
     EXPECT_LT(std::find(commands.begin(), commands.end(), "SVRON"),
               std::find(commands.begin(), commands.end(), "SVROF"));
+}
+
+// A touch probe choice picked on a drive whose composite 321 was read (as its page reads it
+// when its window opens) writes the composite with the other choices as the drive holds
+// them, whether the read changed the composite's text or found it as the program held it
+// ("A000"); on a drive
+// that refused the read it writes nothing, the choices being no value of the drive.
+TEST_F(VexaAOnLine, APickedTouchProbeChoiceWritesTheCompositeOnlyFromTheDrivesOwnBits)
+{
+    struct Case {
+        const char* held;
+        bool refused;
+        const char* written; // empty: nothing
+    } cases[] = {{"A000", false, "CHP321A100"}, {"0301", false, "CHP3210201"}, {"A000", true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + (c.refused ? " refused" : ""));
+        drive.reset(factory.Make());
+        link.drive.SetValue("SET321", c.held);
+        Attach();
+        if (c.refused)
+            link.drive.Refuse({0x1F, 0x1F, 0x1F, 0x1F});
+        drive->Find("Touch Probe Function", 321)->Refresh(false);
+        link.Clear();
+        TzAttribute& source = drive->Attr("Touch probe 1 Source");
+        source.SetAsString(std::string(c.held) == "0301" ? "Trigger with Touch Probe 1 Input"
+                                                          : "Trigger with Index Pulse");
+        std::vector<std::string> written;
+        for (const std::string& command : link.Commands())
+            if (command.rfind("CHP321", 0) == 0)
+                written.push_back(command);
+        EXPECT_EQ(written, *c.written ? std::vector<std::string>{c.written} : std::vector<std::string>{});
+        EXPECT_EQ(link.drive.Value("SET321"), *c.written ? std::string(c.written).substr(6) : std::string(c.held));
+        boxes.Clear();
+    }
 }
 
 }  // namespace

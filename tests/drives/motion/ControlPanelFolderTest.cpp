@@ -113,8 +113,8 @@ std::unique_ptr<TzObject> CreateDrive(const LinearFolderCase& c, DBStorage& db, 
 }
 
 // The Travex and Quen folders read back from a ".tdb": the one stored link is looked at; a
-// broken one is said once and removed, a link to another class is ignored, and an empty
-// list attaches nothing and says nothing.
+// broken one is said once and removed, a link to another class, which the folder does not
+// hold, is said and kept, and an empty list attaches nothing and says nothing.
 TEST_F(ControlPanelFolderFile, TheLinearFoldersAttachTheirPanelAndSayABrokenLinkOnce)
 {
     const LinearFolderCase cases[] = {{"Travex", -797, -781, -780, &MakeDevice<TravexDevice>},
@@ -165,8 +165,9 @@ TEST_F(ControlPanelFolderFile, TheLinearFoldersAttachTheirPanelAndSayABrokenLink
             drive->Init();
             drive->Attach(device.get(), 1, 0);
             const std::vector<std::string> said =
-                link == Link::Broken ? std::vector<std::string>{"Corrupted project database. Data may have been lost."}
-                                     : std::vector<std::string>{};
+                link == Link::Broken || link == Link::OtherClass
+                    ? std::vector<std::string>{"Corrupted project database. Data may have been lost."}
+                    : std::vector<std::string>{};
             EXPECT_EQ(boxes.Texts(), said) << static_cast<int>(link);
             std::vector<std::int32_t> links;
             db.GetChildren(c.folder, folderInstance, links);

@@ -280,7 +280,10 @@ TEST(GroupModeLists, AFailedHeadingHidesItsRowsButNotTheMainGroupRowsAfterIt)
     EXPECT_EQ(placed, (std::vector<std::pair<std::string, int>>{{"1.00", -1}, {"1.02", -1}, {"New", 0}, {"1.04", 0}}));
 }
 
-TEST_F(GroupModeFolder, OnlyTheFirstSixStoredLinksAreReadAForeignClassIsSkippedAndASeventhIsLeftOut)
+// A link to another family's group is one the folder does not hold: said and kept in the file,
+// in no group's place; the link after the six groups leads to no object and is said and left
+// out.
+TEST_F(GroupModeFolder, OnlyTheFirstSixStoredLinksAreReadAForeignClassIsSaidAndKeptAndASeventhIsLeftOut)
 {
     TempDir dir;
     const std::string file = (dir.Path() / "groups.tdb").string();
@@ -320,10 +323,11 @@ TEST_F(GroupModeFolder, OnlyTheFirstSixStoredLinksAreReadAForeignClassIsSkippedA
     device.SetOffLine(true);
     std::unique_ptr<VexaADrive> drive(factory.Make());
     drive->Attach(&device, 1, 0);
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Corrupted project database. Data may have been lost."});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, "Corrupted project database. Data may have been lost."));
     std::vector<std::int32_t> links;
     db.GetChildren(-579, folderInstance, links);
     EXPECT_EQ(std::count(links.begin(), links.end(), badObject), 0) << "the seventh link is left out";
+    EXPECT_EQ(std::count(links.begin(), links.end(), stored[2]), 1) << "the foreign link is kept";
     const auto& groups = drive->GetChild(-579)->GetChildren();
     for (int k : {0, 1, 3, 4, 5}) {
         int classId = 0;

@@ -375,8 +375,8 @@ TEST_F(OstrelLine, ACopyWritesOnlyTheProfileObjectsOfTheCia402Pages)
 }
 
 // The operation mode folder of a stored drive finds its five modes among all its links,
-// also behind a link of another class (a Quen mode's), which it leaves alone; its values
-// are the dictionary pages', kept in the file.
+// also behind a link of another class (a Quen mode's), which it does not hold: said and kept
+// in the file; its values are the dictionary pages', kept in the file.
 TEST(OstrelDictionary, TheStoredModesAreFoundBehindAForeignLinkAndTheValuesComeBack)
 {
     MessageRecorder boxes;
@@ -411,7 +411,7 @@ TEST(OstrelDictionary, TheStoredModesAreFoundBehindAForeignLinkAndTheValuesComeB
         found.push_back(mode->GetInstance());
     EXPECT_EQ(found, instances);
     EXPECT_EQ(file.Links(again).size(), 6u) << "the foreign link stays";
-    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Corrupted project database. Data may have been lost."});
     EXPECT_EQ(again.GetChild(-948), nullptr);
     TzPdoFolder& folder = FolderOf(stored);
     folder.GetPage(k6800)->Refresh();

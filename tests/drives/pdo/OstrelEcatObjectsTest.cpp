@@ -492,8 +492,9 @@ TEST(OstrelEcatObjects, OffLineEditsComeBackAndABrokenLinkIsReportedOnceAndLeave
         EXPECT_EQ(again.GetMapping()->FindText(0x1710)->text->GetValue(), userMap);
         EXPECT_EQ(EntryOf(*again.GetPage(4), "5021").GetAsString(), "77");
         EXPECT_EQ(again.GetChild(OstrelOperationMode::kClassId), nullptr);
-        EXPECT_EQ(boxes.Texts(), load == 0 ? Commands{"Corrupted project database. Data may have been lost."}
-                                           : Commands{});
+        // The broken link is said and dropped at the first load; the foreign row, which the
+        // folder does not hold, is said at each and kept.
+        EXPECT_EQ(boxes.Texts(), Commands(load == 0 ? 2 : 1, "Corrupted project database. Data may have been lost."));
         EXPECT_GT(again.GetTestPanel()->GetInstance(), 0);
         EXPECT_EQ(file.Links(again).size(), 12u) << "eleven members and the foreign link";
     }

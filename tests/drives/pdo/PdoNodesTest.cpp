@@ -678,13 +678,14 @@ template <class Tree>
 void CheckFamilyNodes(Tree& t, const NetworkTreeCase& c, TzMorvaneApp& app)
 {
     SCOPED_TRACE(c.word);
-    // Building the tree reads the texts the edit windows edit, and no other PDO text.
+    // Building the tree reads the texts the edit windows edit, and no other PDO text: both
+    // assignments first, then the receive maps, then the transmit maps.
     Commands texts;
     for (const std::string& command : t.built)
         if (command.rfind("PDR", 0) == 0)
             texts.push_back(command);
-    EXPECT_EQ(texts, (Commands{"PDR001C12*", "PDR001700*", "PDR001701*", "PDR001702*", "PDR001703*", "PDR001704*",
-                               "PDR001C13*", "PDR001B00*", "PDR001B01*", "PDR001B02*", "PDR001B03*", "PDR001B04*"}));
+    EXPECT_EQ(texts, (Commands{"PDR001C12*", "PDR001C13*", "PDR001700*", "PDR001701*", "PDR001702*", "PDR001703*",
+                               "PDR001704*", "PDR001B00*", "PDR001B01*", "PDR001B02*", "PDR001B03*", "PDR001B04*"}));
     // The items; each page's menu is the family's, its rows without the status heading.
     EXPECT_EQ(ChildTexts(t.Folder()), (std::vector<std::string>{"PDOMapping", "Object 1 ", "Object 2 ", "Object 3 ",
                                                                  "Object 5 ", "Object 6 ", "Online"}));

@@ -722,8 +722,8 @@ TEST(QuenDictionary, AxisAPagesOfTwoFirmwaresShareTheirCommonRowsAndOstrelPagesN
 }
 
 // Off line: the pages keep their values in the file; a link without its object is reported
-// once and removed, a page the file lacks is stored anew, and extra or foreign links attach
-// each page once.
+// once and removed, a page the file lacks is stored anew, and each page is attached once: a
+// foreign link and a second link of a page, which the folder does not hold, are said and kept.
 TEST(QuenDictionary, TheStoredPagesComeBackFromTheFile)
 {
     MessageRecorder boxes;
@@ -762,7 +762,7 @@ TEST(QuenDictionary, TheStoredPagesComeBackFromTheFile)
     QuenDrive stored;
     stored.Init();
     stored.Attach(&file.device, drive, 0);
-    EXPECT_EQ(boxes.Texts(), Commands{"Corrupted project database. Data may have been lost."});
+    EXPECT_EQ(boxes.Texts(), Commands(3, "Corrupted project database. Data may have been lost."));
     TzPdoFolder& again = FolderOf(stored);
     for (TzObject* member : again.Members())
         EXPECT_GT(member->GetInstance(), 0) << member->GetClass();
@@ -775,7 +775,8 @@ TEST(QuenDictionary, TheStoredPagesComeBackFromTheFile)
 }
 
 // The stored operation modes come back past a stored Ostrel mode linked to the Quen folder,
-// which stays unattached; axis A's values and its password come back from the file.
+// which stays unattached, said and kept; axis A's values and its password come back from the
+// file.
 TEST(QuenDictionary, TheStoredModesSkipAnOstrelModeAndAxisAComesBack)
 {
     MessageRecorder boxes;
@@ -797,7 +798,7 @@ TEST(QuenDictionary, TheStoredModesSkipAnOstrelModeAndAxisAComesBack)
     QuenDrive stored;
     stored.Init();
     stored.Attach(&file.device, drive, 0);
-    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(boxes.Texts(), Commands{"Corrupted project database. Data may have been lost."});
     TzObject& again = *stored.GetPage(VexaNetworkDrive::Page::OperationMode);
     std::vector<int> found;
     for (TzObject* mode : again.GetChildren())

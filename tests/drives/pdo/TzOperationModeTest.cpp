@@ -90,7 +90,7 @@ TEST(TzOperationMode, OnLineEachModeIsAttachedAndACopyCopiesNothing)
     EXPECT_NE(modes.GetChildren()[0]->GetName()->GetValue(), "Changed");
 }
 
-TEST(TzOperationMode, StoredModesAreFoundAgainAndAForeignLinkIsLeftAlone)
+TEST(TzOperationMode, StoredModesAreFoundAgainAndAForeignLinkIsSaidAndKept)
 {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
@@ -123,7 +123,8 @@ TEST(TzOperationMode, StoredModesAreFoundAgainAndAForeignLinkIsLeftAlone)
         again.push_back(mode->GetInstance());
     EXPECT_EQ(again, instances);
     EXPECT_EQ(file.Links(ModesOf(stored)).size(), 6u) << "five modes and the foreign link, untouched";
-    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Corrupted project database. Data may have been lost."})
+        << "the row the folder does not hold";
     FolderOf(stored).GetPage(1)->Refresh();
     EXPECT_EQ(EntryOf(*FolderOf(stored).GetPage(1), "2004").GetAsString(), "321");
     EXPECT_EQ(EntryOf(*FolderOf(stored).GetPage(1), "2008").GetAsString(), "4660");

@@ -114,9 +114,9 @@ TEST(TzPdoFolder, StoredChildrenAreFoundAgainAndABrokenLinkLeavesTheFile)
         EXPECT_GT(again.GetMapping()->GetInstance(), 0) << load;
         again.GetMapping()->Refresh();
         EXPECT_EQ(again.GetMapping()->FindText(0x1700)->text->GetValue(), "00TTTT&01&60400010" + EmptyEntries(9));
-        // The first load reports the broken link and drops it; the panel is stored anew.
-        EXPECT_EQ(boxes.Texts(), load == 0 ? std::vector<std::string>{kCorrupted} : std::vector<std::string>{})
-            << load;
+        // The first load reports the broken link and drops it; the panel is stored anew. The
+        // foreign row, which the folder does not hold, is said at each load and kept.
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>(load == 0 ? 2 : 1, kCorrupted)) << load;
         EXPECT_GT(again.GetTestPanel()->GetInstance(), 0) << load;
         EXPECT_EQ(file.Links(again).size(), 9u) << "eight members and the foreign link, load " << load;
     }

@@ -28,6 +28,7 @@
 
 #include <QMenu>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -421,6 +422,83 @@ TEST_F(FennTuningOnLine, StartAutotuneNeedsTheEnableInputThenEnablesAndStarts)
     node->DoCommand(FennTuningNodeMgr::kStartAutotune);
     EXPECT_TRUE(workspace.boxes.Texts().empty());
     EXPECT_EQ(link.Sent(), (std::vector<std::string>{"0BA0", "0BA0", "06B101", "0481"}));
+}
+
+// The requests that write (function 1 or 3: a mode, a disable, an enable), the reads left out.
+std::vector<std::string> Writes(const std::vector<std::string>& requests)
+{
+    std::vector<std::string> writes;
+    for (const std::string& request : requests)
+        if (request.size() > 3 && request[3] != '0')
+            writes.push_back(request);
+    return writes;
+}
+
+// A panel decides by what the drive says now: while the answer to "Drive Enabled" or to "Host
+// Control Mode" comes back garbled or refused, the panel's command opens nothing, says which
+// value it could not read and sends nothing; answered again, the panel opens.
+TEST_F(FennTuningOnLine, APanelWhoseDriveValuesCannotBeReadOpensNothingAndSendsNothing)
+{
+    link.drive.SetValue("0CF0", "00000000");
+    link.drive.SetValue("0610", "00");
+    FennTuningNodeMgr* node = Show(&device);
+    ASSERT_NE(node, nullptr);
+    struct Case {
+        const char* request;
+        const char* good;
+        const char* garbled;  // null: refused
+        const char* name;
+    };
+    const Case cases[] = {
+        {"0CF0", "00000000", "0000zz00", "Drive Enabled"},
+        {"0CF0", "00000000", nullptr, "Drive Enabled"},
+        {"0610", "00", "z0", "Host Control Mode"},
+        {"0610", "00", nullptr, "Host Control Mode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.request) + (c.garbled ? " garbled" : " refused"));
+        if (c.garbled)
+            link.drive.SetValue(c.request, c.garbled);
+        else
+            link.drive.RefuseRequests(c.request, 9);
+        link.Sent();
+        workspace.boxes.Clear();
+        node->DoCommand(FennTuningNodeMgr::kAutotuning);
+        EXPECT_EQ(driveNode->GetPanelMode(), 0);
+        EXPECT_EQ(driveNode->GetPanelFrame(), nullptr);
+        const std::vector<std::string> texts = workspace.boxes.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(),
+                            "\"" + std::string(c.name) + "\" could not be read from the drive: nothing was sent to "
+                                                         "the drive."),
+                  texts.end())
+            << ::testing::PrintToString(texts);
+        EXPECT_TRUE(Writes(link.Sent()).empty());
+        link.drive.RefuseRequests("", 0);
+        link.drive.SetValue(c.request, c.good);
+    }
+    link.Sent();
+    node->DoCommand(FennTuningNodeMgr::kAutotuning);
+    EXPECT_EQ(driveNode->GetPanelMode(), 4);
+    const std::vector<std::string> writes = Writes(link.Sent());
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "061104"), writes.end()) << ::testing::PrintToString(writes);
+}
+
+// A node made anew shows the panel the drive records only when the drive said so: with the
+// read of "Host Control Mode" refused, the mode the program still holds from the attach opens
+// no panel and nothing is sent.
+TEST_F(FennTuningOnLine, ANodeMadeAnewWhoseDriveDoesNotAnswerItsModeShowsNoPanel)
+{
+    link.drive.SetValue("0CF0", "00000000");
+    link.drive.SetValue("0610", "04");  // Autotuning, when the drive was attached
+    drive = NewDrive();
+    drive->Attach(&device, 1, 0);
+    ASSERT_EQ(HostMode(), 4);
+    link.drive.RefuseRequests("0610", 9);
+    link.Sent();
+    Show(&device);
+    EXPECT_EQ(driveNode->GetPanelMode(), 0);
+    EXPECT_EQ(driveNode->GetPanelFrame(), nullptr);
+    EXPECT_TRUE(Writes(link.Sent()).empty());
 }
 
 }  // namespace

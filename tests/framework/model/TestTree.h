@@ -125,8 +125,7 @@ public:
     {
         ForEachStoredChild(
             *this, "Corrupted data file. Data may have been lost.",
-            [this](std::size_t position, int, int instance) { pages[position]->Attach(GetDevice(), instance, 0); },
-            pages.size());
+            {.pageOf = [this](std::size_t position, int, int) -> TzObject* { return pages[position]; }}, pages.size());
     }
 };
 

@@ -270,7 +270,9 @@ TEST_F(ObjectFixture, AnObjectOfAClassTheFactoryDoesNotKnowIsKeptOutNamedAndAPag
 
 // Links the file's structure forbids, found by the open whether the file has its check
 // value or not: each is a damaged row, left out of the tree and counted for the open's one
-// message, with nothing marked modified; the rest of the tree is as saved.
+// message, with nothing marked modified; the rest of the tree is as saved. A link to an object
+// of a class its parent may not hold, which no other link reaches, is kept in the file and
+// named with its parent instead.
 TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
 {
     // The root holds folders A and B and the page pair R; A holds page P, B page Q, R its
@@ -287,6 +289,9 @@ TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
         b->GetChild(kPage);
         int g = 0;
         w.db.Create(kGainPage, g);
+        // As the program stores it: its version and its value.
+        w.db.WriteUlong(kGainPage, g, 1, 0, 4);
+        w.db.WriteLong(kGainPage, g, 123, 0, 2);
         folderA = {kFolder, a->GetInstance()};
         const std::pair<const char*, std::pair<int, int>> objects[] = {
             {"root", {kFolder, 1}}, {"A", folderA},         {"B", {kFolder, b->GetInstance()}},
@@ -302,19 +307,21 @@ TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
         std::vector<std::pair<std::string, std::string>> links;
         int leftOut;
         std::size_t underA, underB;  // children of A and B in the tree
+        int keptOut = 0;
     } cases[] = {
         {"a link repeated", {{"root", "A"}, {"root", "A"}, {"root", "A"}}, 3, 1, 1},
         {"a page under two parents", {{"B", "P"}}, 1, 1, 1},
         {"a folder under itself", {{"A", "A"}}, 1, 1, 1},
         {"a folder under its own page", {{"P", "A"}}, 1, 1, 1},
         {"the root under a folder", {{"B", "root"}}, 1, 1, 1},
-        {"a class the parent may not hold", {{"P", "G"}}, 1, 1, 1},
+        {"a class the parent may not hold", {{"P", "G"}}, 0, 1, 1, 1},
+        {"a class the parent may not hold, of an object another parent holds", {{"P", "G"}, {"B", "G"}}, 1, 1, 2},
         {"an object row doubled", {{"root", "A again"}}, 1, 1, 1},
         {"a link after a fixed-page owner's rows", {{"R", "G"}}, 1, 1, 1},
         {"all of them",
          {{"root", "A"}, {"B", "P"}, {"A", "A"}, {"P", "A"}, {"B", "root"}, {"P", "G"}, {"root", "A again"},
           {"R", "G"}},
-         8, 1, 1},
+         7, 1, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,12 +349,19 @@ TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
         AttachAsTheOpen(db, device, root);
         EXPECT_TRUE(user.Texts().empty()) << "the open says it once";
         EXPECT_EQ(db.GetLeftOutRows(), c.leftOut);
+        EXPECT_EQ(db.GetKeptOutRows(), c.keptOut);
+        EXPECT_EQ(db.GetUnheldRows().size(), static_cast<std::size_t>(c.keptOut));
+        for (const auto& [holder, classId] : db.GetUnheldRows())
+            EXPECT_TRUE(holder.classId == kPage && classId == kGainPage) << holder.classId << " " << classId;
         EXPECT_EQ(db.GetLeftOutText(), "Corrupted data file. Data may have been lost.");
         EXPECT_FALSE(db.IsModified());
         ASSERT_EQ(root.GetChildren().size(), 3u) << "A, B and R, once each";
         EXPECT_EQ(root.GetChildren()[0]->GetChildren().size(), c.underA);
         EXPECT_EQ(root.GetChildren()[1]->GetChildren().size(), c.underB);
         EXPECT_TRUE(root.GetChildren()[0]->GetChildren()[0]->GetChildren().empty()) << "P holds nothing";
+        if (c.underB > 1) {
+            EXPECT_EQ(root.GetChildren()[1]->GetChildren()[1]->GetClass(), kGainPage) << "B holds G";
+        }
         const std::vector<TzObject*>& pair = root.GetChildren()[2]->GetChildren();
         ASSERT_EQ(pair.size(), 2u);
         EXPECT_TRUE(pair[0]->GetInstance() > 0 && pair[1]->GetInstance() > 0) << "R's own pages, as stored";

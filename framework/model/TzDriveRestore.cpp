@@ -1,0 +1,88 @@
+#include "framework/model/TzDriveRestore.h"
+
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzStringTable.h"
+#include "platform/MessageBox.h"
+
+#include <utility>
+
+namespace {
+
+TzDriveRestore::Output& OutputRef()
+{
+    static TzDriveRestore::Output s_output;
+    return s_output;
+}
+
+// One message for the values not put back, and the same lines in the output.
+void Say(const std::vector<std::string>& lines)
+{
+    std::string list;
+    for (const std::string& line : lines)
+        list += (list.empty() ? "" : "\n") + line;
+    std::string text = TzStringTable::Load(kDriveValuesNotPutBackText);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, list);
+    // Copy: an output may replace itself while it runs.
+    if (TzDriveRestore::Output output = OutputRef()) {
+        std::size_t start = 0;
+        for (std::size_t end = text.find('\n'); ; end = text.find('\n', start)) {
+            output(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    TzMsgBox().Show(text, platform::MsgType::kIconWarning);
+}
+
+} // namespace
+
+void TzDriveRestore::SetOutput(Output output)
+{
+    OutputRef() = std::move(output);
+}
+
+std::string TzDriveRestore::LineOf(TzAttribute& value)
+{
+    std::string line = value.GetName() + ": " + value.GetShownString();
+    if (const std::string units = value.GetUnits(); !units.empty())
+        line += " " + units;
+    return line;
+}
+
+void TzDriveRestore::Keep(TzAttribute* value)
+{
+    if (value)
+        m_kept.push_back({value, value->GetInternalAsString(), LineOf(*value), value->IsDriveValue()});
+}
+
+void TzDriveRestore::Append(TzDriveRestore& later)
+{
+    for (Kept& kept : later.m_kept)
+        m_kept.push_back(std::move(kept));
+    later.m_kept.clear();
+}
+
+bool TzDriveRestore::PutBackOrSay()
+{
+    // The list is taken first: a box of the line shown by a write lets the window run.
+    const std::vector<Kept> kept = std::exchange(m_kept, {});
+    std::vector<std::string> notPutBack;
+    for (const Kept& value : kept) {
+        // A value the step left as kept is written as it stands (its save, as Save Parameters
+        // writes "Save Powerup"); one the step changed is set back to what it held.
+        TzAttribute& attribute = *value.value;
+        const TzDerivedWrite putBack{TzDerivedWrite::PutBack{value.fromDrive}};
+        const bool taken = attribute.GetInternalAsString() == value.held ? attribute.Save()
+                                                                         : attribute.SetInternalAsString(value.held);
+        if (!taken)
+            notPutBack.push_back(value.line);
+    }
+    if (notPutBack.empty())
+        return true;
+    Say(notPutBack);
+    return false;
+}

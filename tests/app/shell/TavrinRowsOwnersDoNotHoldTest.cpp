@@ -1,0 +1,435 @@
+// Rows an owner does not hold, opened by the program as a user opens a file (File > Open),
+// in the default and the Tarsk edition: a plant of a drive of every family, in which page
+// rows of each drive are given a class of another family's page, another owner's class or a
+// class of its own family that only one of its pages holds; and every slot of the Fenn and
+// Galt drives, and the first row of each page below a drive that holds rows of its own (the
+// mode configurations, group folders, control panel folders, PDO folders, operation modes,
+// the Galt pin banks, axis, motion, encoders and scope), likewise. Each open says one message
+// that names every such row with its holder, keeps each out of the tree, and stands a
+// default page in only where it says so; File > Save keeps every row and link of the file and
+// adds only those default pages; the file opened again names the rows again, changes nothing,
+// and its save writes the rows the first one wrote.
+
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "platform/Database.h"
+#include "tests/app/shell/PlantFile.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QAction>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace tavrin_rows_owners_do_not_hold_test {
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = std::multiset<std::string>;
+
+constexpr int kRootClass = -181;
+constexpr int kFennDrive = -177;
+constexpr int kGaltDrive = 16;
+// The classes given to the rows: another family's page (the Ostrel motor page, for an Ostrel
+// drive the VexaN one), other owners' classes (the Galt drive's monitor, the VexaA and VexaAB
+// group folders, the VexaA control panel folder, the Fenn analog page).
+constexpr int kOstrelMotor = -1190;
+constexpr int kVexaNMotor = -549;
+constexpr int kOstrelDrive = -1200;
+constexpr int kGaltMonitor = -161;
+constexpr int kVexaAGroupMode = -579;
+constexpr int kVexaABGroupMode = -879;
+constexpr int kVexaAControlPanel = -583;
+constexpr int kFennAnalog = -176;
+constexpr int kVexaADrive = -600;
+constexpr std::size_t kRowsPerFile = 10;  // the open's message names ten objects in full
+
+// An object of the file: its class, instance and number.
+struct Stored {
+    int classId = 0;
+    int instance = 0;
+    int object = 0;
+};
+
+// The objects the object links, in the order of its link rows.
+std::vector<Stored> LinkedBy(platform::Database& db, int object)
+{
+    auto st = db.Prepare("SELECT o.Class, o.Instance, o.Object FROM Integers i JOIN Objects o ON o.Object = i.Value "
+                         "WHERE i.Object = ? AND i.Attribute = -1 ORDER BY i.rowid");
+    st.Bind(1, object);
+    std::vector<Stored> linked;
+    while (st.Step())
+        linked.push_back({static_cast<int>(st.Int64(0)), static_cast<int>(st.Int64(1)), static_cast<int>(st.Int64(2))});
+    return linked;
+}
+
+int RootOf(platform::Database& db)
+{
+    auto st = db.Prepare("SELECT Object FROM Objects WHERE Class = ? AND Instance = 1");
+    st.Bind(1, kRootClass);
+    return st.Step() ? static_cast<int>(st.Int64(0)) : 0;
+}
+
+// A row the case gives another class: the holder (a drive or one of its pages), the object
+// of the row, the class it had and the one it is given.
+struct Changed {
+    Stored drive;
+    Stored holder;
+    Stored row;
+    int classId = 0;
+};
+
+// The rows of a plant the table changes, in files of their own: the drives' rows (for each
+// drive of another line than the legacy one its first four page rows: another owner's class,
+// another family's page, a class of its own family that one of its pages holds, a group folder
+// of the VexaA line; for the Fenn and Galt drives every page row), then the first row of each
+// page that holds rows of its own (in other files: the page is the drive's own there).
+std::vector<std::vector<Changed>> RowsToChange(const std::string& plant)
+{
+    platform::Database db = platform::Database::Open(plant, platform::Database::Mode::ReadOnly);
+    std::vector<Changed> rows;
+    std::vector<Changed> pageRows;
+    for (const Stored& drive : LinkedBy(db, RootOf(db))) {
+        const bool legacy = drive.classId == kFennDrive || drive.classId == kGaltDrive;
+        const std::vector<Stored> pages = LinkedBy(db, drive.object);
+        std::set<int> own;
+        for (const Stored& page : pages)
+            own.insert(page.classId);
+        // A class of the drive's own family that one of its pages holds.
+        int below = 0;
+        for (const Stored& page : pages)
+            for (const Stored& row : LinkedBy(db, page.object))
+                if (!below && !own.contains(row.classId))
+                    below = row.classId;
+        const int foreign = drive.classId == kOstrelDrive ? kVexaNMotor : kOstrelMotor;
+        const int other = drive.classId == kGaltDrive ? kFennAnalog : kGaltMonitor;
+        const int group = drive.classId == kVexaADrive ? kVexaABGroupMode : kVexaAGroupMode;
+        std::vector<int> classes{other, foreign, below, group};
+        if (legacy)
+            classes = {other, kVexaAGroupMode, kVexaAControlPanel, foreign, below};
+        const std::size_t count = legacy ? pages.size() : std::min<std::size_t>(4, pages.size());
+        for (std::size_t k = 0; k < count; ++k)
+            if (const int classId = classes[k % classes.size()]; classId != 0)
+                rows.push_back({drive, drive, pages[k], classId});
+        for (const Stored& page : pages)
+            if (const std::vector<Stored> held = LinkedBy(db, page.object); !held.empty())
+                pageRows.push_back(
+                    {drive, page, held.front(), drive.classId == kGaltDrive ? kVexaAGroupMode : kGaltMonitor});
+    }
+    std::vector<std::vector<Changed>> files;
+    for (const std::vector<Changed>* list : {&rows, &pageRows})
+        for (std::size_t first = 0; first < list->size(); first += kRowsPerFile)
+            files.emplace_back(list->begin() + static_cast<std::ptrdiff_t>(first),
+                               list->begin() + static_cast<std::ptrdiff_t>(std::min(list->size(), first + kRowsPerFile)));
+    return files;
+}
+
+// The objects reached from the objects by the file's links, them included.
+std::set<int> Below(platform::Database& db, std::vector<int> objects)
+{
+    std::set<int> reached(objects.begin(), objects.end());
+    while (!objects.empty()) {
+        const int object = objects.back();
+        objects.pop_back();
+        for (const Stored& child : LinkedBy(db, object))
+            if (reached.insert(child.object).second)
+                objects.push_back(child.object);
+    }
+    return reached;
+}
+
+// The rows of `from` that `in` lacks (a multiset difference).
+Rows Minus(const Rows& from, const Rows& in)
+{
+    Rows left = in;
+    Rows missing;
+    for (const std::string& row : from)
+        if (auto found = left.find(row); found != left.end())
+            left.erase(found);
+        else
+            missing.insert(row);
+    return missing;
+}
+
+// The columns of a row as FileRows gives it ("Table|a|b|c").
+std::vector<std::string> Columns(const std::string& row)
+{
+    std::vector<std::string> columns;
+    std::stringstream in(row);
+    for (std::string column; std::getline(in, column, '|');)
+        columns.push_back(column);
+    return columns;
+}
+
+// The text the tree below the item shows for the object; empty where it shows none.
+std::string ShownText(QTreeWidgetItem* item, const DBStorage::Named& object)
+{
+    for (int k = 0; item && k < item->childCount(); ++k) {
+        QTreeWidgetItem* child = item->child(k);
+        const TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(child);
+        const TzObject* shown = node ? node->GetObject() : nullptr;
+        if (shown && shown->GetClass() == object.classId && shown->GetInstance() == object.instance)
+            return child->text(0).toStdString();
+        if (std::string name = ShownText(child, object); !name.empty())
+            return name;
+    }
+    return {};
+}
+
+// How the open's message names an object of the drives' tree: by its name, else as its tree
+// item shows it, else (a page the tree does not show) by its class.
+std::string ShownName(QTreeWidgetItem* item, const DBStorage::Named& object)
+{
+    if (!object.name.empty())
+        return object.name;
+    if (std::string shown = ShownText(item, object); !shown.empty())
+        return shown;
+    return "the object of class " + std::to_string(object.classId);
+}
+
+using Key = std::tuple<int, int, int>;  // holder class, holder instance, class
+
+class RowsOwnersDoNotHold : public tztest::TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        // A drive of every family, each named after its class so that the message tells them
+        // apart.
+        std::vector<unsigned> inserts = tztest::InsertDriveCommands();
+        inserts.insert(inserts.end(), {kInsertSolt, TzOffLineDBNodeMgr::kInsertGalt, TzOffLineDBNodeMgr::kInsertFenn});
+        ASSERT_NO_FATAL_FAILURE(tztest::SavePlant(inserts, m_plant, m_choose, [](TzObject& drive) {
+            drive.GetName()->SetValue("Drive" + std::to_string(std::abs(drive.GetClass())));
+        }));
+        m_messages.Clear();
+    }
+
+    // Starts the program in the edition.
+    void Start(bool tarsk)
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        ASSERT_TRUE(m_app->InitInstance(tarsk ? std::vector<std::string>{"Tavrin", "-TARSK"}
+                                              : std::vector<std::string>{"Tavrin"}));
+        ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+        m_messages.Clear();
+    }
+
+    // The plant as the edition saves it: the Tarsk edition reads the VexaA drive as a VexaT
+    // drive at its first open, and the file it saves is the one its later opens read as they
+    // find it.
+    std::string PlantOfTheEdition(bool tarsk)
+    {
+        if (!tarsk)
+            return m_plant;
+        const std::string path = m_install.File("tarsk/plant.tdb");
+        fs::create_directories(fs::path(path).parent_path());
+        EXPECT_TRUE(m_app->OpenDocumentFile(m_plant)) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        m_app->GetDBStorage()->SaveDBAs(path);
+        m_app->GetDBStorage()->SetModified(false);
+        EXPECT_TRUE(m_app->CloseDatabase());
+        m_messages.Clear();
+        return path;
+    }
+
+    // The plant with the rows given their classes, under its own name in a folder of its own
+    // (the root folder takes the name of its file); only the drives of the rows are linked to
+    // the root, so that the open reads no other drive.
+    std::string Damaged(const std::string& plant, const std::vector<Changed>& rows)
+    {
+        const fs::path folder = m_install.File("case" + std::to_string(m_files++));
+        fs::create_directories(folder);
+        const std::string path = (folder / "plant.tdb").string();
+        fs::copy_file(plant, path);
+        platform::Database db = platform::Database::Open(path);
+        std::set<int> drives;
+        for (const Changed& row : rows)
+            drives.insert(row.drive.object);
+        const int root = RootOf(db);
+        for (const Stored& drive : LinkedBy(db, root))
+            if (!drives.contains(drive.object))
+                db.Prepare("DELETE FROM Integers WHERE Object = ? AND Attribute = -1 AND Value = ?")
+                    .Bind(1, root)
+                    .Bind(2, drive.object)
+                    .Execute();
+        // Each at an instance no object of its class has, as an object of that class would be.
+        int instance = 9000;
+        for (const Changed& row : rows)
+            db.Prepare("UPDATE Objects SET Class = ?, Instance = ? WHERE Object = ?")
+                .Bind(1, row.classId)
+                .Bind(2, instance++)
+                .Bind(3, row.row.object)
+                .Execute();
+        return path;
+    }
+
+    // The one message of the open names each row with its holder, and each default page that
+    // stands in the place of one (`defaults`: whether there are any).
+    void ExpectNamed(const std::vector<Changed>& rows, bool defaults)
+    {
+        ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+        const std::string said = m_messages.Texts().front();
+        DBStorage& db = *m_app->GetDBStorage();
+        EXPECT_EQ(db.GetLeftOutRows(), 0) << said;
+        EXPECT_TRUE(db.GetUnknownRows().empty()) << said;
+        EXPECT_EQ(db.GetKeptOutRows(), static_cast<int>(rows.size())) << said;
+        std::multiset<Key> expected;
+        for (const Changed& row : rows)
+            expected.insert({row.holder.classId, row.holder.instance, row.classId});
+        std::multiset<Key> named;
+        for (const auto& [holder, classId] : db.GetUnheldRows()) {
+            named.insert({holder.classId, holder.instance, classId});
+            const std::string name = ShownName(m_app->GetOffLineItem(), holder);
+            EXPECT_NE(said.find("class " + std::to_string(classId) + " in " + name), std::string::npos)
+                << classId << " in " << name << ": " << said;
+        }
+        EXPECT_EQ(named, expected) << said;
+        EXPECT_NE(said.find("\n" + std::to_string(rows.size()) +
+                            " damaged rows of plant.tdb were left out; the file keeps them, also when it is saved. "
+                            "Objects where their holders have no place for them: "),
+                  std::string::npos)
+            << said;
+        // Each holder stands a default page in the place of its own page the row was, and
+        // only then.
+        std::multiset<Key> standing;
+        for (const auto& [owner, page] : db.GetDefaultsInPlace()) {
+            standing.insert({owner.classId, owner.instance, page.classId});
+            EXPECT_NE(said.find(ShownName(m_app->GetOffLineItem(), owner) + " \"" +
+                                ShownName(m_app->GetOffLineItem(), page) + "\""),
+                      std::string::npos)
+                << said;
+        }
+        std::multiset<Key> replaced;
+        if (defaults)
+            for (const Changed& row : rows)
+                replaced.insert({row.holder.classId, row.holder.instance, row.row.classId});
+        EXPECT_EQ(standing, replaced) << said;
+        EXPECT_EQ(said.find("Default pages stand in their places: ") != std::string::npos, defaults) << said;
+        EXPECT_EQ(m_app->IsDatabaseModified(), defaults);
+        // The tree holds no object of a row's class where the row was.
+        for (const Changed& row : rows) {
+            const TzObject* holder = nullptr;
+            std::vector<const TzObject*> walk{m_app->GetOffLineRoot()};
+            while (!walk.empty() && !holder) {
+                const TzObject* object = walk.back();
+                walk.pop_back();
+                if (object->GetClass() == row.holder.classId && object->GetInstance() == row.holder.instance)
+                    holder = object;
+                for (const TzObject* child : const_cast<TzObject*>(object)->GetChildren())
+                    walk.push_back(child);
+            }
+            ASSERT_NE(holder, nullptr) << row.holder.classId;
+            for (const TzObject* child : const_cast<TzObject*>(holder)->GetChildren())
+                EXPECT_NE(child->GetClass(), row.classId) << "under " << row.holder.classId;
+        }
+    }
+
+    // The added rows of `saved` (those `before` lacks) are the rows of the default pages the
+    // open named and of what they hold, and their links.
+    void ExpectOnlyDefaultsAdded(const std::string& path, const Rows& before, const Rows& saved)
+    {
+        std::vector<int> pages;
+        platform::Database db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+        for (const auto& [owner, page] : m_app->GetDBStorage()->GetDefaultsInPlace()) {
+            auto st = db.Prepare("SELECT Object FROM Objects WHERE Class = ? AND Instance = ?");
+            st.Bind(1, page.classId).Bind(2, page.instance);
+            ASSERT_TRUE(st.Step()) << page.classId;
+            pages.push_back(static_cast<int>(st.Int64(0)));
+        }
+        const std::set<int> defaults = Below(db, pages);
+        for (const std::string& row : Minus(saved, before)) {
+            const std::vector<std::string> columns = Columns(row);
+            ASSERT_GE(columns.size(), 3u) << row;
+            int object = 0;
+            if (columns[0] == "Objects")
+                object = std::stoi(columns[3]);
+            else if (columns[0] == "Integers" && columns[2] == "-1")
+                object = std::stoi(columns[3]);
+            else if (columns[0] != "Files")
+                object = std::stoi(columns[1]);
+            EXPECT_TRUE(defaults.contains(object)) << "a row the open did not name: " << row;
+        }
+    }
+
+    // The table of the edition: each file opened, saved, opened again and saved again.
+    void RunTable(bool tarsk)
+    {
+        ASSERT_NO_FATAL_FAILURE(Start(tarsk));
+        const std::string plant = PlantOfTheEdition(tarsk);
+        const std::vector<std::vector<Changed>> files = RowsToChange(plant);
+        // Every family's drive (the Tarsk edition's VexaA drive read as a VexaT drive), with
+        // rows of each kind.
+        std::set<int> drives;
+        std::size_t count = 0;
+        for (const std::vector<Changed>& rows : files)
+            for (const Changed& row : rows) {
+                drives.insert(row.drive.object);
+                ++count;
+            }
+        ASSERT_EQ(drives.size(), 16u);
+        ASSERT_GT(count, 100u);
+        for (const std::vector<Changed>& rows : files) {
+            SCOPED_TRACE("rows from class " + std::to_string(rows.front().holder.classId));
+            const std::string path = Damaged(plant, rows);
+            const Rows before = tztest::FileRows(path);
+
+            ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
+            ExpectNamed(rows, true);
+            m_messages.Clear();
+            m_app->GetMainFrame()->CommandAction(TzMorvaneApp::kCmdFileSave)->trigger();
+            EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+            const Rows saved = tztest::FileRows(path);
+            EXPECT_EQ(Minus(before, saved), Rows{}) << "rows the save lost";
+            ExpectOnlyDefaultsAdded(path, before, saved);
+            EXPECT_TRUE(m_app->CloseDatabase());
+
+            m_messages.Clear();
+            ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
+            ExpectNamed(rows, false);
+            m_messages.Clear();
+            m_app->GetMainFrame()->CommandAction(TzMorvaneApp::kCmdFileSave)->trigger();
+            EXPECT_EQ(tztest::FileRows(path), saved);
+            EXPECT_TRUE(m_app->CloseDatabase());
+            EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+            m_messages.Clear();
+        }
+    }
+
+    static constexpr unsigned kInsertSolt = 32947;
+    const std::string m_plant = m_install.File("plant.tdb");
+    std::string m_choose;
+    int m_files = 0;
+    tztest::DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (const std::optional<int> chosen = tztest::ChooseFennModel(dialog, "FN-210-S"))
+            return *chosen;
+        return tztest::AnswerNoOrSaveAs(dialog, m_choose);
+    }};
+};
+
+TEST_F(RowsOwnersDoNotHold, InTheDefaultEditionEachIsNamedKeptAndStoodInForOnce)
+{
+    RunTable(false);
+}
+
+// The Tarsk edition on its own file of the plant.
+class RowsOwnersDoNotHoldTarsk : public RowsOwnersDoNotHold {};
+
+TEST_F(RowsOwnersDoNotHoldTarsk, InTheTarskEditionEachIsNamedKeptAndStoodInForOnce)
+{
+    RunTable(true);
+}
+
+} // namespace
+} // namespace tavrin_rows_owners_do_not_hold_test
