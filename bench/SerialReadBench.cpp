@@ -22,9 +22,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace tztest;
 
@@ -178,6 +181,40 @@ void BM_PacedLineFloor(benchmark::State& state)
     ReportWire(state, bytes / state.iterations(), seconds / state.iterations(), baud);
 }
 
+// A reply that arrives during an empty read's wait (at 1200 baud the port waits up to 8 ms
+// per read): the drive answers 30 to 38 ms after each frame, one more each time, so that
+// the replies fall at every point of such a wait. taken_ms is the median time from the reply's
+// last byte handed to the line to the exchange returning it: a wake-up of the reader, not
+// the rest of its wait.
+void BM_ReplyDuringAWait(benchmark::State& state)
+{
+    SimDrive sim{SimFraming::Ascii};
+    SerialComm port;
+    port.Init(sim.Path(), 1200);
+    DriveComm* comm = VexaAComm::Instance();
+    comm->Init(&port, 1000, 3);
+    for (int i = 0; i < 3 && !comm->IsNodeActive(1); ++i)
+        comm->RefreshNode(1);
+    int step = 0;
+    sim.SetResponder([&step](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + step++ % 9));
+        return AsciiReply(1, "1234");
+    });
+    std::vector<double> taken;
+    for (auto _ : state) {
+        std::string reply;
+        DriveComm::CommandError error = DriveComm::Success;
+        comm->SendAndGetResponse(1, "SET005", reply, error);
+        taken.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sim.LastAnswerWritten()).count());
+        if (reply != "1234")
+            state.SkipWithError("the reply was not taken");
+    }
+    sim.SetResponder({});
+    delete comm;
+    std::nth_element(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(taken.size() / 2), taken.end());
+    state.counters["taken_ms"] = taken.empty() ? 0.0 : taken[taken.size() / 2];
+}
+
 // A scan of nodes 1 to 16 for VexaA drives, with one drive at node 5 (the on-line root as
 // the program runs it: one step per idle notification). The silent nodes cost their
 // response time-out by the rules of the protocol; silence_ms is that time, and
@@ -243,4 +280,5 @@ void BM_ScanNodes1To16(benchmark::State& state)
 BENCHMARK(BM_AttachVexaA)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ReadVexaAProperties)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_PacedLineFloor)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ReplyDuringAWait)->Unit(benchmark::kMillisecond)->Iterations(27)->UseRealTime();
 BENCHMARK(BM_ScanNodes1To16)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

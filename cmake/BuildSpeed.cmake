@@ -45,6 +45,15 @@ function(tz_unity)
   set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAVRIN_UNITY_BATCH})
 endfunction()
 
+# GCC collects its garbage whenever its heap has grown by some thirty percent since the last
+# collection: in the big unoptimised units of the sanitizer build (a batch of test files
+# takes 2.5 GB) that was a tenth of their compile time. Collecting once the heap has doubled,
+# and never below 256 MB, compiles them in about a tenth less time with no more memory at
+# their peak (a small unit takes some 100 MB more).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=262144)
+endif()
+
 # lld links the big sanitizer binaries in a fraction of the time of the default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" TZ_HAVE_LLD)

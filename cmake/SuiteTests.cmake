@@ -7,6 +7,13 @@
 # A suite's cases share a process as they share a fixture; a process per case would start the
 # sanitizer runtime, the Qt libraries and the leak check at exit once per case, which cost more
 # processor time than most cases themselves.
+#
+# Each suite's COST is its run time in tests/SuiteCosts.txt (tools/suite-costs.sh writes it
+# from a run), so that a parallel run of a clean build, which has no times of its own yet,
+# starts the long suites first and ends with the short ones: a long suite started last would
+# run on alone while the other processors idle. A suite the table does not name yet (a new
+# one) costs ten seconds, ahead of the many short ones.
+set(TZ_SUITE_COSTS "${CMAKE_SOURCE_DIR}/tests/SuiteCosts.txt")
 function(tz_discover_suites target)
   cmake_parse_arguments(S "RUN_SERIAL" "PREFIX" "ENVIRONMENT" ${ARGN})
   string(MAKE_C_IDENTIFIER "${S_PREFIX}" key)
@@ -15,9 +22,11 @@ function(tz_discover_suites target)
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(program \"$<TARGET_FILE:${target}>\")
 if(EXISTS \"\${program}\")
-  if(NOT EXISTS \"${ctest_file}\" OR \"\${program}\" IS_NEWER_THAN \"${ctest_file}\")
+  if(NOT EXISTS \"${ctest_file}\" OR \"\${program}\" IS_NEWER_THAN \"${ctest_file}\"
+     OR \"${TZ_SUITE_COSTS}\" IS_NEWER_THAN \"${ctest_file}\")
     include(\"${CMAKE_SOURCE_DIR}/cmake/SuiteTestsAdd.cmake\")
-    tz_write_suite_tests(\"\${program}\" \"${S_PREFIX}\" \"${S_ENVIRONMENT}\" \"${ctest_file}\" \"${S_RUN_SERIAL}\")
+    tz_write_suite_tests(\"\${program}\" \"${S_PREFIX}\" \"${S_ENVIRONMENT}\" \"${ctest_file}\" \"${S_RUN_SERIAL}\"
+      \"${TZ_SUITE_COSTS}\")
   endif()
   include(\"${ctest_file}\")
 else()

@@ -1,7 +1,17 @@
 # Run by CTest (cmake/SuiteTests.cmake): lists the suites of a GoogleTest program and writes
 # one test per suite into a file CTest includes. A disabled suite or case is left out, as
 # GoogleTest leaves it out of a run.
-function(tz_write_suite_tests program prefix environment ctest_file serial)
+function(tz_write_suite_tests program prefix environment ctest_file serial costs)
+  # The suites' run times, "<test name> <seconds>" a line ("#" starts a comment).
+  set(new_suite_cost 10)
+  if(EXISTS "${costs}")
+    file(STRINGS "${costs}" cost_lines REGEX "^[^#]")
+    foreach(line IN LISTS cost_lines)
+      if(line MATCHES "^([^ ]+) +([0-9.]+)$")
+        set("cost_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+      endif()
+    endforeach()
+  endif()
   execute_process(COMMAND "${program}" --gtest_list_tests
     TIMEOUT 60
     OUTPUT_VARIABLE listing
@@ -36,9 +46,13 @@ function(tz_write_suite_tests program prefix environment ctest_file serial)
     if(cases_${suite} EQUAL 0)
       continue()
     endif()
+    set(cost "${new_suite_cost}")
+    if(DEFINED "cost_${prefix}${suite}")
+      set(cost "${cost_${prefix}${suite}}")
+    endif()
     string(APPEND script
       "add_test([==[${prefix}${suite}]==] [==[${program}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${prefix}${suite}]==] PROPERTIES ENVIRONMENT [==[${environment}]==])\n")
+      "set_tests_properties([==[${prefix}${suite}]==] PROPERTIES ENVIRONMENT [==[${environment}]==] COST ${cost})\n")
     if(serial)
       string(APPEND script "set_tests_properties([==[${prefix}${suite}]==] PROPERTIES RUN_SERIAL TRUE)\n")
     endif()

@@ -49,11 +49,10 @@
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzWaitCursor.h"
 #include "platform/MessageBox.h"
+#include "platform/Pause.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 bool TzOnLine::s_bQuenAtNode1 = false;
 bool TzOnLine::s_bOstrelAtNode1 = false;
@@ -888,6 +887,6 @@ void TzOnLine::AskDisableEnabledDrives()
             continue;
         if (TzDevice* device = drive->GetDevice())
             device->Disable();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        platform::Pause(100);
     }
 }

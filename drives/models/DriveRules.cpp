@@ -16,12 +16,11 @@
 #include "framework/model/TzStorage.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Pause.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
-#include <thread>
 #include <vector>
 
 namespace drive_rules {
@@ -163,7 +162,7 @@ bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save,
     if (wait)
         wait(waitMs);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        platform::Pause(waitMs);
     live.Execute_withTimeoutAndRetry(true, 500, 10);
     return true;
 }

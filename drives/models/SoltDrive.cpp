@@ -29,11 +29,10 @@
 #include "framework/model/TzValStringLength.h"
 #include "framework/model/TzValUniqueName.h"
 #include "platform/MessageBox.h"
+#include "platform/Pause.h"
 
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -287,7 +286,7 @@ void SoltDrive::WaitForReset()
     if (m_resetWait)
         m_resetWait(3000);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        platform::Pause(3000);
 }
 
 void SoltDrive::Reset(bool confirm)

@@ -7,10 +7,9 @@
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzStringAttribute.h"
+#include "platform/Pause.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 #include <utility>
 
 namespace boot_mode {
@@ -117,8 +116,8 @@ void Wait(int milliseconds)
 {
     if (InstalledWait())
         InstalledWait()(milliseconds);
-    else if (milliseconds > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    else
+        platform::Pause(milliseconds);
 }
 
 std::function<void(int)> SetWait(std::function<void(int)> wait)

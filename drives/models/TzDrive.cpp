@@ -42,12 +42,11 @@
 #include "framework/model/TzValStringLength.h"
 #include "framework/model/TzValUniqueName.h"
 #include "platform/MessageBox.h"
+#include "platform/Pause.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -621,7 +620,7 @@ void TzDrive::Wait(int milliseconds)
     if (PauseFunction())
         PauseFunction()(milliseconds);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        platform::Pause(milliseconds);
 }
 
 bool TzDrive::ClearFaults()

@@ -62,11 +62,10 @@
 #include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
+#include "platform/Pause.h"
 
 #include <QTreeWidgetItem>
 
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -90,7 +89,7 @@ void Wait(int milliseconds)
     if (Line().wait)
         Line().wait(milliseconds);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        platform::Pause(milliseconds);
 }
 
 // The storage's busy mark, set for the life of the guard unless kept.

@@ -80,17 +80,16 @@
 #include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
+#include "platform/Pause.h"
 
 #include <QFileDialog>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <span>
-#include <thread>
 
 namespace {
 
@@ -755,7 +754,7 @@ void VexaANodeMgr::Wait(int milliseconds)
     if (m_wait)
         m_wait(milliseconds);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        platform::Pause(milliseconds);
 }
 
 void VexaANodeMgr::ReattachDrive()

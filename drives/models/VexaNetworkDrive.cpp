@@ -28,9 +28,8 @@
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "platform/Pause.h"
 
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -142,7 +141,7 @@ void VexaNetworkDrive::Wait(int milliseconds) const
     if (m_wait)
         m_wait(milliseconds);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        platform::Pause(milliseconds);
 }
 
 std::unique_ptr<VexaADefault> VexaNetworkDrive::MakeMotorDefault(const std::string& rotary, const std::string& linear)

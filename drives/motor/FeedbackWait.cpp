@@ -1,7 +1,6 @@
 #include "drives/motor/FeedbackWait.h"
+#include "platform/Pause.h"
 
-#include <chrono>
-#include <thread>
 
 namespace feedback {
 
@@ -23,7 +22,7 @@ void Wait(int milliseconds)
     if (Current())
         Current()(milliseconds);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        platform::Pause(milliseconds);
 }
 
 } // namespace feedback

@@ -4,9 +4,8 @@
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
 #include "framework/model/TzObject.h"
+#include "platform/Pause.h"
 
-#include <chrono>
-#include <thread>
 
 namespace setup_wizard {
 
@@ -53,7 +52,7 @@ void SetupWizard::Wait(int milliseconds)
     if (m_wait)
         m_wait(milliseconds);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        platform::Pause(milliseconds);
 }
 
 DriveCommand* SetupWizard::CommandOf(TzObject* owner, const char* mnemonic, const char* argument, int kind)

@@ -17,17 +17,16 @@
 #include "framework/model/TzObjectInUse.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzWaitCursor.h"
+#include "platform/Pause.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <cmath>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 using namespace tuning;
@@ -55,7 +54,7 @@ void Wait(int ms)
         TheWaiter()(ms);
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    platform::Pause(ms);
 }
 
 } // namespace tuning

@@ -2,9 +2,9 @@
 
 #include "framework/model/TzAttribute.h"
 #include "framework/views/TzAppServices.h"
+#include "platform/Pause.h"
 
 #include <QLineEdit>
-#include <QThread>
 #include <QTimer>
 
 namespace tuning {
@@ -45,7 +45,7 @@ void StopAndWait(QTimer& timer)
     if (!timer.isActive())
         return;
     timer.stop();
-    QThread::msleep(1000);
+    platform::Pause(1000);
 }
 
 } // namespace tuning

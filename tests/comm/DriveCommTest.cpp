@@ -3,6 +3,7 @@
 #include "tests/comm/CommTestSupport.h"
 #include "tests/comm/DriveCommFixture.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/ThreadWait.h"
 
 #include <gtest/gtest.h>
 
@@ -112,11 +113,14 @@ TEST_F(DriveCommTest, SilenceCostsOneSendForAnUnknownNodeAndThreeForAnActiveOne)
     EXPECT_FALSE(vexaA->IsNodeActive(1));
 
     // A command may bring its own response time-out and number of sends.
+    // Its two sends wait 40 ms each: about 80 empty reads of at least 1 ms, where the default
+    // time-out would take 200.
     RefreshActive();
-    ms = MillisecondsOf([&] { CommErrorOf([&] { vexaA->SendAndGetAck(1, "SET100 5", error, 40, 2); }); });
+    const long waits = tztest::BlockingWaitsOfThisThread();
+    CommErrorOf([&] { vexaA->SendAndGetAck(1, "SET100 5", error, 40, 2); });
+    EXPECT_LT(tztest::BlockingWaitsOfThisThread() - waits, 2 * ResponseMs);
     EXPECT_TRUE(sim.WaitForFrames(2, 2000));
     EXPECT_EQ(sim.Frames().size(), 2u);
-    EXPECT_LT(ms, 3 * ResponseMs);
 }
 
 TEST_F(DriveCommTest, QueriesReturnTheValueOrTheRefusal)

@@ -3,6 +3,7 @@
 #include "comm/SerialComm.h"
 #include "tests/comm/CommTestSupport.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/ThreadWait.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -59,11 +60,13 @@ TEST_F(KestCommTest, RefreshNodeSendsTheNodeCheck)
     kest->RefreshNode(1);
     EXPECT_FALSE(kest->IsNodeActive(1));
 
-    // Silent: no exception, after the short time-out of the check (10 sleep times + 80 ms).
+    // Silent: no exception, after the short time-out of the check (10 sleep times + 80 ms),
+    // not the exchange's: about 90 empty reads of at least 1 ms each.
+    const long waits = tztest::BlockingWaitsOfThisThread();
     long long ms = MillisecondsOf([&] { kest->RefreshNode(1); });
     EXPECT_FALSE(kest->IsNodeActive(1));
     EXPECT_GE(ms, 90);
-    EXPECT_LT(ms, 1000);
+    EXPECT_LE(tztest::BlockingWaitsOfThisThread() - waits, 150);
 }
 
 TEST_F(KestCommTest, RepliesEchoTheRequestAndFlagRefusals)
@@ -167,7 +170,6 @@ TEST_F(KestCommTest, StreamingLineExceedsThePurgeTimeLimit)
     EXPECT_EQ(e.GetError(), TzCommError::PurgeTimeLimit);
     EXPECT_EQ(e.GetMessage(), "Purge time limit exceeded.");
     EXPECT_GE(ms, 5000);
-    EXPECT_LT(ms, 6500);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "comm/TimedByteReader.h"
 #include "tests/comm/CommTestSupport.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/ThreadWait.h"
 
 #include <atomic>
 #include <csignal>
@@ -140,12 +141,12 @@ TEST(SerialCommTest, ReadsAndWritesBytes)
     unsigned char byte = 0;
     EXPECT_FALSE(port.ReadByte(byte));
     sim.Send("\x0D");
-    long long waited = MillisecondsOf([&] {
-        while (!port.ReadByte(byte)) {
-        }
-    });
+    // The byte comes (a minute of empty reads at the most, should it never).
+    bool read = false;
+    for (int i = 0; i < 60000 && !read; ++i)
+        read = port.ReadByte(byte);
+    ASSERT_TRUE(read);
     EXPECT_EQ(byte, 0x0D);  // raw: a CR stays a CR
-    EXPECT_LT(waited, 1000);
 
     port.Close();
     EXPECT_EQ(CommErrorOf([&] { port.ReadByte(byte); }).GetError(), TzCommError::PortFailed);
@@ -202,10 +203,16 @@ TEST(SerialCommTest, PurgeWaitsForHalfASecondOfSilence)
     tztest::SimDrive sim(tztest::SimFraming::Ascii);
     SerialComm port;
     port.Init(sim.Path(), 19200);
-    EXPECT_LT(MillisecondsOf([&] { port.Purge(false); }), 100);
+    // Nothing pending: no wait at all.
+    long waits = tztest::BlockingWaitsOfThisThread();
+    port.Purge(false);
+    EXPECT_EQ(tztest::BlockingWaitsOfThisThread() - waits, 0);
+    // The half second of silence in waits of at least the sleep time (1 ms at 19200 baud):
+    // about 500 of them, fewer where a loaded machine makes each longer, never many more.
+    waits = tztest::BlockingWaitsOfThisThread();
     long long quiet = MillisecondsOf([&] { port.Purge(true); });
     EXPECT_GE(quiet, 500);
-    EXPECT_LT(quiet, 1500);
+    EXPECT_LE(tztest::BlockingWaitsOfThisThread() - waits, 600);
 
     // Pending input is discarded, and the purge still waits for silence.
     sim.Send("stale");
@@ -243,10 +250,12 @@ TEST_F(TimedByteReaderTest, ResponseTimeOutOnSilenceTotalTimeOutOnSlowBytes)
 {
     Arm(5000, 100);
     short value = 0;
+    // The response time-out's 100 ms in empty reads of at least 1 ms each, not the total's.
+    const long waits = tztest::BlockingWaitsOfThisThread();
     long long ms = MillisecondsOf([&] { value = reader.Next(); });
     EXPECT_EQ(value, ResponseTimeoutPassed);
     EXPECT_GE(ms, 100);
-    EXPECT_LT(ms, 1000);
+    EXPECT_LE(tztest::BlockingWaitsOfThisThread() - waits, 150);
 
     // A byte every 50 ms never lets the 300 ms gap pass when the timer restarts per byte.
     std::atomic<bool> stop{false};

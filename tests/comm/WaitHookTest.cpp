@@ -8,6 +8,7 @@
 #include "tests/comm/DriveCommFixture.h"
 #include "tests/support/ScopedWaitHook.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/ThreadWait.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,6 @@ using tztest::AsciiFrame;
 using tztest::AsciiReply;
 using tztest::Ctl;
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
 class WaitHookTest : public DriveCommFixture {
 protected:
     // The same port at another rate (the families stay bound to it).
@@ -40,32 +34,36 @@ protected:
 };
 
 // At 1200 baud an empty read waits up to 8 ms; a reply arriving during that wait must not
-// lie there until it ends. The drive answers after 30 ms and one more for each exchange, so
-// the replies fall at every point of such a wait; the middle of nine exchanges is taken, so
-// that a loaded machine descheduling the test now and then does not decide it.
-TEST_F(WaitHookTest, AReplyIsTakenWithinTwoMillisecondsOfItsLastByte)
+// lie there until it ends. The drive answers each of nine exchanges only once the library's
+// thread is blocked in the wait of an empty read, and finds it waiting for input on the port
+// (a wait the reply's bytes end), not sleeping past them; every reply is taken whole. How
+// soon after its last byte it is taken is a figure of bench_serial_read.
+TEST_F(WaitHookTest, AReplyArrivingDuringAnEmptyReadsWaitEndsThatWait)
 {
     Open(1200);
-    int delay = 30;
-    sim.SetResponder([&delay](const std::string&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay++));
+    const pid_t library = tztest::ThisThreadId();
+    std::vector<bool> onThePort;
+    sim.SetResponder([&](const std::string&) {
+        const tztest::BlockedCall wait = tztest::AwaitWaitCall(library);
+        onThePort.push_back(tztest::WaitsForInputOn(wait, sim.Path()));
         return AsciiReply(1, "1234");
     });
-    std::vector<double> late;
     for (int i = 0; i < 9; ++i) {
         std::string reply;
         vexaA->SendAndGetResponse(1, "SET005", reply, error);
-        late.push_back(MillisecondsBetween(sim.LastAnswerWritten(), Clock::now()));
         EXPECT_EQ(reply, "1234");
+        EXPECT_EQ(error, DriveComm::Success);
     }
-    std::nth_element(late.begin(), late.begin() + 4, late.end());
-    EXPECT_LT(late[4], 2.0) << "ms from the reply's last byte to the reply taken";
+    sim.SetResponder({});
+    EXPECT_EQ(onThePort, std::vector<bool>(9, true)) << "the empty reads' waits on the port";
 }
 
-// Each wait, as long as it lasts, calls the hook at least every 20 ms and never leaves a long
-// stretch without it. The waits poll for at most 8 ms between calls; the bounds (30 ms on
-// average, one stretch over 80 ms and none over 250 ms) leave room for a loaded machine
-// descheduling the test once, while a wait that skipped the hook would still be seen.
+// Each wait, as long as it lasts, calls the hook over and over: between two calls (and
+// before the first and after the last) the library enters only the few short waits of its
+// polling interval, never a run of them. The waits are counted as the thread's own
+// blocking waits, which a loaded machine can only make fewer in a time, not more: at
+// 1200 baud a poll waits up to 8 ms and the hook is due every 10 ms, so two or three come
+// between two calls; a waiting loop that skipped the hook enters dozens.
 TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
 {
     Open(1200);  // the longest wait of an empty read: 8 ms
@@ -78,17 +76,20 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
     df1Timeouts.checkResponse = 150;
     df1->SetTimeouts(df1Timeouts);
 
+    // Called by the hook at each of its calls, with their number so far.
+    std::function<void(std::size_t)> onCall;
     struct Case {
         const char* wait;
+        bool silent;  // the line stays quiet: every wait of it lasts its whole time
         std::function<void()> run;
     };
     const Case cases[] = {
-        {"a reply that never comes, asked three times",
+        {"a reply that never comes, asked three times", true,
          [&] {
              std::string reply;
              CommErrorOf([&] { vexaA->SendAndGetResponse(1, "SET005", reply, error); });
          }},
-        {"a drive busy until the exchange's time-out",
+        {"a drive busy until the exchange's time-out", false,
          [&] {
              vexaA->SetTotalTimeout(300);
              sim.Script({Ctl(tzcomm::ACK)});
@@ -97,19 +98,25 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
              sim.SetFallback("");
              vexaA->SetTotalTimeout(DriveComm::DefaultTotalTimeout);
          }},
-        {"a purge waiting for silence", [&] { port.Purge(true); }},
-        {"a purge of a line that keeps sending",
+        {"a purge waiting for silence", true, [&] { port.Purge(true); }},
+        // The line goes quiet only once the purge has called the hook twenty times: a purge
+        // that left it out would run into its time limit.
+        {"a purge of a line that keeps sending", false,
          [&] {
              sim.StartStream('x');
-             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-             std::thread stop([&] {
-                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                 sim.StopStream();
-             });
-             port.Purge(true);
-             stop.join();
+             ASSERT_TRUE(sim.WaitForBytes(1, 10000));
+             onCall = [&](std::size_t calls) {
+                 if (calls == 20)
+                     sim.StopStream();
+             };
+             try {
+                 port.Purge(true);
+             } catch (const TzCommError& e) {
+                 ADD_FAILURE() << e.GetMessage() << ": the line kept sending, the hook not called";
+             }
+             onCall = {};
          }},
-        {"a Kest exchange with a silent node",
+        {"a Kest exchange with a silent node", true,
          [&] {
              const unsigned char data[] = {'0', '0', '1', '0'};
              unsigned char reply[KestComm::ReplyBufferSize];
@@ -117,29 +124,32 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
              int flag = 0;
              CommErrorOf([&] { kest->ExchgMessage(1, data, sizeof data, reply, length, flag, 200); });
          }},
-        {"a DF1 check of a silent station", [&] { df1->RefreshNode(3); }},
+        {"a DF1 check of a silent station", true, [&] { df1->RefreshNode(3); }},
     };
     for (const Case& c : cases) {
-        std::vector<Clock::time_point> calls;
-        tztest::ScopedWaitHook hook([&] { calls.push_back(Clock::now()); });
-        const Clock::time_point start = Clock::now();
+        std::vector<long> calls;  // the waits entered before each call
+        tztest::ScopedWaitHook hook([&] {
+            calls.push_back(tztest::BlockingWaitsOfThisThread());
+            if (onCall)
+                onCall(calls.size());
+        });
+        const auto start = std::chrono::steady_clock::now();
+        const long first = tztest::BlockingWaitsOfThisThread();
         c.run();
-        const Clock::time_point end = Clock::now();
-        const double lasted = MillisecondsBetween(start, end);
-        ASSERT_GE(lasted, 100.0) << c.wait;
-        EXPECT_GE(static_cast<double>(calls.size()) * 30.0, lasted) << c.wait;
-        std::vector<double> gaps;
-        Clock::time_point from = start;
-        for (const Clock::time_point& call : calls) {
-            gaps.push_back(MillisecondsBetween(from, call));
+        const long last = tztest::BlockingWaitsOfThisThread();
+        ASSERT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << c.wait;
+        EXPECT_GE(calls.size(), 3u) << c.wait << ": the hook is called over and over";
+        if (!c.silent)
+            continue;
+        std::vector<long> gaps;
+        long from = first;
+        for (long call : calls) {
+            gaps.push_back(call - from);
             from = call;
         }
-        gaps.push_back(MillisecondsBetween(from, end));
-        const auto longer = [&gaps](double ms) {
-            return std::count_if(gaps.begin(), gaps.end(), [ms](double gap) { return gap >= ms; });
-        };
-        EXPECT_LE(longer(80.0), 1) << c.wait;
-        EXPECT_EQ(longer(250.0), 0) << c.wait;
+        gaps.push_back(last - from);
+        EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()), 6)
+            << c.wait << ": the waits between two calls of the hook " << ::testing::PrintToString(gaps);
     }
     delete kest;
     delete df1;

@@ -13,6 +13,8 @@
 namespace tztest {
 
 // Runs the events of the thread until `done` holds or `ms` have passed; whether it holds.
+// Once the time has passed, the events already posted go too (a window's layout takes a few
+// passes of them, and a loaded machine may spend the time inside the first).
 inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 10000)
 {
     QElapsedTimer clock;
@@ -21,6 +23,11 @@ inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 10000)
     heartbeat.start(2);
     while (!done() && clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    heartbeat.stop();
+    for (int pass = 0; pass < 3 && !done(); ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
     return done();
 }
 

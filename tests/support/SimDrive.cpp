@@ -79,6 +79,8 @@ SimDrive::SimDrive(SimFraming framing) : m_framing(framing)
         throw std::runtime_error("cannot open a pseudo-terminal");
     m_path = name;
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    if (::pipe2(m_wake, O_NONBLOCK | O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot open the peer's wake-up pipe");
     m_thread = std::thread([this] { Run(); });
 }
 
@@ -88,9 +90,19 @@ SimDrive::~SimDrive()
         std::lock_guard lock(m_mutex);
         m_stop = true;
     }
+    Wake();
     m_thread.join();
+    ::close(m_wake[0]);
+    ::close(m_wake[1]);
     ::close(m_slave);
     ::close(m_master);
+}
+
+void SimDrive::Wake()
+{
+    const char byte = 0;
+    ssize_t n = ::write(m_wake[1], &byte, 1);
+    (void)n;  // a full pipe wakes the peer as well
 }
 
 void SimDrive::Script(std::initializer_list<std::string> answers)
@@ -113,15 +125,21 @@ void SimDrive::SetResponder(Responder responder)
 
 void SimDrive::Send(const std::string& bytes)
 {
-    std::lock_guard lock(m_mutex);
-    m_toSend += bytes;
+    {
+        std::lock_guard lock(m_mutex);
+        m_toSend += bytes;
+    }
+    Wake();
 }
 
 void SimDrive::StartStream(char byte)
 {
-    std::lock_guard lock(m_mutex);
-    m_streaming = true;
-    m_streamByte = byte;
+    {
+        std::lock_guard lock(m_mutex);
+        m_streaming = true;
+        m_streamByte = byte;
+    }
+    Wake();
 }
 
 void SimDrive::StopStream()
@@ -276,9 +294,22 @@ void SimDrive::Run()
             (void)n;  // a full line simply drops the byte
         }
 
-        pollfd p{m_master, POLLIN, 0};
-        if (::poll(&p, 1, streaming ? 1 : 2) <= 0 || !(p.revents & POLLIN))
+        // Asleep until the line brings bytes or the test wakes the peer (bytes to send, a
+        // stream, the end); a stream goes on between the polls.
+        pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        if (::poll(p, 2, streaming ? 1 : -1) <= 0)
             continue;
+        if (p[1].revents & POLLIN) {
+            char drained[64];
+            while (::read(m_wake[0], drained, sizeof drained) > 0) {
+            }
+        }
+        if (!(p[0].revents & POLLIN)) {
+            // A line that signals without data (hung up) is looked at again a moment later.
+            if (p[0].revents)
+                ::poll(nullptr, 0, 2);
+            continue;
+        }
         char buffer[512];
         ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n <= 0)

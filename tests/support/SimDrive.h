@@ -80,10 +80,13 @@ private:
     std::size_t FrameLength(std::string& pending) const;
     std::string Answer(const std::string& frame);
     void WriteAll(const std::string& bytes);
+    // Ends the peer's wait for the line: what it is told to send or stop goes at once.
+    void Wake();
 
     SimFraming m_framing;
     int m_master = -1;
     int m_slave = -1;  // held open so the line never hangs up between the library's opens
+    int m_wake[2] = {-1, -1};  // a byte in it wakes the peer's thread
     std::string m_path;
 
     mutable std::mutex m_mutex;

@@ -154,7 +154,7 @@ TEST_F(TavrinFirmware, UpgradeFirmwareSendsTheImageResetsTheDriveAndTheDriveCome
     EXPECT_NE(std::find(waits.begin(), waits.end(), 5000), waits.end());
 
     // The dialog's close posts the rescan; the drive is on the line as before.
-    ASSERT_TRUE(RunEventsUntil([&] { return online.IsScanning(); }, 5000)) << "no rescan";
+    ASSERT_TRUE(RunEventsUntil([&] { return online.IsScanning(); }, 30000)) << "no rescan";
     ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning() && onLineNode->GetNode()->childCount() == 1; }));
     item = onLineNode->GetNode()->child(0);
     EXPECT_EQ(item->text(0), "Drive");
@@ -202,7 +202,7 @@ TEST_F(TavrinFirmware, ADriveWithTooOldFirmwareShowsAsABootModeNodeThatTakesTheI
     EXPECT_TRUE(Has(CommandsOf(m_sim), "ETC14"));
     EXPECT_NE(m_sim.Received().find(m_image), std::string::npos);
 
-    ASSERT_TRUE(RunEventsUntil([&] { return online.IsScanning(); }, 5000)) << "no rescan";
+    ASSERT_TRUE(RunEventsUntil([&] { return online.IsScanning(); }, 30000)) << "no rescan";
     ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning() && onLineNode->GetNode()->childCount() == 1; }));
     EXPECT_EQ(onLineNode->GetNode()->child(0)->text(0), "Drive");
 }

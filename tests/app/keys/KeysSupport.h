@@ -74,13 +74,27 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || !modal->windowHandle() || !modal->windowHandle()->isExposed())
             return;
-        // Once per window: the key takes a moment to close it. One still up a second later
-        // did not take the answer (it came as the window was being shown): it gets another.
-        if (modal == m_last && m_since.elapsed() < 1000)
+        // Once per window: the key takes a moment to close it. One still up a second after
+        // the answer reached it did not take it (it came as the window was being shown): it
+        // gets another. An answer still waiting among the events (a loaded machine) is no
+        // answer refused.
+        if (modal == m_last && (!m_delivered || m_since.elapsed() < 1000))
             return;
         m_last = modal;
-        m_since.start();
+        m_delivered = false;
         ++m_answered;
+        // Posted after the answer, so run once the answer has reached the window.
+        const auto delivered = [this, answer = m_answered] {
+            QMetaObject::invokeMethod(
+                qApp,
+                [this, answer] {
+                    if (answer == m_answered && !m_delivered) {
+                        m_delivered = true;
+                        m_since.start();
+                    }
+                },
+                Qt::QueuedConnection);
+        };
         // The answer is posted: a box of the events it runs meanwhile gets one too (a timer
         // does not fire again inside its own slot).
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -89,6 +103,7 @@ private:
                 m_next.erase(m_next.begin());
                 if (button) {
                     QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+                    delivered();
                     return;
                 }
             }
@@ -96,8 +111,10 @@ private:
             const Qt::Key key = m_escape ? Qt::Key_Escape : Qt::Key_Return;
             QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
             QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+            delivered();
             return;
         }
+        delivered();
         if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !(m_take && m_take(*dialog)))
             dialog->reject();
     }
@@ -106,7 +123,8 @@ private:
     std::shared_ptr<platform::MessagePresenter> m_previous;
     QTimer m_person;
     QPointer<QWidget> m_last;
-    QElapsedTimer m_since;
+    QElapsedTimer m_since;  // since the answer reached the window
+    bool m_delivered = false;
     bool m_escape = false;
     std::vector<int> m_next;
     std::function<bool(QDialog&)> m_take;
@@ -171,9 +189,10 @@ public:
     {
         if (top->isActiveWindow() || QApplication::activeModalWidget())
             return;
+        // A loaded machine's window system may take its time: each try waits up to a second.
         for (int tries = 0; tries < 5 && !top->isActiveWindow(); ++tries) {
             top->activateWindow();
-            (void)QTest::qWaitForWindowActive(top, 200);
+            (void)QTest::qWaitForWindowActive(top, 1000);
         }
     }
 

@@ -10,6 +10,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ProgramTestSupport.h"
+#include "tests/support/IdleRounds.h"
 #include "tests/support/SimDrive.h"
 #include "platform/CText.h"
 #include "tests/support/SimDriveLink.h"
@@ -64,7 +65,7 @@ inline NodeWrites OpenEveryNode(TzWorkspaceView& tree, QTreeWidgetItem* item, Si
         if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(at)) {
             tree.setCurrentItem(at);
             node->DoDefaultAction();
-            RunEventsUntil([] { return false; }, 50);  // the pages' first polls
+            IdleRounds().RunFor(1);  // the pages' first polls
             if (std::vector<std::string> sent = TakeWrites(sim); !sent.empty())
                 writes.emplace_back(path, sent);
         }

@@ -9,6 +9,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/IdleRounds.h"
 #include "tests/support/SimDrive.h"
 #include "tests/support/SimDriveLink.h"
 
@@ -20,6 +21,7 @@
 #include <QTreeWidgetItem>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,15 @@ inline std::map<std::string, int> PollsDuring(SimDrive& sim, int ms)
     for (const std::string& command : CommandsOf(sim))
         ++polls[command];
     return polls;
+}
+
+// The commands that reached the simulated drive over that many idle rounds of the program.
+inline std::set<std::string> PolledOverRounds(SimDrive& sim, int rounds)
+{
+    sim.ClearLog();
+    IdleRounds().RunFor(rounds);
+    const std::vector<std::string> commands = CommandsOf(sim);
+    return {commands.begin(), commands.end()};
 }
 
 } // namespace tztest

@@ -12,6 +12,8 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "tests/app/shell/GridTestSupport.h"
+#include "tests/support/EventWait.h"
+#include "tests/support/IdleRounds.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +154,9 @@ inline TzPropertiesGrid* OpenPageInFront(TzNodeMgr& node)
         return nullptr;
     frame->showMaximized();
     frame->mdiArea()->setActiveSubWindow(frame);
-    QTest::qWait(500);
+    // Laid out, and the page's first polls made.
+    if (!IdleRounds().RunFor(2))
+        return nullptr;
     return grid;
 }
 
@@ -194,17 +198,14 @@ inline void ExpectPicksReachTheDrive(TzPropertiesGrid& grid, const std::vector<P
         ASSERT_EQ(sent, before + static_cast<std::size_t>(pick)) << "a write came late";
         const std::string frame = picked.frame(entry);
         EXPECT_TRUE(PersonAtThePage::PickInCell(grid, row, entry, mouse)) << "a step came outside every wait";
-        QElapsedTimer clock;
-        clock.start();
-        while (writes().size() == sent && clock.elapsed() < 5000)
-            QTest::qWait(10);
+        RunEventsUntil([&] { return writes().size() != sent; }, 30000);
         ASSERT_TRUE(alive) << "the page closed: " << ::testing::PrintToString(messages.Texts());
         const std::vector<std::string> all = writes();
         ASSERT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(sent), all.end()),
                   std::vector<std::string>{frame});
         EXPECT_EQ(grid.GetValueRowCol(row, TzAttributeRow::kValueCol), std::to_string(entry));
     }
-    QTest::qWait(300);  // nothing more comes
+    ASSERT_TRUE(IdleRounds().RunFor(1));  // nothing more comes in the round after
     EXPECT_EQ(writes().size(), before + 2 * static_cast<std::size_t>(each));
     for (const std::string& text : messages.Texts())
         for (const PickedRow& row : rows)

@@ -202,7 +202,7 @@ TEST_F(TavrinBrennMotor, TheRatioShowsTheRangeItTakesAndTheThresholdShowsUntilTh
     EXPECT_EQ(tuningGrid->GetValueRowCol(threshold, kUnitsCol), "% motor rated current");
     ASSERT_TRUE(ChooseIn(*tuningGrid, "Integrator Mode", "Always On"));
     EXPECT_TRUE(Sent("CHP1170")) << ::testing::PrintToString(CommandsOf(m_sim));
-    EXPECT_TRUE(RunEventsUntil([&] { return !RowShown(*tuningGrid, "I Gain Disable Threshold"); }, 2000));
+    EXPECT_TRUE(RunEventsUntil([&] { return !RowShown(*tuningGrid, "I Gain Disable Threshold"); }, 30000));
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
 

@@ -9,16 +9,14 @@
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "framework/model/TzIdleController.h"
-#include "framework/model/TzUpdate.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
-#include "platform/Observer.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/IdleRounds.h"
 
 #include <gtest/gtest.h>
 
@@ -87,23 +85,6 @@ private:
     int m_resetAnswer;
 };
 
-// Counts the idle notifications while it lives.
-class IdleCount : public platform::Observer {
-public:
-    IdleCount() { TzIdleController::Instance()->AddObserver(this); }
-    ~IdleCount() override
-    {
-        if (TzIdleController* idle = TzIdleController::Instance())
-            idle->RemoveObserver(this);
-    }
-    void OnUpdate(platform::Subject*, platform::Message* message) override
-    {
-        if (TzUpdate::ReasonOf(message) == TzUpdate::Idle)
-            ++count;
-    }
-    int count = 0;
-};
-
 // The line rate, in baud.
 class TavrinCopyReset : public TavrinProgram, public ::testing::WithParamInterface<int> {
 protected:
@@ -151,22 +132,23 @@ protected:
     }
     TzNodeMgr& NodeOf(TzObject* drive) { return *TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, drive)); }
 
-    // The copy the step makes, at the line rate under test, with nothing left over from before;
+    // The copy the step makes, at the line rate under test, with nothing left over from before
+    // (two idle rounds run first);
     // the idle notifications while it ran. What each node received by its end is kept.
     int Copying(const std::function<void()>& step)
     {
-        RunEventsFor(300);
+        EXPECT_TRUE(IdleRounds().RunFor(2));
         m_sim.ClearLog();
         m_boxes->boxes.clear();
         m_sim.SetLineRate(GetParam());
-        IdleCount idle;
+        IdleRounds idle;
         step();
         for (int node = 0; node <= 3; ++node)
             m_copied[static_cast<std::size_t>(node)] = CommandsTo(m_sim, node).size();
-        return idle.count;
+        return idle.Count();
     }
     // Lets the program run until the node has been reset with `reset` and its link checked
-    // again ("LIV"), or the time is up.
+    // again ("LIV"), or the time is up, and two idle rounds more.
     void RunUntilResetOf(int node, const std::string& reset)
     {
         RunEventsUntil(
@@ -177,7 +159,7 @@ protected:
                 return !resets.empty() && !checks.empty() && checks.back() > resets.back();
             },
             60000);
-        RunEventsFor(300);
+        EXPECT_TRUE(IdleRounds().RunFor(2));
     }
 
     // The node was written by the copy, then reset once with `reset` (after the save that

@@ -35,6 +35,7 @@
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/AsStored.h"
 #include "tests/support/CompositeTexts.h"
+#include "tests/support/IdleRounds.h"
 
 #include <gtest/gtest.h>
 
@@ -449,7 +450,7 @@ protected:
         for (const CompositeAt& at : CompositesOf(drive))
             at.composite->SetAsString(Patterned(at.composite->GetInternalAsString(), pattern));
         // The reset question a write raises comes when the program is idle again.
-        RunEventsFor(300);
+        EXPECT_TRUE(IdleRounds().RunFor(2));
         return OnTheDrive(sim, drive);
     }
     // The texts the simulated drive holds for the drive's composites, each of the length the

@@ -42,6 +42,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/IdleRounds.h"
 #include "tests/support/SimDriveLink.h"
 
 #include <QAction>
@@ -242,7 +243,7 @@ TEST_F(TavrinMotion, TheIndexingNodeAndTheControlPanelFolderOperateTheDriveAndTh
     ASSERT_EQ(m_app->GetCommWarnHistory()->Lines().size(), warningsBefore + 1);
     EXPECT_NE(m_app->GetCommWarnHistory()->Lines().front().indexOf(QStringLiteral("Data value out of range")), -1);
     m_sim.ClearLog();
-    QTest::qWait(300);
+    ASSERT_TRUE(IdleRounds().RunFor(2));
     EXPECT_TRUE(Sent().empty()) << ::testing::PrintToString(Sent());
 
     // ---- the teaching window ----------------------------------------------------------------
@@ -276,7 +277,7 @@ TEST_F(TavrinMotion, TheIndexingNodeAndTheControlPanelFolderOperateTheDriveAndTh
     // Closing it disables the drive.
     m_sim.ClearLog();
     ASSERT_TRUE(indexNode->GetPropsFrame(teachAt)->close());
-    RunEventsUntil([] { return false; }, 100);
+    ASSERT_TRUE(IdleRounds().RunFor(2));
     EXPECT_EQ(Sent(), Texts{"SVROF"});
 
     // ---- the "Control Panel" folder -------------------------------------------------------
@@ -301,7 +302,7 @@ TEST_F(TavrinMotion, TheIndexingNodeAndTheControlPanelFolderOperateTheDriveAndTh
     ASSERT_NE(panelNode->GetPropsView(), nullptr);
     m_sim.ClearLog();
     ASSERT_TRUE(panelNode->GetPropsFrame()->close());
-    RunEventsUntil([] { return false; }, 100);
+    ASSERT_TRUE(IdleRounds().RunFor(2));
     EXPECT_EQ(Sent(), Texts{});
 
     // ---- the velocity control window ------------------------------------------------------

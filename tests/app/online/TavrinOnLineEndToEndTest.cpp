@@ -88,6 +88,8 @@
 #include "drives/tuning/VexaNBTuningless.h"
 #include "framework/views/TzCommandTarget.h"
 #include "tests/drives/models/SoltFixture.h"
+#include "tests/support/IdleRounds.h"
+#include "tests/support/Pauses.h"
 #include "tests/support/SimDriveLink.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaNetworkScope.h"
@@ -105,7 +107,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QChart>
@@ -124,12 +125,13 @@
 #include <QTreeWidgetItem>
 
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <tuple>
 
@@ -295,8 +297,8 @@ protected:
                         about.push_back(text);
                 return about;
             };
-            RunEventsUntil([&] { return !SentWith(typed.command).empty() || !boxes().empty(); }, 5000);
-            QTest::qWait(300);  // nothing more comes
+            RunEventsUntil([&] { return !SentWith(typed.command).empty() || !boxes().empty(); }, 30000);
+            ASSERT_TRUE(IdleRounds().RunFor(1));  // nothing more comes in the round after
             const bool refused = typed.frame.empty();
             EXPECT_EQ(SentWith(typed.command), refused ? std::vector<std::string>{} : std::vector<std::string>{typed.frame});
             EXPECT_EQ(SentWith("CHP951"), std::vector<std::string>{}) << "the drive's name was written";
@@ -1410,8 +1412,8 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
     sent = CommandsOf(m_sim);
     EXPECT_GE(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
     const std::size_t arms = armTexts.size();
-    QTest::qWait(200);
-    EXPECT_EQ(armTexts.size(), arms);
+    ASSERT_TRUE(IdleRounds().RunFor(2));
+    EXPECT_EQ(armTexts.size(), arms) << "armed again after the stop";
     std::vector<std::vector<double>> captured(4, std::vector<double>(300));
     for (int k = 0; k < 4; ++k)
         scope->GetChannelData(k, captured[static_cast<std::size_t>(k)]);
@@ -1816,14 +1818,12 @@ TEST_F(TavrinOnLineBrenn, TheScannedDriveIsNoticedShownResetAndSaved)
     EXPECT_EQ(m_drive.Value("SET406"), "7");
 
     // "Reset Drive" from the menu, answered Yes: the saved parameters, the reset, and the
-    // drive asked whether it lives after three seconds.
+    // drive asked whether it lives after a pause of three seconds.
     m_messages.Answer(platform::MsgAnswer::kYes);
-    QElapsedTimer timer;
-    timer.start();
+    const PauseRecord pauses([this] { return CommandsOf(m_sim).size(); });
     const unsigned resetCommand = reset->data().toUInt();
     m_app->GetWorkspaceView()->setCurrentItem(item);
     EXPECT_TRUE(m_app->GetWorkspaceView()->RouteCommand(resetCommand)); // the chosen entry
-    const qint64 elapsed = timer.elapsed();
     EXPECT_EQ(m_messages.Texts().back(), "Are you sure you want to RESET the Drive?");
     const std::vector<std::string> resetSent = Sent();
     const auto at = [&](const char* command) {
@@ -1834,7 +1834,9 @@ TEST_F(TavrinOnLineBrenn, TheScannedDriveIsNoticedShownResetAndSaved)
     EXPECT_LT(at("STR0071"), at("ETC16"));
     EXPECT_LT(at("ETC16"), at("LIV"));
     EXPECT_LT(at("LIV"), static_cast<long>(resetSent.size()));
-    EXPECT_GE(elapsed, 3000);
+    EXPECT_EQ(pauses.Pauses(), std::vector<int>{3000});
+    ASSERT_EQ(pauses.At().size(), 1u);
+    EXPECT_EQ(static_cast<long>(pauses.At().front()), at("ETC16") + 1) << "the pause between the reset and the check";
 
     // Copied into a new off-line database, saved as a ".tdb" and opened again.
     auto* stored = dynamic_cast<BrennDrive*>(
@@ -2041,7 +2043,8 @@ protected:
 // Not a check: shows a page of the axis's EtherCAT objects as ShowPdoPage says.
 // The Ostrel oscilloscope: a simulated Ostrel axis of firmware 1.00 (256) captures 1000
 // samples a channel in 100 blocks; "Stop Triggering" during the read ends it after the block
-// in flight and nothing is plotted.
+// in flight and nothing is plotted. The drive can hold the answer of one block until the
+// test lets it go, so that a press lands while that block is in flight.
 class TavrinOnLineOstrelScope : public TavrinOnLineOstrel {
 protected:
     void SetUp() override
@@ -2053,8 +2056,8 @@ protected:
             if (command.rfind("MOT", 0) != 0)
                 return m_drive.Respond(frame);
             const std::string argument = command.substr(3);
+            std::unique_lock<std::mutex> lock(m_mutex);
             if (argument.size() > 2) {
-                std::lock_guard<std::mutex> lock(m_mutex);
                 m_armTexts.push_back(argument);
                 m_polls = 0;
                 return Ctl(0x06);
@@ -2063,9 +2066,18 @@ protected:
                 return AsciiReply(1, m_polls++ == 0 ? "BSY" : "TOK");
             // Block b: samples 10 b to 10 b + 9, channel k's sample j being 1000 k + j.
             const int block = std::stoi(argument, nullptr, 16);
-            m_lastBlock = block;
+            if (block == m_holdBlock) {
+                m_holding = true;
+                m_released.wait(lock, [this] { return m_holdBlock < 0; });
+                m_holding = false;
+            }
             return AsciiReply(1, DoubleScopeBlock(block, 1000.0));
         });
+    }
+    void TearDown() override
+    {
+        Release();
+        TavrinOnLineOstrel::TearDown();
     }
 
     std::vector<std::string> ArmTexts()
@@ -2073,11 +2085,33 @@ protected:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_armTexts;
     }
+    // The drive holds the answer of that block once it is asked for it.
+    void HoldBlock(int block)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holdBlock = block;
+    }
+    // Whether the drive was asked for the held block and holds its answer.
+    bool Holding()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_holding;
+    }
+    void Release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_holdBlock = -1;
+        }
+        m_released.notify_all();
+    }
 
     std::mutex m_mutex;
+    std::condition_variable m_released;
     std::vector<std::string> m_armTexts;
-    std::atomic<int> m_polls{0};
-    std::atomic<int> m_lastBlock{-1};
+    int m_polls = 0;
+    int m_holdBlock = -1;
+    bool m_holding = false;
 };
 
 TEST_F(TavrinOnLineOstrelScope, TheOscilloscopeReadsAThousandSamplesAndAStopMidReadPlotsNothing)
@@ -2161,16 +2195,16 @@ TEST_F(TavrinOnLineOstrelScope, TheOscilloscopeReadsAThousandSamplesAndAStopMidR
         EXPECT_DOUBLE_EQ(samples[999], 1000.0 * k + 999) << k;
     }
 
-    // A second capture stopped while block 5 is read: that block is the last one asked for,
-    // the status is "Idle" and no channel holds a capture to plot.
-    m_lastBlock = -1;
-    int stoppedAt = -1;
+    // A second capture stopped while block 5 is read (the drive holds its answer until the
+    // press): that block is the last one asked for, also over two idle rounds of the open
+    // window after the stop, the status is "Idle" and no channel holds a capture to plot.
+    HoldBlock(5);
     QTimer stopper;
     QObject::connect(&stopper, &QTimer::timeout, [&] {
-        if (m_lastBlock >= 5) {
+        if (Holding()) {
             stopper.stop();
-            stoppedAt = m_lastBlock;
             node->DoCommand(VexaScopeNodeMgr::kStopTriggering);
+            Release();
         }
     });
     stopper.start(0);
@@ -2178,14 +2212,14 @@ TEST_F(TavrinOnLineOstrelScope, TheOscilloscopeReadsAThousandSamplesAndAStopMidR
     node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
     ASSERT_EQ(ArmTexts().size(), 2u);
     ASSERT_TRUE(RunEventsUntil([&] { return !stopper.isActive() && scope->GetTriggerStatus().GetValue() == 0; }, 60000));
-    RunEventsUntil([] { return false; }, 200);
+    ASSERT_TRUE(IdleRounds().RunFor(2));
     sent = CommandsOf(m_sim);
     std::vector<int> blocks;
     for (const std::string& command : sent)
         if (command.rfind("MOT", 0) == 0 && command.size() == 5)
             blocks.push_back(std::stoi(command.substr(3), nullptr, 16));
     ASSERT_FALSE(blocks.empty());
-    EXPECT_EQ(blocks.back(), stoppedAt) << ::testing::PrintToString(sent);
+    EXPECT_EQ(blocks.back(), 5) << ::testing::PrintToString(sent);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
     EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
     for (int k = 0; k < 4; ++k)
@@ -2420,10 +2454,14 @@ TEST_F(TavrinOnLineQuenAxisB, TheAxisBProfilePageWritesSavesAndTheSavedFileKeeps
     m_sim.ClearLog();
     objectsNode->DoCommand(61761);
     EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
-    const auto before = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Click(*objects, 46056));
-    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
-    EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW00101003TT&SAVE"});
+    {
+        // The save, then a pause of 100 ms for the drive to store the objects.
+        const PauseRecord pauses([this] { return CommandsOf(m_sim).size(); });
+        ASSERT_TRUE(Click(*objects, 46056));
+        EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW00101003TT&SAVE"});
+        EXPECT_EQ(pauses.Pauses(), std::vector<int>{100});
+        EXPECT_EQ(pauses.At(), std::vector<std::size_t>{CommandsOf(m_sim).size()});
+    }
 
     // Copied with every EtherCAT object into a ".tdb", saved and opened again: the stored
     // axis's 0x6800 page shows the value, and its save sends nothing.

@@ -6,13 +6,12 @@
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "framework/model/TzIdleController.h"
-#include "framework/model/TzUpdate.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "tests/app/online/PageTabsSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/IdleRounds.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,42 +49,22 @@ std::set<std::string> Outside(const Polls& polls, const std::set<std::string>& o
     return outside;
 }
 
-// Where the simulated drive's record stood at each idle notification of the program: the
-// frames of the program's idle rounds told apart (a new observer is told first).
-class IdleRounds : public platform::Observer {
-public:
-    explicit IdleRounds(SimDrive& sim) : m_sim(sim) { TzIdleController::Instance()->AddObserver(this); }
-    ~IdleRounds() override
-    {
-        if (TzIdleController* idle = TzIdleController::Instance())
-            idle->RemoveObserver(this);
+// The commands of each idle round since the record was cleared, in order: the frames of
+// the program's idle rounds told apart.
+std::vector<std::set<std::string>> RoundsOf(const IdleRounds& idle, const SimDrive& sim)
+{
+    const std::vector<std::string> commands = CommandsOf(sim);
+    const std::vector<std::size_t>& starts = idle.Starts();
+    std::vector<std::set<std::string>> rounds;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : commands.size();
+        std::set<std::string> round;
+        for (std::size_t at = starts[i]; at < end && at < commands.size(); ++at)
+            round.insert(commands[at]);
+        rounds.push_back(round);
     }
-    IdleRounds(const IdleRounds&) = delete;
-    IdleRounds& operator=(const IdleRounds&) = delete;
-    void OnUpdate(platform::Subject*, platform::Message* message) override
-    {
-        if (TzUpdate::ReasonOf(message) == TzUpdate::Idle)
-            starts.push_back(m_sim.Frames().size());
-    }
-    // The commands of each round since the record was cleared, in order.
-    std::vector<std::set<std::string>> Rounds() const
-    {
-        const std::vector<std::string> commands = CommandsOf(m_sim);
-        std::vector<std::set<std::string>> rounds;
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : commands.size();
-            std::set<std::string> round;
-            for (std::size_t at = starts[i]; at < end && at < commands.size(); ++at)
-                round.insert(commands[at]);
-            rounds.push_back(round);
-        }
-        return rounds;
-    }
-    std::vector<std::size_t> starts;
-
-private:
-    SimDrive& m_sim;
-};
+    return rounds;
+}
 
 class PageTabs : public TavrinProgram {
 protected:
@@ -120,11 +99,11 @@ TEST_F(PageTabs, OnlyThePageInFrontIsPolledAndAPageBroughtToTheFrontShowsTheDriv
 
     // What the program polls with no page open (the drive's status), and with "Faults" open
     // alone.
-    const std::set<std::string> none = Commands(PollsDuring(m_sim, 1000));
+    const std::set<std::string> none = PolledOverRounds(m_sim, 20);
     std::map<std::string, QMdiSubWindow*> tabs;
     tabs["Faults"] = OpenPageTab(*m_app, driveItem, "Faults");
     ASSERT_NE(tabs["Faults"], nullptr);
-    RunEventsFor(300);
+    ASSERT_TRUE(IdleRounds().RunFor(2));
     const Polls alone = SlowLinePolls();
     ASSERT_FALSE(Outside(alone, none).empty()) << "the page polls its rows";
 
@@ -143,7 +122,7 @@ TEST_F(PageTabs, OnlyThePageInFrontIsPolledAndAPageBroughtToTheFrontShowsTheDriv
     }
     ASSERT_EQ(area.subWindowList().size(), 5);
     ASSERT_TRUE(ClickTab(area, tabs["Faults"]));
-    RunEventsFor(300);
+    ASSERT_TRUE(IdleRounds().RunFor(2));
     const Polls five = SlowLinePolls();
     EXPECT_EQ(Outside(five, Commands(alone)), std::set<std::string>{}) << "the pages behind the front one";
     for (const auto& [command, count] : alone) {
@@ -168,7 +147,7 @@ TEST_F(PageTabs, OnlyThePageInFrontIsPolledAndAPageBroughtToTheFrontShowsTheDriv
         value.back() = value.back() == '1' ? '2' : '1';
         m_drive.SetValue(read, value);
     }
-    RunEventsFor(1000);
+    ASSERT_TRUE(IdleRounds().RunFor(20));
     EXPECT_EQ(Values(motor), opened);
 
     // Brought to the front by a click on its tab, it reads every row it shows in the first
@@ -176,20 +155,30 @@ TEST_F(PageTabs, OnlyThePageInFrontIsPolledAndAPageBroughtToTheFrontShowsTheDriv
     std::set<std::string> first;
     {
         m_sim.ClearLog();
-        const IdleRounds rounds(m_sim);
+        const IdleRounds rounds(&m_sim);
         ASSERT_TRUE(ClickTab(area, tabs["Motor"]));
-        RunEventsFor(500);
-        for (const std::set<std::string>& round : rounds.Rounds())
-            if (std::any_of(round.begin(), round.end(),
-                            [&](const std::string& command) { return motorReads.count(command) && !none.count(command); })) {
-                first = round;
-                break;
-            }
+        const auto readsTheMotor = [&](const std::set<std::string>& round) {
+            return std::any_of(round.begin(), round.end(),
+                               [&](const std::string& command) { return motorReads.count(command) && !none.count(command); });
+        };
+        // Until a round that reads it has ended (the next one began).
+        ASSERT_TRUE(RunEventsUntil(
+            [&] {
+                const std::vector<std::set<std::string>> all = RoundsOf(rounds, m_sim);
+                const auto found = std::find_if(all.begin(), all.end(), readsTheMotor);
+                if (found == all.end() || found + 1 == all.end())
+                    return false;
+                first = *found;
+                return true;
+            },
+            30000));
     }
     const std::vector<std::string> current = Values(motor);
     EXPECT_NE(current, opened);
-    const Polls after = PollsDuring(m_sim, 2000);
-    std::set<std::string> polled = Outside(after, none);
+    std::set<std::string> polled;
+    for (const std::string& command : PolledOverRounds(m_sim, 40))
+        if (!none.count(command))
+            polled.insert(command);
     std::set<std::string> missing;
     for (const std::string& command : polled)
         if (!first.count(command))
@@ -200,8 +189,12 @@ TEST_F(PageTabs, OnlyThePageInFrontIsPolledAndAPageBroughtToTheFrontShowsTheDriv
 
     // The main window minimised: nothing of any page is polled.
     frame.showMinimized();
-    RunEventsFor(100);
-    EXPECT_EQ(Outside(PollsDuring(m_sim, 1000), none), std::set<std::string>{});
+    ASSERT_TRUE(IdleRounds().RunFor(2));
+    std::set<std::string> minimized;
+    for (const std::string& command : PolledOverRounds(m_sim, 20))
+        if (!none.count(command))
+            minimized.insert(command);
+    EXPECT_EQ(minimized, std::set<std::string>{});
     frame.showNormal();
 }
 

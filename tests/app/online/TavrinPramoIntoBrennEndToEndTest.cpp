@@ -25,6 +25,7 @@
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
+#include "tests/support/IdleRounds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,7 +75,7 @@ protected:
         m_messages.Answer(platform::MsgAnswer::kOk);
         m_messages.Answer(platform::MsgAnswer::kNo); // a reset question the copy may leave
         EXPECT_EQ(Drag(item, target, false), TzWorkspaceView::kCursorCopy);
-        RunEventsUntil([] { return false; }, 500);
+        ASSERT_TRUE(IdleRounds().RunFor(2));  // the reset question comes when the program is idle
         ASSERT_FALSE(m_messages.Texts().empty());
         EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive?");
     }

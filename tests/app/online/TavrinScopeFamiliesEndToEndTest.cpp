@@ -29,6 +29,7 @@
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/SoltFixture.h"
+#include "tests/support/IdleRounds.h"
 #include "tests/support/ScreenImage.h"
 #include "tests/support/SimScopeRecorder.h"
 
@@ -37,7 +38,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -183,7 +183,7 @@ protected:
     // The screen shows what a paint draws now (the window's paints may still be coming).
     static bool ShowsWhatAPaintDraws(TzGraphControl& chart)
     {
-        return RunEventsUntil([&] { return ShownOnScreen(chart) == PaintedNow(chart); }, 3000);
+        return RunEventsUntil([&] { return ShownOnScreen(chart) == PaintedNow(chart); }, 30000);
     }
 };
 
@@ -221,19 +221,28 @@ class LayoutCounter : public QObject {
 public:
     LayoutCounter(TzGraphControl& chart, QWidget& frame) : m_chart(chart), m_frame(frame)
     {
-        QObject::connect(chart.chart(), &QChart::plotAreaChanged, this, [this] { ++plotAreas, Touch(); });
+        QObject::connect(chart.chart(), &QChart::plotAreaChanged, this, [this] { ++plotAreas; });
         qApp->installEventFilter(this);
     }
     ~LayoutCounter() override { qApp->removeEventFilter(this); }
 
     void Reset() { plotAreas = chartPaints = windowLayouts = 0; }
     int Total() const { return plotAreas + chartPaints + windowLayouts; }
-    // Runs the events until nothing was counted for `quietMs`; false when that takes more
-    // than `limitMs`.
-    bool RunUntilQuietFor(int quietMs, int limitMs)
+    // Runs the events until nothing was counted over that many idle rounds of the program
+    // (each with the window's polls); false when that takes more than `limitMs`. What was
+    // deleted later goes between the events, as in the program's own loop: the chart's
+    // series and axis that the window's first plot removed (called from the test, at its
+    // level, to which no loop of the program returns) would else stay until the first wait
+    // of an exchange that lets the events run inside a round, and their going paints the
+    // chart once more, in the quiet rounds when a loaded machine makes that wait late.
+    bool RunUntilQuietFor(int rounds, int limitMs)
     {
-        m_last.start();
-        return RunEventsUntil([&] { return m_last.elapsed() >= quietMs; }, limitMs);
+        return IdleRounds().RunUntilSteady(
+            [this] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return Total();
+            },
+            rounds, limitMs);
     }
 
     int plotAreas = 0;     // the chart's plot area laid out anew
@@ -246,27 +255,17 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget)
             return false;
-        if (event->type() == QEvent::Paint && widget == m_chart.viewport()) {
+        if (event->type() == QEvent::Paint && widget == m_chart.viewport())
             ++chartPaints;
-            Touch();
-        } else if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) &&
-                   (widget == &m_frame || m_frame.isAncestorOf(widget))) {
+        else if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) &&
+                 (widget == &m_frame || m_frame.isAncestorOf(widget)))
             ++windowLayouts;
-            Touch();
-        }
         return false;
     }
 
 private:
-    void Touch()
-    {
-        if (m_last.isValid())
-            m_last.restart();
-    }
-
     TzGraphControl& m_chart;
     QWidget& m_frame;
-    QElapsedTimer m_last;
 };
 
 // After the first capture, with the window left at the size it opened with (the main window
@@ -287,11 +286,11 @@ TEST_P(TavrinScopeFirstPaint, AfterTheFirstCaptureTheChartComesToRestWithWholeTi
     LayoutCounter counter(chart, *node->GetFrame());
     ASSERT_TRUE(CaptureAndPlot(*node)) << ::testing::PrintToString(m_messages.Texts());
     EXPECT_GT(counter.chartPaints, 0) << "the capture is painted";
-    EXPECT_TRUE(counter.RunUntilQuietFor(300, 5000))
+    EXPECT_TRUE(counter.RunUntilQuietFor(6, 30000))
         << counter.plotAreas << " plot areas, " << counter.chartPaints << " paints, " << counter.windowLayouts
         << " layouts of the window";
     counter.Reset();
-    RunEventsFor(1000);
+    ASSERT_TRUE(IdleRounds().RunFor(20));
     EXPECT_EQ(counter.plotAreas, 0);
     EXPECT_EQ(counter.chartPaints, 0);
     EXPECT_EQ(counter.windowLayouts, 0);
@@ -456,7 +455,7 @@ protected:
         ASSERT_TRUE(CaptureAndPlot(node)) << ::testing::PrintToString(m_messages.Texts());
         EXPECT_EQ(Labels(node), expected) << "the first plot";
 
-        RunEventsUntil([] { return false; }, 200); // the window's polls
+        ASSERT_TRUE(IdleRounds().RunFor(2)); // the window's polls
         node.GetScopeView()->GetGraphControl()->GetGraph()->KillData();
         node.GetScope()->GetSamplesPerDivision().SetAsString("30");
         EXPECT_EQ(Traces(node), std::vector<int>(4, 300)) << "plotted again";

@@ -30,6 +30,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
+#include "tests/support/IdleRounds.h"
 #include "tests/support/SimDriveLink.h"
 
 #include <QAction>
@@ -224,7 +225,7 @@ TEST_F(TavrinSerialIndex, TheBrennIndexingPanelsRunTheDriveAndTheSavedFileKeepsT
     // Closing it on line disables the drive.
     m_sim.ClearLog();
     ASSERT_TRUE(controlFrame->close());
-    RunEventsUntil([] { return false; }, 100);
+    ASSERT_TRUE(IdleRounds().RunFor(2));
     EXPECT_EQ(Sent(), Texts{"SVROF"});
 
     // ---- the teaching window ----------------------------------------------------------------
@@ -316,7 +317,7 @@ TEST_F(TavrinSerialIndex, TheBrennIndexingPanelsRunTheDriveAndTheSavedFileKeepsT
     EXPECT_EQ(table->At(4).position->GetInternalAsString(), "0");
     m_sim.ClearLog();
     ASSERT_TRUE(teachingFrame->close());
-    RunEventsUntil([] { return false; }, 100);
+    ASSERT_TRUE(IdleRounds().RunFor(2));
     EXPECT_EQ(Sent(), Texts{"SVROF"});
 
     // ---- saved and opened again -------------------------------------------------------------

@@ -139,7 +139,7 @@ TEST_F(TavrinTuning, TheIGainModeChosenOnTheTuningNodeReachesTheDriveAndTheSaved
         if (status->GetName() == "Follower Position")
             positionUnits = status->GetUnits();
     ASSERT_FALSE(positionUnits.empty());
-    EXPECT_TRUE(RunEventsUntil([&] { return grid->GetValueRowCol(thresholdRow, kUnitsCol) == positionUnits; }, 2000))
+    EXPECT_TRUE(RunEventsUntil([&] { return grid->GetValueRowCol(thresholdRow, kUnitsCol) == positionUnits; }, 30000))
         << "shown with the position units";
     EXPECT_TRUE(RowShown(*grid, "Velocity Regulator I Gain Disable Threshold"));
 

@@ -29,6 +29,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,53 +50,43 @@ bool IsInside(const QObject* object, const QObject* ancestor)
     return false;
 }
 
-// The paint and timer events the main window and what it owns handled, with their times.
-class EventClock : public QObject {
+// The paint and timer events the main window and what it owns handled inside the waits of
+// the scan's exchanges, by the node being probed: a probe that kept the window waiting has
+// none.
+class EventsInsideWaits : public QObject {
 public:
-    explicit EventClock(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
-    ~EventClock() override { qApp->removeEventFilter(this); }
+    EventsInsideWaits(QWidget* window, const TzOnLine& online) : m_window(window), m_online(online)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EventsInsideWaits() override { qApp->removeEventFilter(this); }
 
-    void Start()
-    {
-        m_times.clear();
-        m_clock.start();
-        m_counting = true;
-    }
-    // Ends the count: the times without one, from Start to now.
-    void Stop()
-    {
-        m_counting = false;
-        m_gaps.clear();
-        qint64 previous = 0;
-        for (qint64 at : m_times) {
-            m_gaps.push_back(at - previous);
-            previous = at;
-        }
-        m_gaps.push_back(m_clock.elapsed() - previous);
-    }
-    qint64 LongestGap() const { return m_gaps.empty() ? 0 : *std::max_element(m_gaps.begin(), m_gaps.end()); }
-    std::size_t GapsOver(qint64 ms) const
-    {
-        return static_cast<std::size_t>(std::count_if(m_gaps.begin(), m_gaps.end(), [ms](qint64 gap) { return gap > ms; }));
-    }
-    std::size_t Count() const { return m_times.size(); }
+    // The number of events handled inside the waits of each node's probe.
+    const std::map<int, int>& ByNode() const { return m_byNode; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_counting && (event->type() == QEvent::Paint || event->type() == QEvent::Timer) &&
-            IsInside(watched, m_window))
-            m_times.push_back(m_clock.elapsed());
+        if ((event->type() == QEvent::Paint || event->type() == QEvent::Timer) && tzcomm::InsideWaitHook() &&
+            m_online.IsScanning() && IsInside(watched, m_window))
+            ++m_byNode[m_online.GetCurrentNode()];
         return false;
     }
 
 private:
     QWidget* m_window;
-    QElapsedTimer m_clock;
-    std::vector<qint64> m_times;
-    std::vector<qint64> m_gaps;
-    bool m_counting = false;
+    const TzOnLine& m_online;
+    std::map<int, int> m_byNode;
 };
+
+// The node each frame of the line is addressed to ("\x02" and two hexadecimal digits).
+std::vector<int> NodesOf(const std::vector<std::string>& frames)
+{
+    std::vector<int> nodes;
+    for (const std::string& frame : frames)
+        nodes.push_back(frame.size() >= 3 ? std::stoi(frame.substr(1, 2), nullptr, 16) : -1);
+    return nodes;
+}
 
 class TzExchangeWaitTest : public TavrinProgram {
 protected:
@@ -130,18 +122,18 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
     QObject::connect(&animation, &QTimer::timeout, window, [window] { window->update(); });
     animation.start(20);
 
-    // Three silent nodes, each probed for its whole response time-out.
-    EventClock clock(window);
-    clock.Start();
-    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 20000));
-    EXPECT_GE(m_sim.Frames().size(), 3u);
-    // At least one every 100 ms; a loaded machine may deschedule the program once or twice,
-    // and once even for as long as a probe, but a probe that kept the window waiting would
-    // leave a gap of its response time-out at every one of the three nodes.
-    clock.Stop();
-    EXPECT_LE(clock.GapsOver(100), 2u) << clock.Count() << " paint and timer events";
-    EXPECT_LE(clock.GapsOver(kResponseMs - 10), 1u) << clock.Count() << " paint and timer events";
-    EXPECT_LT(clock.LongestGap(), 3 * kResponseMs) << clock.Count() << " paint and timer events";
+    // Three silent nodes, each probed for its whole response time-out: the window painted
+    // and its timers ran inside the wait of every probe.
+    {
+        const EventsInsideWaits events(window, online);
+        ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 20000));
+        EXPECT_GE(m_sim.Frames().size(), 3u);
+        std::set<int> nodes;
+        for (const auto& [node, count] : events.ByNode())
+            if (count > 0)
+                nodes.insert(node);
+        EXPECT_EQ(nodes, (std::set<int>{1, 2, 3})) << ::testing::PrintToString(events.ByNode());
+    }
     EXPECT_TRUE(online.GetChildren().empty());
 
     // A scan over ten nodes; "Stop Scanning" is clicked while node 2 is probed, and a
@@ -167,28 +159,31 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
     });
     other.show();
 
+    // The clicks come inside the wait of node 2's probe, as the program itself says which
+    // node it probes (the line's record may not hold the probe's frame yet).
     m_sim.ClearLog();
-    std::size_t framesAtClick = 0;
-    bool clickedInsideWait = false;
+    bool clicked = false;
     bool windowClosed = false;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-        if (framesAtClick != 0 || m_sim.Frames().size() < 2 || !tzcomm::InsideWaitHook())
+        if (clicked || online.GetCurrentNode() != 2 || !tzcomm::InsideWaitHook())
             return;
-        clickedInsideWait = true;
+        clicked = true;
         QTest::mouseClick(otherButton, Qt::LeftButton);
         windowClosed = window->close();
-        framesAtClick = m_sim.Frames().size();
         QTest::mouseClick(stop, Qt::LeftButton);
     });
     user.start(5);
     ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 20000));
     user.stop();
 
-    ASSERT_TRUE(clickedInsideWait);
+    ASSERT_TRUE(clicked);
     EXPECT_TRUE(online.GetScanningDialog() == nullptr || online.GetScanningDialog()->IsCancelled());
-    EXPECT_EQ(m_sim.Frames().size(), framesAtClick) << "no node was probed after the click";
-    EXPECT_EQ(framesAtClick, 2u) << "the probe under way when Stop came ran to its end";
+    const std::vector<int> nodes = NodesOf(m_sim.Frames());
+    EXPECT_EQ(std::count(nodes.begin(), nodes.end(), 1), std::count(nodes.begin(), nodes.end(), 2))
+        << "the probe under way when Stop came ran to its end: " << ::testing::PrintToString(nodes);
+    EXPECT_TRUE(std::all_of(nodes.begin(), nodes.end(), [](int node) { return node == 1 || node == 2; }))
+        << "no node was probed after the click: " << ::testing::PrintToString(nodes);
     EXPECT_FALSE(otherClickedInsideWait) << "another window took a click during the exchange";
     EXPECT_TRUE(otherClicked) << "the click on another window was kept for after the exchange";
     EXPECT_FALSE(windowClosed);
@@ -276,16 +271,18 @@ protected:
     }
     ~KeptInput() override { TzExchangeWait::Remove(); }
 
-    static void Wait(int ms)
+    // A wait of at least `ms`, and with `until` until it holds (at most ten seconds more).
+    static void Wait(int ms, const std::function<bool()>& until = {})
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < ms) {
+        while (clock.elapsed() < ms || (until && !until() && clock.elapsed() < ms + 10000)) {
             tzcomm::Waiting();
             QThread::msleep(1);
         }
     }
-    // Runs `user` from a timer inside a wait, once.
+    // Runs `user` from a timer inside a wait, once: the wait lasts until it ran (a loaded
+    // machine may run the timer late).
     void DuringAWait(const std::function<void()>& user)
     {
         bool given = false;
@@ -298,7 +295,7 @@ protected:
             }
         });
         hand.start(1);
-        Wait(100);
+        Wait(100, [&] { return given; });
         EXPECT_TRUE(given);
     }
     QPoint Centre(QWidget* widget) const { return widget->mapTo(&window, widget->rect().center()); }

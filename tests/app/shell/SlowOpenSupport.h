@@ -10,11 +10,12 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace tztest {
 
@@ -33,46 +34,54 @@ inline void WriteWideWorkspace(const std::string& from, const std::string& to)
         "JOIN Objects c ON c.Class = -181 AND c.Instance > 1 WHERE r.Class = -181 AND r.Instance = 1;");
 }
 
-// The longest the window may leave an event unanswered once the user pressed Cancel: a
-// moment of the sanitizer build (the program itself takes a fraction of it).
-inline constexpr std::chrono::milliseconds kCancelMoment{500};
+// What went of the workspace between two of the user's events once Cancel was pressed.
+struct TeardownSteps {
+    std::size_t atThePress = 0;  // what the open had built
+    std::size_t mostAtOnce = 0;  // the most of it that went between two events
+    std::vector<std::size_t> left;  // what was still there at each event, then at the end
+};
 
 // Runs `open` while the user presses the Cancel of the main window's progress meter as soon
 // as it shows (and `when` holds, where given), once; true when the meter showed with its
-// Cancel to press. `longestAfter`, where given, gets the longest wait of the window's event
-// loop (the user's timer of 20 ms, as a question of the desktop comes in) from the press to
-// the end of `open`: how long the window left an event unanswered once the user cancelled.
+// Cancel to press. The user's timer of 20 ms stands for the desktop's questions. With
+// `left` (what the open has built and not yet taken down) and `steps`, each of those events
+// from the press to the end of `open` notes what is left: a teardown that lets the window
+// answer takes the workspace down a little between two events, and a loaded machine takes
+// less of it between two, not more; one that left the events waiting takes it all at once.
 inline bool PressMeterCancelDuring(QWidget& mainWindow, const std::function<void()>& open,
                                    const std::function<bool()>& when = {},
-                                   std::chrono::steady_clock::duration* longestAfter = nullptr)
+                                   const std::function<std::size_t()>& left = {}, TeardownSteps* steps = nullptr)
 {
     bool pressed = false;
-    std::chrono::steady_clock::time_point last;
-    std::chrono::steady_clock::duration longest{};
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-        const auto now = std::chrono::steady_clock::now();
         if (pressed) {
-            longest = std::max(longest, now - last);
-            last = now;
+            if (steps && left)
+                steps->left.push_back(left());
+            return;
         }
         auto* meter = mainWindow.findChild<TzProgressMeter*>();
-        if (pressed || !meter || (when && !when()))
+        if (!meter || (when && !when()))
             return;
         for (QPushButton* button : meter->findChildren<QPushButton*>())
             if (button->isVisible() && button->isEnabled() && button->text().contains(QStringLiteral("Cancel"))) {
                 pressed = true;
-                last = std::chrono::steady_clock::now();
+                if (steps && left) {
+                    steps->atThePress = left();
+                    steps->left.push_back(steps->atThePress);
+                }
                 button->click();
             }
     });
     user.start(20);
     open();
     user.stop();
-    if (pressed)
-        longest = std::max(longest, std::chrono::steady_clock::now() - last);
-    if (longestAfter)
-        *longestAfter = longest;
+    if (steps && left && pressed) {
+        steps->left.push_back(left());
+        for (std::size_t i = 1; i < steps->left.size(); ++i)
+            if (steps->left[i] < steps->left[i - 1])
+                steps->mostAtOnce = std::max(steps->mostAtOnce, steps->left[i - 1] - steps->left[i]);
+    }
     return pressed;
 }
 

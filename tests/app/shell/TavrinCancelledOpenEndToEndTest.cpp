@@ -83,11 +83,19 @@ TEST_F(CancelledOpen, CancelAsksNothingSaysTheFileWasNotOpenedAndLeavesTheWorksp
         ASSERT_FALSE(m_app->IsDatabaseModified());
         m_messages.Clear();
         const auto start = std::chrono::steady_clock::now();
-        std::chrono::steady_clock::duration longest{};
-        EXPECT_TRUE(PressMeterCancelDuring(*m_app->GetMainFrame(), way.open, {}, &longest)) << "the meter showed with its Cancel";
-        // The folders made so far go with the window answering.
-        EXPECT_LT(longest, kCancelMoment)
-            << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
+        TeardownSteps steps;
+        const auto objects = [&]() -> std::size_t {
+            return m_app->GetOffLineRoot() ? m_app->GetOffLineRoot()->GetChildren().size() : 0;
+        };
+        EXPECT_TRUE(PressMeterCancelDuring(*m_app->GetMainFrame(), way.open, {}, objects, &steps))
+            << "the meter showed with its Cancel";
+        // The folders made so far go with the window answering: never half of them between two
+        // of the user's events (a sixth at most here, the machine making and taking down
+        // folders at the same pace; a teardown that left the events waiting takes them all at
+        // once).
+        EXPECT_GT(steps.atThePress, 0u);
+        EXPECT_EQ(steps.left.back(), 0u);
+        EXPECT_LE(steps.mostAtOnce, steps.atThePress / 2) << ::testing::PrintToString(steps.left);
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "no meter before a second";
         // No question about a copy, or about anything: one word that the file was not opened.
         EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Failed to open " + m_wide});

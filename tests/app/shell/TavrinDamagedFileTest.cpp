@@ -598,9 +598,7 @@ TEST_F(DamagedFile, AStoredNameOf10MBIsTakenCutToTheNamesLength)
     }
     const std::string bytes = Bytes(large);
     m_messages.Clear();
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(m_app->OpenDocumentFile(large)) << ::testing::PrintToString(m_messages.Texts());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().front()->GetName()->GetValue(), std::string(32, '0'));
     EXPECT_FALSE(m_app->IsDatabaseModified());

@@ -6,7 +6,8 @@
 // once with their number, marks nothing modified and is saved over only when the user says
 // so; the same file with its check value is refused by it. A drive stored at instance 0 is
 // left out too, but kept in the file through every save. A file with 20,000 repeated links
-// opens in about the time of its distinct rows.
+// opens with the tree of its distinct rows and says so once (how long that takes against the
+// distinct rows is bench_storage's BM_AttachRepeatedLinks).
 
 #include "framework/model/DBStorage.h"
 #include "platform/Database.h"
@@ -14,7 +15,6 @@
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -297,8 +297,8 @@ TEST_F(ForbiddenLinks, ADriveStoredAtInstanceZeroIsSaidAtEachOpenAndTheFileNever
 }
 
 // 20,000 links from the root to the same drive, beside 20,000 folders: the open leaves the
-// repeated links out as it meets them, in about the time of the file without them.
-TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksOpenInAboutTheTimeOfTheDistinctRows)
+// repeated links out as it meets them and says so once, every time the file is opened.
+TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksAreLeftOutAndSaidOnceAtEachOpen)
 {
     constexpr int kRows = 20000;
     const auto folders = [](platform::Database& db) {
@@ -325,30 +325,23 @@ TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksOpenInAboutTheTimeOfTheDistinc
             .Execute();
     });
 
-    // Each file opened twice, by turns; the faster of its two opens counts.
+    // Each file opened twice, by turns.
     const auto open = [&](const std::string& path, const std::vector<std::string>& said) {
         m_messages.Clear();
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(m_app->OpenDocumentFile(path));
-        const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(m_messages.Texts(), said);
         EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), std::size_t(kRows) + 3);
         EXPECT_FALSE(m_app->IsDatabaseModified());
         EXPECT_TRUE(m_app->CloseDatabase());
-        return took;
     };
     const std::vector<std::string> once{"Corrupted data file. Data may have been lost.\n" + std::to_string(kRows) +
                                         " damaged rows of repeated.tdb were left out; the file keeps them until it "
                                         "is saved."};
-    auto distinctTook = open(distinct, {});
-    auto repeatedTook = open(repeated, once);
-    distinctTook = std::min(distinctTook, open(distinct, {}));
-    repeatedTook = std::min(repeatedTook, open(repeated, once));
-    RecordProperty("distinct_s", std::to_string(std::chrono::duration<double>(distinctTook).count()));
-    RecordProperty("repeated_s", std::to_string(std::chrono::duration<double>(repeatedTook).count()));
-    EXPECT_LT(repeatedTook, 2 * distinctTook)
-        << std::chrono::duration<double>(repeatedTook).count() << " s against "
-        << std::chrono::duration<double>(distinctTook).count() << " s";
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        open(distinct, {});
+        open(repeated, once);
+    }
 }
 
 }  // namespace

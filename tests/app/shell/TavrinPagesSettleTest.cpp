@@ -17,6 +17,7 @@
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/DatabaseTreeFixture.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/IdleRounds.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -98,11 +99,21 @@ std::vector<TzGridWnd*> ShownGrids(QMdiArea& area)
     return grids;
 }
 
-// The grids keep their layout while events run for `ms` with nothing typed; and their
+// Runs the events until the grids of the open windows have kept their layout over an idle
+// round of the program (a window lays itself out in a few passes of its events).
+void LetTheLayoutSettle(QMdiArea& area)
+{
+    LayoutCounter counter;
+    for (TzGridWnd* grid : ShownGrids(area))
+        counter.Watch(grid);
+    EXPECT_TRUE(IdleRounds().RunUntilSteady([&] { return counter.Count(); }, 1)) << "the layout never settled";
+}
+
+// The grids keep their layout over idle rounds of the program with nothing typed; and their
 // columns and rows are the same with the vertical scroll bar shown for good as with the bar
 // that comes and goes with the rows (a fit that depends on the bar may never settle: the
 // bar comes with the rows it made taller and goes with the rows it made shorter).
-void ExpectSettled(const std::vector<TzGridWnd*>& grids, int ms)
+void ExpectSettled(const std::vector<TzGridWnd*>& grids, int rounds)
 {
     LayoutCounter counter;
     std::vector<std::vector<int>> before;
@@ -110,7 +121,7 @@ void ExpectSettled(const std::vector<TzGridWnd*>& grids, int ms)
         counter.Watch(grid);
         before.push_back(LayoutOf(*grid));
     }
-    RunEventsFor(ms);
+    ASSERT_TRUE(IdleRounds().RunFor(rounds));
     EXPECT_EQ(counter.Count(), 0) << "layouts while nothing was typed";
     for (std::size_t i = 0; i < grids.size(); ++i) {
         EXPECT_EQ(LayoutOf(*grids[i]), before[i]) << "grid " << i;
@@ -182,8 +193,7 @@ protected:
                 continue;
             Tree()->setCurrentItem(item);
             node->DefaultAction();
-            // The window lays itself out.
-            RunEventsFor(40);
+            LetTheLayoutSettle(*area);
             // Every window the node opened shows a picture of its own on its frame and tab.
             for (QMdiSubWindow* window : area->subWindowList())
                 EXPECT_TRUE(!window->windowIcon().isNull() && window->windowIcon().cacheKey() != qApp->windowIcon().cacheKey())
@@ -192,7 +202,7 @@ protected:
             const std::vector<TzGridWnd*> grids = ShownGrids(*area);
             if (!grids.empty()) {
                 ++pages;
-                ExpectSettled(grids, 60);
+                ExpectSettled(grids, 1);
             }
             area->closeAllSubWindows();
             QApplication::processEvents();
@@ -265,16 +275,16 @@ TEST_F(TavrinGainPageSettles, TheOstrelGainPageSettlesAtEverySizeOfItsWindow)
     ASSERT_NE(page, nullptr);
     Tree()->setCurrentItem(page);
     TzWorkspaceView::NodeMgrOf(page)->DefaultAction();
-    RunEventsFor(100);
     QMdiArea* area = m_app->GetMainFrame()->MdiArea();
+    LetTheLayoutSettle(*area);
     ASSERT_EQ(area->subWindowList().size(), 1);
     QMdiSubWindow* window = area->subWindowList().front();
     for (int width = 640; width <= 820; width += 6)
         for (int height : {520, 600, 680}) {
             SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
             window->resize(width, height);
-            RunEventsFor(30);
-            ExpectSettled(ShownGrids(*area), 40);
+            LetTheLayoutSettle(*area);
+            ExpectSettled(ShownGrids(*area), 1);
         }
 }
 

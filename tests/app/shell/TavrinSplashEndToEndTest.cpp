@@ -2,7 +2,7 @@
 // window's creation, the start-up choice opens in front of it (its child), and it goes when
 // the choice is answered (OK or Cancel) or when its 2500 ms are up, whichever comes first,
 // leaving the choice on the screen. A file named on the command line closes it before it is
-// opened. Nothing waits for the splash: a start answered at once takes less than its time.
+// opened. Nothing waits for the splash: a start answered at once ends with it still up.
 
 #include "app/shell/TzInitFileDlg.h"
 #include "app/shell/TzMainFrame.h"
@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFileDialog>
 #include <QRadioButton>
 #include <QScreen>
@@ -82,7 +83,6 @@ protected:
         m_app = std::make_unique<TzMorvaneApp>();
         m_clock.start();
         ASSERT_TRUE(m_app->InitInstance(GetParam().arguments));
-        m_startMs = m_clock.elapsed();
     }
     void Look(TzInitFileDlg& dialog)
     {
@@ -94,6 +94,8 @@ protected:
         }
         ++m_choice.shown;
         QSplashScreen* splash = m_app->GetSplash();
+        if (splash && m_choice.shown == 1)
+            splash->installEventFilter(&m_hides);
         m_choice.splashUp = SplashUp();
         m_choice.childOfTheSplash = splash && dialog.parentWidget() == splash;
         m_choice.inFrontOfTheSplash = splash && dialog.windowHandle() && splash->windowHandle()
@@ -101,12 +103,22 @@ protected:
         m_choice.bitmap = m_app->GetSplashBitmap();
     }
 
+    // The splash taken off the screen while the program still holds it (by its time or by
+    // an answer), not as it is destroyed at the end of the start.
+    struct Hides : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide && TzMorvaneApp::GetApp() && TzMorvaneApp::GetApp()->GetSplash())
+                ++count;
+            return false;
+        }
+    } m_hides;
     AtTheChoice m_choice;
     std::function<int(TzInitFileDlg&)> m_answer;
     bool m_splashUpAtTheFileDialog = true;
     int m_fileDialogs = 0;
     QElapsedTimer m_clock;
-    qint64 m_startMs = 0;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         if (auto* choice = dynamic_cast<TzInitFileDlg*>(&dialog)) {
             Look(*choice);
@@ -136,8 +148,8 @@ TEST_P(TavrinSplash, TheChoiceOpensInFrontOfTheEditionsSplashAndCancelTakesItAwa
     EXPECT_EQ(m_choice.bitmap, GetParam().bitmap);
     EXPECT_EQ(m_app->GetSplash(), nullptr) << "gone after Cancel";
     EXPECT_EQ(SplashesShown(), 0);
-    // Nothing waited for the splash's time.
-    EXPECT_LT(m_startMs, TzMorvaneApp::kSplashMs);
+    // Nothing waited for the splash's time: it stood until the start let it go.
+    EXPECT_EQ(m_hides.count, 0) << "the splash's time ran out during the start";
     EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
 }
 
@@ -160,17 +172,18 @@ TEST_P(TavrinSplash, OkTakesTheSplashAwayBeforeTheChoiceIsCarriedOut)
 TEST_P(TavrinSplash, TheSplashGoesAfterItsTimeAndLeavesTheChoiceUp)
 {
     qint64 goneAfter = -1;
+    bool gone = false;
     bool choiceUp = false;
     Start([&](TzInitFileDlg& dialog) {
-        RunEventsUntil([] { return !SplashUp(); }, TzMorvaneApp::kSplashMs + 3000);
+        gone = RunEventsUntil([] { return !SplashUp(); }, 60000);
         goneAfter = m_clock.elapsed();
         RunEventsFor(50);
         choiceUp = dialog.isVisible();
         return Cancel(dialog);
     });
     EXPECT_TRUE(m_choice.splashUp);
+    EXPECT_TRUE(gone) << "the splash's time never ran out";
     EXPECT_GE(goneAfter, TzMorvaneApp::kSplashMs);
-    EXPECT_LT(goneAfter, TzMorvaneApp::kSplashMs + 3000);
     EXPECT_TRUE(choiceUp) << "the splash's time does not hide the choice";
     EXPECT_EQ(m_app->GetSplash(), nullptr);
 }

@@ -77,7 +77,7 @@ inline std::set<std::string> CloseEachWindowByItsButton(TzMainFrame& frame, Mess
         messages.Clear();
         close->click();
         const auto gone = [&] { return !alive || !frame.MdiArea()->subWindowList().contains(alive.data()); };
-        EXPECT_TRUE(RunEventsUntil(gone, 2000)) << title;
+        EXPECT_TRUE(RunEventsUntil(gone, 30000)) << title;
         EXPECT_TRUE(frame.isVisible()) << title << ": the program ended";
         EXPECT_TRUE(messages.Texts().empty()) << title << ::testing::PrintToString(messages.Texts());
         kinds.insert(kind);

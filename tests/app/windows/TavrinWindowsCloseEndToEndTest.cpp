@@ -110,8 +110,9 @@ struct Closing {
 };
 
 // Each modal window that shows while armed is asked to close the armed way once it is on
-// screen; one that is still up three seconds later is taken down (and reported as not
-// gone), as is one without the way, so that the program's modal loop ends.
+// screen; one that is still up half a minute later (a safeguard: it goes at once when the
+// close works) is taken down and reported as not gone, as is one without the way, so that
+// the program's modal loop ends.
 class ModalCloser {
 public:
     explicit ModalCloser(WindowManager& manager) : m_manager(manager)
@@ -148,7 +149,7 @@ private:
             m_closings.push_back(closing);
             return;
         }
-        if (m_since.elapsed() < 3000)
+        if (m_since.elapsed() < 30000)
             return;
         if (!m_closings.empty() && m_closings.back().applies)
             m_closings.back().gone = false;
@@ -416,19 +417,19 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << title;
             if (!CloseBy(way, *window, m_manager)) {
                 m_manager.AskToClose(*window);
-                RunEventsUntil(gone, 3000);
+                RunEventsUntil(gone, 30000);
                 continue;
             }
             closed.push_back(title);
             const bool staysOpen = way == Way::Escape && kEscapeKeepsOpen.count(title);
-            EXPECT_EQ(RunEventsUntil(gone, staysOpen ? 500 : 3000), !staysOpen) << title;
+            EXPECT_EQ(RunEventsUntil(gone, staysOpen ? 500 : 30000), !staysOpen) << title;
             if (!staysOpen) {
                 const std::vector<std::string> frames = StopFramesOf(title);
                 EXPECT_EQ(Counts(frames), Once(frames)) << title;
             } else if (alive) {
                 // Gone by its close box, which the first way asked for.
                 m_manager.AskToClose(*alive);
-                EXPECT_TRUE(RunEventsUntil(gone, 3000)) << title;
+                EXPECT_TRUE(RunEventsUntil(gone, 30000)) << title;
             }
         }
         // The program runs on with its drive.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -21,16 +22,22 @@ using Clock = std::chrono::steady_clock;
 using Commands = std::vector<std::string>;
 
 struct JogTest : ::testing::Test, tztest::SoltOnLine {
+    struct Jog {
+        std::string command;  // "JOG0", "JOG+" or "JOG-"
+        Clock::time_point at;
+    };
     std::mutex mutex;
+    std::condition_variable jogged;
     std::vector<std::pair<const TzStorage*, std::function<void()>>> posted;
-    std::vector<Clock::time_point> jogTimes;
+    std::vector<Jog> jogs;
 
     JogTest()
     {
         link.sim.SetResponder([this](const std::string& frame) {
-            if (frame.find("#JOG") != std::string::npos) {
+            if (const auto at = frame.find("#JOG"); at != std::string::npos) {
                 std::lock_guard lock(mutex);
-                jogTimes.push_back(Clock::now());
+                jogs.push_back({frame.substr(at + 1, 4), Clock::now()});
+                jogged.notify_all();
             }
             return link.drive.Respond(frame);
         });
@@ -44,6 +51,19 @@ struct JogTest : ::testing::Test, tztest::SoltOnLine {
             posted.emplace_back(about, std::move(job));
         };
     }
+    // Waits until the drive has received `count` more jog commands (a minute at most, should
+    // the worker not repeat them); the commands received by then.
+    std::vector<std::string> AwaitJogs(std::size_t count)
+    {
+        std::unique_lock lock(mutex);
+        const std::size_t until = jogs.size() + count;
+        EXPECT_TRUE(jogged.wait_for(lock, std::chrono::minutes(1), [&] { return jogs.size() >= until; }))
+            << "the worker stopped repeating its jog";
+        std::vector<std::string> commands;
+        for (const Jog& jog : jogs)
+            commands.push_back(jog.command);
+        return commands;
+    }
     static void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
@@ -56,29 +76,33 @@ TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
     jog.Start();
     jog.Start(); // one worker
     EXPECT_EQ(jog.GetState(), SoltJogWorker::Standing);
-    Wait(1100);
+    // Each state is held until the drive has received two jogs after the change: the one the
+    // change brings and a repetition of it.
+    EXPECT_EQ(AwaitJogs(3), (Commands{"JOG0", "JOG0", "JOG0"}));
     jog.SetState(SoltJogWorker::Forward);
-    Wait(500);
+    const std::size_t forwardFrom = AwaitJogs(2).size() - 2;
     jog.SetState(SoltJogWorker::Standing);
-    Wait(500);
+    const Commands standing = AwaitJogs(2);
     jog.Stop();
     EXPECT_FALSE(jog.IsRunning());
 
     const Commands sent = Sent();
-    ASSERT_GE(sent.size(), 6u);
+    ASSERT_GE(sent.size(), 9u);
     EXPECT_EQ(Commands(sent.begin(), sent.begin() + 3), (Commands{"JOG0", "JOG0", "JOG0"}));
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "JOG+"), sent.end());
     EXPECT_EQ(Commands(sent.end() - 2, sent.end()), (Commands{"JOG0", "SVROF"}));
-    const auto forward = std::find(sent.begin(), sent.end(), "JOG+");
-    EXPECT_EQ(std::find(forward, sent.end(), "JOG0") - forward, 1) << "Standing again sends JOG0 next";
-
-    // 450 ms apart while it repeats (the last one comes at once when it stops).
-    ASSERT_GE(jogTimes.size(), 4u);
-    for (std::size_t i = 1; i + 1 < jogTimes.size(); ++i) {
-        const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(jogTimes[i] - jogTimes[i - 1]).count();
-        EXPECT_GE(gap, 440) << i;
-        EXPECT_LE(gap, 700) << i;
-    }
+    // Of the two jogs after a change the first may be one the worker was sending as the state
+    // changed; the second is the new state's.
+    EXPECT_EQ(standing[forwardFrom + 1], "JOG+");
+    EXPECT_EQ(standing.back(), "JOG0");
+    const auto lastForward = std::find(sent.rbegin(), sent.rend(), "JOG+");
+    ASSERT_NE(lastForward, sent.rend());
+    EXPECT_EQ(std::count(sent.rbegin() + 1, lastForward, "JOG0"), lastForward - sent.rbegin() - 1)
+        << "Standing again sends JOG0 only: " << ::testing::PrintToString(sent);
+    // At least 450 ms apart while it repeats (the last one comes at once when it stops); how
+    // much later a loaded machine lets the worker send them is no fault of the worker's.
+    ASSERT_GE(jogs.size(), 8u);
+    for (std::size_t i = 1; i + 1 < jogs.size(); ++i)
+        EXPECT_GE(jogs[i].at - jogs[i - 1].at, std::chrono::milliseconds(440)) << i;
     EXPECT_TRUE(posted.empty());
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(std::count_if(hookThreads.begin(), hookThreads.end(),

@@ -569,9 +569,15 @@ TEST_F(BlobProgramming, TheCommutationStartupWaitEndsAtItsBound)
     WriteFile(Blob());
     SetUserValue("Encoder Programming", "Commutation Startup Timeout", "1");
     EXPECT_EQ(TzEncodersFenn::CommutationStartupTimeout(), 1);
-    feedback::SetWaiter([this](int ms) {
+    // The polls of the stuck drive sleep their 50 ms: at most twenty fit in the bound's second
+    // however late a loaded machine wakes them, and a wait past its bound polls on (it is let
+    // go at the two hundredth, so that it fails rather than hangs).
+    int polls = 0;
+    feedback::SetWaiter([this, &polls](int ms) {
         if (ms == 100)
             m_line.Set(kOffset, 0x1234);
+        if (ms == 50 && ++polls == 200)
+            m_line.Set(kOperatingMode, 9);
         std::this_thread::sleep_for(std::chrono::milliseconds(ms == 3000 ? 0 : ms));
     });
     m_line.Set(kOperatingMode, 36);
@@ -580,7 +586,8 @@ TEST_F(BlobProgramming, TheCommutationStartupWaitEndsAtItsBound)
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(Encoders().Attr("Status").GetAsString(), encoders_fenn::kStatusStartupTimeout);
     EXPECT_GE(took, std::chrono::milliseconds(900));
-    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_GE(polls, 1);
+    EXPECT_LE(polls, 20) << "polls of a one-second wait";
 
     // A drive that leaves the startup in time goes on.
     feedback::SetWaiter([this](int ms) {

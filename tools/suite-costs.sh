@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Writes tests/SuiteCosts.txt, the run time of each test suite that CTest orders a parallel run
+# by (cmake/SuiteTests.cmake), from the times CTest kept of the last runs in a build folder.
+# Best taken from a run as CI runs it (two processors: tools/measure-build.sh with
+# TAVRIN_MEASURE_CPUS, which keeps no build folder, or taskset -c 0,1 bash tools/run-tests.sh).
+#   tools/suite-costs.sh [build folder]        default: build-test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+data="${1:-build-test}/Testing/Temporary/CTestCostData.txt"
+[ -f "$data" ] || { echo "No times in $data: run the tests there first." >&2; exit 1; }
+{
+  echo "# The run time in seconds of each test suite, as CTest measured it (tools/suite-costs.sh):"
+  echo "# a parallel run starts the long suites first. A suite not named here costs ten seconds."
+  awk '/^---/ { exit } $1 ~ /^test_/ && NF == 3 { printf "%s %.1f\n", $1, $3 }' "$data" | sort -k2,2 -rn -k1,1
+} >tests/SuiteCosts.txt
+echo "tests/SuiteCosts.txt: $(grep -vc '^#' tests/SuiteCosts.txt) suites"
