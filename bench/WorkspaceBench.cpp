@@ -8,7 +8,8 @@
 // VexaT drives and so gives each a free instance of its new class, against the default
 // edition's open of the same file; the whole program's open of a workspace of 100 and of
 // 1000 drives to its tree shown in the main window, with the tree's share of it; and the
-// whole program's open of 1000 and 2000 drives cancelled on its meter.
+// whole program's open of 1000 and 2000 drives cancelled on its meter, and its open of a
+// workspace whose stored drive name is a text of 10 MB.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzFirstPlacement.h"
@@ -27,6 +28,7 @@
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzProgress.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/Database.h"
 #include "tests/app/shell/ProgramTestSupport.h"
@@ -694,15 +696,29 @@ void BM_ProgramOpenCancelled(benchmark::State& state)
         program.messages.Clear();
         bool opened = true;
         std::chrono::steady_clock::time_point pressedAt;
+        bool cancelled = false;
+        // The longest wait of a timer of 20 ms (a question of the desktop) after the press.
+        std::chrono::steady_clock::time_point last;
         std::chrono::steady_clock::duration wait{};
+        QTimer desktop;
+        QObject::connect(&desktop, &QTimer::timeout, [&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (cancelled)
+                wait = std::max(wait, now - last);
+            last = now;
+        });
+        desktop.start(20);
         const bool pressed = PressMeterCancelDuring(
             *app.GetMainFrame(), [&] { opened = app.OpenDocumentFile(program.file); },
             [&] {
-                pressedAt = std::chrono::steady_clock::now();
-                return TzProgress::Instance()->GetPercentDone() >= at;
-            },
-            &wait);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - pressedAt).count();
+                pressedAt = last = std::chrono::steady_clock::now();
+                cancelled = TzProgress::Instance()->GetPercentDone() >= at;
+                return cancelled;
+            });
+        desktop.stop();
+        const auto end = std::chrono::steady_clock::now();
+        wait = std::max(wait, end - last);
+        const double seconds = std::chrono::duration<double>(end - pressedAt).count();
         if (!pressed || opened || program.messages.Texts() != std::vector<std::string>{"Failed to open " + program.file}) {
             state.SkipWithError("the open was not cancelled, or said another word");
             return;
@@ -714,6 +730,49 @@ void BM_ProgramOpenCancelled(benchmark::State& state)
     state.counters["drives"] = static_cast<double>(drives);
     state.counters["cancel_to_word_ms"] = answered / static_cast<double>(state.iterations()) * 1000.0;
     state.counters["longest_wait_ms"] = longest * 1000.0;
+}
+
+// The program's open of a workspace of two drives whose first drive's stored name is a text
+// of 10 MB (a damaged file): the open takes the name cut to the name's length.
+void BM_ProgramOpenStoredName10MB(benchmark::State& state)
+{
+    ShownProgram program;
+    if (!program.Start(2) || !program.app->OpenDocumentFile(program.file) || !program.app->GetOffLineRoot() ||
+        program.app->GetOffLineRoot()->GetChildren().size() != 2) {
+        state.SkipWithError("the program or the workspace could not be made");
+        return;
+    }
+    TzMorvaneApp& app = *program.app;
+    const std::string name = app.GetOffLineRoot()->GetChildren().front()->GetName()->GetValue();
+    const std::size_t length = name.size();
+    if (!app.CloseDatabase()) {
+        state.SkipWithError("the workspace did not close");
+        return;
+    }
+    {
+        platform::Database db = platform::Database::Open(program.file);
+        auto update = db.Prepare("UPDATE Strings SET Value = hex(zeroblob(5000000)) WHERE Value = ?");
+        update.Bind(1, name).Execute();
+        if (db.Changes() < 1) {
+            state.SkipWithError("the name was not found in the file");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        program.messages.Clear();
+        const auto start = std::chrono::steady_clock::now();
+        const bool opened = app.OpenDocumentFile(program.file);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!opened || app.GetOffLineRoot()->GetChildren().size() != 2 ||
+            app.GetOffLineRoot()->GetChildren().front()->GetName()->GetValue().size() > std::max<std::size_t>(length, 32)) {
+            state.SkipWithError("the open failed or kept the whole name");
+            return;
+        }
+        state.PauseTiming();
+        app.CloseDatabase();
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(program.file)) / 1e6;
 }
 
 } // namespace
@@ -734,4 +793,5 @@ BENCHMARK(BM_ProgramOpenCancelled)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseManualTime();
+BENCHMARK(BM_ProgramOpenStoredName10MB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_OpenDBTarskClashingRows)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
