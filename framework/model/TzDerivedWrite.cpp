@@ -9,22 +9,22 @@ thread_local TzDerivedWrite* s_innermost = nullptr;
 
 } // namespace
 
-TzDerivedWrite::TzDerivedWrite(std::initializer_list<const TzAttribute*> sources)
-    : m_known(AllKnown({sources.begin(), sources.size()})), m_outer(s_innermost)
+TzDerivedWrite::TzDerivedWrite(Known known) : m_known(known.known), m_outer(s_innermost)
 {
     s_innermost = this;
+}
+
+TzDerivedWrite::TzDerivedWrite(std::initializer_list<const TzAttribute*> sources)
+    : TzDerivedWrite(Known{AllKnown({sources.begin(), sources.size()})})
+{
 }
 
 TzDerivedWrite::TzDerivedWrite(const std::vector<const TzAttribute*>& sources)
-    : m_known(AllKnown({sources.begin(), sources.size()})), m_outer(s_innermost)
+    : TzDerivedWrite(Known{AllKnown(sources)})
 {
-    s_innermost = this;
 }
 
-TzDerivedWrite::TzDerivedWrite(PutBack putBack) : m_known(putBack.keptFromDrive), m_outer(s_innermost)
-{
-    s_innermost = this;
-}
+TzDerivedWrite::TzDerivedWrite(PutBack putBack) : TzDerivedWrite(Known{putBack.keptFromDrive}) {}
 
 TzDerivedWrite::~TzDerivedWrite()
 {

@@ -62,6 +62,11 @@ public:
     static bool Allows();
 
 private:
+    // Opens the scope innermost, its writes allowed or not.
+    struct Known {
+        bool known;
+    };
+    explicit TzDerivedWrite(Known known);
     static bool AllKnown(std::span<const TzAttribute* const> sources);
 
     bool m_known;
