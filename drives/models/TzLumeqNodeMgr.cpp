@@ -66,7 +66,6 @@
 
 #include <QTreeWidgetItem>
 
-
 namespace {
 
 using platform::MsgAnswer::kYes;

@@ -1,9 +1,9 @@
 #include "drives/models/VexaNetworkDrive.h"
-#include "drives/models/StoredChildren.h"
 #include "drives/motor/TzMotorValues.h"
 
 #include "app/factory/DriveCommand.h"
 #include "drives/models/DriveRules.h"
+#include "drives/models/StoredChildren.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
 #include "drives/models/VexaAStatusText.h"
@@ -29,7 +29,6 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "platform/Pause.h"
-
 
 namespace {
 

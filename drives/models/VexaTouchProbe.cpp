@@ -29,6 +29,15 @@ TzIndexSelection* Choice(const Lookup& find, const Bit& bit)
     return dynamic_cast<TzIndexSelection*>(find(bit.name));
 }
 
+// The bits of the composite's hexadecimal text.
+unsigned FunctionValue(const std::string& function)
+{
+    unsigned value = 0;
+    for (char c : function)
+        value = value * 16 + static_cast<unsigned>(TzStringAttribute::ToHexVal(c));
+    return value;
+}
+
 } // namespace
 
 std::span<const Bit> Bits()
@@ -46,9 +55,7 @@ bool IsBitChoice(const platform::Subject* subject, const Lookup& find)
 
 void ApplyFunction(const std::string& function, const Lookup& find)
 {
-    unsigned value = 0;
-    for (char c : function)
-        value = value * 16 + static_cast<unsigned>(TzStringAttribute::ToHexVal(c));
+    const unsigned value = FunctionValue(function);
     for (const Bit& bit : kBits)
         if (TzIndexSelection* choice = Choice(find, bit))
             choice->SetValue((value >> bit.bit) & 1u);
@@ -69,9 +76,7 @@ void WriteFunction(TzAttribute& composite, const Lookup& find)
 {
     // A choice showing the composite's bit is the drive's when the composite is (a read
     // that found the composite unchanged set no choice).
-    unsigned held = 0;
-    for (char c : composite.GetAsString())
-        held = held * 16 + static_cast<unsigned>(TzStringAttribute::ToHexVal(c));
+    const unsigned held = FunctionValue(composite.GetAsString());
     std::vector<const TzAttribute*> choices;
     for (const Bit& bit : kBits) {
         TzIndexSelection* choice = Choice(find, bit);

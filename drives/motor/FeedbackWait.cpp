@@ -1,6 +1,6 @@
 #include "drives/motor/FeedbackWait.h"
-#include "platform/Pause.h"
 
+#include "platform/Pause.h"
 
 namespace feedback {
 

@@ -6,7 +6,6 @@
 #include "framework/model/TzObject.h"
 #include "platform/Pause.h"
 
-
 namespace setup_wizard {
 
 namespace {

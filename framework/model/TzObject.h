@@ -150,9 +150,10 @@ public:
     // pages have it: `DBStorage::KeepOutUnknown`) and one the owner does not hold (of a class
     // the factory does not let the owner hold, one the reader gives no object for, or a second
     // row for an object a row took: `DBStorage::KeepOutUnheld`), both named for the open's
-    // message; a row the reader `keeps` is taken with nothing attached; one to an object the Tarsk class remap held back is passed over and named for
-    // the open's message (`DBStorage::NoteHeldBack`). `position` and `limit` count the rows the
-    // tree takes or leaves out; a row kept in the file, or passed over, takes no place.
+    // message; a row the reader `keeps` is taken with nothing attached; one to an object the
+    // Tarsk class remap held back is passed over and named for the open's message
+    // (`DBStorage::NoteHeldBack`). `position` and `limit` count the rows the tree takes or
+    // leaves out; a row kept in the file, or passed over, takes no place.
     static void ForEachStoredChild(TzObject& owner, const char* corruptText, const StoredReader& reader,
                                    std::size_t limit = std::numeric_limits<std::size_t>::max());
 
