@@ -70,6 +70,17 @@ std::string FirstDifference(const Cells& got, const Cells& wanted)
 
 class TavrinScopeFiles : public ScopeFamilyProgram {
 protected:
+    void SetUp() override
+    {
+        ScopeFamilyProgram::SetUp();
+        // Settings the four-channel pages read as theirs (some families' drives answer any
+        // other read with a text no page takes), so that a change of one would go out.
+        if (GetParam().channels == 4) {
+            m_drive.SetValue("SET958", "00000000000000064510012005000100");
+            m_drive.SetValue("SET959", vexa_scope::kDefault959);
+        }
+    }
+
     // The button pressed, and its file dialog ("Save To:" or "Open with:") answered with the path.
     static void Press(VexaScopeNodeMgr& node, unsigned button, const std::string& path)
     {
