@@ -4,6 +4,7 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
+#include "app/shell/TzInitFileDlg.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -37,6 +38,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -242,6 +244,55 @@ TEST_F(TavrinWorkspace, OnlyAChangeMakesExitAskToSave)
     m_messages.Answer(kNo);
     EXPECT_TRUE(m_app->GetMainFrame()->OnClose());
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Save changes to plant.tdb?"});
+}
+
+// The start-up choice "Create new file" makes a workspace with nothing to lose: File > Open
+// then opens the chosen file without a question, and so does it after File > New. A drive
+// inserted in the new workspace is something to lose, and the next File > Open asks.
+TEST_F(TavrinWorkspace, ANewWorkspaceAsksToBeSavedOnlyOnceItHoldsAChange)
+{
+    Start({}, false);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Insert VexaA"));
+    const std::string plant = m_work.File("plant.tdb");
+    m_files = {plant};
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Save As..."));
+    m_app->ExitInstance();
+    m_app.reset();
+
+    {
+        DialogDriver createNew([](QDialog& dialog) {
+            auto* choice = dynamic_cast<TzInitFileDlg*>(&dialog);
+            if (!choice)
+                return ChooseFileOrCancel(dialog, "");
+            choice->ChoiceButton(TzInitFileDlg::kCreateNew)->setChecked(true);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        Start({}, false);
+    }
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : Unsaved");
+    m_messages.Clear();
+    m_files = {plant};
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileOpen);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : plant.tdb");
+
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : Unsaved");
+    m_files = {plant};
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileOpen);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : plant.tdb");
+
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Insert VexaA"));
+    m_messages.Clear();
+    m_messages.Answer(kNo);
+    m_files = {plant};
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileOpen);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Save changes to Unsaved?"});
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : plant.tdb");
 }
 
 TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
