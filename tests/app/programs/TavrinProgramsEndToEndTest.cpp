@@ -281,7 +281,8 @@ TEST_F(TavrinPrograms, AProjectIsWrittenBuiltDroppedIntoTheDriveAndRun)
     m_app->OnFileNew();
     ASSERT_TRUE(m_app->IsDatabaseOpen());
 
-    // A new project: the newest firmware offered, the newer compiler.
+    // A new project: the last firmware "Versions.dat" offers, the newer compiler.
+    m_tools.LayOut({"2.0.x", "1.9.x"}, "Targeted Firmware:1.9.x,2.0.x");
     TzMainFrame* frame = m_app->GetMainFrame();
     QAction* insert = frame->CommandAction(TzOffLineDBNodeMgr::kInsertProject);
     ASSERT_NE(insert, nullptr);
