@@ -62,7 +62,7 @@ namespace fs = std::filesystem;
 
 // A short double-click time for the life of the object keeps the waits of a test short.
 struct ShortDoubleClickTime {
-    ShortDoubleClickTime() { QApplication::setDoubleClickInterval(150); }
+    explicit ShortDoubleClickTime(int milliseconds = 150) { QApplication::setDoubleClickInterval(milliseconds); }
     ~ShortDoubleClickTime() { QApplication::setDoubleClickInterval(saved); }
     const int saved = QApplication::doubleClickInterval();
 };
@@ -165,6 +165,15 @@ protected:
             return grid->SetCurrentCell(row->GetRow() + 1, TzAttributeRow::kValueCol);
         }
         return false;
+    }
+
+    // The program started without a drive on the line, a new workspace and a VexaA drive
+    // inserted through the database node's menu: the drive's node (selected), or null.
+    TzNodeMgr* StartWithAnInsertedDrive()
+    {
+        Start({}, false);
+        m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+        return InsertThroughMenu("Insert VexaA");
     }
 
     // Inserts a drive through the database node's menu; its node.
@@ -297,9 +306,7 @@ TEST_F(TavrinWorkspace, ANewWorkspaceAsksToBeSavedOnlyOnceItHoldsAChange)
 
 TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
 {
-    Start({}, false);
-    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
-    TzNodeMgr* drive = InsertThroughMenu("Insert VexaA");
+    TzNodeMgr* drive = StartWithAnInsertedDrive();
     ASSERT_NE(drive, nullptr);
     QTreeWidgetItem* root = drive->GetNode();
     root->setExpanded(true);
@@ -397,9 +404,7 @@ TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
 // on the label after the double-click time is a second click, and edits it.
 TEST_F(TavrinWorkspace, AClickOnTheExpandArrowOfTheSelectedDriveStartsNoLabelEdit)
 {
-    Start({}, false);
-    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
-    TzNodeMgr* drive = InsertThroughMenu("Insert VexaA");
+    TzNodeMgr* drive = StartWithAnInsertedDrive();
     ASSERT_NE(drive, nullptr);
     QTreeWidgetItem* root = drive->GetNode();
     ASSERT_EQ(Tree()->currentItem(), root) << "the inserted drive is selected";
@@ -436,6 +441,73 @@ TEST_F(TavrinWorkspace, AClickOnTheExpandArrowOfTheSelectedDriveStartsNoLabelEdi
     EXPECT_TRUE(editing()) << "a second click on the label edits it";
     if (QLineEdit* open = viewport->findChild<QLineEdit*>())
         QTest::keyClick(open, Qt::Key_Escape);
+    EXPECT_EQ(root->text(0).toStdString(), label);
+}
+
+// A second click on the selected drive opens its label editor once the double-click time
+// is over; here that time is 0, so the tree's wait for it ends at the next round of events.
+// A right-click on that editor while nothing is typed in it is the drive's: the drive's
+// menu opens, the editor closes, the label stays. Once the user typed, the right-click is
+// the editor's and opens its own menu.
+TEST_F(TavrinWorkspace, ARightClickOnTheLabelEditorOfASecondClickOpensTheNodesMenu)
+{
+    TzNodeMgr* drive = StartWithAnInsertedDrive();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* root = drive->GetNode();
+    ASSERT_EQ(Tree()->currentItem(), root);
+    const std::string label = root->text(0).toStdString();
+    QWidget* frame = m_app->GetMainFrame();
+    frame->show();
+    ASSERT_NE(frame->windowHandle(), nullptr);
+    const QPoint point = Tree()->visualItemRect(root).center();
+    const QPoint inWindow = Tree()->viewport()->mapTo(frame, point);
+    const ShortDoubleClickTime noWait(0);
+    // The mouse as the window system gives it: to the window, which hands it to the widget
+    // under the point and, for the right button, opens the context menu there.
+    const auto secondClick = [&] {
+        QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, inWindow);
+        return RunEventsUntil([&] { return EditingALabel(); });
+    };
+    // The entries of the menu that a right-click at the point opens, closed again.
+    const auto rightClick = [&] {
+        std::vector<std::string> entries;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            for (QAction* action : popup->actions())
+                if (!action->isSeparator())
+                    entries.push_back(action->text().remove(QLatin1Char('&')).toStdString());
+            popup->close();
+        });
+        QTest::mouseClick(frame->windowHandle(), Qt::RightButton, {}, inWindow);
+        return entries;
+    };
+    // Whether an entry reads so (before its shortcut).
+    const auto has = [](const std::vector<std::string>& entries, const std::string& entry) {
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const std::string& text) { return text.substr(0, text.find('\t')) == entry; });
+    };
+
+    ASSERT_TRUE(secondClick());
+    const std::vector<std::string> nodes = rightClick();
+    EXPECT_TRUE(has(nodes, "Properties...")) << ::testing::PrintToString(nodes);
+    EXPECT_FALSE(has(nodes, "Undo")) << ::testing::PrintToString(nodes);
+    EXPECT_TRUE(RunEventsUntil([&] { return !EditingALabel(); })) << "the editor closes";
+    EXPECT_EQ(root->text(0).toStdString(), label);
+    EXPECT_EQ(drive->GetObject()->GetName()->GetValue(), label);
+
+    // Typed in: the editor's own menu, and the edit goes on.
+    ASSERT_TRUE(secondClick());
+    QLineEdit* editor = Tree()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_X);
+    const std::vector<std::string> editors = rightClick();
+    EXPECT_TRUE(has(editors, "Undo")) << ::testing::PrintToString(editors);
+    EXPECT_FALSE(has(editors, "Properties...")) << ::testing::PrintToString(editors);
+    EXPECT_TRUE(EditingALabel());
+    QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(root->text(0).toStdString(), label);
 }
 
