@@ -31,7 +31,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <clocale>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +43,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSourceImage = 14;
+constexpr int kHeaderImage = 15;
+constexpr int kProgramImage = 18;
 
 // The system's error number that a tool's start failed with. The process's error text ends
 // with the system's text of it, after the call that failed ("execvp: No such file or
@@ -68,8 +69,6 @@ int StartErrorOf(const QProcess& process, const std::string& program, const std:
     // A refusal the system gave no reason for.
     return EINVAL;
 }
-constexpr int kHeaderImage = 15;
-constexpr int kProgramImage = 18;
 
 bool SameText(const std::string& a, const std::string& b)
 {

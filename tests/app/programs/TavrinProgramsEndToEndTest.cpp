@@ -645,8 +645,9 @@ TEST_F(TavrinPrograms, AnOffLineCamFolderPastedOrDroppedOnADrivesCamsAsksFirstAn
 
 // Off line, each Galt drive keeps its cams under its own path. A drive with a cam from a
 // CSV file and a new table, renamed G1, is exported and imported again: the drive G11 with
-// the same cams. A third drive's cam from another CSV file, G11 deleted, the ".tdb" saved and opened
-// again: the file holds G1's cams as G1 made them, under G1, and so does its tree.
+// the same cams. G11's "Table.cam" deleted and made again from another CSV file, a third
+// drive's cam of that name, G11 deleted, the ".tdb" saved and opened again: the file holds
+// G1's cams as G1 made them, under G1, and so does its tree.
 TEST_F(TavrinPrograms, GaltDrivesWithCamsOfOneNameKeepEachItsOwnThroughImportDeleteAndSave)
 {
     m_app = std::make_unique<App>();
@@ -676,12 +677,19 @@ TEST_F(TavrinPrograms, GaltDrivesWithCamsOfOneNameKeepEachItsOwnThroughImportDel
     ASSERT_EQ(Texts(offLine()), (Strings{"G1", "G11"})) << ::testing::PrintToString(m_messages.Texts());
     EXPECT_EQ(CamsOf("G11"), made);
 
-    // A third drive's cam from a CSV file takes the first free name of its own folder.
+    // G11's "Table.cam" deleted and made again from another CSV file; a third drive's cam
+    // of that name from the same file.
+    m_messages.Answer(platform::MsgAnswer::kOk);
+    ASSERT_TRUE(Trigger(Child(CamItemOf("G11"), "Table.cam"), "Delete"));
+    ASSERT_EQ(Texts(CamItemOf("G11")), Strings{"Table1.cam"});
+    EXPECT_EQ(CamsOf("G1"), made);
+    const std::string rows = "0,0\n100,10\n200,20\n300,0\n";
+    ASSERT_TRUE(ImportCsv(CamItemOf("G11"), "lift.csv", rows));
     ASSERT_TRUE(TriggerMainCommand(TzOffLineDBNodeMgr::kInsertGalt));
-    ASSERT_TRUE(ImportCsv(CamItemOf("Drive"), "lift.csv", "0,0\n100,10\n200,20\n300,0\n"));
-    ASSERT_EQ(Texts(CamItemOf("Drive")), Strings{"Table.cam"});
+    ASSERT_TRUE(ImportCsv(CamItemOf("Drive"), "lift.csv", rows));
     const std::string lift = CamsOf("Drive").at("Table.cam");
     EXPECT_EQ(lift.substr(0, 8), "4 points");
+    EXPECT_EQ(CamsOf("G11"), (Files{{"Table.cam", lift}, {"Table1.cam", made.at("Table1.cam")}}));
     EXPECT_EQ(CamsOf("G1"), made);
 
     // G11 deleted, the file saved: G1's cams stay, under G1.
