@@ -1408,6 +1408,8 @@ DBStorage* TzMorvaneApp::CreateNewDatabase()
         storage->OpenDB();
         if (EnsureRootFolder(storage)) {
             storage->WriteString(kRootClass, kRootInstance, kRootName, "Unsaved");
+            // The root and its name are the new file itself, nothing a user made.
+            storage->SetModified(false);
             return storage;
         }
     } catch (const TzError& error) {
