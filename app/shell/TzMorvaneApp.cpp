@@ -208,8 +208,13 @@ std::unique_ptr<QSplashScreen> MakeSplash(int bitmap)
     auto splash = std::make_unique<QSplashScreen>(picture, Qt::WindowStaysOnTopHint);
     splash->setObjectName(QStringLiteral("Splash"));
     splash->show();
-    // A precise timer: a coarse one (Qt's default for seconds) may fire up to 5 % early.
-    QTimer::singleShot(TzMorvaneApp::kSplashMs, Qt::PreciseTimer, splash.get(), &QWidget::hide);
+    // The splash's own timer, which goes with it; a precise one: a coarse one (Qt's default
+    // for seconds) may fire up to 5 % early.
+    auto* time = new QTimer(splash.get());
+    time->setSingleShot(true);
+    time->setTimerType(Qt::PreciseTimer);
+    QObject::connect(time, &QTimer::timeout, splash.get(), &QWidget::hide);
+    time->start(TzMorvaneApp::kSplashMs);
     return splash;
 }
 
