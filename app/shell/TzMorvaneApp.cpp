@@ -1160,22 +1160,29 @@ std::function<bool(int)> OpenProgress(DBStorage& storage, const std::string& nam
     };
 }
 
-// Between two parts of a long teardown: while a meter shows (the main window waiting), the
-// window's events run once the work since they last ran has taken a slice of time, so that a
-// large workspace that an open built and then gave up goes with the window answering.
+// Between two parts of a long teardown (a folder, a drive, a branch of the tree): while a
+// meter shows (the main window waiting), the window's events run once the work since they
+// last ran has taken a slice of time or counts a batch of parts, whichever comes first, so
+// that a large workspace that an open built and then gave up goes with the window answering,
+// on a fast machine as on a slow one.
 class AnsweringSlices {
 public:
     void operator()()
     {
         TzProgress* progress = TzProgress::Instance();
-        if (!progress->IsMeterShown() || std::chrono::steady_clock::now() - m_last < kSlice)
+        if (!progress->IsMeterShown())
+            return;
+        if (++m_parts < kBatch && std::chrono::steady_clock::now() - m_last < kSlice)
             return;
         progress->IsCancelled(); // lets the waiting events run
+        m_parts = 0;
         m_last = std::chrono::steady_clock::now();
     }
 
 private:
     static constexpr std::chrono::milliseconds kSlice{20};
+    static constexpr int kBatch = 500;
+    int m_parts = 0;
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
 };
 
