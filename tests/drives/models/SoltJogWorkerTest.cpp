@@ -1,7 +1,7 @@
 // The jog worker of a Solt drive against a simulated drive: the jog command repeated in the
-// state's direction with a period of 450 ms asked for after each, the last "JOG0" and "SVROF" when it stops, and a lost
-// link that shows nothing on the worker and is told on the user-interface thread, and
-// waits that leave the program's wait hook alone.
+// state's direction with a period of 450 ms asked for after each, the last "JOG0" and
+// "SVROF" when it stops, and a lost link that shows nothing on the worker and is told on
+// the user-interface thread, and waits that leave the program's wait hook alone.
 #include "drives/models/SoltJogWorker.h"
 #include "platform/MessageBox.h"
 #include "tests/drives/models/SoltFixture.h"
