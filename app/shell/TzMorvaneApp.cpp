@@ -208,8 +208,13 @@ std::unique_ptr<QSplashScreen> MakeSplash(int bitmap)
     auto splash = std::make_unique<QSplashScreen>(picture, Qt::WindowStaysOnTopHint);
     splash->setObjectName(QStringLiteral("Splash"));
     splash->show();
-    // A precise timer: a coarse one (Qt's default for seconds) may fire up to 5 % early.
-    QTimer::singleShot(TzMorvaneApp::kSplashMs, Qt::PreciseTimer, splash.get(), &QWidget::hide);
+    // The splash's own timer, which goes with it; a precise one: a coarse one (Qt's default
+    // for seconds) may fire up to 5 % early.
+    auto* time = new QTimer(splash.get());
+    time->setSingleShot(true);
+    time->setTimerType(Qt::PreciseTimer);
+    QObject::connect(time, &QTimer::timeout, splash.get(), &QWidget::hide);
+    time->start(TzMorvaneApp::kSplashMs);
     return splash;
 }
 
@@ -1155,22 +1160,29 @@ std::function<bool(int)> OpenProgress(DBStorage& storage, const std::string& nam
     };
 }
 
-// Between two parts of a long teardown: while a meter shows (the main window waiting), the
-// window's events run once the work since they last ran has taken a slice of time, so that a
-// large workspace that an open built and then gave up goes with the window answering.
+// Between two parts of a long teardown (a folder, a drive, a branch of the tree): while a
+// meter shows (the main window waiting), the window's events run once the work since they
+// last ran has taken a slice of time or counts a batch of parts, whichever comes first, so
+// that a large workspace that an open built and then gave up goes with the window answering,
+// on a fast machine as on a slow one.
 class AnsweringSlices {
 public:
     void operator()()
     {
         TzProgress* progress = TzProgress::Instance();
-        if (!progress->IsMeterShown() || std::chrono::steady_clock::now() - m_last < kSlice)
+        if (!progress->IsMeterShown())
+            return;
+        if (++m_parts < kBatch && std::chrono::steady_clock::now() - m_last < kSlice)
             return;
         progress->IsCancelled(); // lets the waiting events run
+        m_parts = 0;
         m_last = std::chrono::steady_clock::now();
     }
 
 private:
     static constexpr std::chrono::milliseconds kSlice{20};
+    static constexpr int kBatch = 500;
+    int m_parts = 0;
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
 };
 

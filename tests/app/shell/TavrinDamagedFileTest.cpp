@@ -590,18 +590,40 @@ TEST_F(DamagedFile, AStoredNameOf10MBIsTakenCutToTheNamesLength)
 
     const std::string large = m_install.File("large.tdb");
     Write(large, m_good);
+    int names = 0;  // the drives of that name
     {
         platform::Database db = platform::Database::Open(large);
         auto update = db.Prepare("UPDATE Strings SET Value = hex(zeroblob(5000000)) WHERE Value = ?");
         update.Bind(1, name).Execute();
-        ASSERT_GE(db.Changes(), 1);
+        names = db.Changes();
+        ASSERT_GE(names, 1);
     }
     const std::string bytes = Bytes(large);
-    m_messages.Clear();
-    ASSERT_TRUE(m_app->OpenDocumentFile(large)) << ::testing::PrintToString(m_messages.Texts());
+    // The same file with its names as the program stored them: the open of the long names does
+    // about the same work (the engine's steps and the statements' own), and takes each 10 MB
+    // from the engine once.
+    const std::string plain = m_install.File("plain.tdb");
+    Write(plain, m_good);
+    const auto workOfOpen = [&](const std::string& path) {
+        m_messages.Clear();
+        const platform::EngineWork before = platform::Database::Work();
+        EXPECT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
+        const platform::EngineWork after = platform::Database::Work();
+        return platform::EngineWork{after.statementSteps - before.statementSteps,
+                                    after.engineSteps - before.engineSteps,
+                                    after.bytesHandedOut - before.bytesHandedOut};
+    };
+    const platform::EngineWork usual = workOfOpen(plain);
+    ASSERT_TRUE(m_app->CloseDatabase());
+    const platform::EngineWork work = workOfOpen(large);
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
     ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().front()->GetName()->GetValue(), std::string(32, '0'));
     EXPECT_FALSE(m_app->IsDatabaseModified());
+    EXPECT_LE(work.statementSteps, usual.statementSteps + 10) << usual.statementSteps;
+    EXPECT_LT(work.engineSteps, 2 * usual.engineSteps) << usual.engineSteps;
+    const std::int64_t longer = names * (10000000 - static_cast<std::int64_t>(name.size()));
+    EXPECT_EQ(work.bytesHandedOut - usual.bytesHandedOut, longer) << "the names' bytes, each taken once";
     EXPECT_TRUE(m_app->CloseDatabase());
     EXPECT_EQ(Bytes(large), bytes);
 }

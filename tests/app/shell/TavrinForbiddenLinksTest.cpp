@@ -297,7 +297,9 @@ TEST_F(ForbiddenLinks, ADriveStoredAtInstanceZeroIsSaidAtEachOpenAndTheFileNever
 }
 
 // 20,000 links from the root to the same drive, beside 20,000 folders: the open leaves the
-// repeated links out as it meets them and says so once, every time the file is opened.
+// repeated links out as it meets them and says so once, every time the file is opened. Its
+// work grows with the rows, not with their square: the engine's steps of the open (the rows
+// it visits, compares and writes) are those of the folders alone and less than as much again.
 TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksAreLeftOutAndSaidOnceAtEachOpen)
 {
     constexpr int kRows = 20000;
@@ -325,22 +327,29 @@ TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksAreLeftOutAndSaidOnceAtEachOpe
             .Execute();
     });
 
-    // Each file opened twice, by turns.
+    // Each file opened twice, by turns; the engine's steps of each open.
     const auto open = [&](const std::string& path, const std::vector<std::string>& said) {
         m_messages.Clear();
+        const std::int64_t before = platform::Database::Work().engineSteps;
         EXPECT_TRUE(m_app->OpenDocumentFile(path));
+        const std::int64_t steps = platform::Database::Work().engineSteps - before;
         EXPECT_EQ(m_messages.Texts(), said);
         EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), std::size_t(kRows) + 3);
         EXPECT_FALSE(m_app->IsDatabaseModified());
         EXPECT_TRUE(m_app->CloseDatabase());
+        return steps;
     };
     const std::vector<std::string> once{"Corrupted data file. Data may have been lost.\n" + std::to_string(kRows) +
                                         " damaged rows of repeated.tdb were left out; the file keeps them until it "
                                         "is saved."};
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        open(distinct, {});
-        open(repeated, once);
+        const std::int64_t distinctSteps = open(distinct, {});
+        const std::int64_t repeatedSteps = open(repeated, once);
+        RecordProperty("distinct_steps_" + std::to_string(round), std::to_string(distinctSteps));
+        RecordProperty("repeated_steps_" + std::to_string(round), std::to_string(repeatedSteps));
+        EXPECT_GT(distinctSteps, kRows);
+        EXPECT_LT(repeatedSteps, 2 * distinctSteps) << repeatedSteps << " steps against " << distinctSteps;
     }
 }
 
