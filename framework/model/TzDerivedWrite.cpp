@@ -68,21 +68,21 @@ TzDerivedWrite::Apart::~Apart()
     s_innermost = m_kept;
 }
 
-TzDerivedWrite::UserStep::UserStep() : m_scope(new TzDerivedWrite(Kind::User, true, &m_refused)) {}
+TzDerivedWrite::UserStep::UserStep() : m_scope(nullptr)
+{
+    // Within a step under way the refusals are that step's to say.
+    std::vector<std::string>* outer = nullptr;
+    for (TzDerivedWrite* scope = s_innermost; scope && !outer; scope = scope->m_outer)
+        if (scope->m_kind == Kind::User)
+            outer = scope->m_said;
+    m_scope = new TzDerivedWrite(Kind::User, true, outer ? outer : &m_refused);
+}
 
 TzDerivedWrite::UserStep::~UserStep()
 {
-    TzDerivedWrite* outer = m_scope->m_outer;
     delete m_scope;
-    if (m_refused.empty())
-        return;
-    // Within a step under way the refusals are that step's to say.
-    for (TzDerivedWrite* scope = outer; scope; scope = scope->m_outer)
-        if (scope->m_kind == Kind::User) {
-            scope->m_said->insert(scope->m_said->end(), m_refused.begin(), m_refused.end());
-            return;
-        }
-    TzDriveRestore::Say(kDerivedWritesRefusedText, m_refused, false);
+    if (!m_refused.empty())
+        TzDriveRestore::Say(kDerivedWritesRefusedText, m_refused, false);
 }
 
 TzDerivedWrite::Refusals::Refusals() : m_scope(new TzDerivedWrite(Kind::Derived, true, &m_refused)) {}
