@@ -94,7 +94,11 @@ TzDerivedWrite::Refusals::~Refusals()
 
 bool TzDerivedWrite::Open()
 {
-    return s_innermost != nullptr;
+    // A user's step alone derives nothing: what it sets is set.
+    for (const TzDerivedWrite* scope = s_innermost; scope; scope = scope->m_outer)
+        if (scope->m_kind != Kind::User)
+            return true;
+    return false;
 }
 
 bool TzDerivedWrite::Allows()

@@ -28,8 +28,8 @@
 // whose read failed).
 //
 // A refusal is said: each refused write puts "not written: <name> was not read from this
-// drive" into the output pane (TzDriveRestore::SetOutput), and a user's step under way
-// shows them in one message when it ends. A step that says its own refusals (a put-back
+// drive" into the output pane (TzDriveRestore::SetOutput), within a user's step once a
+// line, and the step shows them in one message when it ends. A step that says its own refusals (a put-back
 // naming what it could not put back) takes them instead (Refusals).
 
 #include "framework/model/TzModelExport.h"
@@ -114,7 +114,7 @@ public:
         TzDerivedWrite* m_scope;
     };
 
-    // Whether a derived write is under way.
+    // Whether a derived write is under way (a user's step alone is none).
     static bool Open();
     // Whether the writes under way may go to a connected drive: every source of every scope
     // open is the drive's value, or of those inside the user's step under way each is the

@@ -10,6 +10,11 @@
 // derive one parameter from another is in the table (Solt, whose line speaks its own
 // protocol, has its unit test).
 //
+// A drive whose limits are off, its pages unopened: "Acceleration Limits" picked in its
+// properties view writes the rates its rows show, or the no-limit values, once each, on the
+// families that share the limit rules. A VexaNV drive whose touch probe composite could not
+// be read: a pick that would send its other bits sends nothing and says so.
+//
 // Then, through the tree of a VexaA drive whose deceleration could not be read at the
 // attach: the acceleration typed in the drive's properties view goes to the drive once,
 // the deceleration not at all; "Copy to Offline and Save" keeps the drive's values in the

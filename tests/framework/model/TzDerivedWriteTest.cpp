@@ -409,6 +409,14 @@ TEST_F(DriveMarkFixture, AUsersStepSendsOnlyWhatItNamesAsTheUsersSetting)
     }
     read.RemoveObserver(&send);
     EXPECT_EQ(send.results, (std::vector<bool>{true, false}));
+
+    // A value the user's step sets itself is set, as by anything else outside a scope.
+    {
+        const TzDerivedWrite::UserStep step;
+        EXPECT_FALSE(TzDerivedWrite::Open()) << "a user's step derives nothing";
+        shown->SetInternalValue(7);
+    }
+    EXPECT_EQ(shown->GetDriveOrigin(), Origin::Set);
 }
 
 // Every refused write is said: outside a user's step its line goes to the output each
