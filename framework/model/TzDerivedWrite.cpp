@@ -5,7 +5,6 @@
 #include "framework/model/TzStringTable.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 

@@ -393,8 +393,8 @@ INSTANTIATE_TEST_SUITE_P(Families, TavrinLimitSwitch, ::testing::ValuesIn(kLimit
 
 // ---- A write the drive was not given is said ----------------------------------------------
 
-// A VexaNV drive whose touch probe composite (321) answered garbage when its page read it,
-// answered Yes: a touch probe choice picked on that page would send the composite with the
+// A VexaNV drive whose touch probe composite (321) answered no bit field when its page read
+// it, the question answered Yes: a touch probe choice picked on that page would send the composite with the
 // other choices' bits, none of them the drive's. Nothing is sent; the output pane has the
 // refusal's line and one message says it after the pick; the row shows the choice the
 // drive holds as far as the program knows, not the one picked.
@@ -424,15 +424,15 @@ TEST_F(TavrinRefusedWrite, APickThatWouldSendValuesNotReadFromTheDriveSendsNothi
     SetVexaNVValues(m_drive);
     m_drive.SetValue("SET321", "zz");
     const std::string garbled =
-        "Touch Probe Function: Drive returned bad data\nDo you want to access this parameter in the future?";
+        "Touch Probe Function: Bit Field data is invalid.\nDo you want to access this parameter in the future?";
     m_messages.AnswerAlways(garbled, kYes);
     TzObject* drive = StartWithOneDrive();
     ASSERT_NE(drive, nullptr);
     TzPropertiesGrid* page = PageWithRow(OnLineItemOf(*m_app, drive), "Touch probe 1 Source");
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(OpenRow(*page, "Touch probe 1 Source"));
-    EXPECT_NE(std::find(m_messages.Texts().begin(), m_messages.Texts().end(), garbled), m_messages.Texts().end())
-        << ::testing::PrintToString(m_messages.Texts());
+    const Texts asked = m_messages.Texts();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), garbled), asked.end()) << ::testing::PrintToString(asked);
     const std::string held = page->GetDisplayText(RowOf(*page, "Touch probe 1 Source"), TzAttributeRow::kValueCol);
     ASSERT_EQ(held, "Trigger with Touch Probe 1 Input");
 
