@@ -698,10 +698,10 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
     // The drive's tuning page as a newer program might store it (the drive has no name).
     const std::string newer = FileDrive("newer.tdb", TzDrive::kClassId, 2);
     platform::Database::Open(newer).ExecScript("UPDATE Objects SET Class = -31337 WHERE Class = -170");
-    const std::string unknown = "Corrupted project database. Data may have been lost.\none damaged row of newer.tdb "
-                                "was left out; the file keeps it, also when it is saved. The Fenn drive holds an "
-                                "object of class -31337, a class this program does not know. The Fenn drive shows "
-                                "a default \"Tuning\" page in its place.";
+    const std::string unknown = "one damaged row of newer.tdb was left out; the file keeps it, also when it is "
+                                "saved. Nothing is lost. The Fenn drive holds an object of class -31337, a class "
+                                "this program does not know. The Fenn drive shows a default \"Tuning\" page in "
+                                "its place.";
     std::string unknownLogged = unknown;
     std::replace(unknownLogged.begin(), unknownLogged.end(), '\n', ' ');
     // The same page under an id inside the program's range that no class has.
@@ -790,10 +790,14 @@ TEST_F(FennLoader, RowsOfClassesTheProgramDoesNotMakeAreNamedKeptAndRefusedByThe
         "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, u.Object FROM Objects r, Objects u "
         "WHERE r.Class = -181 AND u.Class IN (-100, -1501) ORDER BY u.Object");
     const std::multiset<std::string> rows = FileRows(path);
+    // Each named in the text, and on a line of the details.
     const std::string said =
-        "Corrupted project database. Data may have been lost.\n4 damaged rows of unknown.tdb were left out; the "
-        "file keeps them, also when it is saved. Objects of classes this program does not know: class -162 in the "
-        "Fenn drive, class -31337 in the Fenn drive, class -100 in unknown.tdb, class -1501 in unknown.tdb.";
+        "4 damaged rows of unknown.tdb were left out; the file keeps them, also when it is saved. Nothing is lost. "
+        "Objects of classes this program does not know: an object of class -162 in the Fenn drive, an object of "
+        "class -31337 in the Fenn drive, an object of class -100 in unknown.tdb, an object of class -1501 in "
+        "unknown.tdb.\n\nObjects of classes this program does not know:\nan object of class -162 in the Fenn "
+        "drive\nan object of class -31337 in the Fenn drive\nan object of class -100 in unknown.tdb\nan object of "
+        "class -1501 in unknown.tdb";
 
     for (const bool engineering : {false, true}) {
         SCOPED_TRACE(engineering ? "-eng" : "the default edition");
@@ -854,7 +858,8 @@ TEST_F(FennLoader, RowsOfClassesTheProgramDoesNotMakeAreNamedKeptAndRefusedByThe
 // A Fenn workspace whose analog page holds "Position Scale" (0x28) 1234 loads it into the
 // drive ("0283" with 04D2). The same file with a row of the drive or of its mode configuration
 // given a class the holder has no page of (the Galt drive's monitor, the VexaA group and
-// control panel folders), each of their slots in turn, the analog page each of them: the
+// control panel folders), each of their slots in turn, the analog page each of them, and
+// every slot the class of the DeviceNet option the drive does not have: the
 // program started with "-FennDrive" in the default and the Tarsk edition says the open's
 // message, which names the row with its holder and the default page that would stand in its
 // place, sends the drive no frame (not the default 03E8 of a page in place of the analog one)
@@ -911,10 +916,14 @@ TEST_F(FennLoader, ARowTheDriveOrItsModeConfigurationDoesNotHoldIsRefusedBeforeA
     // Each slot given one of the classes in turn, the analog page each of them.
     const int classes[] = {-161, -579, -583};
     std::vector<std::pair<std::size_t, int>> cases;
-    for (std::size_t k = 0; k < places.size(); ++k)
+    for (std::size_t k = 0; k < places.size(); ++k) {
         for (std::size_t c = 0; c < std::size(classes); ++c)
             if (k % std::size(classes) == c || places[k].classId == -176)
                 cases.emplace_back(k, classes[c]);
+        // And each the class of the DeviceNet option the drive lacks: a row in a page's place
+        // is none the option left behind.
+        cases.emplace_back(k, -156);
+    }
     for (const auto& [k, classId] : cases) {
         SCOPED_TRACE("slot " + std::to_string(k) + " given class " + std::to_string(classId));
         const std::string path = dir.File("slot" + std::to_string(k) + ".tdb");
