@@ -1030,6 +1030,25 @@ bool DBStorage::FindInstance(int classId, int instance, int& object)
     }
 }
 
+int DBStorage::FileClassAt(int classId, int instance)
+{
+    int object = 0;
+    return !m_movedFrom.empty() && FindInstance(classId, instance, object) ? FileClassOf(object, classId) : classId;
+}
+
+std::vector<int> DBStorage::FileClassesReadAs(int classId) const
+{
+    std::vector<int> classes;
+    if (UpdateNewClass(static_cast<std::int16_t>(classId)) == classId)
+        classes.push_back(classId);
+    if (!m_bTarsk)
+        return classes;
+    for (int old = -600; old <= -521; ++old)
+        if (old != classId && UpdateNewClass(static_cast<std::int16_t>(old)) == classId)
+            classes.push_back(old);
+    return classes;
+}
+
 bool DBStorage::WasMoved(int classId, int instance)
 {
     int object = 0;

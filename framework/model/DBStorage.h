@@ -201,6 +201,12 @@ public:
     // Whether the object of the class and instance is one the Tarsk class remap of the last
     // open moved to its new class: it holds the values of its old class.
     bool WasMoved(int classId, int instance);
+    // The class the file holds the object of the class and instance at: the one the Tarsk
+    // class remap of the last open moved it from, else the class itself.
+    int FileClassAt(int classId, int instance);
+    // The classes of a file that an open reads as the class (the Tarsk class remap's old
+    // classes of it, and the class itself unless the remap moves it).
+    std::vector<int> FileClassesReadAs(int classId) const;
     // While an open builds the tree: a link row to a held back object, which the open names.
     void NoteHeldBack(const ChildRow& row, const std::string& name);
     // The names of the held back objects the open met, in the order met.

@@ -532,10 +532,21 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
         AttachDBChildren();
         // A page this object makes itself and the file did not give is stored now; where the
         // file's row of it was kept out, the open says that a default page stands in its place.
+        // A page of a class the file's form of this object cannot hold (one the class the
+        // Tarsk remap read it as has and its old class lacks) the file never held: it stands
+        // in for no row.
         DBStorage* db = OffLineStorage();
+        const auto fileMayHold = [this, db](int classId) {
+            const int fileClass = db->FileClassAt(m_classId, m_instance);
+            const std::vector<int> classes = db->FileClassesReadAs(classId);
+            return !m_pFactory || std::ranges::any_of(classes, [this, fileClass](int old) {
+                return m_pFactory->MayHold(fileClass, old);
+            });
+        };
         for (TzObject* child : ObjectList(m_children))
             if (child->GetInstance() == 0) {
-                const bool inPlace = db && db->KeptOutOf(m_classId, m_instance, child->GetClass());
+                const bool inPlace = db && db->KeptOutOf(m_classId, m_instance, child->GetClass()) &&
+                                     fileMayHold(child->GetClass());
                 StoreChild(child);
                 if (inPlace)
                     db->NoteDefaultInPlace(NamedOf(*this), NamedOf(*child));
