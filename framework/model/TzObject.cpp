@@ -646,17 +646,19 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
             continue;
         }
         // A row the owner does not hold (a page of another drive family, another owner's
-        // class, a second row for a page a row took, a row past those an owner of fixed pages
-        // reads, as a later build with one more page would store it) is not in the tree
-        // either; the file keeps it, and the open names it.
-        const bool mayHold =
-            position < limit && (!m_pFactory || m_pFactory->MayHold(owner.m_classId, classId));
+        // class, a second row for a page a row took) is not in the tree either; the file keeps
+        // it, and the open names it. A row is taken by what it is wherever it stands: past the
+        // places of an owner of fixed pages (after a row left out, or as a later build with
+        // one more page stores it) a row of a page no row took is that page's where the
+        // reader tells pages by their class; any other there stands in no page's place.
+        const bool mayHold = !m_pFactory || m_pFactory->MayHold(owner.m_classId, classId);
         if (mayHold && reader.keeps && reader.keeps(classId)) {
             ++place;
             db->TakeChild(row, classId, instance);
             continue;
         }
-        TzObject* page = mayHold && reader.pageOf ? reader.pageOf(position, classId, instance) : nullptr;
+        const bool asked = mayHold && reader.pageOf && (position < limit || reader.byClass);
+        TzObject* page = asked ? reader.pageOf(position, classId, instance) : nullptr;
         if (!page || !taken.insert(page).second) {
             if (!db->KeepOutUnheld(row, {classId, instance, StoredName(*db, names, classId, instance), {}},
                                    NamedOf(owner), corruptText, position < limit))

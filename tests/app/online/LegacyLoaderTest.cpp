@@ -9,6 +9,7 @@
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/DF1Master.h"
+#include "drives/models/FennParameters.h"
 #include "drives/models/FennStorage.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzDrive.h"
@@ -685,7 +686,8 @@ TEST_F(FennLoader, ADriveOfTheSameTypeLoadsEveryValueExactlyItsUnitsFirst)
 // root to no object, or a page of a class the program does not know, outside its range of ids
 // or inside it, in whose place the drive would send its default page) is refused with the
 // open's own message before any frame is written, and start-up says the load failed; the
-// same file sound loads and the program ends with 0.
+// same file sound loads and the program ends with 0, as does one whose drive lost its
+// DeviceNet option and keeps the option's page row after those of its pages.
 TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
 {
     AnswerAsRunningDrive();
@@ -712,6 +714,16 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
     gapSaid.replace(gapSaid.find("-31337"), 6, "-162");
     std::string gapLogged = gapSaid;
     std::replace(gapLogged.begin(), gapLogged.end(), '\n', ' ');
+    // A drive whose product type lost its DeviceNet option (as a copy of a drive without it
+    // leaves it): the option's page row, after those of the drive's pages, is kept without a
+    // word, and the file loads.
+    const std::string lost = FileDrive("lost.tdb", TzDrive::kClassId, 2 | TzDrive::kDeviceNetBit);
+    platform::Database::Open(lost)
+        .Prepare("UPDATE Integers SET Value = 2 WHERE Attribute = ? AND Object IN (SELECT Object FROM Objects WHERE "
+                 "Class = ?)")
+        .Bind(1, fenn::kProductType)
+        .Bind(2, TzDrive::kClassId)
+        .Execute();
     const struct {
         const std::string& path;
         std::string printed;
@@ -732,8 +744,13 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
          "Preparing to load Fenn parameters...\nBeginning parameter transfer...\n"
          "Parameter load completed successfully...\n",
          "", 0},
+        {lost,
+         "Preparing to load Fenn parameters...\nBeginning parameter transfer...\n"
+         "Parameter load completed successfully...\n",
+         "", 0},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         std::filesystem::remove(dir.File("log.txt"));
         drive.ClearRequests();
         TzMorvaneApp program;
