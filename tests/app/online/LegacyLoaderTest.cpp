@@ -717,7 +717,19 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
     // A drive whose product type lost its DeviceNet option (as a copy of a drive without it
     // leaves it): the option's page row, after those of the drive's pages, is kept without a
     // word, and the file loads.
-    const std::string lost = FileDrive("lost.tdb", TzDrive::kClassId, 2 | TzDrive::kDeviceNetBit);
+    const std::string lost = dir.File("lost.tdb");
+    {
+        OffLineFile tdb;
+        auto* offline = dynamic_cast<TzDrive*>(factory.factory.CreateObject(TzDrive::kClassId));
+        ASSERT_NE(offline, nullptr);
+        // The option's bit before Init makes its page one of the drive's.
+        offline->SetProductType(2 | TzDrive::kDeviceNetBit);
+        offline->Init();
+        tdb.Add(offline);
+        ASSERT_TRUE(offline->IsDeviceNetAttached());
+        tdb.Db().SaveDBAs(lost);
+    }
+    ASSERT_NE(FileRows(lost).size(), 0u);
     platform::Database::Open(lost)
         .Prepare("UPDATE Integers SET Value = 2 WHERE Attribute = ? AND Object IN (SELECT Object FROM Objects WHERE "
                  "Class = ?)")
