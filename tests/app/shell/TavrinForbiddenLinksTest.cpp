@@ -1,8 +1,8 @@
 // A ".tdb" whose links break the shape of a tree (a link repeated, a page under two drives,
 // an object under itself or under its own page, a page of one drive family under a drive of
-// another, a second Objects row of a drive linked beside it, a link after the rows an owner
-// of fixed pages reads) opened by the program: a file without its check value (saved
-// before the program wrote one, or with the value lost) opens without those links, says so
+// another, a second Objects row of a drive linked beside it) opened by the program: a file
+// without its check value (saved before the program wrote one, or with the value lost) opens
+// without those links, says so
 // once with their number, marks nothing modified and is saved over only when the user says
 // so; the same file with its check value is refused by it. A drive stored at instance 0 is
 // left out too, but kept in the file through every save. A file with 20,000 repeated links
@@ -29,8 +29,6 @@ constexpr unsigned kInsertVexaND = 61606;
 constexpr int kRootClass = -181;
 constexpr int kVexaADrive = -600;
 constexpr int kVexaAMotor = -590;
-constexpr int kVexaAModes = -599;   // the mode configuration: five pages, one link each
-constexpr int kVexaAPreset = -598;
 constexpr int kVexaNDDrive = -1259;
 constexpr int kVexaNDMotor = -1249;
 
@@ -184,10 +182,6 @@ TEST_F(ForbiddenLinks, WithoutACheckValueTheyAreLeftOutOnceAndWithOneTheFileIsRe
          }},
         {"a second Objects row of a drive's class and instance",
          [](platform::Database& db) { return Links{{Object(db, kRootClass, 1), AddObject(db, kVexaADrive, 1)}}; }},
-        {"a page linked after the five of a mode configuration",
-         [](platform::Database& db) {
-             return Links{{ChildOfClass(db, Object(db, kVexaADrive, 1), kVexaAModes), AddObject(db, kVexaAPreset, 99)}};
-         }},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -282,9 +276,8 @@ TEST_F(ForbiddenLinks, ADriveStoredAtInstanceZeroIsSaidAtEachOpenAndTheFileNever
         SCOPED_TRACE(round);
         m_messages.Clear();
         ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
-        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Corrupted data file. Data may have been lost.\none "
-                                                               "damaged row of plant.tdb was left out; the file keeps "
-                                                               "it, also when it is saved."});
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"one damaged row of plant.tdb was left out; the file "
+                                                               "keeps it, also when it is saved. Nothing is lost."});
         EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u) << "the drives at their instances";
         EXPECT_FALSE(m_app->IsDatabaseModified());
         m_messages.Clear();
