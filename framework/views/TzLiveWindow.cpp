@@ -1,5 +1,6 @@
 #include "framework/views/TzLiveWindow.h"
 
+#include <QApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -19,4 +20,22 @@ bool TzLiveWindow::IsLive(const QWidget* widget)
 {
     const QWidget* window = widget ? widget->window() : nullptr;
     return window && window->property(kProperty).toBool();
+}
+
+void TzLiveWindow::Show(QWidget* window)
+{
+    if (!window)
+        return;
+    Mark(window);
+    QWidget* asking = QApplication::activeModalWidget();
+    if (asking == window)
+        asking = nullptr;
+    // Without a window manager the window shown last is on top and the one activated last has
+    // the keyboard: the question keeps both.
+    window->setAttribute(Qt::WA_ShowWithoutActivating, asking != nullptr);
+    window->show();
+    if (asking) {
+        asking->raise();
+        asking->activateWindow();
+    }
 }
