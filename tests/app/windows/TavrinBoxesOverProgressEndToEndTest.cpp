@@ -58,6 +58,14 @@ std::vector<QWidget*> ProgressWindows()
     return windows;
 }
 
+// Every request the program made of the X server so far has been carried out: a reply to
+// one more on its own connection comes after them.
+void ServerHasTheProgramsRequests()
+{
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+}
+
 // What became of a box shown for real.
 struct Shown {
     std::string text;
@@ -120,13 +128,13 @@ private:
             m_since.start();
         }
         if (box != m_box && box->windowHandle()->isExposed()) {
-            // What runs while the box is up shows its windows before the person looks (the
-            // program's requests have reached the server once its loop ran again).
+            // What runs while the box is up shows its windows before the person looks.
             if (m_whileAsked) {
                 std::exchange(m_whileAsked, {})();
                 return;
             }
             m_box = box;
+            ServerHasTheProgramsRequests();
             if (const char* shots = std::getenv("TAVRIN_TEST_SHOTS"))
                 QGuiApplication::primaryScreen()->grabWindow(0).save(
                     QString::fromUtf8(shots) + "/" +
