@@ -72,16 +72,32 @@ public:
         std::free(tree);
         return windows;
     }
-    // Whether the server stacks window `upper` above window `lower` (both top-level).
+    // Whether the server stacks window `upper` above window `lower` (both top-level windows
+    // of the program, or the frames a window manager put them in).
     bool Above(xcb_window_t upper, xcb_window_t lower)
     {
         const std::vector<xcb_window_t> windows = Stacking();
-        const auto up = std::find(windows.begin(), windows.end(), upper);
-        const auto low = std::find(windows.begin(), windows.end(), lower);
+        const auto up = std::find(windows.begin(), windows.end(), OnTheRoot(upper));
+        const auto low = std::find(windows.begin(), windows.end(), OnTheRoot(lower));
         return up != windows.end() && low != windows.end() && up > low;
     }
 
 private:
+    // The child of the root that holds the window: the window itself, or a manager's frame.
+    xcb_window_t OnTheRoot(xcb_window_t window)
+    {
+        while (window != 0) {
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+            const xcb_window_t parent = tree ? tree->parent : 0;
+            std::free(tree);
+            if (parent == 0 || parent == m_root)
+                return window;
+            window = parent;
+        }
+        return window;
+    }
+
     // The first key code whose keys give the symbol; 0 when none does.
     std::uint8_t KeycodeOf(std::uint32_t keysym)
     {

@@ -1,5 +1,5 @@
-// Tavrin on an X11 display with no window manager, one simulated Brenn drive on its line: a
-// question asked while a progress window is on screen (the scan's "Scanning serial port for
+// Tavrin on an X11 display, with no window manager and again with openbox managing the
+// screen, one simulated Brenn drive on its line: a question asked while a progress window is on screen (the scan's "Scanning serial port for
 // attached controllers", the meter of a copy, the meter of an open that shows itself while
 // the box is up) is a real box, above the progress windows, and a person's click at its
 // button (the pointer moved there and pressed through the X server) or Return on the
@@ -18,6 +18,7 @@
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/app/windows/OpenboxOnTheScreen.h"
 #include "tests/app/windows/PointerClick.h"
 #include "tests/support/EventWait.h"
 
@@ -36,6 +37,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -138,7 +140,7 @@ private:
             if (const char* shots = std::getenv("TAVRIN_TEST_SHOTS"))
                 QGuiApplication::primaryScreen()->grabWindow(0).save(
                     QString::fromUtf8(shots) + "/" +
-                    QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                    QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-') + "-" +
                     QString::number(++m_shots) + ".png");
             const std::vector<QWidget*> progress = ProgressWindows();
             Shown& now = shown.back();
@@ -177,7 +179,12 @@ private:
     bool m_seen = false;
 };
 
-class TavrinBoxesOverProgress : public TavrinProgram {
+// Who manages the screen while the program runs.
+enum class Manager { kNone, kOpenbox };
+const char* NameOf(Manager manager) { return manager == Manager::kNone ? "NoWindowManager" : "Openbox"; }
+void PrintTo(Manager manager, std::ostream* out) { *out << NameOf(manager); }
+
+class TavrinBoxesOverProgress : public TavrinProgram, public ::testing::WithParamInterface<Manager> {
 protected:
     // A reply late by the machine's load is no read error.
     TavrinBoxesOverProgress() : TavrinProgram(1000) {}
@@ -192,11 +199,17 @@ protected:
                 m_drive.InjectReplyFault(SimReplyFault::BadChecksum, 1);
             return m_drive.Respond(frame);
         });
+        // The manager has the screen before the program shows its first window.
+        if (GetParam() == Manager::kOpenbox) {
+            std::string error;
+            ASSERT_TRUE(m_manager.Start(error)) << error;
+        }
     }
     void TearDown() override
     {
         m_sim.SetResponder({});
         TavrinProgram::TearDown();
+        m_manager.Stop();
     }
 
     // The one box of the step as a person met it: a real box over the progress window,
@@ -212,6 +225,7 @@ protected:
         EXPECT_EQ(box.answer, kYes);
     }
 
+    OpenboxOnTheScreen m_manager;
     PointerClick m_pointer;
     bool m_garbleName = false;
     // The start-up choice and the setup wizard's offer answered No, a file dialog given
@@ -220,26 +234,30 @@ protected:
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
-TEST_F(TavrinBoxesOverProgress, TheNameQuestionOfARescanIsAboveTheScanWindowAndAClickAnswersIt)
+// The question of a rescan comes over "Scanning serial port for attached controllers"; a
+// click at Yes answers it, and so does Return, and the scan ends with the drive listed.
+TEST_P(TavrinBoxesOverProgress, TheNameQuestionOfARescanIsAboveTheScanWindowAndAClickOrReturnAnswersIt)
 {
     ASSERT_TRUE(m_pointer.IsOpen()) << "the display has no XTEST extension";
     ASSERT_NE(StartWithOneDrive(), nullptr);
-    m_garbleName = true;
-    const std::shared_ptr<ClickedBoxes> boxes = ClickedBoxes::Install("Name: ", kYes);
     TzOnLine& online = m_app->GetOnLine();
-    online.Refresh();
-    ASSERT_NE(online.GetScanningDialog(), nullptr);
-    EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 60000));
-    boxes->Remove();
-    m_garbleName = false;
-    ExpectAnsweredOverProgress(*boxes, "rescan");
-    EXPECT_EQ(online.GetChildren().size(), 1u);
+    for (const bool key : {false, true}) {
+        m_garbleName = true;
+        const std::shared_ptr<ClickedBoxes> boxes = ClickedBoxes::Install("Name: ", kYes, {}, key);
+        online.Refresh();
+        ASSERT_NE(online.GetScanningDialog(), nullptr);
+        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 60000));
+        boxes->Remove();
+        m_garbleName = false;
+        ExpectAnsweredOverProgress(*boxes, key ? "rescan, answered by Return" : "rescan, answered by a click");
+        EXPECT_EQ(online.GetChildren().size(), 1u);
+    }
 }
 
 // An open's meter shows itself once the open has taken a moment; a box open by then (the
 // scan's question here) stays above it and keeps the keyboard: a click at its button and
 // Return answer it.
-TEST_F(TavrinBoxesOverProgress, AMeterThatShowsWhileABoxIsOpenLeavesTheBoxAboveIt)
+TEST_P(TavrinBoxesOverProgress, AMeterThatShowsWhileABoxIsOpenLeavesTheBoxAboveIt)
 {
     ASSERT_TRUE(m_pointer.IsOpen()) << "the display has no XTEST extension";
     ASSERT_NE(StartWithOneDrive(), nullptr);
@@ -262,7 +280,7 @@ TEST_F(TavrinBoxesOverProgress, AMeterThatShowsWhileABoxIsOpenLeavesTheBoxAboveI
 
 // "Copy to Offline and Save" of the drive, its name's read garbled during the copy: the
 // question comes over the copy's meter, and the copy ends with the file saved.
-TEST_F(TavrinBoxesOverProgress, TheNameQuestionOfACopyIsAboveTheMeterAndAClickAnswersIt)
+TEST_P(TavrinBoxesOverProgress, TheNameQuestionOfACopyIsAboveTheMeterAndAClickAnswersIt)
 {
     ASSERT_TRUE(m_pointer.IsOpen()) << "the display has no XTEST extension";
     TzObject* drive = StartWithOneDrive();
@@ -279,6 +297,9 @@ TEST_F(TavrinBoxesOverProgress, TheNameQuestionOfACopyIsAboveTheMeterAndAClickAn
     EXPECT_NE(stored, nullptr);
     ExpectAnsweredOverProgress(*boxes, "copy");
 }
+
+INSTANTIATE_TEST_SUITE_P(Managers, TavrinBoxesOverProgress, ::testing::Values(Manager::kNone, Manager::kOpenbox),
+                         [](const ::testing::TestParamInfo<Manager>& info) { return std::string(NameOf(info.param)); });
 
 } // namespace
 } // namespace tavrin_boxes_over_progress_end_to_end_test
