@@ -717,6 +717,10 @@ bool TzAttribute::HandleReadError(const TzError& error)
 
 void TzAttribute::AskAccessInFuture(const std::string& text)
 {
+    // The refreshes of one attach meet the failed read's answer again: one question for it.
+    TzStorage* storage = GetStorage();
+    if (storage && !storage->FirstFailedRead(OwnerClass(), OwnerInstance(), m_attribute))
+        return;
     const std::string question = text + "\n" + AccessQuestion();
     if (platform::ShowMessageBox(question, platform::MsgType::kYesNo) == platform::MsgAnswer::kNo)
         SetReadable(false);

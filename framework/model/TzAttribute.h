@@ -261,7 +261,8 @@ protected:
     // not to ask, whether the parameter is to be read in future; No makes it unreadable.
     bool HandleReadError(const TzError& error);
     // Asks the question of the text followed by the access question; No makes the
-    // attribute unreadable.
+    // attribute unreadable. Once for the parameter during a fill or a copy of its storage
+    // (TzStorage::FirstFailedRead).
     void AskAccessInFuture(const std::string& text);
     // The kind's own part of TakeValueOf, for attributes that are no composite field.
     virtual bool TakeOwnValueOf(TzAttribute& source);

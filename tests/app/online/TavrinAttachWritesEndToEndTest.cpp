@@ -5,8 +5,10 @@
 // Drive returned bad data / Do you want to access this parameter in the future?" answered
 // Yes or No; a Brenn or Pramo drive reads them when its node's page opens, which follows),
 // on the analog line also enabled and after "Reset to Factory Settings": the drive's record
-// shows no write, and the drive holds what it held. A Brenn or Pramo drive that refuses the
-// read of its name keeps its name. Every family whose update handlers
+// shows no write, and the drive holds what it held. The garbled read is asked about once in
+// its attach, though each of the attach's refreshes meets its kept answer again. A VexaA,
+// Brenn or Pramo drive that refuses the read of its name keeps its name, and is listed and
+// offered the setup wizard as "Drive". Every family whose update handlers
 // derive one parameter from another is in the table (Solt, whose line speaks its own
 // protocol, has its unit test).
 //
@@ -44,6 +46,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidgetItem>
@@ -75,7 +78,8 @@ struct Family {
     // The analog line: every case (each read garbled with either answer, enabled, after a
     // factory reset); the other lines one garbled read of each parameter.
     bool analog = false;
-    // The drive refuses the read of its name (Brenn, Pramo).
+    // The drive refuses the read of its name (VexaA, Brenn, Pramo: the families that offer
+    // the setup wizard).
     bool nameRefused = false;
     // The attach does not read the rate parameters: the garbled answer comes when the drive
     // node's page opens, as a double-click opens it (Brenn, Pramo).
@@ -101,7 +105,7 @@ void Serial(SimAsciiDrive& drive, const char* modelCode)
 }
 
 const Family kFamilies[] = {
-    {"VexaA", [](SimAsciiDrive&) {}, {"SET206", "SET207"}, nullptr, true},
+    {"VexaA", [](SimAsciiDrive&) {}, {"SET206", "SET207"}, nullptr, true, true},
     {"VexaAB", [](SimAsciiDrive& d) { d.SetValue("SET702", "1301"); }, {"SET206", "SET207"}, nullptr, true},
     {"VexaAD", [](SimAsciiDrive& d) { d.SetValue("SET702", "510"); }, {"SET206", "SET207"}, nullptr, true},
     {"VexaT", [](SimAsciiDrive& d) { d.SetValue("SET702", "312"); }, {"SET206", "SET207"}, nullptr, true},
@@ -222,12 +226,18 @@ protected:
         }
         boxes->Remove();
         m_drive.SetValue(read, read == GetParam().rates[0] ? "12345" : "23456");
-        EXPECT_FALSE(boxes->asked.empty()) << step;
+        EXPECT_EQ(boxes->asked.size(), 1u) << step << ": " << ::testing::PrintToString(boxes->asked);
         ExpectNothingWritten(step);
     }
 
     bool m_refuseName = false;
-    DialogDriver m_dialogs{[](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, {}); }};
+    // The questions of the dialogs answered (the setup wizard's offer).
+    Texts m_offers;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (const auto* question = dialog.findChild<QLabel*>(QStringLiteral("question")))
+            m_offers.push_back(question->text().toStdString());
+        return AnswerNoOrSaveAs(dialog, {});
+    }};
 };
 
 TEST_P(TavrinAttachWrites, ConnectingReadsTheDriveAndWritesNothingIntoIt)
@@ -270,11 +280,19 @@ TEST_P(TavrinAttachWrites, ConnectingReadsTheDriveAndWritesNothingIntoIt)
     if (family.nameRefused) {
         m_refuseName = true;
         for (int answer : {kYes, kNo}) {
+            const std::string step = answer == kYes ? "name refused, Yes" : "name refused, No";
             const std::shared_ptr<AnswerBoxes> boxes = AnswerBoxes::Install("Name: ", answer);
-            EXPECT_NE(Rescan(), nullptr);
+            m_offers.clear();
+            QTreeWidgetItem* item = Rescan();
             boxes->Remove();
-            EXPECT_FALSE(boxes->asked.empty());
-            ExpectNothingWritten(answer == kYes ? "name refused, Yes" : "name refused, No");
+            EXPECT_EQ(boxes->asked.size(), 1u) << step << ": " << ::testing::PrintToString(boxes->asked);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(0).toStdString(), "Drive") << step;
+            EXPECT_EQ(m_offers, Texts{std::string("Connected to ") + family.name +
+                                      " Drive: \"Drive\" on node 1.\nWould you like to run a wizard to help you "
+                                      "configure this drive?"})
+                << step;
+            ExpectNothingWritten(step);
         }
         m_refuseName = false;
     }
