@@ -172,8 +172,8 @@ protected:
         EXPECT_GT(named, 0) << what;
     }
     // The drive's jog window opened by a double-click on "Control Panel/Velocity Control":
-    // its buttons and group titles show their whole captions, no row name is wider than its
-    // column. With TZ_LOOKS_GRAB the main window is saved there.
+    // its jog pane is whole across, its buttons and group titles show their whole captions,
+    // no row name is wider than its column. With TZ_LOOKS_GRAB the main window is saved there.
     void ExpectTheJogWindowFits(QTreeWidgetItem* drive)
     {
         QTreeWidgetItem* velocity = ChildByPath(drive, QStringLiteral("Control Panel/Velocity Control"));
@@ -185,6 +185,14 @@ protected:
         QTest::qWait(50);
         TzJogControlServicesView* pane = jog->GetScopeServicesView();
         ASSERT_NE(pane, nullptr);
+        // The pane's form whole across beside the grid; a window too short for it scrolls it
+        // up and down, so no button is cut off.
+        ASSERT_NE(pane->parentWidget(), nullptr);
+        EXPECT_GE(pane->parentWidget()->width(), pane->sizeHint().width());
+        EXPECT_GE(pane->width(), pane->sizeHint().width());
+        EXPECT_GE(pane->height(), pane->sizeHint().height());
+        for (QGroupBox* group : pane->findChildren<QGroupBox*>())
+            EXPECT_TRUE(pane->rect().contains(group->geometry())) << group->title().toStdString();
         for (QToolButton* button : pane->findChildren<QToolButton*>()) {
             const QFontMetrics metrics(button->font());
             const int icon =
