@@ -782,14 +782,18 @@ BENCHMARK(BM_Save100Drives)->Unit(benchmark::kMillisecond)->Iterations(bench::Ru
 BENCHMARK(BM_Open100Drives)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
 BENCHMARK(BM_Export100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
 BENCHMARK(BM_Import100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
-// Run once (CI's sanitizer build), the two cases of the whole program over workspaces they
-// make first open smaller ones: making 1000 drives alone takes minutes there.
+// Run once (CI's sanitizer build), the cases of the whole program over workspaces they make
+// first open smaller ones: making 1000 drives alone takes minutes there.
 BENCHMARK(BM_ProgramOpenTarskAgainstDefault)
     ->Apply(bench::Once() ? bench::Sizes<20> : bench::Sizes<100, 600>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(bench::Runs(3))
     ->UseManualTime();
-BENCHMARK(BM_ProgramOpenToTreeShown)->Apply(bench::Sizes<100, 1000>)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseManualTime();
+BENCHMARK(BM_ProgramOpenToTreeShown)
+    ->Apply(bench::Once() ? bench::Sizes<20> : bench::Sizes<100, 1000>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Runs(3))
+    ->UseManualTime();
 BENCHMARK(BM_ProgramOpenCancelled)
     ->ArgNames({"drives", "at"})
     ->Apply(bench::Once() ? bench::Pairs<100, 30> : bench::Pairs<1000, 30, 1000, 75, 2000, 30, 2000, 75>)
