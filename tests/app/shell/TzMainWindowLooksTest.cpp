@@ -622,7 +622,8 @@ TEST_F(MainWindowLooks, TheBrennOscilloscopeWindowShowsItsWholeLabelsOnASmallScr
 // scale factor the test runs with: the four channels' legends, one of the drive's longest
 // signal names among them, show whole inside the services pane (wrapped onto more lines
 // where the pane is narrower than a legend), and the pane does not grow wider than its
-// place, so nothing of it goes out of sight to the right.
+// place, so nothing of it goes out of sight to the right; the grid shows the new signals'
+// names whole.
 TEST_F(MainWindowLooks, TheLegendsOfAnOpenedCaptureAreWholeInTheOscilloscopeWindowOnASmallScreen)
 {
     QTreeWidgetItem* drive = StartOnASmallScreen();
@@ -676,6 +677,9 @@ TEST_F(MainWindowLooks, TheLegendsOfAnOpenedCaptureAreWholeInTheOscilloscopeWind
     EXPECT_TRUE(services->GetChannelLabel(2)->text().startsWith(
         QStringLiteral("High Pass Filtered Current Command Variance(ANF): ")))
         << services->GetChannelLabel(2)->text().toStdString();
+    // The grid's cells show the file's signals whole too (the columns fitted anew; at 1.5 the
+    // grid may scroll sideways for them).
+    ExpectGridTextsWhole(*view->GetGrid());
 }
 
 // The placement the window saved at scale factor 1 on a 1280 by 800 screen, and one that
