@@ -15,6 +15,7 @@
 #include "app/online/TzScanFamily.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzCrashDump.h"
+#include "app/shell/TzFirstPlacement.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzInitFileDlg.h"
 #include "app/shell/TzLanguageLibrary.h"
@@ -392,6 +393,7 @@ bool TzMorvaneApp::StartUserInterface()
 
     if (!RestoreWindowPlacement(m_pMainFrame))
         m_pMainFrame->show();
+    TzFirstPlacement::KeepFrameWithin(*m_pMainFrame);
     // The main window shown after it does not cover it.
     m_pSplash->raise();
 
@@ -693,7 +695,7 @@ bool TzMorvaneApp::RestoreWindowPlacement(QWidget* window)
     const QRect desk = screen ? QRect(QPoint(0, 0), screen->size()) : QRect();
     if (!normal.isValid() || !desk.intersects(normal))
         return false;
-    window->setGeometry(normal);
+    window->setGeometry(screen ? TzFirstPlacement::Within(normal, screen->availableGeometry()) : normal);
     if (show == kShowMaximized)
         window->showMaximized();
     else

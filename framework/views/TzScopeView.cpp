@@ -444,6 +444,9 @@ bool TzScopeView::OpenData(const std::string& path)
         scope.SetChannelData(channel, m_buffer);
     }
     PlotData(false, static_cast<int>(rows));
+    // The file's signals are shown by other names: the columns take their new widths.
+    GetGrid()->RowsShownChanged();
+    FitGridToValues();
     return true;
 }
 
