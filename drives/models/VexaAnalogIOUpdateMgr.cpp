@@ -274,11 +274,21 @@ bool VexaAnalogIOUpdateMgr::CopyText(std::size_t index)
     return true;
 }
 
-void VexaAnalogIOUpdateMgr::WriteTexts()
+void VexaAnalogIOUpdateMgr::WriteTexts(const std::string& before)
 {
-    for (std::size_t i = 0; i < m_texts.size(); ++i)
-        if (m_texts[i].text)
-            m_texts[i].text->SetValue(m_joined.substr(i * kCharsPerText, kCharsPerText));
+    for (std::size_t i = 0; i < m_texts.size(); ++i) {
+        TzStringAttribute* text = m_texts[i].text;
+        if (!text)
+            continue;
+        const std::size_t first = i * kCharsPerText;
+        const bool touched = m_joined.compare(first, kCharsPerText, before, first, kCharsPerText) != 0;
+        // A text not read from the drive holds placeholders: unchanged, it is not written;
+        // changed, its other characters are its own, so the write derives from it as well.
+        if (!touched && !text->IsDriveValue())
+            continue;
+        const TzDerivedWrite fromText{text};
+        text->SetValue(m_joined.substr(first, kCharsPerText));
+    }
 }
 
 void VexaAnalogIOUpdateMgr::OnInputChanged(std::size_t input)
@@ -318,8 +328,9 @@ void VexaAnalogIOUpdateMgr::OnInputChanged(std::size_t input)
                 return;
             }
         }
+        const std::string before = m_joined;
         m_joined = work;
-        WriteTexts();
+        WriteTexts(before);
     }
     // The inputs show what the texts now hold: a text the drive refused keeps its old
     // value there, as on the output pages.
@@ -372,6 +383,7 @@ void VexaAnalogIOUpdateMgr::OnOutputChosen(std::size_t output)
     if (chosen != 0 && m_joined[static_cast<std::size_t>(chosen - 1)] == digit)
         return;
     VexaAnalogUpdateGuard guard(m_guard);
+    const std::string before = m_joined;
     const std::size_t held = m_joined.find(digit);
     if (chosen == 0) {
         if (held == std::string::npos)
@@ -397,7 +409,7 @@ void VexaAnalogIOUpdateMgr::OnOutputChosen(std::size_t output)
                 c = left;
         m_joined[static_cast<std::size_t>(chosen - 1)] = digit;
     }
-    WriteTexts();
+    WriteTexts(before);
     // The pins show what the texts now hold: one that had the function shows "Unassigned",
     // and a text the drive refused keeps its old value there.
     ShowOutputTexts();

@@ -114,7 +114,10 @@ private:
     // Takes the text's four characters into the joined text; false (nothing taken) for a
     // text of another length.
     bool CopyText(std::size_t index);
-    void WriteTexts();
+    // Sets every text to its characters of the joined text, which held `before` until the
+    // user's change: a text whose value is not the drive's is written only where the
+    // change reached it.
+    void WriteTexts(const std::string& before);
 
     std::string m_joined;  // four characters per text; character p belongs to function p
     std::string m_pattern; // InputBitFields: what a position takes back when released
