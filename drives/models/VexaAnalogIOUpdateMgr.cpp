@@ -2,10 +2,12 @@
 
 #include "drives/models/VexaAnalogUpdateGuard.h"
 #include "framework/model/TzDerivedWrite.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "platform/CText.h"
@@ -274,21 +276,48 @@ bool VexaAnalogIOUpdateMgr::CopyText(std::size_t index)
     return true;
 }
 
-void VexaAnalogIOUpdateMgr::WriteTexts(const std::string& before)
+bool VexaAnalogIOUpdateMgr::WriteTexts(const std::string& before)
 {
+    // The joined text stood for a text that held the drive's value, and that value; off line
+    // the file's text is the value, and the manager's characters stand for it.
+    const auto stood = [&](TzStringAttribute& text, std::size_t first) {
+        if (!text.IsDriveValue())
+            return false;
+        if (const TzObject* owner = text.GetObject(); !owner || !owner->IsBoundOnLine())
+            return true;
+        std::string value = text.GetValue();
+        for (char& c : value)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return value == before.substr(first, kCharsPerText);
+    };
+    // Any other text holds placeholders there: where the change leaves it alone it is not
+    // written; where the change reaches it, it is read now and keeps the drive's characters
+    // the change did not alter. A failed read stops the step before anything is written; a
+    // text the drive gives in another length than four is left as it holds it.
+    std::vector<bool> written(m_texts.size(), false);
     for (std::size_t i = 0; i < m_texts.size(); ++i) {
         TzStringAttribute* text = m_texts[i].text;
+        const std::size_t first = i * kCharsPerText;
         if (!text)
             continue;
-        const std::size_t first = i * kCharsPerText;
-        const bool touched = m_joined.compare(first, kCharsPerText, before, first, kCharsPerText) != 0;
-        // A text not read from the drive holds placeholders: unchanged, it is not written;
-        // changed, its other characters are its own, so the write derives from it as well.
-        if (!touched && !text->IsDriveValue())
-            continue;
-        const TzDerivedWrite fromText{text};
-        text->SetValue(m_joined.substr(first, kCharsPerText));
+        if (!stood(*text, first)) {
+            if (m_joined.compare(first, kCharsPerText, before, first, kCharsPerText) == 0)
+                continue;
+            if (!TzReadDriveValuesOrSay({text}))
+                return false;
+            const std::string held = text->GetValue();
+            if (held.size() != kCharsPerText)
+                continue;
+            for (std::size_t c = 0; c < kCharsPerText; ++c)
+                if (m_joined[first + c] == before[first + c])
+                    m_joined[first + c] = static_cast<char>(std::toupper(static_cast<unsigned char>(held[c])));
+        }
+        written[i] = true;
     }
+    for (std::size_t i = 0; i < m_texts.size(); ++i)
+        if (written[i] && m_texts[i].text)
+            m_texts[i].text->SetValue(m_joined.substr(i * kCharsPerText, kCharsPerText));
+    return true;
 }
 
 void VexaAnalogIOUpdateMgr::OnInputChanged(std::size_t input)

@@ -17,7 +17,9 @@
 //   on the bit-field pages; a pin giving a function up leaves its pattern digit there, and
 //   unassigning a function whose pattern is always on is asked.
 // A pin is one hexadecimal digit ('A' is pin 10); the always-on digit is the family's ('8'
-// unless set).
+// unless set). On a connected drive the joined text stands for a text only once the text
+// holds the drive's value: until then its characters are placeholders, which a change on
+// the bit-field, output and pin pages never writes (a text the change reaches is read first).
 
 #include "platform/Observer.h"
 
@@ -115,9 +117,10 @@ private:
     // text of another length.
     bool CopyText(std::size_t index);
     // Sets every text to its characters of the joined text, which held `before` until the
-    // user's change: a text whose value is not the drive's is written only where the
-    // change reached it.
-    void WriteTexts(const std::string& before);
+    // user's change. A text whose value is not the drive's is written only where the change
+    // reached it, read first; false, with the message and nothing written, when that read
+    // failed.
+    bool WriteTexts(const std::string& before);
 
     std::string m_joined;  // four characters per text; character p belongs to function p
     std::string m_pattern; // InputBitFields: what a position takes back when released

@@ -7,11 +7,14 @@
 #include "drives/io/SoltDigOut.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
 #include "platform/MessageBox.h"
+#include "tests/drives/models/BrennOnLine.h"
 #include "tests/drives/models/SoltFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,49 +84,86 @@ TEST_F(SoltPins, ACheckListChangeWritesEveryInputString)
 }
 
 // A string the drive never gave holds the page's placeholders: a change that leaves it as it
-// is does not write it, and one that reaches it writes nothing into it (its other characters
-// would be placeholders too); the pins then show what the strings hold.
-TEST(SoltPinsUnread, AChangeWritesNoStringThatWasNotReadFromTheDrive)
+// is does not write it, and one that reaches it reads it first and keeps the drive's other
+// characters; when that read fails, the change stops with its message and writes nothing.
+TEST(SoltPinsUnread, AChangeWritesNoPlaceholderOfAStringNotReadFromTheDrive)
 {
     struct Case {
         const char* name;
         std::vector<std::string> drive; // the strings the drive answers ("": not answered)
-        bool read;                      // whether the page was read at all
-        Commands sent;
+        bool opened;                    // whether the page was read before the change
+        Commands writes;
+        std::vector<std::int32_t> inputs; // inputs 1 to 3 after it
+        Commands boxes;
     };
+    const std::string unread =
+        "\"Pr-0.05\" could not be read from the drive: nothing was sent to the drive.";
     const Case cases[] = {
-        {"a page never read", {"0881", "5000", "0000", "0000", "0000"}, false, {}},
+        // Integrator Inhibit on input 2, no overtravel input: the placeholders would make both
+        // overtravels always on.
+        {"a page never read", {"2001", "5000", "0000", "0000", "0000"}, false, {"CHP0052003"}, {0, 1, kDriveEnable}, {}},
         {"one string not answered", {"0881", "5000", "", "0000", "0000"}, true,
-         {"CHP0050883", "CHP0065000", "CHP0080000", "CHP0090000"}},
-        {"the string the change reaches not answered", {"", "5000", "0000", "0000", "0000"}, true,
-         {"CHP0065000", "CHP0070000", "CHP0080000", "CHP0090000"}},
+         {"CHP0050883", "CHP0065000", "CHP0080000", "CHP0090000"}, {0, 0, kDriveEnable}, {}},
+        {"the string the change reaches not answered", {"", "5000", "0000", "0000", "0000"}, true, {},
+         {kDriveEnable, 0, 0}, {unread}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tztest::SoltOnLine on;
         SoltDigIn& page = *on.drive.GetDigIn();
-        if (c.read) {
-            for (std::size_t k = 0; k < c.drive.size(); ++k)
-                if (!c.drive[k].empty())
-                    on.link.drive.SetValue("SET00" + std::to_string(5 + k), c.drive[k]);
+        for (std::size_t k = 0; k < c.drive.size(); ++k)
+            if (!c.drive[k].empty())
+                on.link.drive.SetValue("SET00" + std::to_string(5 + k), c.drive[k]);
+        if (c.opened)
             page.GetInput(1).Refresh(false);
-        }
         on.Sent();
         on.boxes.Clear();
         page.GetInput(3).SetValue(kDriveEnable);
-        EXPECT_EQ(on.Sent(), c.sent);
-        const bool moved = page.GetAllocation(0).GetValue() == "0883";
-        EXPECT_EQ(moved, c.sent.size() == 4u && c.sent.front() == "CHP0050883");
-        EXPECT_EQ(page.GetInput(1).GetValue(), moved ? 0 : kDriveEnable);
-        EXPECT_EQ(page.GetInput(3).GetValue(), moved ? kDriveEnable : 0);
+        Commands writes;
+        for (const std::string& command : on.Sent())
+            if (command.rfind("CHP", 0) == 0)
+                writes.push_back(command);
+        EXPECT_EQ(writes, c.writes);
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(page.GetInput(n).GetValue(), c.inputs[static_cast<std::size_t>(n - 1)]) << "input " << n;
+        const Commands boxes = on.boxes.Texts();
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), unread), c.boxes.empty() ? 0 : 1)
+            << ::testing::PrintToString(boxes);
     }
 }
 
-TEST_F(SoltPins, AnOutputChoiceOnAPageNeverReadWritesNothing)
+// The outputs alike: on a page never read, a choice reads the strings it changes and writes
+// them with the drive's other characters; the others it leaves alone.
+TEST_F(SoltPins, AnOutputChoiceOnAPageNeverReadReadsTheStringsItChanges)
 {
+    on.link.drive.SetValue("SET00A", "0003"); // Within Position Window on output 3
     out.GetOutput(2).SetAsString("Brake");
-    EXPECT_TRUE(on.Sent().empty());
-    EXPECT_EQ(out.GetOutput(2).GetValue(), 0);
+    EXPECT_EQ(on.Sent(), (Commands{"SET00A", "CHP00A0203"}));
+    EXPECT_EQ(out.GetOutput(2).GetAsString(), "Brake");
+    EXPECT_EQ(out.GetOutput(3).GetAsString(), "Within Position Window");
+}
+
+// A Brenn input pin on a page never read: the texts the choice changes are read in the step.
+// The first keeps the function the drive has on pin 2, where the page's pattern would drop
+// it; the second gives up the function pin 5 had; the others are not written.
+TEST(BrennPinsUnread, AChoiceKeepsTheDrivesOtherCharacters)
+{
+    tztest::VexaAFactoryScope factory;
+    tztest::BrennOnLine line;
+    line.Connect(factory, "1.39.5");
+    line.link.drive.SetValue("SET010", "2BB1"); // the function at 0 on pin 2, the one at 3 on pin 1
+    line.link.Clear();
+    TzIndexSelection& pin = line.drive->GetDigIn()->GetInput(5);
+    int option = -1;
+    ASSERT_TRUE(dynamic_cast<TzLongOptions&>(*pin.GetOptions()).GetIndex(4, option));
+    pin.SetValue(option);
+    Commands writes;
+    for (const std::string& command : line.link.Commands())
+        if (command.rfind("CHP", 0) == 0)
+            writes.push_back(command);
+    EXPECT_EQ(writes, (Commands{"CHP0102BB5", "CHP0110760"}));
+    EXPECT_EQ(line.link.drive.Value("SET010"), "2BB5");
+    EXPECT_EQ(pin.GetValue(), option);
 }
 
 // The drive refuses "Pr-0.05": it keeps Drive Enable on input 1, and so do the inputs.
