@@ -1,12 +1,18 @@
-// The Solt digital pages on a simulated Solt drive: what a change on a check list writes,
-// the question before a function becomes always on, and what the inputs show when the
+// The serial digital pages on simulated drives: what a change on a check list or a pin
+// choice writes (only texts read from the drive, or read in the step where the change reaches
+// them), the question before a function becomes always on, and what the inputs show when the
 // drive refuses a write.
 
 #include "comm/ByteSource.h"
+#include "comm/PramoComm.h"
+#include "drives/io/PramoDigIn.h"
 #include "drives/io/SoltDigIn.h"
 #include "drives/io/SoltDigOut.h"
-#include "framework/model/TzLongBitField.h"
+#include "drives/models/PramoDevice.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/PramoStorage.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
 #include "platform/MessageBox.h"
 #include "tests/drives/models/BrennOnLine.h"
@@ -15,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +31,16 @@ namespace {
 using Commands = std::vector<std::string>;
 
 constexpr std::int32_t kDriveEnable = 8;
+
+// The parameter writes among the commands, the reads left out.
+Commands Writes(const Commands& commands)
+{
+    Commands writes;
+    for (const std::string& command : commands)
+        if (command.rfind("CHP", 0) == 0)
+            writes.push_back(command);
+    return writes;
+}
 
 const std::string kDriveEnableAlwaysOn = "Removing \"Drive Enable\" from selections. This will cause the Drive Enable "
                                          "to ALWAYS be ON.\n Are you sure you want to do this?";
@@ -119,10 +136,7 @@ TEST(SoltPinsUnread, AChangeWritesNoPlaceholderOfAStringNotReadFromTheDrive)
         on.Sent();
         on.boxes.Clear();
         page.GetInput(3).SetValue(kDriveEnable);
-        Commands writes;
-        for (const std::string& command : on.Sent())
-            if (command.rfind("CHP", 0) == 0)
-                writes.push_back(command);
+        const Commands writes = Writes(on.Sent());
         EXPECT_EQ(writes, c.writes);
         for (int n = 1; n <= 3; ++n)
             EXPECT_EQ(page.GetInput(n).GetValue(), c.inputs[static_cast<std::size_t>(n - 1)]) << "input " << n;
@@ -157,13 +171,37 @@ TEST(BrennPinsUnread, AChoiceKeepsTheDrivesOtherCharacters)
     int option = -1;
     ASSERT_TRUE(dynamic_cast<TzLongOptions&>(*pin.GetOptions()).GetIndex(4, option));
     pin.SetValue(option);
-    Commands writes;
-    for (const std::string& command : line.link.Commands())
-        if (command.rfind("CHP", 0) == 0)
-            writes.push_back(command);
+    const Commands writes = Writes(line.link.Commands());
     EXPECT_EQ(writes, (Commands{"CHP0102BB5", "CHP0110760"}));
     EXPECT_EQ(line.link.drive.Value("SET010"), "2BB5");
     EXPECT_EQ(pin.GetValue(), option);
+}
+
+// A Pramo input ticked on a page never read: the text it reaches is read in the step and
+// keeps the drive's function on input 2 (the page's initial text would put it on input 4).
+TEST(PramoPinsUnread, ATickKeepsTheDrivesOtherCharacters)
+{
+    tztest::VexaAFactoryScope factory;
+    tztest::SimDriveLink link{PramoComm::Instance(), "0"};
+    tztest::SetSerialDriveValues(link.drive);
+    link.drive.AnswerEveryRead("0");
+    PramoStorage storage{link.comm, 1};
+    PramoDevice device;
+    device.SetStorage(&storage);
+    device.SetOffLine(false);
+    std::unique_ptr<PramoDrive> drive(factory.Make<PramoDrive>());
+    ASSERT_NE(drive, nullptr);
+    drive->SetResetWait([](int) {});
+    drive->Attach(&device, 1, 0);
+    link.drive.SetValue("SET010", "2BB1"); // the function at 0 on input 2, Drive Enable on input 1
+    link.Clear();
+    drive->GetDigIn()->GetInput(3).SetValue(kDriveEnable);
+    const Commands writes = Writes(link.Commands());
+    EXPECT_EQ(writes, Commands{"CHP0102BB3"});
+    EXPECT_EQ(drive->GetDigIn()->GetInput(1).GetValue(), 0);
+    EXPECT_EQ(drive->GetDigIn()->GetInput(2).GetValue(), 1);
+    EXPECT_EQ(drive->GetDigIn()->GetInput(3).GetValue(), kDriveEnable);
+    drive->Detach();
 }
 
 // The drive refuses "Pr-0.05": it keeps Drive Enable on input 1, and so do the inputs.
