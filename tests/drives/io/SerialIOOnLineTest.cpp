@@ -118,7 +118,8 @@ TEST(SoltPinsUnread, AChangeWritesNoPlaceholderOfAStringNotReadFromTheDrive)
     const Case cases[] = {
         // Integrator Inhibit on input 2, no overtravel input: the placeholders would make both
         // overtravels always on.
-        {"a page never read", {"2001", "5000", "0000", "0000", "0000"}, false, {"CHP0052003"}, {0, 1, kDriveEnable}, {}},
+        {"a page never read", {"2001", "5000", "0000", "0000", "0000"}, false, {"CHP0052003"},
+         {0, 1, kDriveEnable}, {}},
         {"one string not answered", {"0881", "5000", "", "0000", "0000"}, true,
          {"CHP0050883", "CHP0065000", "CHP0080000", "CHP0090000"}, {0, 0, kDriveEnable}, {}},
         {"the string the change reaches not answered", {"", "5000", "0000", "0000", "0000"}, true, {},
