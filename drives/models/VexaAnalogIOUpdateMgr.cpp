@@ -278,33 +278,25 @@ bool VexaAnalogIOUpdateMgr::CopyText(std::size_t index)
 
 bool VexaAnalogIOUpdateMgr::WriteTexts(const std::string& before)
 {
-    // The joined text stood for a text that held the drive's value, and that value; off line
-    // the file's text is the value, and the manager's characters stand for it.
-    const auto stood = [&](TzStringAttribute& text, std::size_t first) {
-        if (!text.IsDriveValue())
-            return false;
-        if (const TzObject* owner = text.GetObject(); !owner || !owner->IsBoundOnLine())
-            return true;
-        std::string value = text.GetValue();
-        for (char& c : value)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return value == before.substr(first, kCharsPerText);
-    };
-    // Any other text holds placeholders there: where the change leaves it alone it is not
-    // written; where the change reaches it, it is read now and keeps the drive's characters
-    // the change did not alter. A failed read stops the step before anything is written; a
-    // text the drive gives in another length than four is left as it holds it.
+    // On a connected drive the joined text holds placeholders for a text not read (or read
+    // with no notice, its value unchanged): each text written keeps the drive's characters
+    // where the change did not alter them. A text not read is read now where the change
+    // reaches it, and left alone elsewhere; a failed read stops the step before anything is
+    // written; a text the drive holds in another length than four is left as it is. Off line
+    // the manager's characters are the file's.
     std::vector<bool> written(m_texts.size(), false);
     for (std::size_t i = 0; i < m_texts.size(); ++i) {
         TzStringAttribute* text = m_texts[i].text;
-        const std::size_t first = i * kCharsPerText;
         if (!text)
             continue;
-        if (!stood(*text, first)) {
-            if (m_joined.compare(first, kCharsPerText, before, first, kCharsPerText) == 0)
-                continue;
-            if (!TzReadDriveValuesOrSay({text}))
-                return false;
+        const std::size_t first = i * kCharsPerText;
+        if (const TzObject* owner = text->GetObject(); owner && owner->IsBoundOnLine()) {
+            if (!text->IsDriveValue()) {
+                if (m_joined.compare(first, kCharsPerText, before, first, kCharsPerText) == 0)
+                    continue;
+                if (!TzReadDriveValuesOrSay({text}))
+                    return false;
+            }
             const std::string held = text->GetValue();
             if (held.size() != kCharsPerText)
                 continue;
