@@ -2,6 +2,8 @@
 
 #include "drives/programs/TzIvoConverter.h"
 #include "framework/model/TzDerivedWrite.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValRangeValidation.h"
@@ -50,7 +52,6 @@ constexpr Option kOptions[] = {
 constexpr int kFunctionParameter = 0xCE0000;
 constexpr int kStateParameter = 0x77FFFF;
 constexpr int kOverrideParameter = 0x440200; // parameter 0x044, written with function code 1
-
 void DefineDelay(TzLongAttribute& delay, TzObject* page, int id, const char* name)
 {
     auto* range = new TzValRangeValidation();
@@ -131,20 +132,36 @@ void TzDigOutFenn::Init()
 
 void TzDigOutFenn::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
-    if (TzUpdate::ReasonOf(message) != TzUpdate::ValueChanged)
+    if (TzUpdate::ReasonOf(message) != TzUpdate::ValueChanged || m_stopping)
         return;
     for (auto& pin : m_outputs) {
         if (static_cast<platform::Subject*>(&pin->modeControl) != subject)
             continue;
         const bool override = pin->modeControl.GetValue();
-        // The forced level starts at the output's present state.
+        // The forced level starts at the output's present state, read now: a level from an
+        // earlier read may be stale, and without one the drive would force whatever level
+        // it held, so an output that is on could drop.
         if (override) {
+            if (!ReadState(*pin)) {
+                // The switch stops: the output stays as the drive drives it.
+                m_stopping = true;
+                pin->modeControl.SetValue(false);
+                m_stopping = false;
+                return;
+            }
             const TzDerivedWrite fromState{&pin->state};
             pin->overrideState.SetValue(pin->state.GetValue());
         }
         pin->overrideMode.SetValue(override);
         return;
     }
+}
+
+bool TzDigOutFenn::ReadState(Pin& pin)
+{
+    // Off line the page holds the state the file gives.
+    const TzDevice* device = GetDevice();
+    return !device || device->IsOffLine() || TzReadDriveValuesOrSay({&pin.state});
 }
 
 void TzDigOutFenn::ImportIvoParameters(TzIvoConverter& converter)

@@ -4,7 +4,8 @@
 // state (parameter 0x077), and the override of parameter 0x044 (bits 0 to 4 select the
 // override per output, bits 8 to 12 the level forced); the two brake delays. The override
 // window works on a mode control per output that is not stored: switched to "Override" it
-// first takes the output's present state as the forced level, then writes the mode.
+// first reads the output's present state and takes it as the forced level, then writes the
+// mode; a state that cannot be read stops the switch with a message, writing nothing.
 
 #include "drives/models/LegacyPage.h"
 #include "drives/models/TzDrivePage.h"
@@ -51,8 +52,12 @@ private:
         TzBoolAttribute modeControl;
     };
     Pin& Output(int k) { return *m_outputs.at(static_cast<std::size_t>(k)); }
+    // On line, reads the output's state from the drive; false, after saying so, when the
+    // read fails or the state may not be read.
+    bool ReadState(Pin& pin);
 
     std::array<std::unique_ptr<Pin>, kOutputs> m_outputs;
+    bool m_stopping = false; // a stopped switch puts its control back
     TzLongAttribute m_brakeActive{GetDevice(), 2};
     TzLongAttribute m_brakeInactive{GetDevice(), 2};
 };

@@ -2,10 +2,12 @@
 
 #include "drives/models/VexaAnalogUpdateGuard.h"
 #include "framework/model/TzDerivedWrite.h"
+#include "framework/model/TzDriveValue.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "platform/CText.h"
@@ -274,11 +276,40 @@ bool VexaAnalogIOUpdateMgr::CopyText(std::size_t index)
     return true;
 }
 
-void VexaAnalogIOUpdateMgr::WriteTexts()
+bool VexaAnalogIOUpdateMgr::WriteTexts(const std::string& before)
 {
+    // On a connected drive the joined text holds placeholders for a text not read (or read
+    // with no notice, its value unchanged): each text written keeps the drive's characters
+    // where the change did not alter them. A text not read is read now where the change
+    // reaches it, and left alone elsewhere; a failed read stops the step before anything is
+    // written; a text the drive holds in another length than four is left as it is. Off line
+    // the manager's characters are the file's.
+    std::vector<bool> written(m_texts.size(), false);
+    for (std::size_t i = 0; i < m_texts.size(); ++i) {
+        TzStringAttribute* text = m_texts[i].text;
+        if (!text)
+            continue;
+        const std::size_t first = i * kCharsPerText;
+        if (const TzObject* owner = text->GetObject(); owner && owner->IsBoundOnLine()) {
+            if (!text->IsDriveValue()) {
+                if (m_joined.compare(first, kCharsPerText, before, first, kCharsPerText) == 0)
+                    continue;
+                if (!TzReadDriveValuesOrSay({text}))
+                    return false;
+            }
+            const std::string held = text->GetValue();
+            if (held.size() != kCharsPerText)
+                continue;
+            for (std::size_t c = 0; c < kCharsPerText; ++c)
+                if (m_joined[first + c] == before[first + c])
+                    m_joined[first + c] = static_cast<char>(std::toupper(static_cast<unsigned char>(held[c])));
+        }
+        written[i] = true;
+    }
     for (std::size_t i = 0; i < m_texts.size(); ++i)
-        if (m_texts[i].text)
+        if (written[i] && m_texts[i].text)
             m_texts[i].text->SetValue(m_joined.substr(i * kCharsPerText, kCharsPerText));
+    return true;
 }
 
 void VexaAnalogIOUpdateMgr::OnInputChanged(std::size_t input)
@@ -318,8 +349,9 @@ void VexaAnalogIOUpdateMgr::OnInputChanged(std::size_t input)
                 return;
             }
         }
+        const std::string before = m_joined;
         m_joined = work;
-        WriteTexts();
+        WriteTexts(before);
     }
     // The inputs show what the texts now hold: a text the drive refused keeps its old
     // value there, as on the output pages.
@@ -372,6 +404,7 @@ void VexaAnalogIOUpdateMgr::OnOutputChosen(std::size_t output)
     if (chosen != 0 && m_joined[static_cast<std::size_t>(chosen - 1)] == digit)
         return;
     VexaAnalogUpdateGuard guard(m_guard);
+    const std::string before = m_joined;
     const std::size_t held = m_joined.find(digit);
     if (chosen == 0) {
         if (held == std::string::npos)
@@ -397,7 +430,7 @@ void VexaAnalogIOUpdateMgr::OnOutputChosen(std::size_t output)
                 c = left;
         m_joined[static_cast<std::size_t>(chosen - 1)] = digit;
     }
-    WriteTexts();
+    WriteTexts(before);
     // The pins show what the texts now hold: one that had the function shows "Unassigned",
     // and a text the drive refused keeps its old value there.
     ShowOutputTexts();

@@ -17,7 +17,10 @@
 //   on the bit-field pages; a pin giving a function up leaves its pattern digit there, and
 //   unassigning a function whose pattern is always on is asked.
 // A pin is one hexadecimal digit ('A' is pin 10); the always-on digit is the family's ('8'
-// unless set).
+// unless set). On a connected drive the joined text may hold placeholders for a text (not
+// read, or read with no notice): a change on the bit-field, output and pin pages writes each
+// text with the drive's characters where it did not alter them, reading first a text not
+// read that it reaches, and leaves any other text not read alone.
 
 #include "platform/Observer.h"
 
@@ -114,7 +117,12 @@ private:
     // Takes the text's four characters into the joined text; false (nothing taken) for a
     // text of another length.
     bool CopyText(std::size_t index);
-    void WriteTexts();
+    // Sets every text to its characters of the joined text, which held `before` until the
+    // user's change, on a connected drive keeping the text's own characters where the change
+    // did not alter them. A text whose value is not the drive's is written only where the
+    // change reached it, read first; false, with the message and nothing written, when that
+    // read failed.
+    bool WriteTexts(const std::string& before);
 
     std::string m_joined;  // four characters per text; character p belongs to function p
     std::string m_pattern; // InputBitFields: what a position takes back when released

@@ -5,7 +5,6 @@
 #include "drives/motor/SoltMotor.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzMsgBox.h"
-#include "framework/model/TzUpdate.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "platform/MessageBox.h"
@@ -113,7 +112,7 @@ void SerialMotorNodeMgr::OnRefreshData()
         return;
     }
     // The page's own handler looks the model up again and refills the motor data.
-    m_pSolt->GetModelAttribute().UpdateAllObservers(TzUpdate::ValueChanged);
+    m_pSolt->AnnounceModelAgain();
 }
 
 TzNodeMgr* serial_motor::MakeNode(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)

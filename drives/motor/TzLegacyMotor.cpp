@@ -196,8 +196,19 @@ void TzLegacyMotor::OnUpdate(platform::Subject* subject, platform::Message* mess
     if (attribute == Find("Motor Type"))
         ShowMotorType();
     OnOwnUpdate(attribute);
-    if (attribute == m_model && !m_suppress)
+    // A model the notice announces from a read is the drive's, and so are its motor data.
+    if (attribute == m_model && !m_suppress && (m_announcedAgain || !m_model->IsReceived()))
         CopyDatabaseRecord();
+}
+
+void TzLegacyMotor::AnnounceModelAgain()
+{
+    if (!m_model)
+        return;
+    const bool was = m_announcedAgain;
+    m_announcedAgain = true;
+    m_model->UpdateAllObservers(TzUpdate::ValueChanged);
+    m_announcedAgain = was;
 }
 
 void TzLegacyMotor::ShowMotorType()

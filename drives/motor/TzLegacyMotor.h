@@ -7,7 +7,10 @@
 // through OnOwnUpdate.
 //
 // While the update-suppress flag is raised (attach, refresh, copy, import, a re-read) a
-// change of the model copies nothing, so loaded values stay as loaded.
+// change of the model copies nothing, so loaded values stay as loaded. Nor does a model the
+// page read from the drive (a row's poll, a report, any refresh): the drive holds the motor
+// data of the model it holds, and the program writes no record nobody asked for. A model
+// set (the user's pick, a wizard, the built-in selection) and "Refresh Data" copy.
 
 #include "app/factory/TzGridRowSource.h"
 #include "drives/models/LegacyPage.h"
@@ -99,6 +102,9 @@ public:
     bool IsAutoIdenDisabled() const;
     // The database copy of the current model, as a new model starts it.
     void CopyDatabaseRecord();
+    // "Refresh Data": the model's notice (reason 0) to all its observers, on which the page
+    // copies the record of the model it holds, though that model was read from the drive.
+    void AnnounceModelAgain();
 
 protected:
     virtual const legacy_motor::Record& Rec() const = 0;
@@ -146,4 +152,5 @@ private:
     std::unique_ptr<TzFluxRS> m_fluxRS;
     std::vector<TzAttribute*> m_observed;
     bool m_suppress = false;
+    bool m_announcedAgain = false;
 };

@@ -15,6 +15,17 @@
 
 namespace tztest {
 
+// The Kest requests that write (function 1 or 3: a value, a mode, a disable, an enable), the
+// reads left out.
+inline std::vector<std::string> KestWrites(const std::vector<std::string>& requests)
+{
+    std::vector<std::string> writes;
+    for (const std::string& request : requests)
+        if (request.size() > 3 && request[3] != '0')
+            writes.push_back(request);
+    return writes;
+}
+
 struct SimKestLink {
     explicit SimKestLink(int node = 1) : drive(node)
     {

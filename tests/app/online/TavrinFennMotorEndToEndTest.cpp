@@ -36,7 +36,9 @@
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
+#include "tests/support/IdleRounds.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/SimLegacyLink.h"
 
 #include <QAction>
 #include <QMenu>
@@ -200,6 +202,73 @@ TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<TzEncodersNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Encoders"))),
               nullptr);
+}
+
+// The Kest text of a string parameter's reply: two hexadecimal digits per character.
+std::string KestText(const std::string& text)
+{
+    static const char* const digits = "0123456789ABCDEF";
+    std::string hex;
+    for (const unsigned char c : text) {
+        hex += digits[c >> 4];
+        hex += digits[c & 0xF];
+    }
+    return hex;
+}
+
+// The motor grid's rows read the drive at idle: a model the drive holds now (another tool set
+// it) shows in the grid and writes nothing, the drive keeping the motor data it has; the
+// model the user picks writes its record, and "Refresh Data" of the node's menu writes the
+// record of the model the grid read.
+TEST_F(TavrinFennMotor, AModelTheGridReadsWritesNothingAndOnlyTheUsersCommandsWriteTheRecord)
+{
+    m_app = std::make_unique<FennLineApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    platform::Database& db = TzGlobalDataMgr::Instance()->GetMotorDatabase();
+    AddMotor(db, {.id = 1, .model = "FX-100", .resistance = 3.5});
+    AddMotor(db, {.id = 2, .model = "FX-200", .resistance = 7.0});
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<TzDrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    TzAttribute& model = *drive->GetMotor()->GetModelAttribute();
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* motorItem = Child(driveItem, "Motor");
+    auto* motorNode = dynamic_cast<TzMotorNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(motorItem));
+    ASSERT_NE(motorNode, nullptr);
+    m_app->GetMainFrame()->show();
+    ASSERT_TRUE(OpenProperties(motorItem));
+    ASSERT_NE(motorNode->GetPropsView(), nullptr);
+    TzPropertiesGrid& grid = *motorNode->GetPropsView()->GetParamGrid();
+
+    m_drive.SetValue("0EB0", KestText("FX-200"));
+    m_drive.ClearRequests();
+    IdleRounds idle;
+    ASSERT_TRUE(idle.RunFor(1, [&] { return model.GetAsString().rfind("FX-200", 0) == 0; }))
+        << model.GetAsString();
+    // A full pass of the grid's rows more: whatever the new model leads to has happened.
+    ASSERT_TRUE(idle.RunFor(static_cast<int>(grid.GetRows().size()) + 2));
+    EXPECT_TRUE(KestWrites(m_drive.Requests()).empty()) << ::testing::PrintToString(m_drive.Requests());
+
+    // The user's pick writes the model and its record.
+    m_drive.ClearRequests();
+    TzTestEx::Instance()->AddResponseToQue(std::string("FX-100"));
+    grid.ClickButton(RowOf(grid, "Motor Model"), TzAttributeRow::kValueCol);
+    std::vector<std::string> writes = KestWrites(m_drive.Requests());
+    EXPECT_FALSE(Sent("0EB3").empty()) << ::testing::PrintToString(writes);
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "03D30380"), writes.end()) << ::testing::PrintToString(writes);
+
+    // "Refresh Data" copies the record of the model the drive holds, read by the grid.
+    m_drive.SetValue("0EB0", KestText("FX-200"));
+    ASSERT_TRUE(idle.RunFor(1, [&] { return model.GetAsString().rfind("FX-200", 0) == 0; }))
+        << model.GetAsString();
+    m_drive.ClearRequests();
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
+    tree->setCurrentItem(motorItem);
+    ASSERT_NE(tree->PrepareContextMenu(motorItem), nullptr);
+    ASSERT_TRUE(tree->RouteCommand(TzLegacyMotorNodeMgr::kRefreshData));
+    writes = KestWrites(m_drive.Requests());
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "03D30700"), writes.end()) << ::testing::PrintToString(writes);
 }
 
 // The grid row of that very attribute (entries share their names), its group opened; -1

@@ -471,6 +471,63 @@ TEST_F(TavrinFennLine, AnOverrideTheDriveRefusesToEndIsReported)
     EXPECT_TRUE(warnings.front().contains(QStringLiteral("Command Not Available"))) << warnings.front().toStdString();
 }
 
+// "Override" reads the output's state in its step: an output the window showed off and that
+// has come on since is forced on, so it does not drop; a state the drive does not answer
+// stops the switch with the message, and nothing of parameter 0x044 is sent.
+TEST_F(TavrinFennLine, OverrideForcesTheStateReadInItsStepAndAStateNotReadStopsIt)
+{
+    m_drive.SetValue("0770", "0000"); // every output off
+    auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
+                                                      TzOnLine::kFennScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    TzDigOutFenn& page = *drive->GetDigOut();
+    QTreeWidgetItem* outputsItem = ItemOf(&page);
+    auto* node = dynamic_cast<TzDigOutNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(outputsItem));
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Choose(outputsItem, "Override Outputs ..."));
+    ASSERT_NE(node->GetOverrideView(), nullptr);
+    TzPropertiesGrid& grid = *node->GetOverrideView()->GetParamGrid();
+    page.GetState(0).Refresh(true); // as the status pane reads it
+    ASSERT_FALSE(page.GetState(0).GetValue());
+
+    // Output 1 came on since: the state is read first, the level forced is "On".
+    m_drive.SetValue("0770", "0001");
+    m_line->ClearLog();
+    m_messages.Clear();
+    ASSERT_TRUE(Pick(grid, RowOf(grid, "Output 1 Mode"), "Override"));
+    Strings frames;
+    for (const std::string& frame : m_line->Frames())
+        if (frame.rfind(":01077", 0) == 0 || frame.rfind(":01044", 0) == 0)
+            frames.push_back(frame);
+    EXPECT_EQ(frames, (Strings{KestFrame("010770"), ":010440D7\r", ":010441010015\r", ":010440D7\r",
+                               ":010441010114\r"}));
+    EXPECT_EQ(page.GetOverrideState(0).GetAsString(), "On");
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+
+    // Output 3, on now too, is forced on.
+    m_drive.SetValue("0770", "0005");
+    m_line->ClearLog();
+    ASSERT_TRUE(Pick(grid, RowOf(grid, "Output 3 Mode"), "Override"));
+    ASSERT_FALSE(m_line->Frames().empty());
+    EXPECT_EQ(m_line->Frames().front(), KestFrame("010770"));
+    EXPECT_EQ(page.GetOverrideState(2).GetAsString(), "On");
+    EXPECT_EQ(page.GetOverrideMode(2).GetAsString(), "Override");
+
+    // The state refused: the switch stops where it began, said so, and 0x044 is left alone.
+    m_drive.RefuseRequests("0770", 2);
+    m_line->ClearLog();
+    ASSERT_TRUE(Pick(grid, RowOf(grid, "Output 2 Mode"), "Override"));
+    EXPECT_TRUE(OverrideFrames().empty()) << ::testing::PrintToString(OverrideFrames());
+    EXPECT_EQ(page.GetModeControl(1).GetAsString(), "Normal");
+    EXPECT_EQ(page.GetOverrideMode(1).GetAsString(), "Normal");
+    const Strings texts = m_messages.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "\"Output 2 State\" could not be read from the drive: nothing was sent to the drive."),
+              texts.end())
+        << ::testing::PrintToString(texts);
+    m_drive.RefuseRequests("", 0);
+}
+
 TEST_F(TavrinGaltPins, WithoutTheOutputWordTurnAllSwitchesEachOutputByItsService)
 {
     m_objects.SetLong(kRoot, 1, 1, 4);  // firmware before the output word

@@ -1861,11 +1861,13 @@ TEST_F(TavrinOnLineBrenn, TheScannedDriveIsNoticedShownResetAndSaved)
     EXPECT_FALSE(main->NoticeBar()->isVisible());
 }
 
-// The Brenn drive's "Digital Inputs" node: "Unassigned" for Input 1 (Drive Enable) asks
-// first; Cancel sends nothing and shows Drive Enable again, OK writes the nine input
-// strings with Drive Enable always on, which the saved ".tdb" keeps.
+// The Brenn drive's "Digital Inputs" node: its view reads the input strings; "Unassigned"
+// for Input 1 (Drive Enable) asks first; Cancel sends nothing and shows Drive Enable again,
+// OK writes the nine input strings with Drive Enable always on, which the saved ".tdb" keeps.
 TEST_F(TavrinOnLineBrenn, UnassigningDriveEnableOnTheDigitalInputsViewIsAskedAndWritten)
 {
+    for (int parameter = 12; parameter <= 18; ++parameter)
+        m_drive.SetValue("SET0" + std::to_string(parameter), "0000"); // input strings 3 to 9
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }, 30000));
@@ -1891,12 +1893,21 @@ TEST_F(TavrinOnLineBrenn, UnassigningDriveEnableOnTheDigitalInputsViewIsAskedAnd
             ids.push_back(action->data().toUInt());
     EXPECT_EQ(ids, std::vector<unsigned>{32782});
 
+    m_app->GetMainFrame()->show();
     inputs->DoDefaultAction();
     ASSERT_NE(inputs->GetPropsView(), nullptr);
     TzPropertiesGrid* grid = inputs->GetPropsView()->GetParamGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
-    TzIndexSelection& input1 = brenn->GetDigIn()->GetInput(1);
+    // The rows the view shows read the page's input strings from the drive.
+    BrennDigIn& page = *brenn->GetDigIn();
+    ASSERT_TRUE(IdleRounds().RunFor(1, [&] {
+        for (int k = 0; k < page.GetAllocationCount(); ++k)
+            if (!page.GetAllocation(k).IsReceived())
+                return false;
+        return true;
+    }));
+    TzIndexSelection& input1 = page.GetInput(1);
     EXPECT_EQ(input1.GetAsString(), "Drive Enable");
     const std::string question = "Removing \"Drive Enable\" from selections. This will cause the Drive Enable to "
                                  "ALWAYS be ON.\n Are you sure you want to do this?";
@@ -1920,6 +1931,8 @@ TEST_F(TavrinOnLineBrenn, UnassigningDriveEnableOnTheDigitalInputsViewIsAskedAnd
             writes.push_back(command);
     EXPECT_EQ(writes.size(), 9u) << ::testing::PrintToString(writes);
     EXPECT_NE(std::find(writes.begin(), writes.end(), "CHP0104BBB"), writes.end()) << ::testing::PrintToString(writes);
+    // The second string as the drive holds it, though its read brought no change to announce.
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "CHP0110765"), writes.end()) << ::testing::PrintToString(writes);
     EXPECT_EQ(m_drive.Value("SET010"), "4BBB");
     EXPECT_EQ(input1.GetAsString(), "Unassigned");
 

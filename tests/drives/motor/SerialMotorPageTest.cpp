@@ -32,10 +32,12 @@
 #include "tests/drives/motor/FeedbackNodeTestSupport.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/drives/models/SoltFixture.h"
 #include "tests/support/RecordingStorage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -604,6 +606,50 @@ TEST_F(SerialMotorPage, RefreshDataCopiesTheModelAgainUnlessTheDriveIdentifiesIt
         EXPECT_EQ(m_boxes.Texts(), c.boxes);
         EXPECT_EQ(DriveValue(motor.Attr("Lines/Revolution")), c.refused ? 2048u : 4096u);
     }
+}
+
+// On a simulated Solt drive: a model the page reads from the drive (a row's poll) is the
+// drive's, and so are its motor data: the read writes nothing. The model the user picks
+// writes its record, and "Refresh Data" the record of the model the drive holds.
+TEST_F(SerialMotorPage, AModelReadFromTheDriveWritesNothingAndTheUsersCommandsWriteTheRecord)
+{
+    AddMotor(Db(), {.id = 1, .model = "ROT-1", .resistance = 3.5});
+    AddMotor(Db(), {.id = 2, .model = "ROT-2", .resistance = 7.0});
+    const auto writes = [](const Texts& commands) {
+        Texts found;
+        for (const std::string& command : commands)
+            if (command.rfind("CHP", 0) == 0)
+                found.push_back(command);
+        return found;
+    };
+    const auto has = [](const Texts& commands, const std::string& command) {
+        return std::find(commands.begin(), commands.end(), command) != commands.end();
+    };
+    tztest::SoltOnLine on;
+    on.link.drive.SetValue("SET001", "0000"); // "Auto Motor Iden" disabled
+    SoltMotor& motor = *on.drive.GetMotor();
+    TzAttribute& model = motor.GetModelAttribute();
+    motor.GetAutoMotorIden().Refresh(false);
+    on.link.drive.SetValue("SET3B6", "ROT-2");
+    on.Sent();
+
+    model.Refresh(false);
+    ASSERT_EQ(TzAttribute::TrimBlanks(model.GetAsString()), "ROT-2");
+    EXPECT_TRUE(writes(on.Sent()).empty());
+    EXPECT_EQ(motor.Attr("Resistance").GetAsString(), "2.500") << "the value the page held";
+
+    model.SetAsString("ROT-1");
+    const Texts picked = writes(on.Sent());
+    EXPECT_TRUE(has(picked, "CHP38600000380")) << ::testing::PrintToString(picked); // 3.5 Ohm
+
+    on.link.drive.SetValue("SET3B6", "ROT-2");
+    model.Refresh(false);
+    on.Sent();
+    std::unique_ptr<TzNodeMgr> node = NodeOf(&motor);
+    ASSERT_NE(node, nullptr);
+    node->DoCommand(32929);
+    const Texts refreshed = writes(on.Sent());
+    EXPECT_TRUE(has(refreshed, "CHP38600000700")) << ::testing::PrintToString(refreshed); // 7 Ohm
 }
 
 // The lookup searches the page's motor list, which keeps the family's filter: a model the

@@ -424,16 +424,6 @@ TEST_F(FennTuningOnLine, StartAutotuneNeedsTheEnableInputThenEnablesAndStarts)
     EXPECT_EQ(link.Sent(), (std::vector<std::string>{"0BA0", "0BA0", "06B101", "0481"}));
 }
 
-// The requests that write (function 1 or 3: a mode, a disable, an enable), the reads left out.
-std::vector<std::string> Writes(const std::vector<std::string>& requests)
-{
-    std::vector<std::string> writes;
-    for (const std::string& request : requests)
-        if (request.size() > 3 && request[3] != '0')
-            writes.push_back(request);
-    return writes;
-}
-
 // A panel decides by what the drive says now: while the answer to "Drive Enabled" or to "Host
 // Control Mode" comes back garbled or refused, the panel's command opens nothing, says which
 // value it could not read and sends nothing; answered again, the panel opens.
@@ -472,14 +462,14 @@ TEST_F(FennTuningOnLine, APanelWhoseDriveValuesCannotBeReadOpensNothingAndSendsN
                                                          "the drive."),
                   texts.end())
             << ::testing::PrintToString(texts);
-        EXPECT_TRUE(Writes(link.Sent()).empty());
+        EXPECT_TRUE(KestWrites(link.Sent()).empty());
         link.drive.RefuseRequests("", 0);
         link.drive.SetValue(c.request, c.good);
     }
     link.Sent();
     node->DoCommand(FennTuningNodeMgr::kAutotuning);
     EXPECT_EQ(driveNode->GetPanelMode(), 4);
-    const std::vector<std::string> writes = Writes(link.Sent());
+    const std::vector<std::string> writes = KestWrites(link.Sent());
     EXPECT_NE(std::find(writes.begin(), writes.end(), "061104"), writes.end()) << ::testing::PrintToString(writes);
 }
 
@@ -498,7 +488,7 @@ TEST_F(FennTuningOnLine, ANodeMadeAnewWhoseDriveDoesNotAnswerItsModeShowsNoPanel
     Show(&device);
     EXPECT_EQ(driveNode->GetPanelMode(), 0);
     EXPECT_EQ(driveNode->GetPanelFrame(), nullptr);
-    EXPECT_TRUE(Writes(link.Sent()).empty());
+    EXPECT_TRUE(KestWrites(link.Sent()).empty());
 }
 
 }  // namespace
