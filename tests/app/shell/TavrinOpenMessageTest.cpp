@@ -138,6 +138,12 @@ protected:
         }
         EXPECT_EQ(saved[1], saved[0]) << "the second save writes what the first wrote";
         EXPECT_EQ(saved[2], saved[0]);
+        // The rows below instance 1 and their links are still in the file.
+        platform::Database db = platform::Database::Open(path);
+        auto below = db.Prepare("SELECT count(*) FROM Integers i JOIN Objects o ON o.Object = i.Value "
+                                "WHERE i.Attribute = -1 AND o.Instance < 1");
+        ASSERT_TRUE(below.Step());
+        EXPECT_EQ(below.Int64(0), belowOne ? 2 : 0);
     }
 
     static void ExpectEveryRowNamed(const std::string& said, bool belowOne)
