@@ -1200,10 +1200,47 @@ private:
     DBStorage& m_storage;
 };
 
-// "one damaged row" or "<n> damaged rows".
-std::string DamagedRows(int rows)
+// The texts of the open's message of the rows it left out of the tree.
+enum LeftOutTextId : int {
+    kOneDroppedText = 39030,      // "one damaged row of %s was left out; ... until it is saved."
+    kDroppedText = 39031,         // the same of "%d damaged rows"
+    kOneKeptText = 39032,         // "one damaged row of %s was left out; ..., also when it is saved."
+    kKeptText = 39033,            // the same of "%d damaged rows"
+    kNothingLostText = 39034,     // "Nothing is lost."
+    kUnknownLeadText = 39035,     // the rows of classes the program does not know: the list's lead
+    kUnknownWhyText = 39036,      // ... and why one alone is kept out
+    kUnheldLeadText = 39037,      // the rows their holders have no place for
+    kUnheldWhyText = 39038,
+    kBelowOneLeadText = 39039,    // the rows of objects stored at an instance below 1
+    kBelowOneWhyText = 39040,
+    kHoldsText = 39041,           // "%s holds %s, %s." (holder, object, why)
+    kListText = 39042,            // "%s: %s." (lead, names)
+    kInText = 39043,              // "%s in %s" (object, holder)
+    kMoreText = 39044,            // "%s and %d more"
+    kDrivePositionText = 39045,   // " (drive %d of %d)"
+    kItemPositionText = 39046,    // " (item %d of %d)"
+    kNamedObjectText = 39047,     // "\"%s\" (class %d)"
+    kKindObjectText = 39048,      // "a %s (class %d)"
+    kClassObjectText = 39049,     // "an object of class %d"
+    kAtInstanceText = 39050,      // "%s at instance %d"
+    kStartClassText = 39051,      // "The object of class %d"
+    kClassText = 39052,           // "the object of class %d"
+    kStartKindText = 39053,       // "The %s"
+    kKindText = 39054,            // "the %s"
+    kDriveKindText = 39055,       // "%s drive"
+    kIndexTableText = 39056,      // "Index Table"
+    kOneDefaultText = 39057,      // "%s shows a default \"%s\" page in its place."
+    kDefaultPageText = 39058,     // "%s \"%s\"" (owner, page)
+    kDefaultsText = 39059,        // "Default pages stand in their places: %s."
+    kOneHeldBackText = 39060,     // "%s of %s was not opened: ..."
+    kHeldBackText = 39061,        // "%d drives of %s were not opened (%s): ..."
+    kSaveOverOneText = 39062,     // the save's question over a file opened with one row left out
+    kSaveOverText = 39063,        // ... and with "%d" rows
+};
+
+std::string Text(int id)
 {
-    return rows == 1 ? std::string("one damaged row") : std::to_string(rows) + " damaged rows";
+    return TzAppStrings::Load(id);
 }
 
 // The first ten names, one after the other, and how many more there are.
@@ -1214,7 +1251,7 @@ std::string NameList(const std::vector<std::string>& names)
     for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
         list += (i ? ", " : "") + names[i];
     if (names.size() > kNamed)
-        list += " and " + std::to_string(names.size() - kNamed) + " more";
+        list = platform::FormatC(Text(kMoreText).c_str(), list.c_str(), static_cast<int>(names.size() - kNamed));
     return list;
 }
 
@@ -1242,16 +1279,16 @@ std::string KindOf(int classId)
     const TzAppCommands::Command* command = insert ? TzAppCommands::Find(insert) : nullptr;
     std::string kind = command ? TzAppCommands::ToolTip(*command) : std::string();
     kind.erase(0, kind.find(' ') == std::string::npos ? kind.size() : kind.find(' ') + 1);
-    if (kind.empty())
+    if (kind.empty() || insert == TzOffLineDBNodeMgr::kInsertProject)
         return kind;
-    return kind + (insert == TzOffLineDBNodeMgr::kInsertProject ? "" : " drive");
+    return platform::FormatC(Text(kDriveKindText).c_str(), kind.c_str());
 }
 
 // The pages the program keeps without a name of their own, by what they are.
 std::string UnnamedPageOf(int classId)
 {
     constexpr int kIndexTable = 0;  // every network drive's placeholder of an index table
-    return classId == kIndexTable ? "Index Table" : std::string();
+    return classId == kIndexTable ? Text(kIndexTableText) : std::string();
 }
 
 // How the open's message names an object of the open file (at the start of a sentence, or
@@ -1275,9 +1312,9 @@ public:
             return item->text(0).toStdString();
         if (std::string page = UnnamedPageOf(object.classId); !page.empty())
             return page;
-        const std::string article = start ? "The " : "the ";
-        const std::string kind = KindOf(object.classId);
-        return article + (kind.empty() ? "object of class " + std::to_string(object.classId) : kind);
+        if (const std::string kind = KindOf(object.classId); !kind.empty())
+            return platform::FormatC(Text(start ? kStartKindText : kKindText).c_str(), kind.c_str());
+        return platform::FormatC(Text(start ? kStartClassText : kClassText).c_str(), object.classId);
     }
 
     std::string Place(const DBStorage::Named& object, bool start) const
@@ -1319,8 +1356,8 @@ private:
             return {};
         const bool drive = !KindOf(object.classId).empty() &&
                            TzOffLineDBNodeMgr::InsertCommandOf(object.classId) != TzOffLineDBNodeMgr::kInsertProject;
-        return " (" + std::string(drive ? "drive " : "item ") + std::to_string(position) + " of " +
-               std::to_string(m_branch->childCount()) + ")";
+        return platform::FormatC(Text(drive ? kDrivePositionText : kItemPositionText).c_str(), position,
+                                 m_branch->childCount());
     }
 
     const QTreeWidgetItem* m_branch;
@@ -1328,15 +1365,17 @@ private:
 };
 
 // What a row kept out of the tree holds: its name and class, or its kind and class, or its
-// class alone ("an object of class <n>").
-std::string KeptObjectText(const DBStorage::Named& object)
+// class alone ("an object of class <n>"); with its instance where that is why it is kept out.
+std::string KeptObjectText(const DBStorage::Named& object, bool withInstance)
 {
-    const std::string number = "class " + std::to_string(object.classId);
+    std::string text;
     if (!object.name.empty())
-        return "\"" + object.name + "\" (" + number + ")";
-    if (std::string kind = KindOf(object.classId); !kind.empty())
-        return "a " + kind + " (" + number + ")";
-    return "an object of " + number;
+        text = platform::FormatC(Text(kNamedObjectText).c_str(), object.name.c_str(), object.classId);
+    else if (std::string kind = KindOf(object.classId); !kind.empty())
+        text = platform::FormatC(Text(kKindObjectText).c_str(), kind.c_str(), object.classId);
+    else
+        text = platform::FormatC(Text(kClassObjectText).c_str(), object.classId);
+    return withInstance ? platform::FormatC(Text(kAtInstanceText).c_str(), text.c_str(), object.instance) : text;
 }
 
 // What stands in the place of pages whose rows were kept out: a default page each, made
@@ -1345,12 +1384,13 @@ std::string DefaultsInPlaceText(const std::vector<std::pair<DBStorage::Named, DB
                                 const MessageNamer& nameOf)
 {
     if (defaults.size() == 1)
-        return nameOf.Place(defaults.front().first, true) + " shows a default \"" +
-               nameOf(defaults.front().second, false) + "\" page in its place.";
+        return platform::FormatC(Text(kOneDefaultText).c_str(), nameOf.Place(defaults.front().first, true).c_str(),
+                                 nameOf(defaults.front().second, false).c_str());
     std::vector<std::string> names;
     for (const auto& [owner, page] : defaults)
-        names.push_back(nameOf.Place(owner, false) + " \"" + nameOf(page, false) + "\"");
-    return "Default pages stand in their places: " + NameList(names) + ".";
+        names.push_back(platform::FormatC(Text(kDefaultPageText).c_str(), nameOf.Place(owner, false).c_str(),
+                                          nameOf(page, false).c_str()));
+    return platform::FormatC(Text(kDefaultsText).c_str(), NameList(names).c_str());
 }
 
 // What an open of the file left out, in one message: its text, and behind it the details
@@ -1362,22 +1402,32 @@ struct LeftOutMessage {
 };
 
 // Objects kept out of the tree, named with the places of the objects that hold them: one by
-// the sentence "<holder> holds <object>, <why>.", several after `lead`, the first ten in the
-// text and every one of them, one a line, in `details`.
+// the sentence "<holder> holds <object>, <why>.", several after the text of `leadId`, the
+// first ten in the text and every one of them, one a line, in `details`. `withInstance`
+// names each object's instance too.
 std::string KeptObjectsText(const std::vector<std::pair<DBStorage::Named, DBStorage::Named>>& kept,
-                            const MessageNamer& nameOf, const std::string& why, const std::string& lead,
+                            const MessageNamer& nameOf, int whyId, int leadId, bool withInstance,
                             std::string& details)
 {
     if (kept.size() == 1)
-        return nameOf.Place(kept.front().first, true) + " holds " + KeptObjectText(kept.front().second) + ", " +
-               why + ".";
+        return platform::FormatC(Text(kHoldsText).c_str(), nameOf.Place(kept.front().first, true).c_str(),
+                                 KeptObjectText(kept.front().second, withInstance).c_str(), Text(whyId).c_str());
+    const std::string lead = Text(leadId);
     std::vector<std::string> names;
     details += (details.empty() ? "" : "\n") + lead + ":";
     for (const auto& [holder, object] : kept) {
-        names.push_back(KeptObjectText(object) + " in " + nameOf.Place(holder, false));
+        names.push_back(platform::FormatC(Text(kInText).c_str(), KeptObjectText(object, withInstance).c_str(),
+                                          nameOf.Place(holder, false).c_str()));
         details += "\n" + names.back();
     }
-    return lead + ": " + NameList(names) + ".";
+    return platform::FormatC(Text(kListText).c_str(), lead.c_str(), NameList(names).c_str());
+}
+
+// "one damaged row of <file> ..." or "<n> damaged rows of <file> ...".
+std::string DamagedRowsText(int oneId, int manyId, int rows, const std::string& file)
+{
+    return rows == 1 ? platform::FormatC(Text(oneId).c_str(), file.c_str())
+                     : platform::FormatC(Text(manyId).c_str(), rows, file.c_str());
 }
 
 // What an open of the file left out: the rows it could not take (dropped from the workspace,
@@ -1395,24 +1445,20 @@ LeftOutMessage LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
     if (dropped > 0)
         text = storage.GetLeftOutText();
     if (dropped > 0)
-        text += "\n" + Fill(DamagedRows(dropped) + " of %s " + (dropped == 1 ? "was" : "were") +
-                                " left out; the file keeps " + (dropped == 1 ? "it" : "them") + " until it is saved.",
-                            file);
+        text += "\n" + DamagedRowsText(kOneDroppedText, kDroppedText, dropped, file);
     if (kept > 0)
-        text += (text.empty() ? "" : "\n") +
-                Fill(DamagedRows(kept) + " of %s " + (kept == 1 ? "was" : "were") + " left out; the file keeps " +
-                         (kept == 1 ? "it" : "them") + ", also when it is saved.",
-                     file) +
-                (dropped > 0 ? "" : " Nothing is lost.");
-    // Objects of classes the program does not know, and of classes it knows kept out where
-    // their holders have no place for them (another drive family's page, another owner's
-    // class, a second row of a page, a row past an owner's fixed pages).
+        text += (text.empty() ? "" : "\n") + DamagedRowsText(kOneKeptText, kKeptText, kept, file) +
+                (dropped > 0 ? "" : " " + Text(kNothingLostText));
+    // Objects of classes the program does not know, of classes it knows kept out where their
+    // holders have no place for them (another drive family's page, another owner's class, a
+    // second row of a page, a row past an owner's fixed pages), and objects stored at an
+    // instance no object of the program is stored at.
     if (const auto& unknown = storage.GetUnknownRows(); !unknown.empty())
-        text += " " + KeptObjectsText(unknown, nameOf, "a class this program does not know",
-                                      "Objects of classes this program does not know", message.details);
+        text += " " + KeptObjectsText(unknown, nameOf, kUnknownWhyText, kUnknownLeadText, false, message.details);
     if (const auto& unheld = storage.GetUnheldRows(); !unheld.empty())
-        text += " " + KeptObjectsText(unheld, nameOf, "which it has no place for",
-                                      "Objects where their holders have no place for them", message.details);
+        text += " " + KeptObjectsText(unheld, nameOf, kUnheldWhyText, kUnheldLeadText, false, message.details);
+    if (const auto& belowOne = storage.GetBelowOneRows(); !belowOne.empty())
+        text += " " + KeptObjectsText(belowOne, nameOf, kBelowOneWhyText, kBelowOneLeadText, true, message.details);
     if (const auto& defaults = storage.GetDefaultsInPlace(); !defaults.empty())
         text += " " + DefaultsInPlaceText(defaults, nameOf);
     for (const std::string& damage : storage.GetDamageTexts())
@@ -1420,13 +1466,11 @@ LeftOutMessage LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
     const std::vector<std::string>& held = storage.GetHeldBackNames();
     if (!held.empty()) {
         const std::string names = NameList(held);
-        const bool one = held.size() == 1;
         const std::string sentence =
-            one ? names + " of " + file + " was not opened: this edition reads it under a class whose every "
-                                          "instance is taken. The file keeps it, also when it is saved."
-                : std::to_string(held.size()) + " drives of " + file + " were not opened (" + names +
-                      "): this edition reads them under classes whose every instance is taken. The file keeps "
-                      "them, also when it is saved.";
+            held.size() == 1
+                ? platform::FormatC(Text(kOneHeldBackText).c_str(), names.c_str(), file.c_str())
+                : platform::FormatC(Text(kHeldBackText).c_str(), static_cast<int>(held.size()), file.c_str(),
+                                    names.c_str());
         text += (text.empty() ? "" : "\n") + sentence;
     }
     return message;
@@ -1851,11 +1895,11 @@ bool TzMorvaneApp::SaveDatabase()
     // A workspace opened without some rows of its file goes over that file only when the
     // user says so.
     if (const int rows = m_pDBStorage->GetLeftOutRows(); rows > 0) {
-        const int answer = Say(Fill("%s was opened with " + DamagedRows(rows) + " left out.  Saving over the file "
-                                    "loses " + (rows == 1 ? "it" : "them") + " for good.\n\nSave over the file "
-                                    "anyway?  (No saves the workspace under another name.)",
-                                    FileNamePart(m_strFilePath)),
-                               platform::MsgType::kYesNoCancel);
+        const std::string file = FileNamePart(m_strFilePath);
+        const int answer =
+            Say(rows == 1 ? platform::FormatC(Text(kSaveOverOneText).c_str(), file.c_str())
+                          : platform::FormatC(Text(kSaveOverText).c_str(), file.c_str(), rows),
+                platform::MsgType::kYesNoCancel);
         if (answer == platform::MsgAnswer::kNo)
             return SaveAs();
         if (answer != platform::MsgAnswer::kYes)

@@ -527,6 +527,8 @@ void DBStorage::OpenDB(const std::string& fileName)
     m_unknownRowNumbers.clear();
     m_unheldRows.clear();
     m_unheldRowNumbers.clear();
+    m_belowOneRows.clear();
+    m_belowOneRowNumbers.clear();
     m_defaultsInPlace.clear();
     m_damageTexts.clear();
     m_heldBackNames.clear();
@@ -1202,19 +1204,32 @@ bool DBStorage::KeepOutUnheld(const ChildRow& row, const Named& object, const Na
     return KeepOutNamed(row, object, holder, text, inPlaceOfAPage, m_unheldRows, m_unheldRowNumbers);
 }
 
+bool DBStorage::KeepOutBelowOne(const ChildRow& row, const Named& object, const Named& holder,
+                                const std::string& text)
+{
+    NameKept(row, object, holder, m_belowOneRows, m_belowOneRowNumbers);
+    return KeepOut(row, object.classId, text);
+}
+
+void DBStorage::NameKept(const ChildRow& row, const Named& object, const Named& holder,
+                         std::vector<std::pair<Named, Named>>& named, std::vector<std::int64_t>& numbers)
+{
+    // A row walked again is named once.
+    if (m_bCollectLeftOut && m_keptOutRows.contains(row.row))
+        return;
+    Named kept = object;
+    kept.classId = FileClassOf(row.object, object.classId);
+    named.emplace_back(holder, std::move(kept));
+    numbers.push_back(row.row);
+}
+
 bool DBStorage::KeepOutNamed(const ChildRow& row, const Named& object, const Named& holder, const std::string& text,
                              bool inPlaceOfAPage, std::vector<std::pair<Named, Named>>& named,
                              std::vector<std::int64_t>& numbers)
 {
     if (inPlaceOfAPage)
         m_unknownHolders.insert(row.parent);
-    // A row walked again is named once.
-    if (!m_bCollectLeftOut || !m_keptOutRows.contains(row.row)) {
-        Named kept = object;
-        kept.classId = FileClassOf(row.object, object.classId);
-        named.emplace_back(holder, std::move(kept));
-        numbers.push_back(row.row);
-    }
+    NameKept(row, object, holder, named, numbers);
     return inPlaceOfAPage ? KeepOut(row, object.classId, text) : KeepRow(row, text);
 }
 
@@ -1246,6 +1261,7 @@ void DBStorage::SettleKeptOut()
         --m_keptOut;
         forget(m_unknownRows, m_unknownRowNumbers, row.row);
         forget(m_unheldRows, m_unheldRowNumbers, row.row);
+        forget(m_belowOneRows, m_belowOneRowNumbers, row.row);
         m_leftOutRows.emplace(row.row, row);
         CountLeftOut(1, m_leftOutText);
     }

@@ -149,11 +149,6 @@ public:
     // into the tree.
     void TakeChild(const ChildRow& row, int classId, int instance);
     int GetLeftOutRows() const { return m_leftOut; }
-    // A link row the tree cannot take, but whose rows the working copy keeps, so that a save
-    // keeps them too: one to an object of the class stored at an instance below 1 (no object
-    // of the program is stored there). Said with its text at once, unless an open collects it
-    // for its one message (true: the caller says nothing of it).
-    bool KeepOut(const ChildRow& row, int classId, const std::string& text);
     // An object of the tree as the open's message names it: its class, its instance and its
     // name (empty for one without; the program then names it as its tree shows it).
     // `above` holds the objects the object stands under, from the one below the root down to
@@ -179,6 +174,11 @@ public:
     bool KeepOutUnheld(const ChildRow& row, const Named& object, const Named& holder, const std::string& text,
                        bool inPlaceOfAPage = true);
     const std::vector<std::pair<Named, Named>>& GetUnheldRows() const { return m_unheldRows; }
+    // The same for a link row to an object stored at an instance below 1 (no object of the
+    // program is stored there: the tree would take it for a new object and store it again).
+    // A page the holder makes itself stands in its place (`KeptOutOf` of its class).
+    bool KeepOutBelowOne(const ChildRow& row, const Named& object, const Named& holder, const std::string& text);
+    const std::vector<std::pair<Named, Named>>& GetBelowOneRows() const { return m_belowOneRows; }
     // The rows kept out since the file was opened.
     int GetKeptOutRows() const { return m_keptOut; }
     // Whether the object of that class and instance kept out a link row to an object of the
@@ -287,8 +287,17 @@ private:
     bool WriteValue(Table& table, int classId, int instance, int attribute, const T& value);
     void UpdateTarskClass();
     void CountKeptOut(const std::string& text);
+    // A link row the tree cannot take, but whose rows the working copy keeps, so that a save
+    // keeps them too; a page of the class the holder makes then stands in its place
+    // (`KeptOutOf`). Said with its text at once, unless an open collects it for its one
+    // message (true: the caller says nothing of it).
+    bool KeepOut(const ChildRow& row, int classId, const std::string& text);
     // KeepOut without noting the class for KeptOutOf.
     bool KeepRow(const ChildRow& row, const std::string& text);
+    // Notes a kept row for the open's message in `named`, its number in `numbers` (a row
+    // walked again once).
+    void NameKept(const ChildRow& row, const Named& object, const Named& holder,
+                  std::vector<std::pair<Named, Named>>& named, std::vector<std::int64_t>& numbers);
     // KeepOut of a row named for the open's message in `named`, its number in `numbers`.
     bool KeepOutNamed(const ChildRow& row, const Named& object, const Named& holder, const std::string& text,
                       bool inPlaceOfAPage, std::vector<std::pair<Named, Named>>& named,
@@ -323,6 +332,8 @@ private:
     std::vector<std::int64_t> m_unknownRowNumbers;      // their link rows, while an open collects
     std::vector<std::pair<Named, Named>> m_unheldRows;   // holder and object
     std::vector<std::int64_t> m_unheldRowNumbers;
+    std::vector<std::pair<Named, Named>> m_belowOneRows;  // holder and object
+    std::vector<std::int64_t> m_belowOneRowNumbers;
     std::vector<std::pair<Named, Named>> m_defaultsInPlace;  // owner and page
     std::vector<std::string> m_damageTexts;
     std::unordered_set<int> m_heldBack;         // objects the class remap held back

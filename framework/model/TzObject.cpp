@@ -627,7 +627,8 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
         // No object is stored at an instance below 1: the tree would take such a row for a
         // new object and store it again (a copy of it at every open). The file keeps it.
         if (sound && instance < 1) {
-            if (!db->KeepOut(row, classId, corruptText))
+            if (!db->KeepOutBelowOne(row, {classId, instance, StoredName(*db, names, classId, instance), {}},
+                                     NamedOf(owner), corruptText))
                 platform::ShowMessageBox(corruptText);
             continue;
         }

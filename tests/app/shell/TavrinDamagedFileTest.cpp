@@ -737,6 +737,8 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
     std::string driveName;
     std::string otherName;  // the VexaN_D drive's
     std::string pageName;
+    std::string driveOwnName;  // the first drive's own name and class, without its place
+    int driveClass = 0;
     int pageClass = 0;
     {
         platform::Database db = platform::Database::Open(m_plant, platform::Database::Mode::ReadOnly);
@@ -765,6 +767,8 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         start(m_plant);
         TzObject* drive = m_app->GetOffLineRoot()->GetChildren().front();
         driveName = drive->GetName()->GetValue();
+        driveOwnName = driveName;
+        driveClass = drive->GetClass();
         // Both drives are named "Drive": the message tells them by their places in the tree.
         const QTreeWidgetItem* root = m_app->GetOffLineItem();
         for (int k = 0; k < root->childCount(); ++k) {
@@ -787,6 +791,12 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
     const std::string kept =
         "one damaged row of plant.tdb was left out; the file keeps it, also when it is saved. Nothing is lost.";
     const std::string page = std::to_string(stored.page);
+    // A row of an object stored at an instance below 1, named with its holder and instance.
+    const auto belowOne = [&](const std::string& holder, const std::string& name, int classId,
+                              const std::string& instance) {
+        return " " + holder + " holds \"" + name + "\" (class " + std::to_string(classId) + ") at instance " +
+               instance + ", where no object of this program is stored.";
+    };
     const std::string unknownPage = "UPDATE Objects SET Class = -31337 WHERE Object = " + page;
     const std::string unknownDrive =
         "INSERT INTO Objects (Class, Instance) VALUES (-31338, 1); "
@@ -818,9 +828,12 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         bool engineering = false;  // opened in the engineering mode ("-eng")
         std::string details = {};  // after the text
     } cases[] = {
-        {"instance 0", "UPDATE Objects SET Instance = 0 WHERE Object = " + page, kept, pageName},
-        {"instance -1", "UPDATE Objects SET Instance = -1 WHERE Object = " + page, kept, pageName},
-        {"the lowest instance", "UPDATE Objects SET Instance = -2147483648 WHERE Object = " + page, kept, pageName},
+        {"instance 0", "UPDATE Objects SET Instance = 0 WHERE Object = " + page, kept, pageName, false,
+         belowOne(driveName, pageName, pageClass, "0")},
+        {"instance -1", "UPDATE Objects SET Instance = -1 WHERE Object = " + page, kept, pageName, false,
+         belowOne(driveName, pageName, pageClass, "-1")},
+        {"the lowest instance", "UPDATE Objects SET Instance = -2147483648 WHERE Object = " + page, kept, pageName,
+         false, belowOne(driveName, pageName, pageClass, "0")},  // an instance is read in 16 bits
         {"a page and a drive of unknown classes", unknownPage + "; " + unknownDrive, unknownKept, pageName, false,
          unknownDetails},
         // A page without a name of its own is named as the tree shows it: the VexaN_D drive's
@@ -850,7 +863,10 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
         const std::string said = m_messages.Texts().front();
         const std::string& owner = c.page == pageName ? driveName : otherName;
-        EXPECT_EQ(said, c.kept + " " + owner + " shows a default \"" + c.page + "\" page in its place." + c.details);
+        // The rows below instance 1 are named before the page that stands in their place.
+        const bool named = c.details.starts_with(" ");
+        EXPECT_EQ(said, c.kept + (named ? c.details : "") + " " + owner + " shows a default \"" + c.page +
+                            "\" page in its place." + (named ? "" : c.details));
         EXPECT_TRUE(m_app->IsDatabaseModified());
         if (c.page == pageName) {
             TzObject* shown = m_app->GetOffLineRoot()->GetChildren().front()->GetChild(pageClass);
@@ -899,7 +915,8 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
     m_messages.Clear();
     start(driveless);
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"one damaged row of driveless.tdb was left out; the file "
-                                                           "keeps it, also when it is saved. Nothing is lost."});
+                                                           "keeps it, also when it is saved. Nothing is lost." +
+                                                           belowOne("driveless.tdb", driveOwnName, driveClass, "0")});
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 1u);
     EXPECT_FALSE(m_app->IsDatabaseModified());
     exit(platform::MsgAnswer::kYes);

@@ -276,8 +276,10 @@ TEST_F(ForbiddenLinks, ADriveStoredAtInstanceZeroIsSaidAtEachOpenAndTheFileNever
         SCOPED_TRACE(round);
         m_messages.Clear();
         ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
-        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"one damaged row of plant.tdb was left out; the file "
-                                                               "keeps it, also when it is saved. Nothing is lost."});
+        EXPECT_EQ(m_messages.Texts(),
+                  std::vector<std::string>{"one damaged row of plant.tdb was left out; the file keeps it, also when it "
+                                           "is saved. Nothing is lost. plant.tdb holds \"Drive1\" (class -600) at "
+                                           "instance 0, where no object of this program is stored."});
         EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u) << "the drives at their instances";
         EXPECT_FALSE(m_app->IsDatabaseModified());
         m_messages.Clear();

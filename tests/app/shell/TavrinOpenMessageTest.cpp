@@ -6,11 +6,13 @@
 // details, each by what it is and by where it stands (the drive by its place among the
 // drives, the page below it by its name), and says no default page stands in where none
 // does; the output pane holds the same. Two saves and the opens between them keep every
-// table as the first save wrote it.
+// table as the first save wrote it. Rows of objects stored at instance 0 and -1 besides are
+// named the same way, each with its instance, and kept as well.
 
 #include "app/shell/TzMainFrame.h"
 #include "app/views/TzOutputView.h"
 #include "framework/model/DBStorage.h"
+#include "framework/model/TzStringTable.h"
 #include "platform/Database.h"
 #include "tests/app/shell/PlantFile.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
@@ -69,8 +71,9 @@ protected:
         m_messages.Clear();
     }
 
-    // The plant with the 14 rows, as u.tdb in a folder of the edition.
-    std::string Damaged(bool tarsk)
+    // The plant with the 14 rows (and the two rows at instances below 1 with `belowOne`), as
+    // u.tdb in a folder of the edition.
+    std::string Damaged(bool tarsk, bool belowOne)
     {
         const fs::path folder = m_install.File(tarsk ? "tarsk" : "default");
         fs::create_directories(folder);
@@ -82,7 +85,8 @@ protected:
         EXPECT_TRUE(root.Step());
         int instance = 9000;
         int holder = 0;  // the first page of a drive that holds rows of its own
-        for (const auto& [drive, driveClass] : LinkedBy(db, static_cast<int>(root.Int64(0)))) {
+        const std::vector<std::pair<int, int>> drives = LinkedBy(db, static_cast<int>(root.Int64(0)));
+        for (const auto& [drive, driveClass] : drives) {
             for (const auto& [page, pageClass] : LinkedBy(db, drive))
                 if (!holder && !LinkedBy(db, page).empty())
                     holder = page;
@@ -91,16 +95,28 @@ protected:
         }
         EXPECT_NE(holder, 0);
         LinkNew(db, holder, kProgram, instance);
+        if (belowOne) {
+            EXPECT_GE(drives.size(), 2u);
+            LinkNew(db, drives.front().first, kProgram, 0);
+            LinkNew(db, drives.back().first, kCamFile, -1);
+        }
         return path;
     }
 
-    void Run(bool tarsk)
+    // The program of the edition started, and the damaged file's path.
+    std::string Start(bool tarsk, bool belowOne)
     {
         m_app = std::make_unique<TzMorvaneApp>();
-        ASSERT_TRUE(m_app->InitInstance(tarsk ? std::vector<std::string>{"Tavrin", "-TARSK"}
+        EXPECT_TRUE(m_app->InitInstance(tarsk ? std::vector<std::string>{"Tavrin", "-TARSK"}
                                               : std::vector<std::string>{"Tavrin"}));
-        ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
-        const std::string path = Damaged(tarsk);
+        EXPECT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+        return Damaged(tarsk, belowOne);
+    }
+
+    void Run(bool tarsk, bool belowOne = false)
+    {
+        const std::string path = Start(tarsk, belowOne);
+        ASSERT_FALSE(HasFailure());
         std::vector<std::multiset<std::string>> saved;
         for (int round = 0; round < 3; ++round) {
             SCOPED_TRACE(round);
@@ -111,7 +127,7 @@ protected:
             ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
             ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
             const std::string said = m_messages.Texts().front();
-            ExpectEveryRowNamed(said);
+            ExpectEveryRowNamed(said, belowOne);
             EXPECT_NE(output->toPlainText().toStdString().find(said), std::string::npos)
                 << output->toPlainText().toStdString();
             m_messages.Clear();
@@ -122,11 +138,18 @@ protected:
         }
         EXPECT_EQ(saved[1], saved[0]) << "the second save writes what the first wrote";
         EXPECT_EQ(saved[2], saved[0]);
+        // The rows below instance 1 and their links are still in the file.
+        platform::Database db = platform::Database::Open(path);
+        auto below = db.Prepare("SELECT count(*) FROM Integers i JOIN Objects o ON o.Object = i.Value "
+                                "WHERE i.Attribute = -1 AND o.Instance < 1");
+        ASSERT_TRUE(below.Step());
+        EXPECT_EQ(below.Int64(0), belowOne ? 2 : 0);
     }
 
-    static void ExpectEveryRowNamed(const std::string& said)
+    static void ExpectEveryRowNamed(const std::string& said, bool belowOne)
     {
-        const std::string lead = "14 damaged rows of u.tdb were left out; the file keeps them, also when it is "
+        const std::string lead = std::string(belowOne ? "16" : "14") +
+                                 " damaged rows of u.tdb were left out; the file keeps them, also when it is "
                                  "saved. Nothing is lost. Objects where their holders have no place for them: ";
         EXPECT_TRUE(said.starts_with(lead)) << said;
         EXPECT_EQ(said.find("may have been lost"), std::string::npos) << said;
@@ -135,7 +158,23 @@ protected:
         const std::size_t details = said.find(heading);
         ASSERT_NE(details, std::string::npos) << said;
         EXPECT_NE(said.substr(0, details).find(" and 4 more."), std::string::npos) << said;
-        const std::vector<std::string> lines = Lines(said.substr(details + heading.size()));
+        std::vector<std::string> lines = Lines(said.substr(details + heading.size()));
+        if (belowOne) {
+            // The first drive row's and the last one's (the tree shows the drives the other
+            // way round), after their own heading, in the text and in the details.
+            const std::vector<std::string> expected = {
+                "Objects stored at an instance below 1:",
+                "an object of class 8 at instance 0 in Drive (drive 13 of 13)",
+                "an object of class -155 at instance -1 in Drive (drive 1 of 13)",
+            };
+            ASSERT_GT(lines.size(), expected.size()) << said;
+            EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), expected) << said;
+            lines.resize(lines.size() - 3);
+            EXPECT_NE(said.substr(0, details).find(" Objects stored at an instance below 1: " + expected[1] + ", " +
+                                                   expected[2] + "."),
+                      std::string::npos)
+                << said;
+        }
         ASSERT_EQ(lines.size(), 14u) << said;
         EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 14u) << "each told apart: " << said;
         std::set<std::string> drives;
@@ -170,6 +209,43 @@ protected:
 TEST_F(OpenMessage, InTheDefaultEditionItNamesEveryRowWhatItIsAndWhereItStands)
 {
     Run(false);
+}
+
+TEST_F(OpenMessage, RowsOfObjectsStoredBelowInstance1AreNamedWithTheirInstanceAndKept)
+{
+    Run(false, true);
+}
+
+// A language library's texts of the message's ids take the place of the English ones, each
+// filled in where its own fields stand.
+TEST_F(OpenMessage, ALanguageLibraryGivesTheMessageItsOwnTexts)
+{
+    const std::string path = Start(false, true);
+    ASSERT_FALSE(HasFailure());
+    static const TzResourceString kTable[] = {
+        {39033, "<%d rows of %s kept>"},   {39034, "<none lost>"},
+        {39037, "<no place>"},              {39039, "<below 1>"},
+        {39042, "<%s = %s>"},               {39043, "<%s @ %s>"},
+        {39044, "<%s +%d>"},                {39045, "<#%d/%d>"},
+        {39049, "<class %d>"},              {39050, "<%s #%d>"},
+    };
+    TzStringTable::SetModuleTable(kTable, std::size(kTable));
+    const bool opened = m_app->OpenDocumentFile(path);
+    TzStringTable::SetModuleTable(nullptr, 0);
+    ASSERT_TRUE(opened) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    const std::string said = m_messages.Texts().front();
+    EXPECT_TRUE(said.starts_with("<16 rows of u.tdb kept> <none lost> <<no place> = ")) << said;
+    EXPECT_NE(said.find("<<class 8> @ Drive<#13/13>>"), std::string::npos) << said;
+    EXPECT_NE(said.find(" +4>> "), std::string::npos) << said;
+    EXPECT_NE(said.find("<<below 1> = <<<class 8> #0> @ Drive<#13/13>>, <<<class -155> #-1> @ Drive<#1/13>>>"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("\n\n<no place>:\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("\n<below 1>:\n<<<class 8> #0> @ Drive<#13/13>>\n"), std::string::npos) << said;
+    for (const char* english : {"damaged rows", "Nothing is lost", "Objects where", "Objects stored", " in Drive", "drive 1", " more"})
+        EXPECT_EQ(said.find(english), std::string::npos) << english << ": " << said;
+    EXPECT_TRUE(m_app->CloseDatabase());
 }
 
 class OpenMessageTarsk : public OpenMessage {};
