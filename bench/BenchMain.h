@@ -2,12 +2,51 @@
 // The end of a benchmark program: what a program keeps for all its cases (its application
 // object, a shared environment with its files) is released by the program's own main once
 // the cases have run, the last kept first, before any exit handler runs.
+//
+// A program started with TAVRIN_BENCH_ONCE set (and not "0") runs each case once at its
+// smallest size, with its spans of time cut to a tenth: the check of CI that every program
+// builds and runs to its end. A case that reports an error (SkipWithError) makes the program
+// exit 1, in either mode.
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <functional>
 
 namespace bench {
 
 // Runs `release` at the end of main, before what was kept earlier is released.
 void AtEnd(std::function<void()> release);
+
+// True when the program runs each case once (TAVRIN_BENCH_ONCE).
+bool Once();
+
+// The iterations of a case: `runs`, or one when the program runs once.
+int Runs(int runs);
+
+// A span of time a case watches, in milliseconds: `ms`, or a tenth of it when the program
+// runs once.
+int SpanMs(int ms);
+
+// The sizes of a case of one argument, its smallest first (->Apply(bench::Sizes<1000, 2000>)):
+// all of them, or the first alone when the program runs once.
+template <std::int64_t first, std::int64_t... rest>
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(first);
+    if (!Once())
+        (b->Arg(rest), ...);
+}
+
+// The same for a case of two arguments, given as pairs one after the other
+// (->Apply(bench::Pairs<1, 115200, 5, 115200>)).
+template <std::int64_t a, std::int64_t b, std::int64_t... rest>
+void Pairs(benchmark::internal::Benchmark* bm)
+{
+    bm->Args({a, b});
+    if constexpr (sizeof...(rest) > 0)
+        if (!Once())
+            Pairs<rest...>(bm);
+}
 
 } // namespace bench

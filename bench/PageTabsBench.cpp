@@ -82,7 +82,7 @@ void BM_FrontPagePolls(benchmark::State& state)
 {
     const bool five = state.range(0) == 5;
     const int baud = static_cast<int>(state.range(1));
-    constexpr int kSpanMs = 10000;
+    const int spanMs = bench::SpanMs(10000);
     static std::map<int, std::set<std::string>> s_alone;
     double frames = 0;
     double front = 0;
@@ -101,7 +101,7 @@ void BM_FrontPagePolls(benchmark::State& state)
         RunEventsFor(1000);
         state.ResumeTiming();
         // The simulated drive's record starts with the span.
-        const std::map<std::string, int> polls = PollsDuring(program->sim, kSpanMs);
+        const std::map<std::string, int> polls = PollsDuring(program->sim, spanMs);
         bytes += static_cast<double>(program->sim.BytesExchanged());
         state.PauseTiming();
         std::set<std::string>& alone = s_alone[baud];
@@ -117,7 +117,7 @@ void BM_FrontPagePolls(benchmark::State& state)
         state.ResumeTiming();
     }
     const double runs = static_cast<double>(state.iterations());
-    const double seconds = runs * kSpanMs / 1000.0;
+    const double seconds = runs * spanMs / 1000.0;
     if (seconds <= 0 || s_alone[baud].empty())
         return;
     state.counters["frames_per_s"] = frames / seconds;
@@ -130,12 +130,9 @@ void BM_FrontPagePolls(benchmark::State& state)
 // The case with the one tab runs first at each rate: it tells what the page alone polls.
 BENCHMARK(BM_FrontPagePolls)
     ->ArgNames({"tabs", "baud"})
-    ->Args({1, 115200})
-    ->Args({5, 115200})
-    ->Args({1, 9600})
-    ->Args({5, 9600})
+    ->Apply(bench::Pairs<1, 115200, 5, 115200, 1, 9600, 5, 9600>)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(bench::Runs(3))
     ->UseRealTime();
 
 } // namespace

@@ -98,8 +98,8 @@ void BM_BuildPalletWindowGrid(benchmark::State& state)
     state.counters["grid_rows"] = static_cast<double>(rows);
 }
 
-BENCHMARK(BM_MakeOstrelModulePage)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SetUpPalletNode)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BuildPalletWindowGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MakeOstrelModulePage)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
+BENCHMARK(BM_SetUpPalletNode)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
+BENCHMARK(BM_BuildPalletWindowGrid)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
 
 } // namespace

@@ -186,8 +186,8 @@ void BM_IdleScopeWindow(benchmark::State& state, const Family& family)
     state.counters["chart_paints"] = paints / runs;
 }
 
-BENCHMARK_CAPTURE(BM_IdleScopeWindow, Ostrel, kFamilies[0])->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK_CAPTURE(BM_IdleScopeWindow, Quen, kFamilies[1])->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK_CAPTURE(BM_IdleScopeWindow, VexaT, kFamilies[2])->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(BM_IdleScopeWindow, Ostrel, kFamilies[0])->Arg(bench::SpanMs(10000))->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
+BENCHMARK_CAPTURE(BM_IdleScopeWindow, Quen, kFamilies[1])->Arg(bench::SpanMs(10000))->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
+BENCHMARK_CAPTURE(BM_IdleScopeWindow, VexaT, kFamilies[2])->Arg(bench::SpanMs(10000))->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
 
 } // namespace

@@ -3,6 +3,7 @@
 // matters is wire_ratio: the measured time over the time the bytes exchanged need on the
 // wire (10 bits a byte). 1.0 is the physical limit.
 
+#include "bench/BenchMain.h"
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -277,8 +278,8 @@ void BM_ScanNodes1To16(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_AttachVexaA)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ReadVexaAProperties)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_PacedLineFloor)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ReplyDuringAWait)->Unit(benchmark::kMillisecond)->Iterations(27)->UseRealTime();
-BENCHMARK(BM_ScanNodes1To16)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_AttachVexaA)->Apply(bench::Sizes<9600, 57600, 115200>)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
+BENCHMARK(BM_ReadVexaAProperties)->Apply(bench::Sizes<9600, 57600, 115200>)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
+BENCHMARK(BM_PacedLineFloor)->Apply(bench::Sizes<9600, 57600, 115200>)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
+BENCHMARK(BM_ReplyDuringAWait)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(27))->UseRealTime();
+BENCHMARK(BM_ScanNodes1To16)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();

@@ -240,8 +240,8 @@ void BM_AttachRepeatedLinks(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_QuickCheck50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_IntegrityCheck50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenDB50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AttachLinks)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AttachRepeatedLinks)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QuickCheck50MB)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
+BENCHMARK(BM_IntegrityCheck50MB)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
+BENCHMARK(BM_OpenDB50MB)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
+BENCHMARK(BM_AttachLinks)->Apply(bench::Sizes<1000, 2000, 4000, 20000>)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
+BENCHMARK(BM_AttachRepeatedLinks)->Apply(bench::Sizes<0, 20000>)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));

@@ -777,21 +777,28 @@ void BM_ProgramOpenStoredName10MB(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Create100Drives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_Save100Drives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_Open100Drives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_Export100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_Import100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ProgramOpenTarskAgainstDefault)->Arg(100)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_ProgramOpenToTreeShown)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_Create100Drives)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
+BENCHMARK(BM_Save100Drives)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
+BENCHMARK(BM_Open100Drives)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
+BENCHMARK(BM_Export100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
+BENCHMARK(BM_Import100DrivesUxf)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseRealTime();
+// Run once (CI's sanitizer build), the cases of the whole program over workspaces they make
+// first open smaller ones: making 1000 drives alone takes minutes there.
+BENCHMARK(BM_ProgramOpenTarskAgainstDefault)
+    ->Apply(bench::Once() ? bench::Sizes<20> : bench::Sizes<100, 600>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Runs(3))
+    ->UseManualTime();
+BENCHMARK(BM_ProgramOpenToTreeShown)
+    ->Apply(bench::Once() ? bench::Sizes<20> : bench::Sizes<100, 1000>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Runs(3))
+    ->UseManualTime();
 BENCHMARK(BM_ProgramOpenCancelled)
     ->ArgNames({"drives", "at"})
-    ->Args({1000, 30})
-    ->Args({1000, 75})
-    ->Args({2000, 30})
-    ->Args({2000, 75})
+    ->Apply(bench::Once() ? bench::Pairs<100, 30> : bench::Pairs<1000, 30, 1000, 75, 2000, 30, 2000, 75>)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(bench::Runs(3))
     ->UseManualTime();
-BENCHMARK(BM_ProgramOpenStoredName10MB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_OpenDBTarskClashingRows)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ProgramOpenStoredName10MB)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseManualTime();
+BENCHMARK(BM_OpenDBTarskClashingRows)->Apply(bench::Sizes<1000, 5000>)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3))->UseManualTime();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <filesystem>
 #include <utility>
 
@@ -20,6 +21,10 @@ void CheckRc(sqlite3* db, int rc)
     if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
         Throw(db, rc);
 }
+
+std::atomic<std::int64_t> s_statementSteps{0};
+std::atomic<std::int64_t> s_engineSteps{0};
+std::atomic<std::int64_t> s_bytesHandedOut{0};
 
 void ApplyKey(sqlite3* db, const std::string& key)
 {
@@ -107,6 +112,8 @@ int Statement::ParameterCount() const
 bool Statement::Step()
 {
     int rc = sqlite3_step(m_stmt);
+    s_statementSteps.fetch_add(1, std::memory_order_relaxed);
+    s_engineSteps.fetch_add(sqlite3_stmt_status(m_stmt, SQLITE_STMTSTATUS_VM_STEP, 1), std::memory_order_relaxed);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
@@ -176,6 +183,7 @@ std::string Statement::Text(int column) const
 {
     const unsigned char* text = sqlite3_column_text(m_stmt, column);
     int size = sqlite3_column_bytes(m_stmt, column);
+    s_bytesHandedOut.fetch_add(size, std::memory_order_relaxed);
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
                 : std::string();
 }
@@ -184,6 +192,7 @@ Blob Statement::Bytes(int column) const
 {
     const void* data = sqlite3_column_blob(m_stmt, column);
     int size = sqlite3_column_bytes(m_stmt, column);
+    s_bytesHandedOut.fetch_add(size, std::memory_order_relaxed);
     if (!data || size <= 0)
         return {};
     const auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -191,6 +200,12 @@ Blob Statement::Bytes(int column) const
 }
 
 // ---- Database --------------------------------------------------------------------------
+
+EngineWork Database::Work()
+{
+    return {s_statementSteps.load(std::memory_order_relaxed), s_engineSteps.load(std::memory_order_relaxed),
+            s_bytesHandedOut.load(std::memory_order_relaxed)};
+}
 
 Database Database::Open(const std::string& path, Mode mode, const std::optional<std::string>& key)
 {

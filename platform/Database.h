@@ -80,9 +80,22 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
+// The work the engine has done for this process so far, over every connection and thread:
+// the steps of the statements run (each hands out a row or ends its statement), the engine's
+// own steps inside them (its count of the rows it visited, compared and wrote), and the bytes
+// of the text and binary values handed out. A test compares the work of two cases by it, not
+// by their time. Scripts (ExecScript) are not counted.
+struct EngineWork {
+    std::int64_t statementSteps = 0;
+    std::int64_t engineSteps = 0;
+    std::int64_t bytesHandedOut = 0;
+};
+
 class Database {
 public:
     enum class Mode { ReadWrite, ReadOnly, Create };
+
+    static EngineWork Work();
 
     // Opens the file. With a key the file is an encrypted database; the key is checked at
     // once, so a wrong key or a file that is no database throws here and not at first use.

@@ -57,4 +57,10 @@ int ShowMessageBox(const std::string& text, unsigned type, unsigned helpId)
     return presenter->Present(text, type, helpId);
 }
 
+int ShowMessageBoxWithDetails(const std::string& text, const std::string& details, unsigned type, unsigned helpId)
+{
+    const std::shared_ptr<MessagePresenter> presenter = Installed();
+    return presenter->PresentWithDetails(text, details, type, helpId);
+}
+
 } // namespace platform

@@ -46,6 +46,13 @@ public:
     virtual ~MessagePresenter() = default;
     // Shows the text with the buttons and icon of the type; returns the answer code.
     virtual int Present(const std::string& text, unsigned type, unsigned helpId) = 0;
+    // The same with details the box shows on request (a long list); by default the text, a
+    // blank line and the details in one.
+    virtual int PresentWithDetails(const std::string& text, const std::string& details, unsigned type,
+                                   unsigned helpId)
+    {
+        return Present(details.empty() ? text : text + "\n\n" + details, type, helpId);
+    }
 };
 
 // The buttons a type offers, in order, as answer codes.
@@ -64,5 +71,8 @@ std::shared_ptr<MessagePresenter> SetMessagePresenter(std::shared_ptr<MessagePre
 
 // The platform's plain message box: the installed presenter's answer.
 int ShowMessageBox(const std::string& text, unsigned type = MsgType::kOk, unsigned helpId = 0);
+// The same with details (`MessagePresenter::PresentWithDetails`).
+int ShowMessageBoxWithDetails(const std::string& text, const std::string& details, unsigned type = MsgType::kOk,
+                              unsigned helpId = 0);
 
 } // namespace platform

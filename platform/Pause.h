@@ -5,7 +5,9 @@
 // answers do not), so that a process whose drives answer at once (the simulated drives of
 // the tests) can take the pauses without their time.
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 namespace platform {
 
@@ -14,5 +16,16 @@ void Pause(int milliseconds);
 
 // Replaces what a pause does; an empty function restores the sleep. Returns the previous one.
 std::function<void(int milliseconds)> SetPause(std::function<void(int milliseconds)> pause);
+
+// A wait of the program's own pace, no pause for a drive (a repetition's period): up to
+// `milliseconds` on `wake` with `lock` held, ended at once when `done` holds; true when
+// `done` ended it. It always takes its time, also in a test process, where the periods
+// asked for can be watched.
+bool WaitPeriod(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, int milliseconds,
+                const std::function<bool()>& done);
+
+// Called with each period asked for, on the thread that asks, before its wait (an empty
+// function: nothing). Returns the previous one.
+std::function<void(int milliseconds)> SetPeriodWatch(std::function<void(int milliseconds)> watch);
 
 } // namespace platform

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libqscintilla2-qt6-dev
   libsqlcipher-dev libcppunit-dev libgtest-dev libbenchmark-dev
   libfftw3-dev
-  libxcb1-dev xvfb
+  libxcb1-dev xvfb openbox
   dbus-daemon at-spi2-core
   clang-14 libclang-rt-14-dev lld
   locales

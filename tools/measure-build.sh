@@ -49,7 +49,7 @@ stage() {
 
 # The same commands as tools/run-tests.sh and tools/run-fuzz.sh; the test and fuzz run
 # stages start those scripts themselves, whose configure and build then find nothing to do.
-stage configure cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON
+stage configure cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON -DTAVRIN_BENCH=ON
 stage build cmake --build build-test -j "$jobs"
 stage tests bash tools/run-tests.sh
 stage fuzz-build env CC=clang-14 CXX=clang++-14 bash -c \

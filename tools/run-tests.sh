@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test suite.
+# UndefinedBehaviorSanitizer, the benchmark programs included, and runs every test suite and
+# every benchmark program once at its smallest size (CTest's tests "bench.*": a benchmark that
+# reports an error or crashes fails the run; their figures are not checked).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Compiler cache hits also for clones in other folders, and for the units that use a
@@ -8,7 +10,7 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros"
 bash tools/install-deps.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON -DTAVRIN_BENCH=ON
 cmake --build build-test ${TAVRIN_BUILD_JOBS:+-j "$TAVRIN_BUILD_JOBS"}
 # The suites' temporary folders and databases go to memory when the machine has a memory
 # file system: the same files and calls, without waiting for the disk on every commit.

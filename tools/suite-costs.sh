@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes tests/SuiteCosts.txt, the run time of each test suite that CTest orders a parallel run
-# by (cmake/SuiteTests.cmake), from the times CTest kept of the last runs in a build folder.
+# Writes tests/SuiteCosts.txt, the run time of each test suite (and of each benchmark program
+# run once, bench.*) that CTest orders a parallel run by (cmake/SuiteTests.cmake,
+# bench/CMakeLists.txt), from the times CTest kept of the last runs in a build folder.
 # Best taken from a run as CI runs it (two processors: tools/measure-build.sh with
 # TAVRIN_MEASURE_CPUS, which keeps no build folder, or taskset -c 0,1 bash tools/run-tests.sh).
 #   tools/suite-costs.sh [build folder]        default: build-test
@@ -11,6 +12,6 @@ data="${1:-build-test}/Testing/Temporary/CTestCostData.txt"
 {
   echo "# The run time in seconds of each test suite, as CTest measured it (tools/suite-costs.sh):"
   echo "# a parallel run starts the long suites first. A suite not named here costs ten seconds."
-  awk '/^---/ { exit } $1 ~ /^test_/ && NF == 3 { printf "%s %.1f\n", $1, $3 }' "$data" | sort -k2,2 -rn -k1,1
+  awk '/^---/ { exit } $1 ~ /^(test_|bench[.])/ && NF == 3 { printf "%s %.1f\n", $1, $3 }' "$data" | sort -k2,2 -rn -k1,1
 } >tests/SuiteCosts.txt
 echo "tests/SuiteCosts.txt: $(grep -vc '^#' tests/SuiteCosts.txt) suites"

@@ -1,6 +1,7 @@
 #include "app/factory/TzMasterFactory.h"
 
 #include "app/shell/TzKestFolder.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/io/BrennAnalogOut.h"
 #include "drives/io/BrennDigIn.h"
 #include "drives/io/BrennDigOut.h"
@@ -876,6 +877,16 @@ int TzMasterFactory::FamilyOf(int typeId)
 
 bool TzMasterFactory::MayHold(int parentClass, int childClass)
 {
+    // The workspace's root holds drives and folders (projects among them), a Galt drive's
+    // "Files" folder its files and folders, its "Programs" folder its programs.
+    if (parentClass == TzKestFolder::kClassId)
+        return childClass == TzKestFolder::kClassId || TzOffLineDBNodeMgr::IsRootLevelClass(childClass);
+    if (parentClass == TzLumeq::kFileFolderClassId)
+        return childClass == TzLumeq::kFileFolderClassId || childClass == TzFile::kClassId ||
+               childClass == TzFile::kGenericClass || childClass == TzFile::kPlainClass ||
+               childClass == TzFile::kHeaderClass || childClass == TzFile::kSourceClass;
+    if (parentClass == TzProgramsFolder::kClassId)
+        return childClass == TzProgram::kClassId;
     const int parent = FamilyOf(parentClass);
     const int child = FamilyOf(childClass);
     if (parent < 0 || child < 0 || parent == child)

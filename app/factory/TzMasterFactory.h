@@ -71,7 +71,9 @@ public:
     bool Makes(int typeId) override { return IsRegistered(typeId); }
     // A class of one drive family's block never stands under a class of another's (a
     // page of one family's drive under another family's drive is a damaged link); the
-    // legacy and shared classes stand anywhere.
+    // legacy and shared classes stand anywhere but under three folders of fixed contents:
+    // the workspace's root (drives and folders), a Galt drive's "Files" (files and folders)
+    // and "Programs" (programs).
     bool MayHold(int parentClass, int childClass) override;
     // The family whose block holds the id (its column in the blocks); -1 for the legacy and
     // shared classes and ids outside the table.

@@ -28,8 +28,7 @@ TzScanning::TzScanning()
     // Escape and the close box stop the scan as the button does.
     connect(m_window.get(), &QDialog::rejected, this, &TzScanning::OnCancel);
     // "Stop Scanning" is pressed while a node is probed.
-    TzLiveWindow::Mark(m_window.get());
-    m_window->show();
+    TzLiveWindow::Show(m_window.get());
 }
 
 TzScanning::~TzScanning() = default;

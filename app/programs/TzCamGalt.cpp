@@ -1,8 +1,12 @@
 #include "app/programs/TzCamGalt.h"
 
+#include "app/programs/ProgramMessages.h"
 #include "app/programs/TzCamFile.h"
 #include "drives/models/LegacyPage.h"
+#include "framework/model/DBStorage.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzStringAttribute.h"
 
 namespace {
 using namespace drive_param;
@@ -31,6 +35,8 @@ constexpr Def kCam[] = {
     {.id = TzCamGalt::kStateId, .name = "State", .kind = Kind::Choice, .valueKind = Value::Index, .value = "0",
      .options = &kStateList, .flags = ReadOnly},
 };
+// Where an earlier build kept the cams of every Galt drive off line, one file a name.
+constexpr const char* kSharedFolder = "Cam.dir";
 constexpr const char* kProperties[] = {"Cycle Limit"};
 constexpr const char* kStatus[] = {"State",          "Cycle Count",      "Input Position", "Input Velocity", "Current Position",
                                    "Current Velocity", "Current Accel", "Index",          "Offset"};
@@ -65,6 +71,37 @@ void TzCamGalt::Attach(TzDevice* device, int instance, std::uint32_t version)
     const bool onLine = GetDevice() && !GetDevice()->IsOffLine();
     m_enable.SetEnabled(onLine);
     m_disable.SetEnabled(onLine);
+}
+
+void TzCamGalt::AttachDBChildren()
+{
+    TzFolder::AttachDBChildren();
+    AdoptSharedCams();
+}
+
+// A cam of this folder that has no file under its own path was saved by an earlier build,
+// in the folder all drives shared: it takes the bytes of the file of its name there, and
+// keeps them under its own path from now on, where no other drive's cam is. The shared file
+// stays as it was for the other drives that had a cam of its name.
+void TzCamGalt::AdoptSharedCams()
+{
+    auto* db = GetDevice() ? dynamic_cast<DBStorage*>(GetDevice()->GetStorage()) : nullptr;
+    if (!db || GetPath() == kSharedFolder)
+        return;
+    for (TzObject* child : GetChildren()) {
+        auto* cam = dynamic_cast<TzCamFile*>(child);
+        if (!cam || cam->GetInstance() == -1 || !IsSafeName(cam->GetName()->GetValue()))
+            continue;
+        const std::string shared = std::string(kSharedFolder) + "/" + cam->GetName()->GetValue();
+        const std::string own = cam->GetPath();
+        try {
+            TzStorage::Bytes bytes;
+            if (!db->FileExists(own) && db->FileExists(shared) && db->ReadFile(shared, bytes))
+                db->WriteFile(own, bytes);
+        } catch (const TzError& error) {
+            programs::SayError("Error trying to read the file %s.\n%s", shared, error);
+        }
+    }
 }
 
 int TzCamGalt::ListedFileClass() const

@@ -19,6 +19,8 @@ public:
     // The name "Cam" (no checks, no rename), the camming attributes and commands.
     void Init() override;
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    // The stored cam files; a file of an earlier build gives each its bytes (below).
+    void AttachDBChildren() override;
 
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
     TzCommand& GetEnable() { return m_enable; }
@@ -28,6 +30,8 @@ protected:
     int ListedFileClass() const override;
 
 private:
+    void AdoptSharedCams();
+
     drive_param::Builder m_params;
     TzCommand m_enable{GetDevice()};
     TzCommand m_disable{GetDevice()};

@@ -30,8 +30,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include <locale.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +45,30 @@ namespace fs = std::filesystem;
 constexpr int kSourceImage = 14;
 constexpr int kHeaderImage = 15;
 constexpr int kProgramImage = 18;
+
+// The system's error number that a tool's start failed with. The process's error text ends
+// with the system's text of it, after the call that failed ("execvp: No such file or
+// directory"), in the program's language or in English; a text that names none is asked of
+// the system again: whether the program may be run and its folder entered.
+int StartErrorOf(const QProcess& process, const std::string& program, const std::string& folder)
+{
+    const QString text = process.errorString();
+    const qsizetype colon = text.lastIndexOf(QStringLiteral(": "));
+    const std::string reason = (colon < 0 ? text : text.mid(colon + 2)).toStdString();
+    const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    int found = 0;
+    for (int code = 1; code < 256 && found == 0; ++code)
+        if (reason == std::strerror(code) || (english && reason == ::strerror_l(code, english)))
+            found = code;
+    if (english)
+        ::freelocale(english);
+    if (found != 0)
+        return found;
+    if (::access(program.c_str(), X_OK) != 0 || ::access(folder.c_str(), X_OK) != 0)
+        return errno;
+    // A refusal the system gave no reason for.
+    return EINVAL;
+}
 
 bool SameText(const std::string& a, const std::string& b)
 {
@@ -336,9 +365,10 @@ bool TzProjectNodeMgr::RunTool(const std::string& program, const QStringList& ar
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start();
-    if (!process.waitForStarted(-1))
-        throw TzError(static_cast<int>(process.error()),
-                      "Build Process creation failed with error code: " + std::to_string(process.error()));
+    if (!process.waitForStarted(-1)) {
+        const int code = StartErrorOf(process, program, folder);
+        throw TzError(code, "Build Process creation failed with error code: " + std::to_string(code));
+    }
     // The output is shown as it comes; the tool runs as long as it needs, the idle work
     // waiting for it.
     const TzIdleController::Hold idle;

@@ -15,6 +15,7 @@
 #include "app/online/TzScanFamily.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzCrashDump.h"
+#include "app/shell/TzFirstPlacement.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzInitFileDlg.h"
 #include "app/shell/TzLanguageLibrary.h"
@@ -208,8 +209,13 @@ std::unique_ptr<QSplashScreen> MakeSplash(int bitmap)
     auto splash = std::make_unique<QSplashScreen>(picture, Qt::WindowStaysOnTopHint);
     splash->setObjectName(QStringLiteral("Splash"));
     splash->show();
-    // A precise timer: a coarse one (Qt's default for seconds) may fire up to 5 % early.
-    QTimer::singleShot(TzMorvaneApp::kSplashMs, Qt::PreciseTimer, splash.get(), &QWidget::hide);
+    // The splash's own timer, which goes with it; a precise one: a coarse one (Qt's default
+    // for seconds) may fire up to 5 % early.
+    auto* time = new QTimer(splash.get());
+    time->setSingleShot(true);
+    time->setTimerType(Qt::PreciseTimer);
+    QObject::connect(time, &QTimer::timeout, splash.get(), &QWidget::hide);
+    time->start(TzMorvaneApp::kSplashMs);
     return splash;
 }
 
@@ -387,6 +393,7 @@ bool TzMorvaneApp::StartUserInterface()
 
     if (!RestoreWindowPlacement(m_pMainFrame))
         m_pMainFrame->show();
+    TzFirstPlacement::KeepFrameWithin(*m_pMainFrame);
     // The main window shown after it does not cover it.
     m_pSplash->raise();
 
@@ -688,7 +695,7 @@ bool TzMorvaneApp::RestoreWindowPlacement(QWidget* window)
     const QRect desk = screen ? QRect(QPoint(0, 0), screen->size()) : QRect();
     if (!normal.isValid() || !desk.intersects(normal))
         return false;
-    window->setGeometry(normal);
+    window->setGeometry(screen ? TzFirstPlacement::Within(normal, screen->availableGeometry()) : normal);
     if (show == kShowMaximized)
         window->showMaximized();
     else
@@ -1155,22 +1162,29 @@ std::function<bool(int)> OpenProgress(DBStorage& storage, const std::string& nam
     };
 }
 
-// Between two parts of a long teardown: while a meter shows (the main window waiting), the
-// window's events run once the work since they last ran has taken a slice of time, so that a
-// large workspace that an open built and then gave up goes with the window answering.
+// Between two parts of a long teardown (a folder, a drive, a branch of the tree): while a
+// meter shows (the main window waiting), the window's events run once the work since they
+// last ran has taken a slice of time or counts a batch of parts, whichever comes first, so
+// that a large workspace that an open built and then gave up goes with the window answering,
+// on a fast machine as on a slow one.
 class AnsweringSlices {
 public:
     void operator()()
     {
         TzProgress* progress = TzProgress::Instance();
-        if (!progress->IsMeterShown() || std::chrono::steady_clock::now() - m_last < kSlice)
+        if (!progress->IsMeterShown())
+            return;
+        if (++m_parts < kBatch && std::chrono::steady_clock::now() - m_last < kSlice)
             return;
         progress->IsCancelled(); // lets the waiting events run
+        m_parts = 0;
         m_last = std::chrono::steady_clock::now();
     }
 
 private:
     static constexpr std::chrono::milliseconds kSlice{20};
+    static constexpr int kBatch = 500;
+    int m_parts = 0;
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
 };
 
@@ -1204,47 +1218,125 @@ std::string NameList(const std::vector<std::string>& names)
     return list;
 }
 
-// The text the tree shows for the object of the class and instance in the branch below the
-// item; empty when none shows it or its text is empty.
-std::string ShownText(const QTreeWidgetItem* item, int classId, int instance)
+// The tree item of the object of the class and instance in the branch below the item; null
+// when none shows it.
+const QTreeWidgetItem* ShownItem(const QTreeWidgetItem* item, int classId, int instance)
 {
     for (int k = 0; item && k < item->childCount(); ++k) {
         const QTreeWidgetItem* child = item->child(k);
         const TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(child);
         const TzObject* object = node ? node->GetObject() : nullptr;
-        if (object && object->GetClass() == classId && object->GetInstance() == instance &&
-            !child->text(0).isEmpty())
-            return child->text(0).toStdString();
-        if (std::string text = ShownText(child, classId, instance); !text.empty())
-            return text;
+        if (object && object->GetClass() == classId && object->GetInstance() == instance)
+            return child;
+        if (const QTreeWidgetItem* below = ShownItem(child, classId, instance))
+            return below;
     }
-    return {};
+    return nullptr;
+}
+
+// The kind of a drive or project of the class, as the Insert command that makes it names it
+// ("Insert <kind>", a drive's with " drive"); empty for another class.
+std::string KindOf(int classId)
+{
+    const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(classId);
+    const TzAppCommands::Command* command = insert ? TzAppCommands::Find(insert) : nullptr;
+    std::string kind = command ? TzAppCommands::ToolTip(*command) : std::string();
+    kind.erase(0, kind.find(' ') == std::string::npos ? kind.size() : kind.find(' ') + 1);
+    if (kind.empty())
+        return kind;
+    return kind + (insert == TzOffLineDBNodeMgr::kInsertProject ? "" : " drive");
+}
+
+// The pages the program keeps without a name of their own, by what they are.
+std::string UnnamedPageOf(int classId)
+{
+    constexpr int kIndexTable = 0;  // every network drive's placeholder of an index table
+    return classId == kIndexTable ? "Index Table" : std::string();
 }
 
 // How the open's message names an object of the open file (at the start of a sentence, or
 // within one): the root folder by the file's name, another object by its name; one without
 // (a page, a drive saved without a name) by the text the tree below `branch` shows for it,
-// or by its kind.
-using MessageNamer = std::function<std::string(const DBStorage::Named& object, bool start)>;
-MessageNamer Namer(const QTreeWidgetItem* branch, const std::string& file)
-{
-    return [branch, file](const DBStorage::Named& object, bool start) {
-        if (object.classId == kRootClass && object.instance == kRootInstance && !file.empty())
-            return file;
+// or by its kind. `Place` names where an object stands: the objects from the one below the
+// root down to it, one after the other; the one below the root with its position among the
+// root's items when another of them shows the same text.
+class MessageNamer {
+public:
+    MessageNamer(const QTreeWidgetItem* branch, std::string file) : m_branch(branch), m_file(std::move(file)) {}
+
+    std::string operator()(const DBStorage::Named& object, bool start) const
+    {
+        if (object.classId == kRootClass && object.instance == kRootInstance && !m_file.empty())
+            return m_file;
         if (!object.name.empty())
             return object.name;
-        if (std::string shown = ShownText(branch, object.classId, object.instance); !shown.empty())
-            return shown;
-        // The kind, as the Insert command that makes it names it ("Insert <kind>").
-        const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(object.classId);
-        const TzAppCommands::Command* command = insert ? TzAppCommands::Find(insert) : nullptr;
-        std::string kind = command ? TzAppCommands::ToolTip(*command) : std::string();
-        kind.erase(0, kind.find(' ') == std::string::npos ? kind.size() : kind.find(' ') + 1);
+        if (const QTreeWidgetItem* item = ShownItem(m_branch, object.classId, object.instance);
+            item && !item->text(0).isEmpty())
+            return item->text(0).toStdString();
+        if (std::string page = UnnamedPageOf(object.classId); !page.empty())
+            return page;
         const std::string article = start ? "The " : "the ";
-        if (kind.empty())
-            return article + "object of class " + std::to_string(object.classId);
-        return article + kind + (insert == TzOffLineDBNodeMgr::kInsertProject ? "" : " drive");
-    };
+        const std::string kind = KindOf(object.classId);
+        return article + (kind.empty() ? "object of class " + std::to_string(object.classId) : kind);
+    }
+
+    std::string Place(const DBStorage::Named& object, bool start) const
+    {
+        if (object.classId == kRootClass && object.instance == kRootInstance)
+            return (*this)(object, start);
+        std::vector<const DBStorage::Named*> path;
+        for (const DBStorage::Named& above : object.above)
+            path.push_back(&above);
+        path.push_back(&object);
+        std::string place;
+        for (std::size_t k = 0; k < path.size(); ++k) {
+            place += (k ? " > " : "") + (*this)(*path[k], start && k == 0);
+            if (k == 0)
+                place += PositionOf(*path[k]);
+        }
+        return place;
+    }
+
+private:
+    // " (drive 3 of 13)" for an object below the root whose item's text another item there
+    // shows too; empty otherwise.
+    std::string PositionOf(const DBStorage::Named& object) const
+    {
+        int position = 0;
+        int shared = 0;
+        QString text;
+        for (int k = 0; m_branch && k < m_branch->childCount(); ++k) {
+            const TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_branch->child(k));
+            const TzObject* shown = node ? node->GetObject() : nullptr;
+            if (shown && shown->GetClass() == object.classId && shown->GetInstance() == object.instance) {
+                position = k + 1;
+                text = m_branch->child(k)->text(0);
+            }
+        }
+        for (int k = 0; position && m_branch && k < m_branch->childCount(); ++k)
+            shared += m_branch->child(k)->text(0) == text ? 1 : 0;
+        if (shared < 2)
+            return {};
+        const bool drive = !KindOf(object.classId).empty() &&
+                           TzOffLineDBNodeMgr::InsertCommandOf(object.classId) != TzOffLineDBNodeMgr::kInsertProject;
+        return " (" + std::string(drive ? "drive " : "item ") + std::to_string(position) + " of " +
+               std::to_string(m_branch->childCount()) + ")";
+    }
+
+    const QTreeWidgetItem* m_branch;
+    std::string m_file;
+};
+
+// What a row kept out of the tree holds: its name and class, or its kind and class, or its
+// class alone ("an object of class <n>").
+std::string KeptObjectText(const DBStorage::Named& object)
+{
+    const std::string number = "class " + std::to_string(object.classId);
+    if (!object.name.empty())
+        return "\"" + object.name + "\" (" + number + ")";
+    if (std::string kind = KindOf(object.classId); !kind.empty())
+        return "a " + kind + " (" + number + ")";
+    return "an object of " + number;
 }
 
 // What stands in the place of pages whose rows were kept out: a default page each, made
@@ -1253,56 +1345,74 @@ std::string DefaultsInPlaceText(const std::vector<std::pair<DBStorage::Named, DB
                                 const MessageNamer& nameOf)
 {
     if (defaults.size() == 1)
-        return nameOf(defaults.front().first, true) + " shows a default \"" + nameOf(defaults.front().second, false) +
-               "\" page in its place.";
+        return nameOf.Place(defaults.front().first, true) + " shows a default \"" +
+               nameOf(defaults.front().second, false) + "\" page in its place.";
     std::vector<std::string> names;
     for (const auto& [owner, page] : defaults)
-        names.push_back(nameOf(owner, false) + " \"" + nameOf(page, false) + "\"");
+        names.push_back(nameOf.Place(owner, false) + " \"" + nameOf(page, false) + "\"");
     return "Default pages stand in their places: " + NameList(names) + ".";
 }
 
-// Objects kept out of the tree, named with the objects that hold them: one by the sentence
-// "<holder> holds an object of class <n>, <why>.", several after `lead`.
-std::string KeptObjectsText(const std::vector<std::pair<DBStorage::Named, int>>& kept, const MessageNamer& nameOf,
-                            const std::string& why, const std::string& lead)
+// What an open of the file left out, in one message: its text, and behind it the details
+// (every object kept out, one a line; empty when the text names them all).
+struct LeftOutMessage {
+    std::string text;
+    std::string details;
+    bool empty() const { return text.empty(); }
+};
+
+// Objects kept out of the tree, named with the places of the objects that hold them: one by
+// the sentence "<holder> holds <object>, <why>.", several after `lead`, the first ten in the
+// text and every one of them, one a line, in `details`.
+std::string KeptObjectsText(const std::vector<std::pair<DBStorage::Named, DBStorage::Named>>& kept,
+                            const MessageNamer& nameOf, const std::string& why, const std::string& lead,
+                            std::string& details)
 {
     if (kept.size() == 1)
-        return nameOf(kept.front().first, true) + " holds an object of class " + std::to_string(kept.front().second) +
-               ", " + why + ".";
+        return nameOf.Place(kept.front().first, true) + " holds " + KeptObjectText(kept.front().second) + ", " +
+               why + ".";
     std::vector<std::string> names;
-    for (const auto& [holder, classId] : kept)
-        names.push_back("class " + std::to_string(classId) + " in " + nameOf(holder, false));
+    details += (details.empty() ? "" : "\n") + lead + ":";
+    for (const auto& [holder, object] : kept) {
+        names.push_back(KeptObjectText(object) + " in " + nameOf.Place(holder, false));
+        details += "\n" + names.back();
+    }
     return lead + ": " + NameList(names) + ".";
 }
 
-// What an open of the file left out, in one text: the rows it could not take (dropped from
-// the workspace, or kept in the file) and the drives the Tarsk class remap held back; empty
-// when it left nothing out. The objects it names are named by `nameOf`.
-std::string LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
+// What an open of the file left out: the rows it could not take (dropped from the workspace,
+// or kept in the file) and the drives the Tarsk class remap held back; empty when it left
+// nothing out. Only rows dropped are data lost; the text says so when they are none. The
+// objects it names are named by `nameOf`.
+LeftOutMessage LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
 {
     const std::string file = FileNamePart(storage.GetFileName());
-    std::string text;
+    LeftOutMessage message;
+    std::string& text = message.text;
     const int dropped = storage.GetLeftOutRows();
     const int kept = storage.GetKeptOutRows();
-    if (dropped > 0 || kept > 0)
+    // The system's own lead says that data may have been lost: only where rows were dropped.
+    if (dropped > 0)
         text = storage.GetLeftOutText();
     if (dropped > 0)
         text += "\n" + Fill(DamagedRows(dropped) + " of %s " + (dropped == 1 ? "was" : "were") +
                                 " left out; the file keeps " + (dropped == 1 ? "it" : "them") + " until it is saved.",
                             file);
     if (kept > 0)
-        text += "\n" + Fill(DamagedRows(kept) + " of %s " + (kept == 1 ? "was" : "were") +
-                                " left out; the file keeps " + (kept == 1 ? "it" : "them") + ", also when it is saved.",
-                            file);
+        text += (text.empty() ? "" : "\n") +
+                Fill(DamagedRows(kept) + " of %s " + (kept == 1 ? "was" : "were") + " left out; the file keeps " +
+                         (kept == 1 ? "it" : "them") + ", also when it is saved.",
+                     file) +
+                (dropped > 0 ? "" : " Nothing is lost.");
     // Objects of classes the program does not know, and of classes it knows kept out where
     // their holders have no place for them (another drive family's page, another owner's
-    // class, a second row of a page).
+    // class, a second row of a page, a row past an owner's fixed pages).
     if (const auto& unknown = storage.GetUnknownRows(); !unknown.empty())
         text += " " + KeptObjectsText(unknown, nameOf, "a class this program does not know",
-                                      "Objects of classes this program does not know");
+                                      "Objects of classes this program does not know", message.details);
     if (const auto& unheld = storage.GetUnheldRows(); !unheld.empty())
         text += " " + KeptObjectsText(unheld, nameOf, "which it has no place for",
-                                      "Objects where their holders have no place for them");
+                                      "Objects where their holders have no place for them", message.details);
     if (const auto& defaults = storage.GetDefaultsInPlace(); !defaults.empty())
         text += " " + DefaultsInPlaceText(defaults, nameOf);
     for (const std::string& damage : storage.GetDamageTexts())
@@ -1319,7 +1429,7 @@ std::string LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
                       "them, also when it is saved.";
         text += (text.empty() ? "" : "\n") + sentence;
     }
-    return text;
+    return message;
 }
 
 // Says what went wrong for a failure other than a TzError; called inside a catch.
@@ -1408,6 +1518,8 @@ DBStorage* TzMorvaneApp::CreateNewDatabase()
         storage->OpenDB();
         if (EnsureRootFolder(storage)) {
             storage->WriteString(kRootClass, kRootInstance, kRootName, "Unsaved");
+            // The root and its name are the new file itself, nothing a user made.
+            storage->SetModified(false);
             return storage;
         }
     } catch (const TzError& error) {
@@ -1505,10 +1617,15 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
         // The meter closes before anything is said.
         meter.reset();
         // One message for what the open left out, however much.
-        const MessageNamer nameOf = Namer(m_hOffLineItem, FileNamePart(storage->GetFileName()));
-        m_strOpenLeftOut = LeftOutText(*storage, nameOf);
-        if (!m_strOpenLeftOut.empty())
-            Say(m_strOpenLeftOut);
+        const LeftOutMessage leftOut =
+            LeftOutText(*storage, MessageNamer(m_hOffLineItem, FileNamePart(storage->GetFileName())));
+        if (!leftOut.empty()) {
+            // The whole list in the output pane too, where it stays once the box is closed.
+            m_strOpenLeftOut = leftOut.details.empty() ? leftOut.text : leftOut.text + "\n\n" + leftOut.details;
+            if (auto* pane = dynamic_cast<TzOutputView*>(m_pOutputView))
+                pane->Append(m_strOpenLeftOut + "\n");
+            TzMsgBox().ShowWithDetails(leftOut.text, leftOut.details);
+        }
         return true;
     } catch (const TzError& error) {
         // A cancelled opening was the user's choice: the caller says the file was not opened.

@@ -44,7 +44,7 @@ public:
         }
     }
     // The first N links fill the pins by position; a broken one leaves its pin as it is, and
-    // the links past them are left out. A row of another class than the pins' is none of the
+    // the links past them are kept in the file, out of the bank. A row of another class than the pins' is none of the
     // bank's and takes no pin.
     void AttachDBChildren() override
     {

@@ -4,12 +4,24 @@
 #include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzUlongAttribute.h"
 
-void AccelerationLimits::WriteParameter(TzUlongAttribute& parameter, std::uint32_t value)
+bool AccelerationLimits::WriteParameter(TzUlongAttribute& parameter, std::uint32_t value)
 {
     // A parameter that holds the drive's value is not written again with it; one that does
-    // not (its read failed) is written when the rate is the drive's (TzDerivedWrite).
-    if (parameter.GetInternalValue() != value || !parameter.IsDriveValue())
-        parameter.SetInternalValue(value);
+    // not (its read failed) is written when the write may go (TzDerivedWrite: a rate that is
+    // the drive's, or the user's command). The program's own rate equal to the program's own
+    // parameter (the attach, before the parameters were read) has nothing to give.
+    if (parameter.GetInternalValue() == value && (parameter.IsDriveValue() || !TzDerivedWrite::Allows()))
+        return true;
+    return parameter.SetInternalValue(value);
+}
+
+void AccelerationLimits::FollowRate(const Attributes& a, int which, const RampTime& ramp)
+{
+    // A rate the drive did not take shows what its parameter holds, and the time follows
+    // what is shown.
+    if (!WriteParameter(*a.parameter[which], a.rate[which]->GetInternalValue()))
+        a.rate[which]->SetInternalValue(a.parameter[which]->GetInternalValue());
+    a.time[which]->SetInternalValue(TimeValue(ramp(a.rate[which]->GetInternalValue())));
 }
 
 std::uint32_t AccelerationLimits::TimeValue(double milliseconds)
@@ -50,11 +62,10 @@ void AccelerationLimits::OnLimitsChanged(const Attributes& a, const RampTime& ra
     Show(a, true);
     for (int i = 0; i < 2; ++i) {
         // Each parameter and time from its own rate: a rate that is no value of the drive
-        // (its parameter could not be read) writes nothing into it.
-        const TzDerivedWrite fromRate{a.rate[i]};
-        const std::uint32_t value = a.rate[i]->GetInternalValue();
-        WriteParameter(*a.parameter[i], value);
-        a.time[i]->SetInternalValue(TimeValue(ramp(value)));
+        // writes nothing into it, unless the user switched the limits on (the rates shown
+        // are then the user's).
+        const TzDerivedWrite fromRate{TzDerivedWrite::UsersSetting{}, {a.rate[i]}};
+        FollowRate(a, i, ramp);
     }
 }
 
@@ -64,9 +75,7 @@ void AccelerationLimits::OnRateChanged(const Attributes& a, int which, const Ram
         return;
     AgreeWithParameters(a);
     const TzDerivedWrite fromRate{a.rate[which]};
-    const std::uint32_t value = a.rate[which]->GetInternalValue();
-    WriteParameter(*a.parameter[which], value);
-    a.time[which]->SetInternalValue(TimeValue(ramp(value)));
+    FollowRate(a, which, ramp);
 }
 
 void AccelerationLimits::OnParametersChanged(const Attributes& a, const RampTime& ramp)

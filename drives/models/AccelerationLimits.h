@@ -6,7 +6,9 @@
 // those five are shown, each shown rate equals its parameter and each time is the ramp
 // time of its rate. The drive calls these from its update handler with its update guard
 // set. A parameter is written only from a rate that is the drive's value (TzDerivedWrite:
-// received through its parameter, or set by the user, a copy or a paste), and only with a
+// received through its parameter, or set by the user, a copy or a paste) or under the
+// user's own command (the switch picked Active writes the rates shown); a rate whose write
+// the drive did not get shows its parameter's value again. It is written only with a
 // value other than the one it holds: a shown rate also announces a change of its scale (the
 // motor's speed, the units) with its value unchanged, and at the attach that comes before
 // the parameters were read, when they still hold the program's defaults.
@@ -52,6 +54,8 @@ public:
 
 private:
     static void AgreeWithParameters(const Attributes& a);
-    static void WriteParameter(TzUlongAttribute& parameter, std::uint32_t value);
+    // False when the drive did not take the value.
+    static bool WriteParameter(TzUlongAttribute& parameter, std::uint32_t value);
+    static void FollowRate(const Attributes& a, int which, const RampTime& ramp);
     static void Show(const Attributes& a, bool shown);
 };

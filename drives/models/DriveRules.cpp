@@ -6,6 +6,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/StoredChildren.h"
 #include "framework/model/TzAttributeField.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzDriveRestore.h"
 #include "framework/model/TzDriveValue.h"
@@ -128,8 +129,22 @@ bool SaveParameters(TzDevice* device, TzAttribute& savePowerup)
 
 void NameNamelessDrive(TzStringAttribute& name)
 {
-    if (name.GetValue().empty() && (name.IsReceived() || name.GetAttribute() == -1))
+    if (!name.GetValue().empty())
+        return;
+    if (name.IsReceived() || name.GetAttribute() == -1) {
         name.SetValue("Drive");
+        return;
+    }
+    // The name could not be read: the drive is listed as "Drive", a label held in the
+    // program alone (not writable for the moment, and derived from the unread name, so it is
+    // no value of the drive's).
+    const bool writable = name.IsWritable();
+    name.SetWritable(false);
+    {
+        const TzDerivedWrite unread{&name};
+        name.SetValue("Drive");
+    }
+    name.SetWritable(writable);
 }
 
 bool MayReset(TzDevice* device, bool ask, bool sayOffLine, const ResetGuard& guard)

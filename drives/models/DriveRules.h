@@ -75,7 +75,8 @@ bool AskDeferredReset(TzDevice* device);
 
 // A connected drive whose name was read from it and is empty is named "Drive" (and the
 // name written); a name that could not be read is the drive's own, and nothing goes over
-// it. A name the drive does not keep is named so in the program only.
+// it: the drive is shown as "Drive", a value held in the program that is not the drive's.
+// A name the drive does not keep is named so in the program only.
 void NameNamelessDrive(TzStringAttribute& name);
 
 // Attaches the drive's children stored in the off-line database behind its device: each

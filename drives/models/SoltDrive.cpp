@@ -365,8 +365,8 @@ void SoltDrive::OnAccelerationLimits()
             continue;
         }
         // Switched on, each time goes back to what it held before it was switched off, when
-        // that was the drive's value.
-        const TzDerivedWrite putBack{TzDerivedWrite::PutBack{m_savedFromDrive[i]}};
+        // that was the drive's value or the user switched them on.
+        const TzDerivedWrite putBack{TzDerivedWrite::PutBack{m_savedFromDrive[i], true}};
         time.SetInternalValue(m_savedTime[i]);
     }
 }
@@ -382,10 +382,12 @@ void SoltDrive::OnRateChanged(bool deceleration)
     auto& time = Ulong(Attr(deceleration ? "Deceleration Time" : "Acceleration Time"));
     // The rate also announces a change of its scale with its value unchanged: a time that
     // holds the drive's value already (it has no scale: what it holds is what it shows) is
-    // not written again. A time not read is written from a rate that is the drive's
-    // (TzDerivedWrite).
+    // not written again. A time not read is written when the write may go (TzDerivedWrite:
+    // a rate that is the drive's, or the user's command); the program's own rate gives a
+    // time holding its value nothing.
     const double shown = kRateTimeProduct / rate;
-    if (static_cast<double>(time.GetInternalValue()) != std::floor(shown + 0.5) || !time.IsDriveValue())
+    const bool same = static_cast<double>(time.GetInternalValue()) == std::floor(shown + 0.5);
+    if (!same || (!time.IsDriveValue() && TzDerivedWrite::Allows()))
         time.SetValue(shown);
     m_savedTime[deceleration ? 1 : 0] = time.GetInternalValue();
     m_savedFromDrive[deceleration ? 1 : 0] = time.IsDriveValue();

@@ -3,8 +3,7 @@
 #include "app/factory/DriveCommand.h"
 #include "drives/models/SoltDrive.h"
 #include "framework/model/TzMsgBox.h"
-
-#include <chrono>
+#include "platform/Pause.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ void SoltJogWorker::Run()
         else
             m_post(nullptr, [] { TzMsgBox().Show("Invalid Jog State. Programmers Error."); });
         std::unique_lock lock(m_wakeMutex);
-        m_wake.wait_for(lock, std::chrono::milliseconds(kPeriodMs), [this] { return m_state.load() == Stopped; });
+        platform::WaitPeriod(m_wake, lock, kPeriodMs, [this] { return m_state.load() == Stopped; });
     }
     Send(*m_jog, "0", guard);
     Send(*m_servoOff, "", guard);

@@ -525,6 +525,14 @@ void TzLumeq::Copy(TzObject* source, bool)
 
 void TzLumeq::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
+    if (subject == static_cast<platform::Subject*>(GetName())) {
+        // Off line the drive is the folder of its files (archives, files, variables, cams): a
+        // new name moves them with it. On line they sit at the root of the drive's own file
+        // system, which the drive's name does not change.
+        if (TzUpdate::ReasonOf(message) == TzUpdate::Destroying || !GetDevice() || GetDevice()->IsOffLine())
+            TzFolder::OnUpdate(subject, message);
+        return;
+    }
     TzAttribute* version = Find("Service Info Version");
     if (!version || subject != static_cast<platform::Subject*>(version))
         return;

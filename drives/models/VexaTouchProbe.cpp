@@ -85,7 +85,10 @@ void WriteFunction(TzAttribute& composite, const Lookup& find)
         choices.push_back(choice);
     }
     const TzDerivedWrite fromChoices(choices);
-    composite.SetAsString(FunctionText(find));
+    // Not taken (the other bits are no value of the drive): the choices show the composite
+    // as it is held.
+    if (!composite.SetAsString(FunctionText(find)))
+        ApplyFunction(composite.GetAsString(), find);
 }
 
 } // namespace vexa_touch_probe

@@ -90,3 +90,8 @@ TzObject* TzMotion::GetChild(int classId)
             return member;
     return nullptr;
 }
+
+std::string TzMotion::GetPath()
+{
+    return GetParent() ? GetParent()->GetPath() : std::string();
+}

@@ -24,6 +24,10 @@ public:
     void Copy(TzObject* source, bool withChildren) override;
     // The child of that class; null for any other.
     TzObject* GetChild(int classId) override;
+    // The drive's own path: the folder groups the motion objects in the tree only, and the
+    // cam folder's directory sits directly in the drive's (on line at the drive's root,
+    // off line under the drive's path, which keeps every drive's cams apart).
+    std::string GetPath() override;
 
     TzCamGalt* GetCam() const { return m_cam; }
     TzGearGalt* GetGear() const { return m_gear; }

@@ -44,6 +44,7 @@ public:
     void GetChannelData(int channel, std::vector<double>& data) override;
     // The file's samples, up to the capture length; the channel then counts as holding data.
     void SetChannelData(int channel, const std::vector<double>& data) override;
+    int GetChannelCapacity() override { return kSamples; }
     // The chosen signal's name; "Unassigned" without one.
     std::string GetChannelLegend(int channel) override;
     double GetChannelOffset(int channel) override;

@@ -917,10 +917,15 @@ bool VexaAScope::IsChannelDataValid(int channel)
 void VexaAScope::GetChannelData(int channel, std::vector<double>& data)
 {
     const std::vector<double>& samples = m_capture.GetData(channel);
-    std::size_t count = std::min(data.size(), samples.size());
-    if (!m_family || !m_family->pointsByFirmware)
-        count = std::min<std::size_t>(count, 300);
+    const std::size_t count = std::min({data.size(), samples.size(), static_cast<std::size_t>(GetChannelCapacity())});
     std::copy_n(samples.begin(), count, data.begin());
+}
+
+int VexaAScope::GetChannelCapacity()
+{
+    if (m_family && m_family->pointsByFirmware)
+        return m_capture.FileCapacity();
+    return std::min(m_capture.FileCapacity(), 300);
 }
 
 void VexaAScope::SetChannelData(int channel, const std::vector<double>& data)
@@ -1027,18 +1032,18 @@ void VexaAScope::UpdateSweepParameters(int direction)
         }
         return;
     }
-    if (!TzScope::GetSamplePeriod().empty())
-        m_samplePeriod.SetAsString(TzScope::GetSamplePeriod());
-    if (!GetSamplesperdivision().empty())
-        m_samplesPerDivision.SetAsString(GetSamplesperdivision());
-    m_triggerMode.SetValue(GetTriggerModeNum());
-    m_triggerSignal.SetInternalValue(static_cast<std::uint32_t>(GetTriggerSignalNum()));
-    if (!GetTriggerThreshold().empty())
-        m_triggerThreshold.SetAsString(GetTriggerThreshold());
-    if (!GetPretrigger().empty())
-        m_pretrigger.SetAsString(GetPretrigger());
+    // Each setting that the file changes goes to the drive once, in this order: the trigger
+    // signal before the threshold, which is read in that signal's units.
+    using vexa_scope::SetChanged;
+    SetChanged(m_samplePeriod, TzScope::GetSamplePeriod());
+    SetChanged(m_samplesPerDivision, GetSamplesperdivision());
+    SetChanged(m_triggerSignal, static_cast<std::uint32_t>(GetTriggerSignalNum()));
+    if (m_triggerMode.GetValue() != GetTriggerModeNum())
+        m_triggerMode.SetValue(GetTriggerModeNum());
+    SetChanged(m_triggerThreshold, GetTriggerThreshold());
+    SetChanged(m_pretrigger, GetPretrigger());
     for (int k = 0; k < Channels(); ++k)
-        Channel(k).inputSignal.SetInternalValue(static_cast<std::uint32_t>(GetChnNameNum(k)));
+        SetChanged(Channel(k).inputSignal, static_cast<std::uint32_t>(GetChnNameNum(k)));
 }
 
 void VexaAScope::Copy(TzObject* source, bool children)

@@ -51,6 +51,20 @@ void FillSnapShot(const SnapShotSource& source, TzSnapShot& shot, int channels);
 // "Snap Shot": the channels' enabled flags, the capture and the window; false after a message
 // (no channel enabled, or no window).
 bool ShowSnapShot(const SnapShotSource& source, TzSnapShot& shot);
+// A setting of a scope data file put into its attribute, only where it changes the value
+// held (an empty text changes nothing): each change writes its composite once.
+template <typename T>
+void SetChanged(TzIntegerAttribute<T>& attribute, const std::string& text)
+{
+    if (!text.empty() && !attribute.Holds(text))
+        attribute.SetAsString(text);
+}
+template <typename T>
+void SetChanged(TzIntegerAttribute<T>& attribute, T value)
+{
+    if (attribute.GetInternalValue() != value)
+        attribute.SetInternalValue(value);
+}
 // The tact-time window, only when all four channels hold a capture; `inPositionSize` the
 // drive's setting that gives the settling threshold (null: the window's default).
 void ShowSnapShotTuning(const SnapShotSource& source, TzSnapShotTuning& shot, TzAttribute* inPositionSize);
@@ -159,6 +173,9 @@ public:
     bool IsChannelDataValid(int channel) override;
     void GetChannelData(int channel, std::vector<double>& data) override;
     void SetChannelData(int channel, const std::vector<double>& data) override;
+    // A capture's length (at most 300), or any length on a family whose capture follows
+    // the firmware.
+    int GetChannelCapacity() override;
     std::string GetChannelLegend(int channel) override;
     double GetChannelOffset(int channel) override;
     TzChannelOptionList* GetChannelOptionList() override;

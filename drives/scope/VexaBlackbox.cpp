@@ -411,8 +411,13 @@ void VexaBlackbox::GetChannelData(int channel, std::vector<double>& data)
     if (channel < 0 || channel >= 4)
         return;
     const std::vector<double>& samples = m_capture.GetData(channel);
-    const std::size_t count = std::min({data.size(), samples.size(), std::size_t{300}});
+    const std::size_t count = std::min({data.size(), samples.size(), static_cast<std::size_t>(GetChannelCapacity())});
     std::copy_n(samples.begin(), count, data.begin());
+}
+
+int VexaBlackbox::GetChannelCapacity()
+{
+    return std::min(m_capture.FileCapacity(), 300);
 }
 
 void VexaBlackbox::SetChannelData(int channel, const std::vector<double>& data)
@@ -493,8 +498,7 @@ void VexaBlackbox::UpdateSweepParameters(int direction)
         }
         return;
     }
-    if (!TzScope::GetPretrigger().empty())
-        m_pretrigger.SetAsString(TzScope::GetPretrigger());
+    vexa_scope::SetChanged(m_pretrigger, TzScope::GetPretrigger());
     for (int k = 0; k < 4; ++k)
-        m_signals[static_cast<std::size_t>(k)]->SetInternalValue(static_cast<std::uint32_t>(GetChnNameNum(k)));
+        vexa_scope::SetChanged(*m_signals[static_cast<std::size_t>(k)], static_cast<std::uint32_t>(GetChnNameNum(k)));
 }

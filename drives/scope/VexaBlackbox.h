@@ -90,6 +90,8 @@ public:
     bool IsChannelDataValid(int channel) override;
     void GetChannelData(int channel, std::vector<double>& data) override;
     void SetChannelData(int channel, const std::vector<double>& data) override;
+    // A recording's 300 samples.
+    int GetChannelCapacity() override;
     std::string GetChannelLegend(int channel) override;
     double GetChannelOffset(int channel) override;
     double GetChannelScale(int channel) override;

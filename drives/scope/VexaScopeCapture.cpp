@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -240,11 +241,15 @@ void VexaScopeCapture::Idle()
     m_progress = 0;
 }
 
+int VexaScopeCapture::FileCapacity() const
+{
+    return m_family->pointsByFirmware ? std::numeric_limits<int>::max() : m_points;
+}
+
 void VexaScopeCapture::SetData(int channel, const std::vector<double>& data)
 {
     auto& buffer = m_data[static_cast<std::size_t>(channel)];
-    const std::size_t count =
-        m_family->pointsByFirmware ? data.size() : std::min(data.size(), static_cast<std::size_t>(m_points));
+    const std::size_t count = std::min(data.size(), static_cast<std::size_t>(FileCapacity()));
     buffer.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(count));
     m_valid[static_cast<std::size_t>(channel)] = true;
 }

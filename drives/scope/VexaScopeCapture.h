@@ -89,6 +89,9 @@ public:
     // Samples of a file: as many as a capture holds (all of them on a family whose length
     // follows the firmware).
     void SetData(int channel, const std::vector<double>& data);
+    // The most samples SetData keeps: the capture's length, or any number (INT_MAX) on a
+    // family whose length follows the firmware.
+    int FileCapacity() const;
     // The channel's signal changed: its samples no longer show it.
     void Invalidate(int channel) { m_valid[static_cast<std::size_t>(channel)] = false; }
 

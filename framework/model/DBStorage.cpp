@@ -1030,6 +1030,25 @@ bool DBStorage::FindInstance(int classId, int instance, int& object)
     }
 }
 
+int DBStorage::FileClassAt(int classId, int instance)
+{
+    int object = 0;
+    return !m_movedFrom.empty() && FindInstance(classId, instance, object) ? FileClassOf(object, classId) : classId;
+}
+
+std::vector<int> DBStorage::FileClassesReadAs(int classId) const
+{
+    std::vector<int> classes;
+    if (UpdateNewClass(static_cast<std::int16_t>(classId)) == classId)
+        classes.push_back(classId);
+    if (!m_bTarsk)
+        return classes;
+    for (int old = -600; old <= -521; ++old)
+        if (old != classId && UpdateNewClass(static_cast<std::int16_t>(old)) == classId)
+            classes.push_back(old);
+    return classes;
+}
+
 bool DBStorage::WasMoved(int classId, int instance)
 {
     int object = 0;
@@ -1158,6 +1177,11 @@ bool DBStorage::LeaveOut(const ChildRow& row, const std::string& text)
 bool DBStorage::KeepOut(const ChildRow& row, int classId, const std::string& text)
 {
     m_keptOutClasses.emplace(row.parent, classId);
+    return KeepRow(row, text);
+}
+
+bool DBStorage::KeepRow(const ChildRow& row, const std::string& text)
+{
     if (m_bCollectLeftOut) {
         if (m_keptOutRows.emplace(row.row, row).second)
             CountKeptOut(text);
@@ -1167,26 +1191,31 @@ bool DBStorage::KeepOut(const ChildRow& row, int classId, const std::string& tex
     return false;
 }
 
-bool DBStorage::KeepOutUnknown(const ChildRow& row, int classId, const Named& holder, const std::string& text)
+bool DBStorage::KeepOutUnknown(const ChildRow& row, const Named& object, const Named& holder, const std::string& text)
 {
-    return KeepOutNamed(row, classId, holder, text, m_unknownRows, m_unknownRowNumbers);
+    return KeepOutNamed(row, object, holder, text, true, m_unknownRows, m_unknownRowNumbers);
 }
 
-bool DBStorage::KeepOutUnheld(const ChildRow& row, int classId, const Named& holder, const std::string& text)
+bool DBStorage::KeepOutUnheld(const ChildRow& row, const Named& object, const Named& holder, const std::string& text,
+                              bool inPlaceOfAPage)
 {
-    return KeepOutNamed(row, classId, holder, text, m_unheldRows, m_unheldRowNumbers);
+    return KeepOutNamed(row, object, holder, text, inPlaceOfAPage, m_unheldRows, m_unheldRowNumbers);
 }
 
-bool DBStorage::KeepOutNamed(const ChildRow& row, int classId, const Named& holder, const std::string& text,
-                             std::vector<std::pair<Named, int>>& named, std::vector<std::int64_t>& numbers)
+bool DBStorage::KeepOutNamed(const ChildRow& row, const Named& object, const Named& holder, const std::string& text,
+                             bool inPlaceOfAPage, std::vector<std::pair<Named, Named>>& named,
+                             std::vector<std::int64_t>& numbers)
 {
-    m_unknownHolders.insert(row.parent);
+    if (inPlaceOfAPage)
+        m_unknownHolders.insert(row.parent);
     // A row walked again is named once.
     if (!m_bCollectLeftOut || !m_keptOutRows.contains(row.row)) {
-        named.emplace_back(holder, FileClassOf(row.object, classId));
+        Named kept = object;
+        kept.classId = FileClassOf(row.object, object.classId);
+        named.emplace_back(holder, std::move(kept));
         numbers.push_back(row.row);
     }
-    return KeepOut(row, classId, text);
+    return inPlaceOfAPage ? KeepOut(row, object.classId, text) : KeepRow(row, text);
 }
 
 int DBStorage::FileClassOf(int object, int classId) const
@@ -1200,7 +1229,7 @@ void DBStorage::SettleKeptOut()
     // A kept row whose object the tree took by another row (a page linked under a second
     // drive as well as its own, whichever came first) is a link repeated: the file reaches
     // the object through the row the tree took.
-    const auto forget = [](std::vector<std::pair<Named, int>>& named, std::vector<std::int64_t>& numbers,
+    const auto forget = [](std::vector<std::pair<Named, Named>>& named, std::vector<std::int64_t>& numbers,
                            std::int64_t number) {
         for (std::size_t k = numbers.size(); k-- > 0;)
             if (numbers[k] == number) {

@@ -156,22 +156,29 @@ public:
     bool KeepOut(const ChildRow& row, int classId, const std::string& text);
     // An object of the tree as the open's message names it: its class, its instance and its
     // name (empty for one without; the program then names it as its tree shows it).
+    // `above` holds the objects the object stands under, from the one below the root down to
+    // its parent (empty for the root and the objects right below it), named the same way, so
+    // that the message can say where in the tree it stands.
     struct Named {
         int classId = 0;
         int instance = 0;
         std::string name;
+        std::vector<Named> above;
     };
     // The same for a link row to an object of a class the program does not know (a newer
-    // program's, or a damaged row), named for the open's message by its class (as the file
-    // holds it) and by the object that holds it.
-    bool KeepOutUnknown(const ChildRow& row, int classId, const Named& holder, const std::string& text);
-    // The holders and classes of those rows since the file was opened, in the order met.
-    const std::vector<std::pair<Named, int>>& GetUnknownRows() const { return m_unknownRows; }
+    // program's, or a damaged row), named for the open's message by the object that holds it
+    // and by its own class (as the file holds it), instance and name (the stored one, else
+    // the one its class gives; empty for a class without one).
+    bool KeepOutUnknown(const ChildRow& row, const Named& object, const Named& holder, const std::string& text);
+    // The holders and objects of those rows since the file was opened, in the order met.
+    const std::vector<std::pair<Named, Named>>& GetUnknownRows() const { return m_unknownRows; }
     // The same for a link row to an object of a class the program knows but the holder does
     // not hold (another drive family's page, another owner's class, a second row for one of
-    // its pages).
-    bool KeepOutUnheld(const ChildRow& row, int classId, const Named& holder, const std::string& text);
-    const std::vector<std::pair<Named, int>>& GetUnheldRows() const { return m_unheldRows; }
+    // its pages). A row in the place of one of the holder's pages lets a default page stand
+    // in (`KeptOutOf`); one past all of them (`inPlaceOfAPage` false) does not.
+    bool KeepOutUnheld(const ChildRow& row, const Named& object, const Named& holder, const std::string& text,
+                       bool inPlaceOfAPage = true);
+    const std::vector<std::pair<Named, Named>>& GetUnheldRows() const { return m_unheldRows; }
     // The rows kept out since the file was opened.
     int GetKeptOutRows() const { return m_keptOut; }
     // Whether the object of that class and instance kept out a link row to an object of the
@@ -194,6 +201,12 @@ public:
     // Whether the object of the class and instance is one the Tarsk class remap of the last
     // open moved to its new class: it holds the values of its old class.
     bool WasMoved(int classId, int instance);
+    // The class the file holds the object of the class and instance at: the one the Tarsk
+    // class remap of the last open moved it from, else the class itself.
+    int FileClassAt(int classId, int instance);
+    // The classes of a file that an open reads as the class (the Tarsk class remap's old
+    // classes of it, and the class itself unless the remap moves it).
+    std::vector<int> FileClassesReadAs(int classId) const;
     // While an open builds the tree: a link row to a held back object, which the open names.
     void NoteHeldBack(const ChildRow& row, const std::string& name);
     // The names of the held back objects the open met, in the order met.
@@ -274,9 +287,12 @@ private:
     bool WriteValue(Table& table, int classId, int instance, int attribute, const T& value);
     void UpdateTarskClass();
     void CountKeptOut(const std::string& text);
+    // KeepOut without noting the class for KeptOutOf.
+    bool KeepRow(const ChildRow& row, const std::string& text);
     // KeepOut of a row named for the open's message in `named`, its number in `numbers`.
-    bool KeepOutNamed(const ChildRow& row, int classId, const Named& holder, const std::string& text,
-                      std::vector<std::pair<Named, int>>& named, std::vector<std::int64_t>& numbers);
+    bool KeepOutNamed(const ChildRow& row, const Named& object, const Named& holder, const std::string& text,
+                      bool inPlaceOfAPage, std::vector<std::pair<Named, Named>>& named,
+                      std::vector<std::int64_t>& numbers);
     // The class of the object as the file holds it (before the Tarsk class remap moved it).
     int FileClassOf(int object, int classId) const;
     // At the end of an open: the rows kept out whose objects the tree took by another row are
@@ -303,9 +319,9 @@ private:
     std::unordered_map<std::int64_t, ChildRow> m_keptOutRows;  // link rows the open keeps out, by number
     std::set<std::pair<std::int32_t, int>> m_keptOutClasses;  // parent object and class of each row kept out
     std::unordered_set<std::int32_t> m_unknownHolders;  // parent objects of the rows of unknown classes
-    std::vector<std::pair<Named, int>> m_unknownRows;  // holder and class
+    std::vector<std::pair<Named, Named>> m_unknownRows;  // holder and object
     std::vector<std::int64_t> m_unknownRowNumbers;      // their link rows, while an open collects
-    std::vector<std::pair<Named, int>> m_unheldRows;   // holder and class
+    std::vector<std::pair<Named, Named>> m_unheldRows;   // holder and object
     std::vector<std::int64_t> m_unheldRowNumbers;
     std::vector<std::pair<Named, Named>> m_defaultsInPlace;  // owner and page
     std::vector<std::string> m_damageTexts;

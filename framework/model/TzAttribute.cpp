@@ -618,6 +618,13 @@ void TzAttribute::UpdateAllObservers(platform::Observer* except, TzUpdate* messa
         TzMvcModel::UpdateAllObservers(except, message);
         return;
     }
+    // What a read brought is announced as the program's own: a user's step the read runs in
+    // does not make the writes derived from it the user's.
+    if (m_noticeOfRead) {
+        const TzDerivedWrite fromThis{TzDerivedWrite::ByProgram{}, {this}};
+        TzMvcModel::UpdateAllObservers(except, message);
+        return;
+    }
     const TzDerivedWrite fromThis{this};
     TzMvcModel::UpdateAllObservers(except, message);
 }
@@ -634,17 +641,22 @@ void TzAttribute::AgreesWith(const TzAttribute& source)
 
 bool TzAttribute::MayWriteStorage() const
 {
-    return IsOffLine() || TzDerivedWrite::Allows();
+    if (IsOffLine() || TzDerivedWrite::Allows())
+        return true;
+    TzDerivedWrite::Refused(*this);
+    return false;
 }
 
 void TzAttribute::MarkRead(bool succeeded)
 {
+    m_noticeOfRead = true;
     m_origin = succeeded ? DriveOrigin::Received : DriveOrigin::None;
     m_originAttach = m_pObject ? m_pObject->GetAttachNumber() : 0;
 }
 
 void TzAttribute::MarkWritten()
 {
+    m_noticeOfRead = false;
     TzCopyScope::Gave(*this);
     m_origin = DriveOrigin::Set;
     m_originAttach = m_pObject ? m_pObject->GetAttachNumber() : 0;
@@ -652,6 +664,7 @@ void TzAttribute::MarkWritten()
 
 void TzAttribute::MarkHeld()
 {
+    m_noticeOfRead = false;
     TzCopyScope::Gave(*this);
     // Off line the state says nothing: the sources are not looked at.
     if (!TzDerivedWrite::Open())
@@ -704,6 +717,10 @@ bool TzAttribute::HandleReadError(const TzError& error)
 
 void TzAttribute::AskAccessInFuture(const std::string& text)
 {
+    // The refreshes of one attach meet the failed read's answer again: one question for it.
+    TzStorage* storage = GetStorage();
+    if (storage && !storage->FirstFailedRead(OwnerClass(), OwnerInstance(), m_attribute))
+        return;
     const std::string question = text + "\n" + AccessQuestion();
     if (platform::ShowMessageBox(question, platform::MsgType::kYesNo) == platform::MsgAnswer::kNo)
         SetReadable(false);

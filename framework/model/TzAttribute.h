@@ -261,7 +261,8 @@ protected:
     // not to ask, whether the parameter is to be read in future; No makes it unreadable.
     bool HandleReadError(const TzError& error);
     // Asks the question of the text followed by the access question; No makes the
-    // attribute unreadable.
+    // attribute unreadable. Once for the parameter during a fill or a copy of its storage
+    // (TzStorage::FirstFailedRead).
     void AskAccessInFuture(const std::string& text);
     // The kind's own part of TakeValueOf, for attributes that are no composite field.
     virtual bool TakeOwnValueOf(TzAttribute& source);
@@ -321,7 +322,7 @@ protected:
     // The drive's side of the kinds' protocols (DriveOrigin). Whether a write may go to the
     // storage now: on line not while a derived write from values that are not the drive's is
     // under way (TzDerivedWrite::Allows); the kinds consult it before every storage write and
-    // leave the value as it is when refused.
+    // leave the value as it is when refused. A refusal is said (TzDerivedWrite::Refused).
     bool MayWriteStorage() const;
     // After a storage read: received when it succeeded, neither when it failed.
     void MarkRead(bool succeeded);
@@ -386,6 +387,9 @@ private:
     // The drive's side of the value and the attach number of the owner it was known under.
     DriveOrigin m_origin = DriveOrigin::None;
     std::uint32_t m_originAttach = 0;
+    // The value was last taken from a storage read (MarkRead), not set: its notices are the
+    // program's own (TzDerivedWrite::ByProgram).
+    bool m_noticeOfRead = false;
     // The copy (TzCopyScope::Number) that changed the access last, and the access the
     // attribute had before that copy changed it.
     std::uint32_t m_accessCopy = 0;

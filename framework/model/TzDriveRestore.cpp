@@ -16,33 +16,38 @@ TzDriveRestore::Output& OutputRef()
     return s_output;
 }
 
-// One message for the values not put back, and the same lines in the output.
-void Say(const std::vector<std::string>& lines)
+} // namespace
+
+void TzDriveRestore::SetOutput(Output output)
+{
+    OutputRef() = std::move(output);
+}
+
+void TzDriveRestore::ToOutput(const std::string& line)
+{
+    // Copy: an output may replace itself while it runs.
+    if (const Output output = OutputRef())
+        output(line);
+}
+
+void TzDriveRestore::Say(int textId, const std::vector<std::string>& lines, bool alsoOutput)
 {
     std::string list;
     for (const std::string& line : lines)
         list += (list.empty() ? "" : "\n") + line;
-    std::string text = TzStringTable::Load(kDriveValuesNotPutBackText);
+    std::string text = TzStringTable::Load(textId);
     if (const std::size_t at = text.find("%s"); at != std::string::npos)
         text.replace(at, 2, list);
-    // Copy: an output may replace itself while it runs.
-    if (TzDriveRestore::Output output = OutputRef()) {
+    if (alsoOutput) {
         std::size_t start = 0;
         for (std::size_t end = text.find('\n'); ; end = text.find('\n', start)) {
-            output(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            ToOutput(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
             if (end == std::string::npos)
                 break;
             start = end + 1;
         }
     }
     TzMsgBox().Show(text, platform::MsgType::kIconWarning);
-}
-
-} // namespace
-
-void TzDriveRestore::SetOutput(Output output)
-{
-    OutputRef() = std::move(output);
 }
 
 std::string TzDriveRestore::LineOf(TzAttribute& value)
@@ -71,18 +76,27 @@ bool TzDriveRestore::PutBackOrSay()
     // The list is taken first: a box of the line shown by a write lets the window run.
     const std::vector<Kept> kept = std::exchange(m_kept, {});
     std::vector<std::string> notPutBack;
+    // A refusal of a kept value's write is said in its list, below; one of a value its
+    // write derives goes to the output pane as any other.
+    std::vector<std::string> others;
     for (const Kept& value : kept) {
         // A value the step left as kept is written as it stands (its save, as Save Parameters
         // writes "Save Powerup"); one the step changed is set back to what it held.
         TzAttribute& attribute = *value.value;
+        const TzDerivedWrite::Refusals saidHere;
         const TzDerivedWrite putBack{TzDerivedWrite::PutBack{value.fromDrive}};
         const bool taken = attribute.GetInternalAsString() == value.held ? attribute.Save()
                                                                          : attribute.SetInternalAsString(value.held);
         if (!taken)
             notPutBack.push_back(value.line);
+        for (const std::string& line : saidHere.Lines())
+            if (line != TzDerivedWrite::RefusedLine(attribute))
+                others.push_back(line);
     }
+    for (const std::string& line : others)
+        ToOutput(line);
     if (notPutBack.empty())
         return true;
-    Say(notPutBack);
+    Say(kDriveValuesNotPutBackText, notPutBack, true);
     return false;
 }

@@ -37,6 +37,11 @@ public:
     // none: the message alone.
     using Output = std::function<void(const std::string& line)>;
     static void SetOutput(Output output);
+    // The line to the output, when there is one.
+    static void ToOutput(const std::string& line);
+    // One message of the text `textId` ("%s" the lines, one a line), in a box; with
+    // `alsoOutput` its lines also go to the output.
+    static void Say(int textId, const std::vector<std::string>& lines, bool alsoOutput);
 
     // Keeps what the value holds now, to be put back; a null value is passed over.
     void Keep(TzAttribute* value);

@@ -202,14 +202,16 @@ bool TzIndexSelection::TakeHeld(std::int64_t value)
         MarkHeld();
         return true;
     }
+    // A write refused (none allowed here, a value the list's size cannot hold, a storage
+    // that failed) takes nothing.
     if (!MayWriteStorage())
-        return true;
+        return false;
     try {
         if (!m_pOptions->WriteHeld(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), value))
-            return true;
+            return false;
     } catch (const TzError& error) {
         SendCommWarnHistory(ErrorText(error));
-        return true;
+        return false;
     }
     SetPrevAsString(GetAsString());
     m_unlisted = value;

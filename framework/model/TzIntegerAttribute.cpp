@@ -146,6 +146,23 @@ bool TzIntegerAttribute<T>::SetAsString(const std::string& text)
 }
 
 template <typename T>
+bool TzIntegerAttribute<T>::Holds(const std::string& text)
+{
+    if (text == GetAsString())
+        return true;
+    if constexpr (!kSigned) {
+        if (IsHex()) {
+            unsigned value = 0;
+            return platform::ScanC(text, "%x", &value) == 1 && value == m_value;
+        }
+    }
+    double value = 0;
+    if (!ReadDisplayed(text, value) || !UnscaleFromDisplay(value))
+        return false;
+    return std::floor(value + 0.5) == static_cast<double>(m_value);
+}
+
+template <typename T>
 std::string TzIntegerAttribute<T>::GetInternalAsString()
 {
     if constexpr (kSigned)

@@ -27,6 +27,9 @@ public:
     std::string GetAsString() override;
     bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
+    // Whether the text reads as the value held: the shown text, or one that comes to the
+    // same stored value. Sets nothing and says nothing.
+    bool Holds(const std::string& text);
     std::string GetInternalAsString() override;
     bool SetInternalAsString(const std::string& text) override;
     // Only from the same kind with the same data size and constant factor.

@@ -6,6 +6,11 @@
 
 int TzMsgBox::Show(const std::string& text, unsigned type, unsigned helpId)
 {
+    return ShowWithDetails(text, {}, type, helpId);
+}
+
+int TzMsgBox::ShowWithDetails(const std::string& text, const std::string& details, unsigned type, unsigned helpId)
+{
     if (TzTestEx::s_bRunningTests) {
         TzTestEx* harness = TzTestEx::Instance();
         if (harness->IsRespQueEmpty()) {
@@ -17,7 +22,9 @@ int TzMsgBox::Show(const std::string& text, unsigned type, unsigned helpId)
             platform::ShowMessageBox("Test Error: MsgBox response has wrong type", platform::MsgType::kOk);
         }
     }
-    return platform::ShowMessageBox(text, type, helpId);
+    if (details.empty())
+        return platform::ShowMessageBox(text, type, helpId);
+    return platform::ShowMessageBoxWithDetails(text, details, type, helpId);
 }
 
 int TzMsgBox::Show(int textId, unsigned type, unsigned helpId)

@@ -50,7 +50,43 @@ TzAttribute* PropertyAtVersion(const std::vector<TzAttribute*>& properties)
 // An object as the open's message names it.
 DBStorage::Named NamedOf(TzObject& object)
 {
-    return {object.GetClass(), object.GetInstance(), object.GetName()->GetValue()};
+    DBStorage::Named named{object.GetClass(), object.GetInstance(), object.GetName()->GetValue(), {}};
+    // The objects above, up to the one below the root (the object without a parent).
+    for (TzObject* above = object.GetParent(); above && above->GetParent(); above = above->GetParent())
+        named.above.insert(named.above.begin(), {above->GetClass(), above->GetInstance(),
+                                                 above->GetName()->GetValue(), {}});
+    return named;
+}
+
+// The name an object of the file shows: the one stored for it, else its class's own (each
+// class made once, into `names`, to learn its name's attribute and default); empty for a
+// class the factory does not make.
+using ClassNames = std::unordered_map<int, std::pair<int, std::string>>;  // class -> name attribute, default
+std::string StoredName(DBStorage& db, ClassNames& names, int classId, int instance)
+{
+    auto known = names.find(classId);
+    if (known == names.end()) {
+        std::pair<int, std::string> name{-1, std::string()};
+        TzFactory* factory = TzObject::GetFactory();
+        const std::unique_ptr<TzObject> made(factory && factory->Makes(classId) ? factory->CreateObject(classId)
+                                                                                : nullptr);
+        if (made) {
+            try {
+                made->Init();
+            } catch (const TzError&) {
+            }
+            name = {made->GetName()->GetAttribute(), made->GetName()->GetValue()};
+        }
+        known = names.emplace(classId, std::move(name)).first;
+    }
+    std::string text = known->second.second;
+    try {
+        if (known->second.first != -1)
+            db.ReadString(classId, instance, known->second.first, text);
+    } catch (const TzError&) {
+        text = known->second.second;
+    }
+    return text;
 }
 
 // The option value at an index of an integer option list; false for another list.
@@ -496,10 +532,21 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
         AttachDBChildren();
         // A page this object makes itself and the file did not give is stored now; where the
         // file's row of it was kept out, the open says that a default page stands in its place.
+        // A page of a class the file's form of this object cannot hold (one the class the
+        // Tarsk remap read it as has and its old class lacks) the file never held: it stands
+        // in for no row.
         DBStorage* db = OffLineStorage();
+        const auto fileMayHold = [this, db](int classId) {
+            const int fileClass = db->FileClassAt(m_classId, m_instance);
+            const std::vector<int> classes = db->FileClassesReadAs(classId);
+            return !m_pFactory || std::ranges::any_of(classes, [this, fileClass](int old) {
+                return m_pFactory->MayHold(fileClass, old);
+            });
+        };
         for (TzObject* child : ObjectList(m_children))
             if (child->GetInstance() == 0) {
-                const bool inPlace = db && db->KeptOutOf(m_classId, m_instance, child->GetClass());
+                const bool inPlace = db && db->KeptOutOf(m_classId, m_instance, child->GetClass()) &&
+                                     fileMayHold(child->GetClass());
                 StoreChild(child);
                 if (inPlace)
                     db->NoteDefaultInPlace(NamedOf(*this), NamedOf(*child));
@@ -530,9 +577,9 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
         return;
     std::vector<DBStorage::ChildRow> rows;
     db->GetChildRows(owner.m_classId, owner.m_instance, rows);
-    // The name an object the storage held back shows: the one stored for it, else its class's
-    // own (each class made once to learn its name's attribute).
-    std::unordered_map<int, std::pair<int, std::string>> names;  // class -> name attribute, default
+    // The names of the objects the open names: those the storage held back, and those kept
+    // out of the tree.
+    ClassNames names;
     const auto nameOf = [db, &names](int object) {
         int classId = 0;
         int instance = 0;
@@ -541,27 +588,7 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
         } catch (const TzError&) {
             return std::string();
         }
-        auto known = names.find(classId);
-        if (known == names.end()) {
-            std::pair<int, std::string> name{-1, std::string()};
-            const std::unique_ptr<TzObject> made(m_pFactory ? m_pFactory->CreateObject(classId) : nullptr);
-            if (made) {
-                try {
-                    made->Init();
-                } catch (const TzError&) {
-                }
-                name = {made->GetName()->GetAttribute(), made->GetName()->GetValue()};
-            }
-            known = names.emplace(classId, std::move(name)).first;
-        }
-        std::string text = known->second.second;
-        try {
-            if (known->second.first != -1)
-                db->ReadString(classId, instance, known->second.first, text);
-        } catch (const TzError&) {
-            text = known->second.second;
-        }
-        return text;
+        return StoredName(*db, names, classId, instance);
     };
     // A row's place among the owner's rows: the rows the file keeps and the tree does not
     // take (below) take none, so that a page stored in the place of one comes next at every
@@ -593,7 +620,7 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
         if (sound && m_pFactory && !m_pFactory->Knows(classId) &&
             std::none_of(owner.m_children.begin(), owner.m_children.end(),
                          [classId](const TzObject* child) { return child->m_classId == classId; })) {
-            if (!db->KeepOutUnknown(row, classId, NamedOf(owner), corruptText))
+            if (!db->KeepOutUnknown(row, {classId, instance, {}, {}}, NamedOf(owner), corruptText))
                 platform::ShowMessageBox(corruptText);
             continue;
         }
@@ -604,10 +631,7 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
                 platform::ShowMessageBox(corruptText);
             continue;
         }
-        // A row past those the owner reads (an owner of fixed pages reads one per page)
-        // would stay in the file unseen.
         const std::size_t position = place;
-        sound = sound && position < limit;
         // A second Objects row of a class and instance another row took (a doubled object
         // row) would show that object twice.
         sound = sound && !db->TakenByAnother(row, classId, instance);
@@ -623,16 +647,21 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
         }
         // A row the owner does not hold (a page of another drive family, another owner's
         // class, a second row for a page a row took) is not in the tree either; the file keeps
-        // it, and the open names it.
+        // it, and the open names it. A row is taken by what it is wherever it stands: past the
+        // places of an owner of fixed pages (after a row left out, or as a later build with
+        // one more page stores it) a row of a page no row took is that page's where the
+        // reader tells pages by their class; any other there stands in no page's place.
         const bool mayHold = !m_pFactory || m_pFactory->MayHold(owner.m_classId, classId);
         if (mayHold && reader.keeps && reader.keeps(classId)) {
             ++place;
             db->TakeChild(row, classId, instance);
             continue;
         }
-        TzObject* page = mayHold && reader.pageOf ? reader.pageOf(position, classId, instance) : nullptr;
+        const bool asked = mayHold && reader.pageOf && (position < limit || reader.byClass);
+        TzObject* page = asked ? reader.pageOf(position, classId, instance) : nullptr;
         if (!page || !taken.insert(page).second) {
-            if (!db->KeepOutUnheld(row, classId, NamedOf(owner), corruptText))
+            if (!db->KeepOutUnheld(row, {classId, instance, StoredName(*db, names, classId, instance), {}},
+                                   NamedOf(owner), corruptText, position < limit))
                 platform::ShowMessageBox(corruptText);
             continue;
         }

@@ -136,20 +136,25 @@ public:
         // A row of a class the owner keeps in the file without a page for it (a page an
         // earlier form of the owner had): taken into the tree, nothing attached.
         std::function<bool(int classId)> keeps = {};
+        // Whether `pageOf` gives the page by the row's class alone: then a row past the first
+        // `limit` is still asked for (taken by what it is); for a reader by position it is none
+        // of the owner's.
+        bool byClass = false;
     };
     // Walks the link rows `owner` has in its off-line database, in stored order, and attaches
     // the object `reader` gives each row to the row's instance; nothing without an off-line
     // storage or before the owner is stored. A row the tree cannot take is left out
     // (`DBStorage::LeaveOut`: said with `corruptText`, or counted for the open's one message)
-    // and the next one follows: one past the first `limit`, one that leads to no object, to
+    // and the next one follows: one that leads to no object, to
     // the owner itself or an object above it, or, while an open builds the tree, to an object
     // another row took (a child linked twice, under two parents, or by a second Objects row of
     // its class and instance). A row to an object stored at an instance below 1 is left out
     // the same way but kept in the file (`DBStorage::KeepOut`), as is one to an object of a
     // class the program does not know (neither `TzFactory::Knows` it nor do the owner's own
     // pages have it: `DBStorage::KeepOutUnknown`) and one the owner does not hold (of a class
-    // the factory does not let the owner hold, one the reader gives no object for, or a second
-    // row for an object a row took: `DBStorage::KeepOutUnheld`), both named for the open's
+    // the factory does not let the owner hold, one the reader gives no object for, a second
+    // row for an object a row took: `DBStorage::KeepOutUnheld`; past the first `limit` rows
+    // such a row stands in no page's place), both named for the open's
     // message; a row the reader `keeps` is taken with nothing attached; one to an object the
     // Tarsk class remap held back is passed over and named for the open's message
     // (`DBStorage::NoteHeldBack`). `position` and `limit` count the rows the tree takes or

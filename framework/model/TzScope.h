@@ -9,6 +9,7 @@
 #include "framework/model/TzObject.h"
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     // Copies the channel's values in display units, at most data.size() of them.
     virtual void GetChannelData(int channel, std::vector<double>& data) = 0;
     virtual void SetChannelData(int channel, const std::vector<double>& data);
+    // The most samples a channel keeps of a data file (SetChannelData); the view refuses a
+    // file of more rows, so that nothing of it is shown or saved again as zeros or cut off.
+    static constexpr int kAnyLength = std::numeric_limits<int>::max();
+    virtual int GetChannelCapacity() { return kAnyLength; }
     // "Channel A" to "Channel D".
     virtual std::string GetChannelLegend(int channel);
     virtual double GetChannelOffset(int channel);

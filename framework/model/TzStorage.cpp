@@ -1,5 +1,7 @@
 #include "framework/model/TzStorage.h"
 
+#include "framework/model/TzCopyScope.h"
+
 #include <bit>
 #include <cstring>
 
@@ -26,6 +28,18 @@ TzStorage::Fill::~Fill()
 {
     if (m_storage)
         --m_storage->m_fillDepth;
+}
+
+bool TzStorage::FirstFailedRead(int classId, int instance, int attribute)
+{
+    const std::pair<std::uint32_t, std::uint32_t> pass{GetFill(), TzCopyScope::Number()};
+    if (pass == std::pair<std::uint32_t, std::uint32_t>{})
+        return true;
+    if (pass != m_failedPass) {
+        m_failedReads.clear();
+        m_failedPass = pass;
+    }
+    return m_failedReads.emplace(classId, instance, attribute).second;
 }
 
 void TzStorage::SetBaseDir(const std::string& path)

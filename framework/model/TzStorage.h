@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 class TZTOOLS_API TzStorage : public TzMvcModel {
@@ -82,6 +85,11 @@ public:
     // The number of the fill under way, new for every outermost fill; 0 outside a fill.
     std::uint32_t GetFill() const { return m_fillDepth > 0 ? m_fillNumber : 0; }
 
+    // True the first time a read of the value fails during the fill or copy under way
+    // (always outside both): a storage that talks to a drive answers the pass's later reads
+    // of it from the same reply, so the user is asked about one failed read once.
+    bool FirstFailedRead(int classId, int instance, int attribute);
+
     bool IsBroken() const { return m_bBroken; }
     void SetBroken(bool broken) { m_bBroken = broken; }
     const std::string& GetBaseDir() const { return m_baseDir; }
@@ -91,6 +99,9 @@ public:
 private:
     int m_fillDepth = 0;
     std::uint32_t m_fillNumber = 0;
+    // The values whose read failed during the pass (the fill's number, the copy's).
+    std::pair<std::uint32_t, std::uint32_t> m_failedPass{};
+    std::set<std::tuple<int, int, int>> m_failedReads;
     bool m_bBroken = false;
     std::string m_baseDir;
     bool m_bNoShowAlarmAccessFuture = false;

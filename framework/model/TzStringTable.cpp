@@ -9,6 +9,10 @@ const TzResourceString kBuiltIn[] = {
     {19703, "1.2"}, // the version of the exchange files this program writes
     // A step that could not put back what it changed (TzDriveRestore): the values, one a line.
     {20031, "These values could not be put back into the drive. It held them before:\n%s"},
+    // A derived write the drive was not given (TzDerivedWrite): the value's name.
+    {20032, "not written: %s was not read from this drive"},
+    // The same after a user's step: the lines, one a line.
+    {20033, "These values were not written to the drive:\n%s"},
     {45618, "Do you want to access this parameter in the future?"},
 };
 

@@ -1,5 +1,6 @@
 #include "framework/model/TzValAttribute.h"
 
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzFormat.h"
 #include "framework/model/TzScale.h"
 #include "platform/CText.h"
@@ -105,6 +106,9 @@ bool TzValAttribute::SetComputedValue(double value)
 void TzValAttribute::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
     const int reason = TzUpdate::ReasonOf(message);
+    // A change of the scale or the format announces the value again, unchanged: the
+    // program's own notice, whoever changed the scale.
+    const TzDerivedWrite announced{TzDerivedWrite::ByProgram{}, {this}};
     if (m_pScale && subject == static_cast<platform::Subject*>(m_pScale)) {
         if (reason == TzUpdate::ValueChanged) {
             UpdateAllObservers(TzUpdate::ScaleChanged);

@@ -1,6 +1,7 @@
 #include "framework/views/TzAttributeRow.h"
 
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzAttributeHeader.h"
@@ -318,6 +319,8 @@ bool TzAttributeRow::IsValueCellCurrent() const
 
 bool TzAttributeRow::TryWrite(const std::function<void()>& write)
 {
+    // What the user picked or typed: what it derives is the user's setting.
+    const TzDerivedWrite::UserStep userStep;
     try {
         write();
         return true;

@@ -23,6 +23,5 @@ TzCancelDlg::TzCancelDlg(const std::string& message, const std::string& caption,
     layout->addWidget(m_pMessage);
     layout->addWidget(m_pCancel, 0, Qt::AlignHCenter);
     connect(m_pCancel, &QPushButton::clicked, this, [this] { m_state.OnCancel(); });
-    TzLiveWindow::Mark(this);
-    show();
+    TzLiveWindow::Show(this);
 }

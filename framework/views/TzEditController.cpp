@@ -1,6 +1,7 @@
 #include "framework/views/TzEditController.h"
 
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzMsgBox.h"
 #include "platform/MessageBox.h"
 
@@ -35,6 +36,7 @@ void TzEditController::Write()
     auto* attribute = dynamic_cast<TzAttribute*>(m_model);
     if (!attribute || !m_edit)
         return;
+    const TzDerivedWrite::UserStep userStep;
     try {
         attribute->SetAsString(m_edit->text().toStdString());
     } catch (const TzError& error) {

@@ -59,7 +59,17 @@ TzJogControlServicesView::TzJogControlServicesView(QWidget* parent)
         b.button->installEventFilter(this);
     }
     installEventFilter(this);
-    resize(Units(0, 0, 135, 177).size());
+    resize(sizeHint());
+}
+
+QSize TzJogControlServicesView::sizeHint() const
+{
+    return Units(0, 0, 135, 177).size();
+}
+
+QSize TzJogControlServicesView::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 QToolButton* TzJogControlServicesView::GetButton(unsigned id) const

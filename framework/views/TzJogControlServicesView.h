@@ -28,6 +28,10 @@ public:
 
     explicit TzJogControlServicesView(QWidget* parent = nullptr);
 
+    // The form's own size: its boxes and buttons stand where the form places them.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Must be set before the pane receives input.
     void SetCmdNodeMgr(TzNodeMgr* manager) { m_pNodeMgr = manager; }
     TzNodeMgr* GetCmdNodeMgr() const { return m_pNodeMgr; }

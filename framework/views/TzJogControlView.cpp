@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 
@@ -131,7 +132,12 @@ void TzJogControlView::BuildPanes()
     if (m_bJog) {
         m_pJogPane = new TzJogControlServicesView;
         m_pJogPane->SetScopeView(this);
-        m_pColumnSplitter = wrap(Qt::Horizontal, m_pJogPane);
+        // The jog buttons scroll into sight where the window is too small for their form.
+        auto* jogArea = new QScrollArea;
+        jogArea->setFrameShape(QFrame::NoFrame);
+        jogArea->setWidgetResizable(true);
+        jogArea->setWidget(m_pJogPane);
+        m_pColumnSplitter = wrap(Qt::Horizontal, jogArea);
         m_pColumnSplitter->setSizes({200, 300});
     }
     if (m_bStatus) {
@@ -250,6 +256,12 @@ int TzJogControlView::UpperNeed(int available) const
     return std::min(static_cast<int>(m_heightShare * static_cast<float>(available)), rows);
 }
 
+int TzJogControlView::JogPaneWidth() const
+{
+    // The form and room for the scroll bar it gets where the pane is too short for it.
+    return m_pJogPane ? m_pJogPane->sizeHint().width() + ScrollBar() + 2 : 0;
+}
+
 int TzJogControlView::StatusTarget() const
 {
     return RowHeights(m_pStatusGrid) + ScrollBar() + 13;
@@ -261,7 +273,8 @@ void TzJogControlView::OnShowCommands()
         return;
     const int width = m_pColumnSplitter->width() - m_pColumnSplitter->handleWidth();
     if (m_form.showCommands->isChecked())
-        TzFormLayout::SetFirstPane(m_pColumnSplitter, std::max(ColWidths(m_pParamGrid) + 20, width - 300));
+        TzFormLayout::SetFirstPane(m_pColumnSplitter,
+                                   std::min(std::max(ColWidths(m_pParamGrid) + 20, width - 300), width - JogPaneWidth()));
     else
         TzFormLayout::SetFirstPane(m_pColumnSplitter, width);
 }
@@ -328,8 +341,11 @@ void TzJogControlView::Layout(int cx, int cy)
     if (m_pColumnSplitter) {
         ApplyColumns(100);
         const int total = width - m_pColumnSplitter->handleWidth();
+        // The grid scrolls sideways before the jog buttons are cut.
+        const int jog = JogPaneWidth();
         share(m_pColumnSplitter, m_bColumnsLaidOut, m_form.showCommands->isChecked(), columnFirst,
-              cx - m_lastClient.width(), total, ColWidths(m_pParamGrid) + ScrollBar() + 4, 300);
+              cx - m_lastClient.width(), total, std::min(ColWidths(m_pParamGrid) + ScrollBar() + 4, total - jog),
+              std::max(300, jog));
     }
     m_form.Place(cx, cy);
     ApplyColumns(200);

@@ -101,6 +101,8 @@ private:
     void Layout(int cx, int cy);
     int UpperNeed(int available) const;
     int StatusTarget() const;
+    // The width the jog pane needs beside the grid.
+    int JogPaneWidth() const;
 
     TzPropertiesGrid* m_pParamGrid = nullptr;
     TzPropertiesGrid* m_pStatusGrid = nullptr;

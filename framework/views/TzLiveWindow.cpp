@@ -1,5 +1,7 @@
 #include "framework/views/TzLiveWindow.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QVariant>
 #include <QWidget>
 
@@ -19,4 +21,22 @@ bool TzLiveWindow::IsLive(const QWidget* widget)
 {
     const QWidget* window = widget ? widget->window() : nullptr;
     return window && window->property(kProperty).toBool();
+}
+
+void TzLiveWindow::Show(QWidget* window)
+{
+    if (!window)
+        return;
+    Mark(window);
+    // A box waiting for its answer; a dialog that started the operation is not asking, and
+    // the window shows over it.
+    QWidget* asking = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // Without a window manager the window shown last is on top and the one activated last has
+    // the keyboard: the question keeps both.
+    window->setAttribute(Qt::WA_ShowWithoutActivating, asking != nullptr);
+    window->show();
+    if (asking) {
+        asking->raise();
+        asking->activateWindow();
+    }
 }

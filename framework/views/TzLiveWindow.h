@@ -14,4 +14,8 @@ public:
     static void Mark(QWidget* window);
     // True for a widget inside a marked window.
     static bool IsLive(const QWidget* widget);
+    // Marks the window and shows it. A message box open already (the user is being asked)
+    // stays above it and keeps the keyboard and the mouse, with a window manager and
+    // without one: the window shows without taking the focus and the box is raised over it.
+    static void Show(QWidget* window);
 };

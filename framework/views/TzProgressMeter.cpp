@@ -32,8 +32,7 @@ TzProgressMeter::TzProgressMeter(TzProgress* progress, const std::string& messag
     if (m_pProgress)
         m_pProgress->AddObserver(this);
     // Its Cancel is pressed while the operation waits on the drive.
-    TzLiveWindow::Mark(this);
-    show();
+    TzLiveWindow::Show(this);
 }
 
 TzProgressMeter::~TzProgressMeter()

@@ -41,10 +41,18 @@ QMessageBox::Icon TzQtMessagePresenter::IconOf(unsigned type)
     }
 }
 
-int TzQtMessagePresenter::Present(const std::string& text, unsigned type, unsigned)
+int TzQtMessagePresenter::Present(const std::string& text, unsigned type, unsigned helpId)
+{
+    return PresentWithDetails(text, {}, type, helpId);
+}
+
+int TzQtMessagePresenter::PresentWithDetails(const std::string& text, const std::string& details, unsigned type,
+                                             unsigned)
 {
     QMessageBox box(IconOf(type), QApplication::applicationName(), QString::fromStdString(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    if (!details.empty())
+        box.setDetailedText(QString::fromStdString(details));
     const std::vector<int> answers = platform::ButtonsOf(type);
     for (int answer : answers)
         box.addButton(ButtonOf(answer));

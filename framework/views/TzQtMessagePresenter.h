@@ -11,6 +11,9 @@
 class TZTOOLS_API TzQtMessagePresenter : public platform::MessagePresenter {
 public:
     int Present(const std::string& text, unsigned type, unsigned helpId) override;
+    // The details behind the box's "Show Details..." button.
+    int PresentWithDetails(const std::string& text, const std::string& details, unsigned type,
+                           unsigned helpId) override;
 
     // The Qt button of an answer code, and back.
     static QMessageBox::StandardButton ButtonOf(int answer);

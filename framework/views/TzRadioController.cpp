@@ -1,5 +1,6 @@
 #include "framework/views/TzRadioController.h"
 
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzUpdate.h"
@@ -10,6 +11,7 @@ void TzRadioController::OnClick(int value)
     auto* selection = dynamic_cast<TzIndexSelection*>(m_model);
     if (!selection)
         return;
+    const TzDerivedWrite::UserStep userStep;
     try {
         selection->SetValue(value);
     } catch (const TzError& error) {

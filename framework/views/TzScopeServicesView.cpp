@@ -71,6 +71,19 @@ const GroupPlan kPlan[] = {
 };
 constexpr int kMargin = 8;
 constexpr int kGap = 4;
+// A channel's legend starts right of its colour button.
+constexpr int kLegendLeft = kMargin + 32;
+
+// The width of a legend's longest word, with the label's own margins: the narrowest the
+// legend can wrap to.
+int LegendWordsWidth(const QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    int widest = 0;
+    for (const QString& word : label.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest + 2 * (label.margin() + label.frameWidth()) + 2;
+}
 
 const QColor kChannelColors[4] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0), QColor(0, 255, 0)};
 
@@ -105,6 +118,8 @@ TzScopeServicesView::TzScopeServicesView(QWidget* parent) : QWidget(parent), m_y
         swatch->hide();
         auto* label = new QLabel(QStringLiteral("Channel %1").arg(QChar('A' + channel)), this);
         label->setFont(channelFont);
+        // A legend longer than the pane is wide goes on over more lines, never out of sight.
+        label->setWordWrap(true);
         label->hide();
         m_swatches[static_cast<std::size_t>(channel)] = swatch;
         m_channelLabels[static_cast<std::size_t>(channel)] = label;
@@ -176,10 +191,10 @@ std::vector<TzScopeServicesView::Place> TzScopeServicesView::Plan(int width, int
         QLabel* label = m_channelLabels[static_cast<std::size_t>(channel)];
         if (label->isHidden())
             continue;
-        const QSize size = label->sizeHint();
-        const int rowHeight = std::max(22, size.height());
+        const int room = std::max(right - kLegendLeft, LegendWordsWidth(*label));
+        const int rowHeight = std::max(22, label->heightForWidth(room));
         places.push_back({m_swatches[static_cast<std::size_t>(channel)], QRect(kMargin + 4, y, 22, 22)});
-        places.push_back({label, QRect(kMargin + 32, y, std::max(right - kMargin - 32, size.width()), rowHeight)});
+        places.push_back({label, QRect(kLegendLeft, y, room, rowHeight)});
         y += rowHeight + kGap;
     }
     if (shown(kYLabels)) {
@@ -222,13 +237,17 @@ int TzScopeServicesView::heightForWidth(int width) const
 QSize TzScopeServicesView::minimumSizeHint() const
 {
     // The widest control and the margins; narrower panes scroll sideways.
+    // A legend wraps: its longest word counts, right of its colour button.
     int widest = 0;
     for (const auto& [id, control] : m_controls)
-        if (!control->isHidden())
+        if (!control->isHidden() && (id < kChannelLabelA || id > kChannelLabelA + 3))
             widest = std::max(widest, control->sizeHint().width());
     for (const auto& [id, width] : m_designWidths)
         if (!GetControl(id)->isHidden())
             widest = std::max(widest, width);
+    for (QLabel* label : m_channelLabels)
+        if (!label->isHidden())
+            widest = std::max(widest, kLegendLeft - kMargin + LegendWordsWidth(*label));
     return {widest + 2 * kMargin, 0};
 }
 

@@ -20,6 +20,7 @@
 #include "framework/views/TzSwatchButton.h"
 #include "framework/views/TzTestBlock.h"
 #include "framework/views/TzTraceWindow.h"
+#include "framework/views/TzViewStrings.h"
 #include "framework/views/TzWaitCursor.h"
 
 #include <QCheckBox>
@@ -31,6 +32,8 @@
 #include <QSplitter>
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
 namespace {
 constexpr const char* kNoDataToSave = "No data to save";
@@ -45,6 +48,21 @@ TzFileDialog::Request ScopeFileRequest(bool save)
     request.extension = "csv";
     request.filter = "csv file (*.csv);;All Files (*)";
     return request;
+}
+
+// The text with its "%s" and "%d" places filled in turn, whatever a language table's text
+// holds (a place too many stays as it is).
+std::string Filled(std::string text, std::initializer_list<std::string> values)
+{
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        const std::size_t at = std::min(text.find("%s", from), text.find("%d", from));
+        if (at == std::string::npos)
+            break;
+        text.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return text;
 }
 
 } // namespace
@@ -208,7 +226,9 @@ void TzScopeView::OnUpdate(platform::Subject* subject, platform::Message* messag
 
 void TzScopeView::PlotData(bool collect)
 {
-    PlotData(collect, m_pScope ? m_pScope->GetNumSamples() : 0);
+    if (!m_pScope)
+        return;
+    PlotData(collect, collect || m_points < 0 ? m_pScope->GetNumSamples() : m_points);
 }
 
 void TzScopeView::PlotData(bool collect, int points)
@@ -230,7 +250,8 @@ void TzScopeView::PlotData(bool collect, int points)
         else
             scope.Idle();
     }
-    m_buffer.assign(static_cast<std::size_t>(std::max(points, 0)), 0.0);
+    m_points = std::max(points, 0);
+    m_buffer.assign(static_cast<std::size_t>(m_points), 0.0);
     const std::size_t n = m_buffer.size();
     m_ranges = {};
     m_shown = {};
@@ -385,6 +406,14 @@ bool TzScopeView::OpenData(const std::string& path)
             return false;
         }
     }
+    // A file longer than the scope keeps would come back cut, or padded with zeros.
+    if (const int capacity = scope.GetChannelCapacity(); data.rows.size() > static_cast<std::size_t>(capacity)) {
+        TzMsgBox().Show(Filled(TzViewStrings::Load(TzViewStrings::kScopeFileTooLong),
+                               {path, std::to_string(data.rows.size()), std::to_string(capacity)}));
+        return false;
+    }
+    // What the file does not give stays as the scope holds it.
+    scope.UpdateSweepParameters(0);
     if (data.samplePeriod)
         scope.SetSamplePeriod(*data.samplePeriod);
     if (data.samplesPerDivision)
@@ -415,6 +444,9 @@ bool TzScopeView::OpenData(const std::string& path)
         scope.SetChannelData(channel, m_buffer);
     }
     PlotData(false, static_cast<int>(rows));
+    // The file's signals are shown by other names: the columns take their new widths.
+    GetGrid()->RowsShownChanged();
+    FitGridToValues();
     return true;
 }
 

@@ -65,7 +65,9 @@ public:
     // name column gives up width, so "Value" is in sight without scrolling.
     void FitGridToValues();
 
-    // Collects (when asked) and plots the scope's number of samples, or `points`.
+    // Collects (when asked) and plots the scope's number of samples, or `points`. A plot
+    // again without collecting keeps the points of the last plot (the rows of a file opened),
+    // so no point the samples do not hold is shown or saved.
     void PlotData(bool collect);
     void PlotData(bool collect, int points);
     // The range each channel got in the last plot; none for a channel not shown.
@@ -114,6 +116,7 @@ private:
     QRect m_lastClient;
     int m_yLabels = -1;
     std::vector<double> m_buffer;
+    int m_points = -1; // the points of the last plot; -1 before the first
     bool m_bSimple = false;
     std::array<int, 4> m_savedWidths{};
     bool m_observingIdle = false;

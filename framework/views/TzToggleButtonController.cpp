@@ -1,6 +1,7 @@
 #include "framework/views/TzToggleButtonController.h"
 
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzMsgBox.h"
 #include "platform/MessageBox.h"
 
@@ -11,6 +12,7 @@ void TzToggleButtonController::OnClick()
     auto* attribute = dynamic_cast<TzBoolAttribute*>(GetModel());
     if (!attribute || !Button())
         return;
+    const TzDerivedWrite::UserStep userStep;
     try {
         attribute->SetValue(Button()->isChecked());
     } catch (const TzError& error) {

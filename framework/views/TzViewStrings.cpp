@@ -34,6 +34,9 @@ const Text kBuiltIn[] = {
     {TzViewStrings::kExportLinkLost, "The export did not complete: communications with the drive were lost."},
     {TzViewStrings::kExportFailed, "The export did not complete: it stopped at an error."},
     {TzViewStrings::kFileNotWritten, "The file was not written."},
+    // A scope data file of more rows than the oscilloscope keeps: the file, its rows, the most.
+    {TzViewStrings::kScopeFileTooLong,
+     "\"%s\" holds %d samples a channel; this oscilloscope keeps at most %d. The file was not opened."},
 };
 
 } // namespace

@@ -31,6 +31,7 @@ public:
         kFileNotWritten = 20026,
         kReplacedDeleted = 20027,
         kExportFailed = 20028,
+        kScopeFileTooLong = 20047,
     };
     // The language table's text of the id, else the built-in English one, else empty.
     static std::string Load(int id);

@@ -69,6 +69,16 @@ QTreeWidgetItem* FindPath(QTreeWidget* tree, const std::string& path, bool& comp
 class TzWorkspaceView::LabelDelegate : public QStyledItemDelegate {
 public:
     explicit LabelDelegate(TzWorkspaceView* view) : QStyledItemDelegate(view), m_view(view) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && m_view->m_bEditingFromClick) {
+            m_view->m_pClickEditor = line;
+            line->installEventFilter(m_view);
+        }
+        return editor;
+    }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         auto* line = qobject_cast<QLineEdit*>(editor);
@@ -285,8 +295,11 @@ void TzWorkspaceView::timerEvent(QTimerEvent* event)
         OnTimer(kTimerId);
     } else if (event->timerId() == m_editTimer.timerId()) {
         m_editTimer.stop();
-        if (!m_bClosing && currentItem())
+        if (!m_bClosing && currentItem()) {
+            m_bEditingFromClick = true;
             editItem(currentItem());
+            m_bEditingFromClick = false;
+        }
     } else {
         QTreeWidget::timerEvent(event);
     }
@@ -453,6 +466,27 @@ void TzWorkspaceView::keyReleaseEvent(QKeyEvent* event)
 void TzWorkspaceView::contextMenuEvent(QContextMenuEvent* event)
 {
     ShowContextMenu(event->pos(), event->reason() == QContextMenuEvent::Keyboard);
+}
+
+bool TzWorkspaceView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A second click opens the label editor by itself, a moment later: a right-click on it
+    // before anything is typed there asks for the node's menu, not the editor's. The
+    // editor closes unchanged and the node's menu opens where the click was.
+    auto* editor = event->type() == QEvent::ContextMenu && watched == m_pClickEditor.data()
+                       ? qobject_cast<QLineEdit*>(watched)
+                       : nullptr;
+    if (editor && !editor->isModified()) {
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        if (menuEvent->reason() == QContextMenuEvent::Mouse) {
+            const QPoint point = editor->mapTo(viewport(), menuEvent->pos());
+            m_pClickEditor = nullptr;
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            ShowContextMenu(point, false);
+            return true;
+        }
+    }
+    return QTreeWidget::eventFilter(watched, event);
 }
 
 void TzWorkspaceView::ShowContextMenu(const QPoint& point, bool keyboard)

@@ -13,6 +13,7 @@
 #include <QBasicTimer>
 #include <QIcon>
 #include <QPoint>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -111,6 +112,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class LabelDelegate;
@@ -147,6 +149,9 @@ private:
     bool m_bDragging = false;
     bool m_bTimerBusy = false;
     QBasicTimer m_editTimer;
+    // The label editor that a second click opened, while it is open; set while it opens.
+    QPointer<QWidget> m_pClickEditor;
+    bool m_bEditingFromClick = false;
     bool m_bPressOnSelected = false;
     bool m_bDoubleClicked = false;
     int m_cursorId = kCursorNoDrop;

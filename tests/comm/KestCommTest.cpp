@@ -2,6 +2,7 @@
 #include "comm/KestComm.h"
 #include "comm/SerialComm.h"
 #include "tests/comm/CommTestSupport.h"
+#include "tests/support/ScopedWaitHook.h"
 #include "tests/support/SimDrive.h"
 #include "tests/support/ThreadWait.h"
 
@@ -159,16 +160,26 @@ TEST_F(KestCommTest, InitClearsEveryNode)
     EXPECT_FALSE(kest->IsNodeActive(255));
 }
 
+// A line that keeps sending: the exchange's purge gives up at its limit of 5 s with its
+// error. The line goes quiet at the purge's 650th call of the wait hook, which comes 6.5 s
+// after the first at the soonest (the hook is due every 10 ms): a purge that ran on past
+// its limit sees the silence then, ends well and lets the exchange go on.
 TEST_F(KestCommTest, StreamingLineExceedsThePurgeTimeLimit)
 {
     sim.StartStream('x');
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the line is busy before the send
+    int calls = 0;
+    const tztest::ScopedWaitHook hook([&] {
+        if (++calls == 650)
+            sim.StopStream();
+    });
     long long ms = 0;
     TzCommError e(TzCommError::NodeNotActive, "");
     ms = MillisecondsOf([&] { e = CommErrorOf([&] { Exchange("0010"); }); });
     sim.StopStream();
-    EXPECT_EQ(e.GetError(), TzCommError::PurgeTimeLimit);
+    EXPECT_EQ(e.GetError(), TzCommError::PurgeTimeLimit) << e.GetMessage() << " after " << calls << " calls of the hook";
     EXPECT_EQ(e.GetMessage(), "Purge time limit exceeded.");
+    EXPECT_LT(calls, 650) << "the purge ran on past its limit";
     EXPECT_GE(ms, 5000);
 }
 

@@ -141,11 +141,11 @@ TEST(SerialCommTest, ReadsAndWritesBytes)
     unsigned char byte = 0;
     EXPECT_FALSE(port.ReadByte(byte));
     sim.Send("\x0D");
-    // The byte comes (a minute of empty reads at the most, should it never).
-    bool read = false;
-    for (int i = 0; i < 60000 && !read; ++i)
-        read = port.ReadByte(byte);
-    ASSERT_TRUE(read);
+    // Once the byte is pending on the port, the next read hands it out without a wait.
+    ASSERT_TRUE(tztest::AwaitInputOn(sim.Path(), 30000)) << "the byte never reached the port";
+    const long waits = tztest::BlockingWaitsOfThisThread();
+    ASSERT_TRUE(port.ReadByte(byte)) << "a pending byte was not read";
+    EXPECT_EQ(tztest::BlockingWaitsOfThisThread() - waits, 0) << "the read of a pending byte waited";
     EXPECT_EQ(byte, 0x0D);  // raw: a CR stays a CR
 
     port.Close();

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace wait_hook_test {
@@ -36,26 +38,37 @@ protected:
 // At 1200 baud an empty read waits up to 8 ms; a reply arriving during that wait must not
 // lie there until it ends. The drive answers each of nine exchanges only once the library's
 // thread is blocked in the wait of an empty read, and finds it waiting for input on the port
-// (a wait the reply's bytes end), not sleeping past them; every reply is taken whole. How
-// soon after its last byte it is taken is a figure of bench_serial_read.
+// (a wait the reply's bytes end), not sleeping past them; every reply is taken whole, and
+// taken without a further wait: from the drive's answer to the reply in the caller's hands
+// the thread enters no blocking wait (a read that slept or waited again after its wake
+// enters one each time). A wait that timed out just before the answer landed enters one
+// more, as it should, so most exchanges, not all, are held to none. How soon after its last
+// byte it is taken is a figure of bench_serial_read.
 TEST_F(WaitHookTest, AReplyArrivingDuringAnEmptyReadsWaitEndsThatWait)
 {
     Open(1200);
     const pid_t library = tztest::ThisThreadId();
     std::vector<bool> onThePort;
+    std::vector<long> atTheAnswer;  // the library's waits as the drive answers
     sim.SetResponder([&](const std::string&) {
         const tztest::BlockedCall wait = tztest::AwaitWaitCall(library);
         onThePort.push_back(tztest::WaitsForInputOn(wait, sim.Path()));
+        atTheAnswer.push_back(tztest::BlockingWaitsOf(library));
         return AsciiReply(1, "1234");
     });
+    std::vector<long> afterTheAnswer;
     for (int i = 0; i < 9; ++i) {
         std::string reply;
         vexaA->SendAndGetResponse(1, "SET005", reply, error);
+        const long taken = tztest::BlockingWaitsOfThisThread();
         EXPECT_EQ(reply, "1234");
         EXPECT_EQ(error, DriveComm::Success);
+        afterTheAnswer.push_back(atTheAnswer.empty() ? -1 : taken - atTheAnswer.back());
     }
     sim.SetResponder({});
     EXPECT_EQ(onThePort, std::vector<bool>(9, true)) << "the empty reads' waits on the port";
+    EXPECT_GE(std::count(afterTheAnswer.begin(), afterTheAnswer.end(), 0), 5)
+        << "the waits from the drive's answer to the reply taken: " << ::testing::PrintToString(afterTheAnswer);
 }
 
 // Each wait, as long as it lasts, calls the hook over and over: between two calls (and
@@ -76,11 +89,12 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
     df1Timeouts.checkResponse = 150;
     df1->SetTimeouts(df1Timeouts);
 
+    const pid_t library = tztest::ThisThreadId();
     // Called by the hook at each of its calls, with their number so far.
     std::function<void(std::size_t)> onCall;
     struct Case {
         const char* wait;
-        bool silent;  // the line stays quiet: every wait of it lasts its whole time
+        bool silent;  // every wait lasts its whole time, or ends with an answer that came after one did
         std::function<void()> run;
     };
     const Case cases[] = {
@@ -89,13 +103,27 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
              std::string reply;
              CommErrorOf([&] { vexaA->SendAndGetResponse(1, "SET005", reply, error); });
          }},
-        {"a drive busy until the exchange's time-out", false,
+        // Each poll is answered "BSY" once an empty read after it has waited its whole time
+        // (the library left one wait without bytes and is blocked in the next), so that every
+        // wait of the exchange lasts its time or ends with a late answer. The purge after it
+        // takes the answer to its last poll, which the drive may still be holding.
+        {"a drive busy until the exchange's time-out", true,
          [&] {
              vexaA->SetTotalTimeout(300);
-             sim.Script({Ctl(tzcomm::ACK)});
-             sim.SetFallback(AsciiFrame("01#BSY"));
+             auto first = std::make_shared<bool>(true);
+             sim.SetResponder([first, library](const std::string&) {
+                 if (std::exchange(*first, false))
+                     return Ctl(tzcomm::ACK);
+                 tztest::AwaitWaitCall(library);
+                 const long waits = tztest::BlockingWaitsOf(library);
+                 while (tztest::BlockingWaitsOf(library) == waits)
+                     std::this_thread::yield();
+                 tztest::AwaitWaitCall(library);
+                 return AsciiFrame("01#BSY");
+             });
              CommErrorOf([&] { vexaA->SendUntilTOK(1, "RUN7", " 1", error); });
-             sim.SetFallback("");
+             sim.SetResponder({});
+             port.Purge(true);
              vexaA->SetTotalTimeout(DriveComm::DefaultTotalTimeout);
          }},
         {"a purge waiting for silence", true, [&] { port.Purge(true); }},

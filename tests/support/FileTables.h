@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,19 @@ inline std::string FileValue(const std::string& file, int objectClass, int attri
     while (query.Step())
         values.push_back(query.Text(0));
     return values.size() == 1 ? values.front() : ::testing::PrintToString(values);
+}
+
+// The files the ".tdb" file holds in its Files table: each path with its bytes.
+inline std::map<std::string, std::string> FileFiles(const std::string& file)
+{
+    platform::Database db = platform::Database::Open(file, platform::Database::Mode::ReadOnly);
+    platform::Statement query = db.Prepare("SELECT Path, Value FROM Files");
+    std::map<std::string, std::string> files;
+    while (query.Step()) {
+        const platform::Blob bytes = query.Bytes(1);
+        files[query.Text(0)] = std::string(bytes.begin(), bytes.end());
+    }
+    return files;
 }
 
 } // namespace tztest

@@ -2,7 +2,8 @@
 // The program's idle rounds as a test sees them: an observer of the idle notification that
 // counts the rounds while it lives and notes where a simulated drive's record stood at the
 // start of each. A test that checks that nothing more reaches the drive waits for rounds of
-// the program, not for a time: a loaded machine runs them late, but runs them.
+// the program, not for a time: a loaded machine runs them late, but runs them; and, where the
+// step's work could ride on a timer, until every timer of the window has fired once.
 
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzUpdate.h"
@@ -10,8 +11,16 @@
 #include "tests/support/EventWait.h"
 #include "tests/support/SimDrive.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QTimerEvent>
+
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace tztest {
@@ -67,6 +76,48 @@ public:
                 return m_count - since >= rounds;
             },
             ms);
+    }
+
+    // Runs the events until every timer that `window`, what it owns and the application's
+    // objects run now (Qt's event dispatcher holds them: QTimer objects and the timers of
+    // widgets alike, and the single shots, which it owns) has fired once or been stopped,
+    // and one more idle round has begun; whether that came within the generous limit.
+    bool RunUntilEveryTimerFired(QObject& window, int ms = 60000)
+    {
+        struct Fired : QObject {
+            std::map<int, QPointer<QObject>> waiting;  // by timer id
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Timer)
+                    waiting.erase(static_cast<QTimerEvent*>(event)->timerId());
+                return false;
+            }
+            bool Done() const
+            {
+                QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+                for (const auto& [id, object] : waiting) {
+                    if (!object)
+                        continue;
+                    for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(object))
+                        if (timer.timerId == id)
+                            return false;
+                }
+                return true;
+            }
+        } fired;
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        for (QObject* root : {&window, static_cast<QObject*>(QCoreApplication::instance()),
+                              static_cast<QObject*>(dispatcher)}) {
+            QList<QObject*> objects = root->findChildren<QObject*>();
+            objects.prepend(root);
+            for (QObject* object : objects)
+                for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(object))
+                    fired.waiting.emplace(timer.timerId, object);
+        }
+        QCoreApplication::instance()->installEventFilter(&fired);
+        const bool done = RunFor(1, [&] { return fired.Done(); }, ms);
+        QCoreApplication::instance()->removeEventFilter(&fired);
+        return done;
     }
 
 private:

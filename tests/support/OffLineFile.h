@@ -15,7 +15,11 @@ namespace tztest {
 
 class OffLineFile {
 public:
-    OffLineFile() { Open(""); }
+    // The workspace's root holds drives and folders only: a file whose objects below the root
+    // are pages of a drive gives the root `kAnyObject`, the class a folder is built with,
+    // which holds any.
+    static constexpr int kAnyObject = TzKestFolder::kConstructedClassId;
+    explicit OffLineFile(int rootClass = TzKestFolder::kClassId) : m_rootClass(rootClass) { Open(""); }
     ~OffLineFile() { Close(); }
     OffLineFile(const OffLineFile&) = delete;
     OffLineFile& operator=(const OffLineFile&) = delete;
@@ -53,7 +57,7 @@ private:
         m_device = std::make_unique<TestDevice>(m_db.get(), true);
         m_root = std::make_unique<TzKestFolder>();
         m_root->Init();
-        m_root->SetClass(TzKestFolder::kClassId);
+        m_root->SetClass(m_rootClass);
         if (file.empty())
             m_root->Create(m_device.get());
         else
@@ -68,6 +72,7 @@ private:
         m_db.reset();
     }
 
+    int m_rootClass;
     TempDir m_dir;
     std::unique_ptr<DBStorage> m_db;
     std::unique_ptr<TestDevice> m_device;

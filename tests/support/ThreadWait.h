@@ -36,6 +36,19 @@ inline long BlockingWaitsOfThisThread()
     return usage.ru_nvcsw;
 }
 
+// The blocking waits another thread of this process has entered so far, as the kernel
+// counts them for it (the same count as BlockingWaitsOfThisThread on that thread); -1 when
+// the thread is gone.
+inline long BlockingWaitsOf(pid_t thread)
+{
+    std::ifstream file("/proc/self/task/" + std::to_string(thread) + "/status");
+    std::string line;
+    while (std::getline(file, line))
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+            return std::stol(line.substr(line.find(':') + 1));
+    return -1;
+}
+
 // The system call a thread is blocked in, with its arguments; none while it runs.
 struct BlockedCall {
     bool blocked = false;
@@ -113,6 +126,18 @@ inline bool WaitsForInputOn(const BlockedCall& call, const std::string& device)
     for (unsigned long i = 0; i < call.args[1] && i < 16; ++i)
         if (const pollfd entry = PollEntry(call.args[0], i); (entry.events & POLLIN) && DescriptorPath(entry.fd) == device)
             return true;
+    return false;
+}
+
+// Waits until input is pending on the device (a descriptor of this process open on it
+// reports it readable; the input stays for whoever reads it), at most `ms`; whether it is.
+inline bool AwaitInputOn(const std::string& device, int ms)
+{
+    for (int fd = 0; fd < 1024; ++fd)
+        if (DescriptorPath(fd) == device) {
+            pollfd entry{fd, POLLIN, 0};
+            return ::poll(&entry, 1, ms) > 0 && (entry.revents & POLLIN);
+        }
     return false;
 }
 

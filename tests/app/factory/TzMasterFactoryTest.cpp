@@ -90,34 +90,68 @@ TEST(TzMasterFactory, SharedAndRenumberedClassesAnswerToTheIdTheyWereCreatedFor)
     EXPECT_NE(dynamic_cast<File*>(std::unique_ptr<TzObject>(factory.CreateObject(-198)).get()), nullptr);
 }
 
-// A class of one drive family's block stands under no class of another family's; the
-// legacy and shared classes stand anywhere and hold anything.
-TEST(TzMasterFactory, AClassOfOneDriveFamilyStandsUnderNoneOfAnothers)
+// Whether the factory lets each parent class hold each child class as the case says.
+struct HoldCase {
+    int parent, child;
+    bool may;
+};
+void ExpectMayHold(std::initializer_list<HoldCase> cases)
 {
     TzMasterFactory factory;
-    const struct {
-        int parent, child;
-        bool may;
-    } cases[] = {
+    for (const HoldCase& c : cases)
+        EXPECT_EQ(factory.MayHold(c.parent, c.child), c.may) << c.parent << " holding " << c.child;
+}
+
+// A class of one drive family's block stands under no class of another family's; the
+// legacy and shared classes stand anywhere (but under the folders below) and hold anything.
+TEST(TzMasterFactory, AClassOfOneDriveFamilyStandsUnderNoneOfAnothers)
+{
+    ExpectMayHold({
         {-600, -590, true},     // a VexaA motor page under a VexaA drive
         {-600, -1249, false},   // a VexaN_D motor page under a VexaA drive
         {-1259, -590, false},   // and the other way round
         {-1300, -600, false},   // a VexaA drive under a VexaAD drive
         {-119, -127, false},    // a Pramo motor page under a Brenn drive
         {-588, -521, true},     // VexaA pages under each other
-        {-181, -1249, true},    // anything under a folder
+        {-199, -1249, true},    // under a project the families alone decide
         {-600, -181, true},     // a folder under a drive
         {-178, -590, true},     // under a legacy drive
         {-600, 16, true},       // a legacy class under a drive
         {-700, -499, true},     // the Tarsk edition's VexaA drive, read as VexaT, keeps its fully closed page
         {-600, -653, false},    // but a VexaT page stays out of a VexaA drive
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(factory.MayHold(c.parent, c.child), c.may) << c.parent << " holding " << c.child;
+    });
+}
+
+// The workspace's root holds drives and folders, a Galt drive's "Files" folder files and
+// folders, its "Programs" folder programs; nothing else.
+TEST(TzMasterFactory, TheRootAndTheGaltFilesAndProgramsFoldersHoldTheirOwnKindsOnly)
+{
+    ExpectMayHold({
+        {-181, -600, true},    // a VexaA drive under the root
+        {-181, -700, true},    // the Tarsk edition's VexaT drive
+        {-181, 16, true},      // a Galt drive
+        {-181, -177, true},    // a Fenn drive
+        {-181, -199, true},    // a project
+        {-181, -181, true},    // a folder
+        {-181, -599, false},   // a VexaA mode configuration
+        {-181, -1190, false},  // an Ostrel motor page
+        {-181, 8, false},      // a program
+        {-194, -159, true},    // a generic file under Files
+        {-194, 5, true},       // a drive file
+        {-194, -198, true},    // a source file
+        {-194, -194, true},    // a folder
+        {-194, -599, false},   // a mode configuration
+        {-194, 8, false},      // a program
+        {-194, -155, false},   // a cam file
+        {-193, 8, true},       // a program under Programs
+        {-193, -159, false},   // a generic file
+        {-193, -599, false},   // a mode configuration
+    });
 }
 
 // Each registered class is created, initialised (a Fenn drive with its DeviceNet option) and
-// stored under a root folder: every class the file then holds is one the factory knows, and
+// stored under a folder (of the class a folder is built with, which may hold any: the
+// workspace's root holds drives and folders only): every class the file then holds is one the factory knows, and
 // every page the table has an owner make is among them (but the Galt encoder output, 28,
 // whose owner's own pages tell it). The saved file read back creates every child again
 // with its class id and leaves no row out.
@@ -138,7 +172,7 @@ TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
         tztest::TestDevice device(&db, true);
         TzKestFolder root;
         root.Init();
-        root.SetClass(TzKestFolder::kClassId);
+        root.SetClass(TzKestFolder::kConstructedClassId);
         root.Create(&device);
         for (int id : registered) {
             TzObject* object = factory.CreateObject(id);
@@ -160,7 +194,8 @@ TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
             stored.insert(static_cast<int>(classes.Int64(0)));
     }
     for (int id : stored)
-        EXPECT_TRUE(factory.Knows(id) || id == TzEncoderOutputGalt::kClassId) << id;
+        EXPECT_TRUE(factory.Knows(id) || id == TzEncoderOutputGalt::kClassId || id == TzKestFolder::kConstructedClassId)
+            << id;
     for (const TzMasterFactory::TypeId& row : TzMasterFactory::TypeIds())
         EXPECT_TRUE(!row.ownerMade || stored.contains(row.id)) << row.id << " " << row.className;
     DBStorage db(dir.File("tmp"));
@@ -168,10 +203,10 @@ TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
     tztest::TestDevice device(&db, true);
     TzKestFolder root;
     root.Init();
-    root.SetClass(TzKestFolder::kClassId);
+    root.SetClass(TzKestFolder::kConstructedClassId);
     // As the program's open builds it: no class stores a link its tree may not take.
     db.CollectLeftOut(true);
-    root.Attach(&device, TzKestFolder::kInstance, 0);
+    root.Attach(&device, 1, 0);
     db.CollectLeftOut(false);
     EXPECT_EQ(db.GetLeftOutRows(), 0) << db.GetLeftOutText();
     EXPECT_EQ(db.GetKeptOutRows(), 0) << db.GetLeftOutText();

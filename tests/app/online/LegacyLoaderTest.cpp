@@ -9,6 +9,7 @@
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/DF1Master.h"
+#include "drives/models/FennParameters.h"
 #include "drives/models/FennStorage.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzDrive.h"
@@ -685,7 +686,8 @@ TEST_F(FennLoader, ADriveOfTheSameTypeLoadsEveryValueExactlyItsUnitsFirst)
 // root to no object, or a page of a class the program does not know, outside its range of ids
 // or inside it, in whose place the drive would send its default page) is refused with the
 // open's own message before any frame is written, and start-up says the load failed; the
-// same file sound loads and the program ends with 0.
+// same file sound loads and the program ends with 0, as does one whose drive lost its
+// DeviceNet option and keeps the option's page row after those of its pages.
 TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
 {
     AnswerAsRunningDrive();
@@ -698,10 +700,10 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
     // The drive's tuning page as a newer program might store it (the drive has no name).
     const std::string newer = FileDrive("newer.tdb", TzDrive::kClassId, 2);
     platform::Database::Open(newer).ExecScript("UPDATE Objects SET Class = -31337 WHERE Class = -170");
-    const std::string unknown = "Corrupted project database. Data may have been lost.\none damaged row of newer.tdb "
-                                "was left out; the file keeps it, also when it is saved. The Fenn drive holds an "
-                                "object of class -31337, a class this program does not know. The Fenn drive shows "
-                                "a default \"Tuning\" page in its place.";
+    const std::string unknown = "one damaged row of newer.tdb was left out; the file keeps it, also when it is "
+                                "saved. Nothing is lost. The Fenn drive holds an object of class -31337, a class "
+                                "this program does not know. The Fenn drive shows a default \"Tuning\" page in "
+                                "its place.";
     std::string unknownLogged = unknown;
     std::replace(unknownLogged.begin(), unknownLogged.end(), '\n', ' ');
     // The same page under an id inside the program's range that no class has.
@@ -712,6 +714,28 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
     gapSaid.replace(gapSaid.find("-31337"), 6, "-162");
     std::string gapLogged = gapSaid;
     std::replace(gapLogged.begin(), gapLogged.end(), '\n', ' ');
+    // A drive whose product type lost its DeviceNet option (as a copy of a drive without it
+    // leaves it): the option's page row, after those of the drive's pages, is kept without a
+    // word, and the file loads.
+    const std::string lost = dir.File("lost.tdb");
+    {
+        OffLineFile tdb;
+        auto* offline = dynamic_cast<TzDrive*>(factory.factory.CreateObject(TzDrive::kClassId));
+        ASSERT_NE(offline, nullptr);
+        // The option's bit before Init makes its page one of the drive's.
+        offline->SetProductType(2 | TzDrive::kDeviceNetBit);
+        offline->Init();
+        tdb.Add(offline);
+        ASSERT_TRUE(offline->IsDeviceNetAttached());
+        tdb.Db().SaveDBAs(lost);
+    }
+    ASSERT_NE(FileRows(lost).size(), 0u);
+    platform::Database::Open(lost)
+        .Prepare("UPDATE Integers SET Value = 2 WHERE Attribute = ? AND Object IN (SELECT Object FROM Objects WHERE "
+                 "Class = ?)")
+        .Bind(1, fenn::kProductType)
+        .Bind(2, TzDrive::kClassId)
+        .Execute();
     const struct {
         const std::string& path;
         std::string printed;
@@ -732,8 +756,13 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
          "Preparing to load Fenn parameters...\nBeginning parameter transfer...\n"
          "Parameter load completed successfully...\n",
          "", 0},
+        {lost,
+         "Preparing to load Fenn parameters...\nBeginning parameter transfer...\n"
+         "Parameter load completed successfully...\n",
+         "", 0},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         std::filesystem::remove(dir.File("log.txt"));
         drive.ClearRequests();
         TzMorvaneApp program;
@@ -790,10 +819,14 @@ TEST_F(FennLoader, RowsOfClassesTheProgramDoesNotMakeAreNamedKeptAndRefusedByThe
         "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, u.Object FROM Objects r, Objects u "
         "WHERE r.Class = -181 AND u.Class IN (-100, -1501) ORDER BY u.Object");
     const std::multiset<std::string> rows = FileRows(path);
+    // Each named in the text, and on a line of the details.
     const std::string said =
-        "Corrupted project database. Data may have been lost.\n4 damaged rows of unknown.tdb were left out; the "
-        "file keeps them, also when it is saved. Objects of classes this program does not know: class -162 in the "
-        "Fenn drive, class -31337 in the Fenn drive, class -100 in unknown.tdb, class -1501 in unknown.tdb.";
+        "4 damaged rows of unknown.tdb were left out; the file keeps them, also when it is saved. Nothing is lost. "
+        "Objects of classes this program does not know: an object of class -162 in the Fenn drive, an object of "
+        "class -31337 in the Fenn drive, an object of class -100 in unknown.tdb, an object of class -1501 in "
+        "unknown.tdb.\n\nObjects of classes this program does not know:\nan object of class -162 in the Fenn "
+        "drive\nan object of class -31337 in the Fenn drive\nan object of class -100 in unknown.tdb\nan object of "
+        "class -1501 in unknown.tdb";
 
     for (const bool engineering : {false, true}) {
         SCOPED_TRACE(engineering ? "-eng" : "the default edition");
@@ -854,7 +887,8 @@ TEST_F(FennLoader, RowsOfClassesTheProgramDoesNotMakeAreNamedKeptAndRefusedByThe
 // A Fenn workspace whose analog page holds "Position Scale" (0x28) 1234 loads it into the
 // drive ("0283" with 04D2). The same file with a row of the drive or of its mode configuration
 // given a class the holder has no page of (the Galt drive's monitor, the VexaA group and
-// control panel folders), each of their slots in turn, the analog page each of them: the
+// control panel folders), each of their slots in turn, the analog page each of them, and
+// every slot the class of the DeviceNet option the drive does not have: the
 // program started with "-FennDrive" in the default and the Tarsk edition says the open's
 // message, which names the row with its holder and the default page that would stand in its
 // place, sends the drive no frame (not the default 03E8 of a page in place of the analog one)
@@ -911,10 +945,14 @@ TEST_F(FennLoader, ARowTheDriveOrItsModeConfigurationDoesNotHoldIsRefusedBeforeA
     // Each slot given one of the classes in turn, the analog page each of them.
     const int classes[] = {-161, -579, -583};
     std::vector<std::pair<std::size_t, int>> cases;
-    for (std::size_t k = 0; k < places.size(); ++k)
+    for (std::size_t k = 0; k < places.size(); ++k) {
         for (std::size_t c = 0; c < std::size(classes); ++c)
             if (k % std::size(classes) == c || places[k].classId == -176)
                 cases.emplace_back(k, classes[c]);
+        // And each the class of the DeviceNet option the drive lacks: a row in a page's place
+        // is none the option left behind.
+        cases.emplace_back(k, -156);
+    }
     for (const auto& [k, classId] : cases) {
         SCOPED_TRACE("slot " + std::to_string(k) + " given class " + std::to_string(classId));
         const std::string path = dir.File("slot" + std::to_string(k) + ".tdb");

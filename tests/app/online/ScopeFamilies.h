@@ -15,13 +15,16 @@
 #include "framework/views/TzScopeView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/SimScopeRecorder.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QTreeWidgetItem>
 
 #include <functional>
@@ -97,8 +100,9 @@ protected:
     }
 
     // The program started with the family's drive on the line and its oscilloscope window
-    // open: the scope node, or null after a failure.
-    VexaScopeNodeMgr* OpenTheWindow()
+    // open (with `fromContextMenu`, by the node's context menu's "Properties..."): the scope
+    // node, or null after a failure.
+    VexaScopeNodeMgr* OpenTheWindow(bool fromContextMenu = false)
     {
         const Family& family = GetParam();
         std::vector<std::string> arguments{"Tavrin"};
@@ -122,7 +126,18 @@ protected:
         if (!node)
             return nullptr;
         m_app->GetWorkspaceView()->setCurrentItem(item);
-        EXPECT_TRUE(m_app->GetWorkspaceView()->RouteCommand(VexaScopeNodeMgr::kProperties));
+        unsigned command = VexaScopeNodeMgr::kProperties;
+        if (fromContextMenu) {
+            // As the menu's choice comes back from its loop: the entry's id to the node.
+            QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+            QAction* properties = nullptr;
+            for (QAction* action : popup ? CommandActions(popup) : std::vector<QAction*>{})
+                if (action->data().toUInt() == VexaScopeNodeMgr::kProperties && action->isEnabled())
+                    properties = action;
+            EXPECT_NE(properties, nullptr) << ::testing::PrintToString(popup ? Lines(popup) : std::vector<std::string>{});
+            command = properties ? properties->data().toUInt() : 0;
+        }
+        EXPECT_TRUE(command && m_app->GetWorkspaceView()->RouteCommand(command));
         EXPECT_NE(node->GetScopeView(), nullptr);
         return node->GetScopeView() ? node : nullptr;
     }

@@ -5,10 +5,17 @@
 // Drive returned bad data / Do you want to access this parameter in the future?" answered
 // Yes or No; a Brenn or Pramo drive reads them when its node's page opens, which follows),
 // on the analog line also enabled and after "Reset to Factory Settings": the drive's record
-// shows no write, and the drive holds what it held. A Brenn or Pramo drive that refuses the
-// read of its name keeps its name. Every family whose update handlers
+// shows no write, and the drive holds what it held. The garbled read is asked about once in
+// its attach, though each of the attach's refreshes meets its kept answer again. A VexaA,
+// Brenn or Pramo drive that refuses the read of its name keeps its name, and is listed and
+// offered the setup wizard as "Drive". Every family whose update handlers
 // derive one parameter from another is in the table (Solt, whose line speaks its own
 // protocol, has its unit test).
+//
+// A drive whose limits are off, its pages unopened: "Acceleration Limits" picked in its
+// properties view writes the rates its rows show, or the no-limit values, once each, on the
+// families that share the limit rules. A VexaNV drive whose touch probe composite could not
+// be read: a pick that would send its other bits sends nothing and says so.
 //
 // Then, through the tree of a VexaA drive whose deceleration could not be read at the
 // attach: the acceleration typed in the drive's properties view goes to the drive once,
@@ -39,10 +46,13 @@
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -68,7 +78,8 @@ struct Family {
     // The analog line: every case (each read garbled with either answer, enabled, after a
     // factory reset); the other lines one garbled read of each parameter.
     bool analog = false;
-    // The drive refuses the read of its name (Brenn, Pramo).
+    // The drive refuses the read of its name (VexaA, Brenn, Pramo: the families that offer
+    // the setup wizard).
     bool nameRefused = false;
     // The attach does not read the rate parameters: the garbled answer comes when the drive
     // node's page opens, as a double-click opens it (Brenn, Pramo).
@@ -94,7 +105,7 @@ void Serial(SimAsciiDrive& drive, const char* modelCode)
 }
 
 const Family kFamilies[] = {
-    {"VexaA", [](SimAsciiDrive&) {}, {"SET206", "SET207"}, nullptr, true},
+    {"VexaA", [](SimAsciiDrive&) {}, {"SET206", "SET207"}, nullptr, true, true},
     {"VexaAB", [](SimAsciiDrive& d) { d.SetValue("SET702", "1301"); }, {"SET206", "SET207"}, nullptr, true},
     {"VexaAD", [](SimAsciiDrive& d) { d.SetValue("SET702", "510"); }, {"SET206", "SET207"}, nullptr, true},
     {"VexaT", [](SimAsciiDrive& d) { d.SetValue("SET702", "312"); }, {"SET206", "SET207"}, nullptr, true},
@@ -143,22 +154,32 @@ private:
     std::shared_ptr<platform::MessagePresenter> m_next;
 };
 
-class TavrinAttachWrites : public TavrinProgram, public ::testing::WithParamInterface<Family> {
+// The program with one simulated drive of a family on its line, its rate parameters
+// holding these values.
+class TavrinFamilyOnTheLine : public TavrinProgram {
 protected:
-    void SetUp() override
+    void OnTheLine(const Family& family, const std::array<std::string, 2>& rates)
     {
-        TavrinProgram::SetUp();
-        const Family& family = GetParam();
         family.values(m_drive);
-        m_drive.SetValue(family.rates[0], "12345");
-        m_drive.SetValue(family.rates[1], "23456");
-        m_drive.SetValue("SET951", "Line 7");
+        m_drive.SetValue(family.rates[0], rates[0]);
+        m_drive.SetValue(family.rates[1], rates[1]);
         m_drive.AddUntilDone("ETC");
         if (family.scanKey) {
             SetUserValue("Serial Port", "Baud Rate", "38400");
             SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
             SetUserValue(TzScanInfo::kSection, std::string(family.scanKey) + "NodeTo", "1");
         }
+    }
+};
+
+class TavrinAttachWrites : public TavrinFamilyOnTheLine, public ::testing::WithParamInterface<Family> {
+protected:
+    void SetUp() override
+    {
+        TavrinFamilyOnTheLine::SetUp();
+        const Family& family = GetParam();
+        OnTheLine(family, {"12345", "23456"});
+        m_drive.SetValue("SET951", "Line 7");
         // The drive refuses the read of its name while `m_refuseName` is set.
         m_sim.SetResponder([this](const std::string& frame) {
             if (m_refuseName && frame.size() > 7 && frame.substr(4, frame.size() - 7) == "SET951")
@@ -205,12 +226,18 @@ protected:
         }
         boxes->Remove();
         m_drive.SetValue(read, read == GetParam().rates[0] ? "12345" : "23456");
-        EXPECT_FALSE(boxes->asked.empty()) << step;
+        EXPECT_EQ(boxes->asked.size(), 1u) << step << ": " << ::testing::PrintToString(boxes->asked);
         ExpectNothingWritten(step);
     }
 
     bool m_refuseName = false;
-    DialogDriver m_dialogs{[](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, {}); }};
+    // The questions of the dialogs answered (the setup wizard's offer).
+    Texts m_offers;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (const auto* question = dialog.findChild<QLabel*>(QStringLiteral("question")))
+            m_offers.push_back(question->text().toStdString());
+        return AnswerNoOrSaveAs(dialog, {});
+    }};
 };
 
 TEST_P(TavrinAttachWrites, ConnectingReadsTheDriveAndWritesNothingIntoIt)
@@ -253,11 +280,19 @@ TEST_P(TavrinAttachWrites, ConnectingReadsTheDriveAndWritesNothingIntoIt)
     if (family.nameRefused) {
         m_refuseName = true;
         for (int answer : {kYes, kNo}) {
+            const std::string step = answer == kYes ? "name refused, Yes" : "name refused, No";
             const std::shared_ptr<AnswerBoxes> boxes = AnswerBoxes::Install("Name: ", answer);
-            EXPECT_NE(Rescan(), nullptr);
+            m_offers.clear();
+            QTreeWidgetItem* item = Rescan();
             boxes->Remove();
-            EXPECT_FALSE(boxes->asked.empty());
-            ExpectNothingWritten(answer == kYes ? "name refused, Yes" : "name refused, No");
+            EXPECT_EQ(boxes->asked.size(), 1u) << step << ": " << ::testing::PrintToString(boxes->asked);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(0).toStdString(), "Drive") << step;
+            EXPECT_EQ(m_offers, Texts{std::string("Connected to ") + family.name +
+                                      " Drive: \"Drive\" on node 1.\nWould you like to run a wizard to help you "
+                                      "configure this drive?"})
+                << step;
+            ExpectNothingWritten(step);
         }
         m_refuseName = false;
     }
@@ -265,6 +300,170 @@ TEST_P(TavrinAttachWrites, ConnectingReadsTheDriveAndWritesNothingIntoIt)
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinAttachWrites, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// ---- The limit switch picked in the properties view -------------------------------------
+
+// A drive of the family whose limits are off, its pages unopened: "Acceleration Limits"
+// picked in the drive's properties view, as a user picks it.
+struct LimitSwitch {
+    const char* family;
+    const char* noLimit; // what each rate parameter holds with the limits off
+    // A pick of "Active" writes the rates the rows show; Pramo's only shows them.
+    bool activeWrites;
+    std::vector<std::string> picks; // in order
+};
+
+void PrintTo(const LimitSwitch& limits, std::ostream* out)
+{
+    *out << limits.family;
+}
+
+const std::vector<std::string> kOnThenOff{"Active", "Inactive"};
+const LimitSwitch kLimitSwitches[] = {
+    {"VexaA", "2147483647", true, kOnThenOff},  {"VexaAB", "2147483647", true, kOnThenOff},
+    {"VexaN", "2147483647", true, kOnThenOff},  {"Ostrel", "2147483647", true, kOnThenOff},
+    {"Travex", "2147483647", true, kOnThenOff}, {"Brenn", "2147483647", true, kOnThenOff},
+    {"Pramo", "0", false, {"Inactive", "Active"}},
+};
+
+const Family& FamilyNamed(const std::string& name)
+{
+    for (const Family& family : kFamilies)
+        if (family.name == name)
+            return family;
+    ADD_FAILURE() << "no family " << name;
+    return kFamilies[0];
+}
+
+class TavrinLimitSwitch : public TavrinFamilyOnTheLine, public ::testing::WithParamInterface<LimitSwitch> {
+protected:
+    void SetUp() override
+    {
+        TavrinFamilyOnTheLine::SetUp();
+        OnTheLine(FamilyNamed(GetParam().family), {GetParam().noLimit, GetParam().noLimit});
+    }
+    // The attribute the named row of the grid shows.
+    static TzAttribute* AttributeOfRow(TzPropertiesGrid& grid, const std::string& name)
+    {
+        const int row = RowOf(grid, name);
+        for (TzGridRow* candidate : grid.GetRows())
+            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate); attributeRow && attributeRow->GetRow() == row)
+                return attributeRow->GetAttribute();
+        return nullptr;
+    }
+
+    DialogDriver m_dialogs{[](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, {}); }};
+};
+
+// Each pick goes to the drive once: "Active" the rates its rows then show (the program's,
+// the drive having held none), "Inactive" the no-limit values; the rows then show what the
+// drive holds, and nothing is refused.
+TEST_P(TavrinLimitSwitch, APickOfTheSwitchWritesWhatTheRowsShowOnceEach)
+{
+    const Family& family = FamilyNamed(GetParam().family);
+    std::vector<std::string> arguments{"Tavrin"};
+    if (family.edition)
+        arguments.push_back(family.edition);
+    TzObject* drive = StartWithOneDrive(arguments);
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(TakeWrites(m_sim), Texts{});
+
+    // The drive's page, opened as a double-click opens it.
+    QTreeWidgetItem* item = OnLineItemOf(*m_app, drive);
+    ASSERT_NE(item, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+    node->DoDefaultAction();
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzPropertiesGrid& grid = *node->GetPropsView()->GetParamGrid();
+    ASSERT_TRUE(OpenRow(grid, "Acceleration Limits"));
+    EXPECT_EQ(TakeWrites(m_sim), Texts{}) << "opening the page";
+    m_messages.Clear();
+
+    for (const std::string& pick : GetParam().picks) {
+        SCOPED_TRACE(pick);
+        const bool active = pick == "Active";
+        ASSERT_TRUE(ChooseIn(grid, "Acceleration Limits", pick));
+        EXPECT_EQ(grid.GetDisplayText(RowOf(grid, "Acceleration Limits"), TzAttributeRow::kValueCol), pick);
+        Texts expected;
+        for (int i = 0; i < 2; ++i) {
+            const char* row = i == 0 ? "Acceleration" : "Deceleration";
+            TzAttribute* rate = AttributeOfRow(grid, row);
+            ASSERT_NE(rate, nullptr);
+            EXPECT_EQ(RowShown(grid, row), active) << row;
+            const std::string held = active ? rate->GetInternalAsString() : GetParam().noLimit;
+            if (active && !GetParam().activeWrites) {
+                EXPECT_EQ(held, GetParam().noLimit) << row << " shows what the drive holds";
+                EXPECT_EQ(m_drive.Value(family.rates[i]), GetParam().noLimit) << row;
+                continue;
+            }
+            expected.push_back("CHP" + std::string(family.rates[i]).substr(3) + held);
+            EXPECT_EQ(m_drive.Value(family.rates[i]), held) << row;
+        }
+        EXPECT_EQ(TakeWrites(m_sim), expected);
+    }
+    EXPECT_EQ(m_messages.Texts(), Texts{});
+    EXPECT_EQ(OutputLines(), Texts{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TavrinLimitSwitch, ::testing::ValuesIn(kLimitSwitches),
+                         [](const ::testing::TestParamInfo<LimitSwitch>& info) { return std::string(info.param.family); });
+
+// ---- A write the drive was not given is said ----------------------------------------------
+
+// A VexaNV drive whose touch probe composite (321) answered no bit field when its page read
+// it, the question answered Yes: a touch probe choice picked on that page would send the composite with the
+// other choices' bits, none of them the drive's. Nothing is sent; the output pane has the
+// refusal's line and one message says it after the pick; the row shows the choice the
+// drive holds as far as the program knows, not the one picked.
+class TavrinRefusedWrite : public TavrinProgram {
+protected:
+    // Opens the nodes under the item (the item first, depth first) as a double-click does,
+    // until one's page has the named row: its grid, or null.
+    TzPropertiesGrid* PageWithRow(QTreeWidgetItem* item, const std::string& name)
+    {
+        if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item)) {
+            m_app->GetWorkspaceView()->setCurrentItem(item);
+            node->DoDefaultAction();
+            if (TzPropertiesView* view = node->GetPropsView(); view && RowOf(*view->GetParamGrid(), name) > 0)
+                return view->GetParamGrid();
+        }
+        for (int i = 0; i < item->childCount(); ++i)
+            if (TzPropertiesGrid* grid = PageWithRow(item->child(i), name))
+                return grid;
+        return nullptr;
+    }
+
+    DialogDriver m_dialogs{[](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, {}); }};
+};
+
+TEST_F(TavrinRefusedWrite, APickThatWouldSendValuesNotReadFromTheDriveSendsNothingAndSaysSo)
+{
+    SetVexaNVValues(m_drive);
+    m_drive.SetValue("SET321", "zz");
+    const std::string garbled =
+        "Touch Probe Function: Bit Field data is invalid.\nDo you want to access this parameter in the future?";
+    m_messages.AnswerAlways(garbled, kYes);
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    TzPropertiesGrid* page = PageWithRow(OnLineItemOf(*m_app, drive), "Touch probe 1 Source");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(OpenRow(*page, "Touch probe 1 Source"));
+    const Texts asked = m_messages.Texts();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), garbled), asked.end()) << ::testing::PrintToString(asked);
+    const std::string held = page->GetDisplayText(RowOf(*page, "Touch probe 1 Source"), TzAttributeRow::kValueCol);
+    ASSERT_EQ(held, "Trigger with Touch Probe 1 Input");
+
+    m_sim.ClearLog();
+    m_messages.Clear();
+    ASSERT_TRUE(ChooseIn(*page, "Touch probe 1 Source", "Trigger with Index Pulse"));
+    EXPECT_EQ(TakeWrites(m_sim), Texts{});
+    EXPECT_EQ(m_drive.Value("SET321"), "zz");
+    const std::string line = "not written: Touch Probe Function was not read from this drive";
+    EXPECT_EQ(OutputLines(), Texts{line});
+    EXPECT_EQ(m_messages.Texts(), Texts{"These values were not written to the drive:\n" + line});
+    EXPECT_EQ(page->GetDisplayText(RowOf(*page, "Touch probe 1 Source"), TzAttributeRow::kValueCol), held);
+}
 
 // ---- Through the tree, the properties view and a saved file ------------------------------
 

@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -237,6 +238,19 @@ TEST_F(TavrinOstrelBlackbox, StartRecallAndSnapShotReadTheDrivesRecordingAndTheS
         ASSERT_EQ(box->GetSamples(k).size(), 300u) << k;
         EXPECT_DOUBLE_EQ(box->GetSamples(k).back(), words[k] / factor) << k;
     }
+    // The recording saved, and a copy of one row more opened: refused, the recording stays.
+    std::vector<std::vector<double>> held;
+    for (int k = 0; k < 4; ++k)
+        held.push_back(box->GetSamples(k));
+    const std::string csv = m_install.File("Recording.csv");
+    ASSERT_TRUE(node->GetScopeView()->SaveData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    std::ofstream(csv, std::ios::binary | std::ios::app) << "999 , 1.000 , 1.000 , 1.000 , 1.000\r\n";
+    m_messages.Clear();
+    EXPECT_FALSE(node->GetScopeView()->OpenData(csv));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"\"" + csv + "\" holds 301 samples a channel; this "
+                                                           "oscilloscope keeps at most 300. The file was not opened."});
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(box->GetSamples(k), held[static_cast<std::size_t>(k)]) << k;
 
     Shot(*node);
 

@@ -27,6 +27,7 @@
 #include <QTreeWidgetItem>
 
 #include <filesystem>
+#include <fstream>
 
 namespace tavrin_fenn_scope_end_to_end_test {
 namespace {
@@ -115,6 +116,16 @@ TEST_F(TavrinFennScope, TheScopeOfAScannedFennDriveCapturesAndIsSaved)
     scope->GetChannelData(0, reopened);
     for (std::size_t j = 0; j < reopened.size(); ++j)
         ASSERT_NEAR(reopened[j], captured[j], 1e-3) << j;
+    // One row more than the scope keeps: refused, and the samples stay.
+    const std::string longer = m_install.File("Longer.csv");
+    std::filesystem::copy_file(csv, longer);
+    std::ofstream(longer, std::ios::binary | std::ios::app) << "999 , 1.000\r\n";
+    m_messages.Clear();
+    EXPECT_FALSE(node->GetScopeView()->OpenData(longer));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"\"" + longer + "\" holds 129 samples a channel; this "
+                                                           "oscilloscope keeps at most 128. The file was not opened."});
+    scope->GetChannelData(0, reopened);
+    EXPECT_NEAR(reopened[127], captured[127], 1e-3);
     node->GetFrame()->close();
     ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return node->GetScopeView() == nullptr; }));
 

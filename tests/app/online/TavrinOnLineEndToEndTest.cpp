@@ -298,7 +298,8 @@ protected:
                 return about;
             };
             RunEventsUntil([&] { return !SentWith(typed.command).empty() || !boxes().empty(); }, 30000);
-            ASSERT_TRUE(IdleRounds().RunFor(1));  // nothing more comes in the round after
+            // Nothing more comes in the round after, nor once every timer of the window has fired.
+            ASSERT_TRUE(IdleRounds().RunUntilEveryTimerFired(*grid.window()));
             const bool refused = typed.frame.empty();
             EXPECT_EQ(SentWith(typed.command), refused ? std::vector<std::string>{} : std::vector<std::string>{typed.frame});
             EXPECT_EQ(SentWith("CHP951"), std::vector<std::string>{}) << "the drive's name was written";

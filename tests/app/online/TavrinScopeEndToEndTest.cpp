@@ -25,6 +25,7 @@
 #include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzChannelSetup.h"
+#include "framework/views/TzFileDialog.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzGraph.h"
 #include "framework/views/TzGraphControl.h"
@@ -72,6 +73,23 @@ protected:
         // Block b holds samples 10 b to 10 b + 9 of the four channels, channel k's sample j
         // being 100 k + j.
         m_sim.SetResponder(m_recorder.Over(m_drive));
+    }
+
+    // The program started with the drive on the line and its "Oscilloscope" window open: the
+    // scope node, or null after a failure.
+    VexaAScopeNodeMgr* OpenTheWindow()
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        EXPECT_TRUE(m_app->InitInstance({"Tavrin"}));
+        EXPECT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+        TzTreeItem* online = m_app->GetOnLineNodeMgr()->GetNode();
+        EXPECT_EQ(online->childCount(), 1) << ::testing::PrintToString(m_messages.Texts());
+        QTreeWidgetItem* item = online->childCount() == 1 ? Child(online->child(0), "Oscilloscope") : nullptr;
+        auto* node = item ? dynamic_cast<VexaAScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(item)) : nullptr;
+        if (!node)
+            return nullptr;
+        node->DoCommand(VexaScopeNodeMgr::kProperties);
+        return node->GetScopeView() ? node : nullptr;
     }
 
     SimScopeRecorder m_recorder;
@@ -359,17 +377,9 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
 
 TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
 {
-    m_app = std::make_unique<TzMorvaneApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-    TzOnLine& online = m_app->GetOnLine();
-    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
-    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
-    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
-    auto* node = dynamic_cast<VexaAScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(driveItem, "Oscilloscope")));
+    VexaAScopeNodeMgr* node = OpenTheWindow();
     ASSERT_NE(node, nullptr);
     VexaAScope* scope = node->GetScope();
-    node->DoCommand(VexaScopeNodeMgr::kProperties);
-    ASSERT_NE(node->GetScopeView(), nullptr);
 
     // "Short Angle 1": the short-angle-search signals, 12 ms, rising edge on 148.
     node->DoCommand(VexaScopeNodeMgr::kShortAngle1);
@@ -426,6 +436,90 @@ TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
     EXPECT_EQ(scope->GetSnapShotTuning().GetEndIndex(), 0);
     EXPECT_EQ(m_tact.front().readout.rfind("Tact time = -", 0), 0u) << m_tact.front().readout;
     EXPECT_EQ(scope->GetSnapShotTuning().settleThreshold, TzSnapShotTuning::kDefaultThreshold);
+}
+
+// "Open..." of a file whose settings differ from the drive's in every value: parameter 958
+// goes to the drive once for each value, each frame changing that value's characters only, in
+// this order: Sample Period, Samples per division, Trigger Signal, Trigger Mode, Trigger
+// Threshold, Pretrigger, then the signals of channels A to D. A value the file holds as the
+// drive does, or does not give, sends nothing.
+TEST_F(TavrinScope, OpeningAScopeFileWritesEachChangedSettingOnceInItsOrder)
+{
+    VexaAScopeNodeMgr* node = OpenTheWindow();
+    ASSERT_NE(node, nullptr);
+    VexaAScope* scope = node->GetScope();
+    ASSERT_EQ(scope->GetScopeConfig().GetValue(), k958);
+    ASSERT_NE(scope->GetTriggerOptionList()->FindOption(2), nullptr);
+    for (unsigned code : {8u, 2u, 1u, 0u})
+        ASSERT_NE(scope->GetChannelOptionList()->FindOption(code), nullptr) << code;
+
+    const auto write = [&](const std::string& name, const std::string& settings) {
+        const std::string path = m_install.File(name);
+        std::ofstream out(path, std::ios::binary);
+        out << settings << "Time (ms) , [8] A (x) , [2] B (x) , [1] C (x) , [0] D (x)\r\n";
+        for (int row = 0; row < 3; ++row)
+            out << row << " , 1.000 , 2.000 , 3.000 , 4.000\r\n";
+        return path;
+    };
+    const auto open = [&](const std::string& path) {
+        TzFileDialog::Chooser previous = TzFileDialog::SetChooser([&](const TzFileDialog::Request&) { return path; });
+        m_sim.ClearLog();
+        m_messages.Clear();
+        node->GetScopeView()->GetButton(TzScopeView::kOpen)->click();
+        TzFileDialog::SetChooser(std::move(previous));
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        return SentWith("CHP958");
+    };
+    // A file of no settings and the drive's own signals on channels A and B, opened first:
+    // the settings it does not give stay as the drive holds them, channels C and D are off.
+    {
+        const std::string path = m_install.File("Bare.csv");
+        std::ofstream(path, std::ios::binary)
+            << "Sample Period\r\nSamples per division\r\nTrigger Signal\r\nTrigger Mode\r\n"
+               "Trigger Threshold\r\nPretrigger\r\nTime (ms) , [0] A (x) , [1] B (x)\r\n0 , 1.000 , 2.000\r\n";
+        EXPECT_EQ(open(path), std::vector<std::string>{});
+        EXPECT_EQ(scope->GetScopeConfig().GetValue(), k958);
+        EXPECT_FALSE(scope->IsChannelEnabled(2));
+        for (int k = 0; k < 4; ++k)
+            scope->EnableChannel(k, true);
+    }
+    const std::string changed = write("Changed.csv", "Sample Period , 2.000\r\nSamples per division , 64\r\n"
+                                                     "Trigger Signal , [2] x\r\nTrigger Mode , [2] Rising Edge\r\n"
+                                                     "Trigger Threshold , 200\r\nPretrigger , 30\r\n");
+    const std::vector<std::string> frames = open(changed);
+
+    // The characters of each value in 958, in the order they go, and what they become.
+    const struct Field {
+        int start;
+        int length;
+        const char* text;
+    } fields[] = {{24, 2, "10"}, {22, 2, "40"}, {19, 3, "002"}, {18, 1, "2"}, {9, 8, nullptr},
+                  {17, 1, "3"},  {30, 2, "08"}, {28, 2, "02"},  {7, 2, "01"}, {5, 2, "00"}};
+    const std::string final = scope->GetScopeConfig().GetValue();
+    std::vector<std::string> expected;
+    std::string text = k958;
+    for (const Field& field : fields) {
+        const std::string value = final.substr(static_cast<std::size_t>(field.start), static_cast<std::size_t>(field.length));
+        if (field.text) {
+            EXPECT_EQ(value, field.text) << field.start;
+        }
+        text.replace(static_cast<std::size_t>(field.start), static_cast<std::size_t>(field.length), value);
+        expected.push_back("CHP958" + text);
+    }
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(text, final);
+    // The threshold the file holds, in the units of its trigger signal.
+    EXPECT_EQ(scope->GetTriggerThresholdAttr().GetAsString(), "200");
+    EXPECT_EQ(m_drive.Value("SET958"), final);
+
+    // The same file again: the drive holds every value, nothing goes.
+    EXPECT_EQ(open(changed), std::vector<std::string>{});
+    // A file that changes the Pretrigger only: one frame.
+    const std::vector<std::string> one = open(write(
+        "Pretrigger.csv", "Sample Period , 2.000\r\nSamples per division , 64\r\nTrigger Signal , [2] x\r\n"
+                          "Trigger Mode , [2] Rising Edge\r\nTrigger Threshold , 200\r\nPretrigger , 70\r\n"));
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one.front(), "CHP958" + final.substr(0, 17) + "7" + final.substr(18));
 }
 
 }  // namespace

@@ -4,14 +4,12 @@
 // as tabs; a click on each tab shows its window as the workbook shows a tab's window, filling
 // the workbook with its content.
 
-#include "app/online/TzScanInfo.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
 #include "tests/app/online/PageTabsSupport.h"
 #include "tests/app/shell/DatabaseTreeFixture.h"
-#include "tests/drives/models/BrennFixture.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,11 +30,7 @@ protected:
     void SetUp() override
     {
         TavrinWithDatabase::SetUp();
-        m_drive.SetValue("SET702", "200");
-        SetSerialDriveValues(m_drive, "1.30.0", "200");
-        SetUserValue("Serial Port", "Baud Rate", "38400");
-        SetUserValue(TzScanInfo::kSection, "ScanBrenn", "1");
-        SetUserValue(TzScanInfo::kSection, "BrennNodeTo", "1");
+        PutBrennOnTheLine();
     }
 };
 

@@ -13,6 +13,7 @@
 #include "framework/model/TzIdleController.h"
 #include "platform/Observer.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/ThreadWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,8 +52,11 @@ bool IsInside(const QObject* object, const QObject* ancestor)
 }
 
 // The paint and timer events the main window and what it owns handled inside the waits of
-// the scan's exchanges, by the node being probed: a probe that kept the window waiting has
-// none.
+// the scan's exchanges, by the node being probed, and the blocking waits the thread entered
+// between two of them: a probe that kept the window waiting has none, and one that let the
+// events run once and then waited on without them has a long run of waits after them. The
+// stretch from a probe's last event to the program's first event outside the waits holds
+// the rest of that probe.
 class EventsInsideWaits : public QObject {
 public:
     EventsInsideWaits(QWidget* window, const TzOnLine& online) : m_window(window), m_online(online)
@@ -63,20 +67,41 @@ public:
 
     // The number of events handled inside the waits of each node's probe.
     const std::map<int, int>& ByNode() const { return m_byNode; }
+    // The most blocking waits between two of those events of a node's probe, or from its last
+    // one to the first event outside the waits after it.
+    const std::map<int, long>& LongestRunOfWaits() const { return m_longest; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((event->type() == QEvent::Paint || event->type() == QEvent::Timer) && tzcomm::InsideWaitHook() &&
-            m_online.IsScanning() && IsInside(watched, m_window))
-            ++m_byNode[m_online.GetCurrentNode()];
+        const long waits = tztest::BlockingWaitsOfThisThread();
+        if (!tzcomm::InsideWaitHook()) {
+            if (m_node >= 0)
+                Note(waits);
+            m_node = -1;
+            return false;
+        }
+        if ((event->type() == QEvent::Paint || event->type() == QEvent::Timer) && m_online.IsScanning() &&
+            IsInside(watched, m_window)) {
+            const int node = m_online.GetCurrentNode();
+            if (node == m_node)
+                Note(waits);
+            m_node = node;
+            m_since = waits;
+            ++m_byNode[node];
+        }
         return false;
     }
 
 private:
+    void Note(long waits) { m_longest[m_node] = std::max(m_longest[m_node], waits - m_since); }
+
     QWidget* m_window;
     const TzOnLine& m_online;
     std::map<int, int> m_byNode;
+    std::map<int, long> m_longest;
+    int m_node = -1;  // the node of the last event inside a wait, until an event outside them
+    long m_since = 0;  // the thread's waits at that event
 };
 
 // The node each frame of the line is addressed to ("\x02" and two hexadecimal digits).
@@ -133,6 +158,13 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
             if (count > 0)
                 nodes.insert(node);
         EXPECT_EQ(nodes, (std::set<int>{1, 2, 3})) << ::testing::PrintToString(events.ByNode());
+        // The line's empty reads wait at least a millisecond each and the animation asks for a
+        // paint every 20 ms, which the wait hook lets through within 10 ms: about 30 waits
+        // between two events at the most, fewer on a loaded machine; a probe that let the
+        // events run once waits out its 200 ms time-out without them.
+        for (const auto& [node, longest] : events.LongestRunOfWaits())
+            EXPECT_LE(longest, 40) << "the waits in a row without the window's events, node " << node;
+        EXPECT_EQ(events.LongestRunOfWaits().size(), 3u);
     }
     EXPECT_TRUE(online.GetChildren().empty());
 

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
 namespace project_build_test {
 namespace {
 
@@ -233,6 +237,41 @@ TEST(ProjectBuildAlone, ASourceNamedLikeAFileOfOptionsIsGivenAsAPathOfTheFolder)
         for (const std::string& argument : call.arguments)
             EXPECT_NE(argument.front(), '@') << argument;
     EXPECT_NE(space.Pane().find("Build completed successfully!"), std::string::npos) << space.Pane();
+}
+
+// A tool that cannot be started fails the build with the system's reason for it.
+TEST(ProjectBuildAlone, AToolThatCannotStartIsSaidWithTheSystemsErrorNumber)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const FakeToolChain&)> spoil;
+        int code;
+    };
+    const Case cases[] = {
+        {"missing", [](const FakeToolChain& tools) { tools.Remove("gcc_2_x/tzcpp.exe"); }, ENOENT},
+        {"not executable",
+         [](const FakeToolChain& tools) {
+             fs::permissions(tools.Path() / "gcc_2_x/tzcpp.exe", fs::perms::owner_exec | fs::perms::group_exec |
+                             fs::perms::others_exec, fs::perm_options::remove);
+         },
+         EACCES},
+        {"of another machine",
+         [](const FakeToolChain& tools) {
+             tools.Write("gcc_2_x/tzcpp.exe", std::string("\x7f" "ELF\x01\x01\x01", 7) + std::string(64, '\0'));
+         },
+         ENOEXEC},
+    };
+    for (const Case& c : cases) {
+        ProjectWorkspace space(Strings{"main.c"});
+        c.spoil(space.tools);
+        space.project->OnBuild();
+        EXPECT_EQ(space.workspace.boxes.Texts(),
+                  Strings{"Build Process creation failed with error code: " + std::to_string(c.code)})
+            << c.what;
+        EXPECT_EQ(space.Pane(), "Compiling main.c...\nBuild failed.\n") << c.what;
+        EXPECT_TRUE(space.tools.Calls().empty()) << c.what;
+    }
 }
 
 TEST_F(ProjectBuild, ADiagnosticOfTheLastBuildOpensItsSourceAtItsLine)

@@ -57,6 +57,8 @@
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
+#include "tests/support/AsStored.h"
+#include "tests/support/FileTables.h"
 #include "tests/support/SimGaltPrograms.h"
 
 #include <QAbstractButton>
@@ -79,6 +81,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 
 namespace tavrin_programs_end_to_end_test {
 namespace {
@@ -86,6 +89,35 @@ namespace {
 using namespace tztest;
 
 using Strings = std::vector<std::string>;
+using Files = std::map<std::string, std::string>;
+
+// A cam file's bytes as the reader of a failure wants them: its points, then a digest of
+// every byte (two cams of the same points differ in it too).
+std::string CamText(const std::string& bytes)
+{
+    std::ostringstream text;
+    try {
+        TzCamProfile cam;
+        cam.DecodeContents(TzCamProfile::Bytes(bytes.begin(), bytes.end()));
+        text << cam.GetCount() << " points:";
+        for (int i = 0; i < cam.GetCount(); ++i)
+            text << " (" << cam.GetInput(i) << ", " << cam.GetPosition(i) << ")";
+    } catch (const TzError&) {
+        text << "no cam";
+    }
+    text << " #" << std::hash<std::string>{}(bytes);
+    return text.str();
+}
+
+// The cam files a ".tdb" file holds (those in a "Cam.dir" folder), each as `CamText`.
+Files CamFilesOf(const std::string& tdb)
+{
+    Files cams;
+    for (const auto& [path, contents] : FileFiles(tdb))
+        if (path.find("Cam.dir/") != std::string::npos)
+            cams[path] = CamText(contents);
+    return cams;
+}
 
 class App : public TzMorvaneApp {
 public:
@@ -120,6 +152,37 @@ protected:
         return ChooseInContextMenu(*m_app->GetWorkspaceView(), item, [&](const QAction& action) {
             return action.text().remove(QLatin1Char('&')).toStdString() == text;
         });
+    }
+
+    // "Import CSV file..." of the cam folder's item with a CSV file of those rows, named so,
+    // that the file dialog hands over: whether the entry ran.
+    bool ImportCsv(QTreeWidgetItem* camItem, const std::string& name, const std::string& rows)
+    {
+        const std::string csv = m_pc.File(name);
+        std::ofstream(csv) << rows;
+        TzFileDialog::SetChooser([csv](const TzFileDialog::Request&) { return csv; });
+        const bool done = Trigger(camItem, "Import CSV file...");
+        TzFileDialog::SetChooser({});
+        return done;
+    }
+
+    // The item of the cam folder of the off-line drive of that name, or null.
+    QTreeWidgetItem* CamItemOf(const std::string& drive)
+    {
+        return Child(Child(Child(m_app->GetOffLineNodeMgr()->GetNode(), drive), "Motion"), "Cam");
+    }
+    // The cams of that off-line drive as their nodes read them from the workspace, each as
+    // `CamText`, by name.
+    Files CamsOf(const std::string& drive)
+    {
+        Files cams;
+        QTreeWidgetItem* camItem = CamItemOf(drive);
+        for (int i = 0; camItem && i < camItem->childCount(); ++i)
+            if (auto* node = dynamic_cast<TzCamFileNodeMgr*>(TzWorkspaceView::NodeMgrOf(camItem->child(i)))) {
+                node->GetCamFile()->Refresh();
+                cams[camItem->child(i)->text(0).toStdString()] = CamText(Text(node->GetCamFile()->GetContents()));
+            }
+        return cams;
     }
 
     // The main window's command, with nothing chosen in the tree, triggered when enabled.
@@ -189,6 +252,8 @@ protected:
     }
 
     TempDir m_install;
+    // The PC's own files (CSV files, exchange files).
+    TempDir m_pc;
     FakeToolChain m_tools{m_install.Path()};
     std::string m_saveAs;
     // Works the program's other dialogs when set.
@@ -216,7 +281,8 @@ TEST_F(TavrinPrograms, AProjectIsWrittenBuiltDroppedIntoTheDriveAndRun)
     m_app->OnFileNew();
     ASSERT_TRUE(m_app->IsDatabaseOpen());
 
-    // A new project: the newest firmware offered, the newer compiler.
+    // A new project: the last firmware "Versions.dat" offers, the newer compiler.
+    m_tools.LayOut({"2.0.x", "1.9.x"}, "Targeted Firmware:1.9.x,2.0.x");
     TzMainFrame* frame = m_app->GetMainFrame();
     QAction* insert = frame->CommandAction(TzOffLineDBNodeMgr::kInsertProject);
     ASSERT_NE(insert, nullptr);
@@ -420,12 +486,7 @@ TEST_F(TavrinPrograms, ACamImportedFromCsvIsDraggedInItsEditorSavedToTheDriveAnd
     ASSERT_NE(camItem, nullptr);
 
     // "Import CSV file..." with the file the dialog hands over.
-    TempDir pc;
-    const std::string csv = pc.File("lift.csv");
-    std::ofstream(csv) << "0,0\n100,10\n200,20\n300,0\n";
-    TzFileDialog::SetChooser([csv](const TzFileDialog::Request&) { return csv; });
-    ASSERT_TRUE(Trigger(camItem, "Import CSV file..."));
-    TzFileDialog::SetChooser({});
+    ASSERT_TRUE(ImportCsv(camItem, "lift.csv", "0,0\n100,10\n200,20\n300,0\n"));
     QTreeWidgetItem* tableItem = Child(camItem, "Table.cam");
     ASSERT_NE(tableItem, nullptr);
     auto* tableNode = dynamic_cast<TzCamFileNodeMgr*>(TzWorkspaceView::NodeMgrOf(tableItem));
@@ -496,16 +557,7 @@ TEST_F(TavrinPrograms, AnOffLineCamFolderPastedOrDroppedOnADrivesCamsAsksFirstAn
     ASSERT_NE(offLineCamItem(), nullptr);
 
     // Off line: a cam from a CSV file and two new tables; the ".tdb" saved and opened again.
-    TempDir pc;
-    const auto importCsv = [&](QTreeWidgetItem* camItem, const std::string& name, const std::string& rows) {
-        const std::string csv = pc.File(name);
-        std::ofstream(csv) << rows;
-        TzFileDialog::SetChooser([csv](const TzFileDialog::Request&) { return csv; });
-        const bool done = Trigger(camItem, "Import CSV file...");
-        TzFileDialog::SetChooser({});
-        return done;
-    };
-    ASSERT_TRUE(importCsv(offLineCamItem(), "swing.csv", "0,0\n50,5\n400,40\n"));
+    ASSERT_TRUE(ImportCsv(offLineCamItem(), "swing.csv", "0,0\n50,5\n400,40\n"));
     ASSERT_TRUE(Trigger(offLineCamItem(), "Insert Table"));
     ASSERT_TRUE(Trigger(offLineCamItem(), "Insert Table"));
     m_saveAs = m_install.File("Cams.tdb");
@@ -525,7 +577,7 @@ TEST_F(TavrinPrograms, AnOffLineCamFolderPastedOrDroppedOnADrivesCamsAsksFirstAn
     ASSERT_NE(drive, nullptr);
     QTreeWidgetItem* camItem = Child(Child(ItemOf(drive), "Motion"), "Cam");
     ASSERT_NE(camItem, nullptr);
-    ASSERT_TRUE(importCsv(camItem, "lift.csv", "0,0\n100,10\n200,20\n300,0\n"));
+    ASSERT_TRUE(ImportCsv(camItem, "lift.csv", "0,0\n100,10\n200,20\n300,0\n"));
     ASSERT_TRUE(Trigger(camItem, "Insert Table"));
     ASSERT_EQ(Texts(camItem), (Strings{"Table.cam", "Table1.cam"}));
     auto* cam = dynamic_cast<TzCamGalt*>(TzWorkspaceView::NodeMgrOf(camItem)->GetObject());
@@ -589,6 +641,133 @@ TEST_F(TavrinPrograms, AnOffLineCamFolderPastedOrDroppedOnADrivesCamsAsksFirstAn
     }
     EXPECT_EQ(m_sim.files, expected);
     EXPECT_NE(m_sim.File(camDir + "Table.cam"), drivesCams.at(camDir + "Table.cam"));
+}
+
+// Off line, each Galt drive keeps its cams under its own path. A drive with a cam from a
+// CSV file and a new table, renamed G1, is exported and imported again: the drive G11 with
+// the same cams. G11's "Table.cam" deleted and made again from another CSV file, a third
+// drive's cam of that name, G11 deleted, the ".tdb" saved and opened again: the file holds
+// G1's cams as G1 made them, under G1, and so does its tree.
+TEST_F(TavrinPrograms, GaltDrivesWithCamsOfOneNameKeepEachItsOwnThroughImportDeleteAndSave)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    const auto offLine = [&] { return m_app->GetOffLineNodeMgr()->GetNode(); };
+    ASSERT_TRUE(TriggerMainCommand(TzOffLineDBNodeMgr::kInsertGalt));
+    ASSERT_TRUE(ImportCsv(CamItemOf("Drive"), "swing.csv", "0,0\n50,5\n400,40\n"));
+    ASSERT_TRUE(Trigger(CamItemOf("Drive"), "Insert Table"));
+    const Files made = CamsOf("Drive");
+    ASSERT_EQ(made.size(), 2u);
+    ASSERT_EQ(made.at("Table.cam").substr(0, 8), "3 points");
+    ASSERT_NE(made.at("Table.cam"), made.at("Table1.cam"));
+    // The label edited: the drive's cams go with its name.
+    std::string name = "G1";
+    ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(Child(offLine(), "Drive"))->EditName(name));
+    EXPECT_EQ(CamsOf("G1"), made);
+
+    // Exported and imported: G11 with the same cams.
+    const std::string exchange = m_pc.File("g1.uxf");
+    TzFileDialog::SetChooser([exchange](const TzFileDialog::Request&) { return exchange; });
+    ASSERT_TRUE(Trigger(Child(offLine(), "G1"), "Export"));
+    TzFileDialog::SetChooser({});
+    m_saveAs = exchange;
+    ASSERT_TRUE(Trigger(offLine(), "Import"));
+    m_saveAs.clear();
+    ASSERT_EQ(Texts(offLine()), (Strings{"G1", "G11"})) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(CamsOf("G11"), made);
+
+    // G11's "Table.cam" deleted and made again from another CSV file; a third drive's cam
+    // of that name from the same file.
+    m_messages.Answer(platform::MsgAnswer::kOk);
+    ASSERT_TRUE(Trigger(Child(CamItemOf("G11"), "Table.cam"), "Delete"));
+    ASSERT_EQ(Texts(CamItemOf("G11")), Strings{"Table1.cam"});
+    EXPECT_EQ(CamsOf("G1"), made);
+    const std::string rows = "0,0\n100,10\n200,20\n300,0\n";
+    ASSERT_TRUE(ImportCsv(CamItemOf("G11"), "lift.csv", rows));
+    ASSERT_TRUE(TriggerMainCommand(TzOffLineDBNodeMgr::kInsertGalt));
+    ASSERT_TRUE(ImportCsv(CamItemOf("Drive"), "lift.csv", rows));
+    const std::string lift = CamsOf("Drive").at("Table.cam");
+    EXPECT_EQ(lift.substr(0, 8), "4 points");
+    EXPECT_EQ(CamsOf("G11"), (Files{{"Table.cam", lift}, {"Table1.cam", made.at("Table1.cam")}}));
+    EXPECT_EQ(CamsOf("G1"), made);
+
+    // G11 deleted, the file saved: G1's cams stay, under G1.
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kOk);
+    ASSERT_TRUE(Trigger(Child(offLine(), "G11"), "Delete"));
+    ASSERT_EQ(Texts(offLine()), (Strings{"G1", "Drive"}));
+    EXPECT_EQ(CamsOf("G1"), made);
+    const std::string tdb = m_install.File("Cams.tdb");
+    m_saveAs = tdb;
+    ASSERT_TRUE(m_app->SaveDatabase()) << ::testing::PrintToString(m_messages.Texts());
+    m_saveAs.clear();
+    EXPECT_EQ(CamFilesOf(tdb), (Files{{"G1.dir/Cam.dir/Table.cam", made.at("Table.cam")},
+                                      {"G1.dir/Cam.dir/Table1.cam", made.at("Table1.cam")},
+                                      {"Drive.dir/Cam.dir/Table.cam", lift}}));
+
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(tdb));
+    EXPECT_EQ(CamsOf("G1"), made);
+    EXPECT_EQ(CamsOf("Drive"), (Files{{"Table.cam", lift}}));
+}
+
+// A ".tdb" of an earlier build kept the cams of every Galt drive at "Cam.dir/<name>", one
+// file for each name however many drives had a cam of it. Such a file opens with every cam
+// whole and asks nothing; saved, each drive's cams are under its own path, so that deleting
+// one drive leaves the other's cams in the file.
+TEST_F(TavrinPrograms, AFileOfAnEarlierBuildOpensWithItsCamsAndSavesThemUnderEachDrive)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    const auto offLine = [&] { return m_app->GetOffLineNodeMgr()->GetNode(); };
+    for (int drive = 0; drive < 2; ++drive)
+        ASSERT_TRUE(TriggerMainCommand(TzOffLineDBNodeMgr::kInsertGalt));
+    ASSERT_TRUE(ImportCsv(CamItemOf("Drive"), "swing.csv", "0,0\n50,5\n400,40\n"));
+    ASSERT_TRUE(Trigger(CamItemOf("Drive"), "Insert Table"));
+    ASSERT_TRUE(Trigger(CamItemOf("Drive1"), "Insert Table"));
+    const Files made = CamsOf("Drive");
+    ASSERT_EQ(made.size(), 2u);
+    ASSERT_EQ(made.at("Table.cam").substr(0, 8), "3 points");
+    const std::string tdb = m_install.File("Earlier.tdb");
+    m_saveAs = tdb;
+    ASSERT_TRUE(m_app->SaveDatabase()) << ::testing::PrintToString(m_messages.Texts());
+    m_saveAs.clear();
+    ASSERT_TRUE(m_app->CloseDatabase());
+
+    // As the earlier build saved it: one file a name, the first drive's written last.
+    {
+        platform::Database db = platform::Database::Open(tdb);
+        db.ExecScript("DELETE FROM Files WHERE Path LIKE 'Drive1.dir/Cam.dir/%';"
+                      "UPDATE Files SET Path = substr(Path, length('Drive.dir/') + 1) "
+                      "WHERE Path LIKE 'Drive.dir/Cam.dir/%';");
+    }
+    TakeOffCheckValue(tdb);
+    ASSERT_EQ(CamFilesOf(tdb),
+              (Files{{"Cam.dir/Table.cam", made.at("Table.cam")}, {"Cam.dir/Table1.cam", made.at("Table1.cam")}}));
+
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(tdb));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_FALSE(m_app->IsDatabaseModified()) << "the open changes nothing the user made";
+    EXPECT_EQ(CamsOf("Drive"), made);
+    EXPECT_EQ(CamsOf("Drive1"), (Files{{"Table.cam", made.at("Table.cam")}})) << "the one file of that name";
+
+    // The second drive deleted, the file saved and opened again: the first drive's cams are
+    // whole, under its own path.
+    m_messages.Answer(platform::MsgAnswer::kOk);
+    ASSERT_TRUE(Trigger(Child(offLine(), "Drive1"), "Delete"));
+    ASSERT_TRUE(m_app->SaveDatabase()) << ::testing::PrintToString(m_messages.Texts());
+    const Files saved = CamFilesOf(tdb);
+    for (const auto& [cam, text] : made) {
+        const auto found = saved.find("Drive.dir/Cam.dir/" + cam);
+        EXPECT_EQ(found != saved.end() ? found->second : "<none>", text) << cam;
+    }
+    EXPECT_EQ(saved.count("Drive1.dir/Cam.dir/Table.cam"), 0u);
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(tdb));
+    EXPECT_EQ(CamsOf("Drive"), made);
 }
 
 // An older indexer script named in the self-tests' queue is imported from the off-line

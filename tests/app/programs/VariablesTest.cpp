@@ -316,7 +316,7 @@ TEST_F(Variables, ACopyCancelledPartWayKeepsTheElementsCopiedSoFar)
 
 TEST_F(Variables, ADatabaseKeepsTypeSizeValuesAndDescriptions)
 {
-    OffLineFile file;
+    OffLineFile file(OffLineFile::kAnyObject);
     auto* list = file.Add(new TzVariablesList);
     list->Init();
     auto* variable = new TzVariable;

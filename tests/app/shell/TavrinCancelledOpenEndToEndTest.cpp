@@ -89,13 +89,12 @@ TEST_F(CancelledOpen, CancelAsksNothingSaysTheFileWasNotOpenedAndLeavesTheWorksp
         };
         EXPECT_TRUE(PressMeterCancelDuring(*m_app->GetMainFrame(), way.open, {}, objects, &steps))
             << "the meter showed with its Cancel";
-        // The folders made so far go with the window answering: never half of them between two
-        // of the user's events (a sixth at most here, the machine making and taking down
-        // folders at the same pace; a teardown that left the events waiting takes them all at
-        // once).
-        EXPECT_GT(steps.atThePress, 0u);
+        // The folders made so far go with the window answering: the teardown lets the events
+        // run after every 500 of them at the most, sooner on a slow machine (a teardown that
+        // left the events waiting takes them all at once).
+        EXPECT_GT(steps.atThePress, 500u) << "the open had built more than one batch";
         EXPECT_EQ(steps.left.back(), 0u);
-        EXPECT_LE(steps.mostAtOnce, steps.atThePress / 2) << ::testing::PrintToString(steps.left);
+        EXPECT_LE(steps.mostAtOnce, 500u) << ::testing::PrintToString(steps.left);
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "no meter before a second";
         // No question about a copy, or about anything: one word that the file was not opened.
         EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Failed to open " + m_wide});

@@ -590,18 +590,40 @@ TEST_F(DamagedFile, AStoredNameOf10MBIsTakenCutToTheNamesLength)
 
     const std::string large = m_install.File("large.tdb");
     Write(large, m_good);
+    int names = 0;  // the drives of that name
     {
         platform::Database db = platform::Database::Open(large);
         auto update = db.Prepare("UPDATE Strings SET Value = hex(zeroblob(5000000)) WHERE Value = ?");
         update.Bind(1, name).Execute();
-        ASSERT_GE(db.Changes(), 1);
+        names = db.Changes();
+        ASSERT_GE(names, 1);
     }
     const std::string bytes = Bytes(large);
-    m_messages.Clear();
-    ASSERT_TRUE(m_app->OpenDocumentFile(large)) << ::testing::PrintToString(m_messages.Texts());
+    // The same file with its names as the program stored them: the open of the long names does
+    // about the same work (the engine's steps and the statements' own), and takes each 10 MB
+    // from the engine once.
+    const std::string plain = m_install.File("plain.tdb");
+    Write(plain, m_good);
+    const auto workOfOpen = [&](const std::string& path) {
+        m_messages.Clear();
+        const platform::EngineWork before = platform::Database::Work();
+        EXPECT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
+        const platform::EngineWork after = platform::Database::Work();
+        return platform::EngineWork{after.statementSteps - before.statementSteps,
+                                    after.engineSteps - before.engineSteps,
+                                    after.bytesHandedOut - before.bytesHandedOut};
+    };
+    const platform::EngineWork usual = workOfOpen(plain);
+    ASSERT_TRUE(m_app->CloseDatabase());
+    const platform::EngineWork work = workOfOpen(large);
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
     ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().front()->GetName()->GetValue(), std::string(32, '0'));
     EXPECT_FALSE(m_app->IsDatabaseModified());
+    EXPECT_LE(work.statementSteps, usual.statementSteps + 10) << usual.statementSteps;
+    EXPECT_LT(work.engineSteps, 2 * usual.engineSteps) << usual.engineSteps;
+    const std::int64_t longer = names * (10000000 - static_cast<std::int64_t>(name.size()));
+    EXPECT_EQ(work.bytesHandedOut - usual.bytesHandedOut, longer) << "the names' bytes, each taken once";
     EXPECT_TRUE(m_app->CloseDatabase());
     EXPECT_EQ(Bytes(large), bytes);
 }
@@ -713,6 +735,7 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
     const std::size_t savedRows = Rows(m_plant).size();
     // The names the tree shows for the drive and for the page.
     std::string driveName;
+    std::string otherName;  // the VexaN_D drive's
     std::string pageName;
     int pageClass = 0;
     {
@@ -742,6 +765,16 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         start(m_plant);
         TzObject* drive = m_app->GetOffLineRoot()->GetChildren().front();
         driveName = drive->GetName()->GetValue();
+        // Both drives are named "Drive": the message tells them by their places in the tree.
+        const QTreeWidgetItem* root = m_app->GetOffLineItem();
+        for (int k = 0; k < root->childCount(); ++k) {
+            TzObject* shown = TzWorkspaceView::NodeMgrOf(root->child(k))->GetObject();
+            const std::string place = " (drive " + std::to_string(k + 1) + " of " + std::to_string(root->childCount()) + ")";
+            if (shown == drive)
+                driveName += place;
+            else
+                otherName = shown->GetName()->GetValue() + place;
+        }
         TzObject* page = drive->GetChild(pageClass);
         ASSERT_NE(page, nullptr);
         pageName = page->GetName()->GetValue();
@@ -750,7 +783,9 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
     }
     ASSERT_FALSE(driveName.empty());
     ASSERT_FALSE(pageName.empty());
-    const std::string kept = "one damaged row of plant.tdb was left out; the file keeps it, also when it is saved.";
+    // Nothing of the file is lost: no lead says that data may have been.
+    const std::string kept =
+        "one damaged row of plant.tdb was left out; the file keeps it, also when it is saved. Nothing is lost.";
     const std::string page = std::to_string(stored.page);
     const std::string unknownPage = "UPDATE Objects SET Class = -31337 WHERE Object = " + page;
     const std::string unknownDrive =
@@ -764,30 +799,38 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         "INSERT INTO Objects (Class, Instance) VALUES (-100, 1); "
         "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, u.Object FROM Objects r, Objects u "
         "WHERE r.Class = -181 AND r.Instance = 1 AND u.Class = -100";
-    const std::string gapsKept = "2 damaged rows of plant.tdb were left out; the file keeps them, also when it is "
-                                 "saved. Objects of classes this program does not know: class -162 in " +
-                                 driveName + ", class -100 in plant.tdb.";
+    // Two rows: the first ten named in the text, every one on a line of the details.
+    const auto two = [&driveName](int page, int drive) {
+        const std::string what[] = {"an object of class " + std::to_string(page) + " in " + driveName,
+                                    "an object of class " + std::to_string(drive) + " in plant.tdb"};
+        return std::pair<std::string, std::string>{
+            "2 damaged rows of plant.tdb were left out; the file keeps them, also when it is saved. Nothing is lost. "
+            "Objects of classes this program does not know: " + what[0] + ", " + what[1] + ".",
+            "\n\nObjects of classes this program does not know:\n" + what[0] + "\n" + what[1]};
+    };
+    const auto [gapsKept, gapsDetails] = two(-162, -100);
+    const auto [unknownKept, unknownDetails] = two(-31337, -31338);
     const struct {
         std::string what;
         std::string damage;  // run on the file
-        std::string kept;    // how the message ends at every open
+        std::string kept;    // the message at every open, but for a default page and the details
         std::string page;    // the page it says stands in the place (the drive's is named first)
         bool engineering = false;  // opened in the engineering mode ("-eng")
+        std::string details = {};  // after the text
     } cases[] = {
         {"instance 0", "UPDATE Objects SET Instance = 0 WHERE Object = " + page, kept, pageName},
         {"instance -1", "UPDATE Objects SET Instance = -1 WHERE Object = " + page, kept, pageName},
         {"the lowest instance", "UPDATE Objects SET Instance = -2147483648 WHERE Object = " + page, kept, pageName},
-        {"a page and a drive of unknown classes", unknownPage + "; " + unknownDrive,
-         "2 damaged rows of plant.tdb were left out; the file keeps them, also when it is saved. Objects of classes "
-         "this program does not know: class -31337 in " + driveName + ", class -31338 in plant.tdb.",
-         pageName},
+        {"a page and a drive of unknown classes", unknownPage + "; " + unknownDrive, unknownKept, pageName, false,
+         unknownDetails},
         // A page without a name of its own is named as the tree shows it: the VexaN_D drive's
         // "ECAT Objects".
         {"a nameless page of an unknown class", "UPDATE Objects SET Class = -31337 WHERE Class = -1219",
-         kept + " " + driveName + " holds an object of class -31337, a class this program does not know.",
+         kept + " " + otherName + " holds an object of class -31337, a class this program does not know.",
          "ECAT Objects"},
-        {"a page and a drive of classes inside the range", gapPage + "; " + gapDrive, gapsKept, pageName},
-        {"the same in the engineering mode", gapPage + "; " + gapDrive, gapsKept, pageName, true},
+        {"a page and a drive of classes inside the range", gapPage + "; " + gapDrive, gapsKept, pageName, false,
+         gapsDetails},
+        {"the same in the engineering mode", gapPage + "; " + gapDrive, gapsKept, pageName, true, gapsDetails},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -806,9 +849,8 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         start(damaged, c.engineering);
         ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
         const std::string said = m_messages.Texts().front();
-        EXPECT_TRUE(said.ends_with("\n" + c.kept + " " + driveName + " shows a default \"" + c.page +
-                                   "\" page in its place."))
-            << said;
+        const std::string& owner = c.page == pageName ? driveName : otherName;
+        EXPECT_EQ(said, c.kept + " " + owner + " shows a default \"" + c.page + "\" page in its place." + c.details);
         EXPECT_TRUE(m_app->IsDatabaseModified());
         if (c.page == pageName) {
             TzObject* shown = m_app->GetOffLineRoot()->GetChildren().front()->GetChild(pageClass);
@@ -835,7 +877,7 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
             m_messages.Clear();
             start(damaged, c.engineering);
             EXPECT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
-            EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + c.kept)) << m_messages.Texts().front();
+            EXPECT_EQ(m_messages.Texts().front(), c.kept + c.details);
             EXPECT_FALSE(m_app->IsDatabaseModified());
             m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileSave);
             EXPECT_EQ(Rows(damaged), first);
@@ -856,9 +898,8 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
     const std::string bytes = Bytes(driveless);
     m_messages.Clear();
     start(driveless);
-    EXPECT_EQ(m_messages.Texts(),
-              std::vector<std::string>{"Corrupted data file. Data may have been lost.\none damaged row of "
-                                       "driveless.tdb was left out; the file keeps it, also when it is saved."});
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"one damaged row of driveless.tdb was left out; the file "
+                                                           "keeps it, also when it is saved. Nothing is lost."});
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 1u);
     EXPECT_FALSE(m_app->IsDatabaseModified());
     exit(platform::MsgAnswer::kYes);

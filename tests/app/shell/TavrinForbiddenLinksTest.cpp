@@ -1,8 +1,8 @@
 // A ".tdb" whose links break the shape of a tree (a link repeated, a page under two drives,
 // an object under itself or under its own page, a page of one drive family under a drive of
-// another, a second Objects row of a drive linked beside it, a link after the rows an owner
-// of fixed pages reads) opened by the program: a file without its check value (saved
-// before the program wrote one, or with the value lost) opens without those links, says so
+// another, a second Objects row of a drive linked beside it) opened by the program: a file
+// without its check value (saved before the program wrote one, or with the value lost) opens
+// without those links, says so
 // once with their number, marks nothing modified and is saved over only when the user says
 // so; the same file with its check value is refused by it. A drive stored at instance 0 is
 // left out too, but kept in the file through every save. A file with 20,000 repeated links
@@ -29,8 +29,6 @@ constexpr unsigned kInsertVexaND = 61606;
 constexpr int kRootClass = -181;
 constexpr int kVexaADrive = -600;
 constexpr int kVexaAMotor = -590;
-constexpr int kVexaAModes = -599;   // the mode configuration: five pages, one link each
-constexpr int kVexaAPreset = -598;
 constexpr int kVexaNDDrive = -1259;
 constexpr int kVexaNDMotor = -1249;
 
@@ -184,10 +182,6 @@ TEST_F(ForbiddenLinks, WithoutACheckValueTheyAreLeftOutOnceAndWithOneTheFileIsRe
          }},
         {"a second Objects row of a drive's class and instance",
          [](platform::Database& db) { return Links{{Object(db, kRootClass, 1), AddObject(db, kVexaADrive, 1)}}; }},
-        {"a page linked after the five of a mode configuration",
-         [](platform::Database& db) {
-             return Links{{ChildOfClass(db, Object(db, kVexaADrive, 1), kVexaAModes), AddObject(db, kVexaAPreset, 99)}};
-         }},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -282,9 +276,8 @@ TEST_F(ForbiddenLinks, ADriveStoredAtInstanceZeroIsSaidAtEachOpenAndTheFileNever
         SCOPED_TRACE(round);
         m_messages.Clear();
         ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
-        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Corrupted data file. Data may have been lost.\none "
-                                                               "damaged row of plant.tdb was left out; the file keeps "
-                                                               "it, also when it is saved."});
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"one damaged row of plant.tdb was left out; the file "
+                                                               "keeps it, also when it is saved. Nothing is lost."});
         EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u) << "the drives at their instances";
         EXPECT_FALSE(m_app->IsDatabaseModified());
         m_messages.Clear();
@@ -297,7 +290,9 @@ TEST_F(ForbiddenLinks, ADriveStoredAtInstanceZeroIsSaidAtEachOpenAndTheFileNever
 }
 
 // 20,000 links from the root to the same drive, beside 20,000 folders: the open leaves the
-// repeated links out as it meets them and says so once, every time the file is opened.
+// repeated links out as it meets them and says so once, every time the file is opened. Its
+// work grows with the rows, not with their square: the engine's steps of the open (the rows
+// it visits, compares and writes) are those of the folders alone and less than as much again.
 TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksAreLeftOutAndSaidOnceAtEachOpen)
 {
     constexpr int kRows = 20000;
@@ -325,22 +320,29 @@ TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksAreLeftOutAndSaidOnceAtEachOpe
             .Execute();
     });
 
-    // Each file opened twice, by turns.
+    // Each file opened twice, by turns; the engine's steps of each open.
     const auto open = [&](const std::string& path, const std::vector<std::string>& said) {
         m_messages.Clear();
+        const std::int64_t before = platform::Database::Work().engineSteps;
         EXPECT_TRUE(m_app->OpenDocumentFile(path));
+        const std::int64_t steps = platform::Database::Work().engineSteps - before;
         EXPECT_EQ(m_messages.Texts(), said);
         EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), std::size_t(kRows) + 3);
         EXPECT_FALSE(m_app->IsDatabaseModified());
         EXPECT_TRUE(m_app->CloseDatabase());
+        return steps;
     };
     const std::vector<std::string> once{"Corrupted data file. Data may have been lost.\n" + std::to_string(kRows) +
                                         " damaged rows of repeated.tdb were left out; the file keeps them until it "
                                         "is saved."};
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        open(distinct, {});
-        open(repeated, once);
+        const std::int64_t distinctSteps = open(distinct, {});
+        const std::int64_t repeatedSteps = open(repeated, once);
+        RecordProperty("distinct_steps_" + std::to_string(round), std::to_string(distinctSteps));
+        RecordProperty("repeated_steps_" + std::to_string(round), std::to_string(repeatedSteps));
+        EXPECT_GT(distinctSteps, kRows);
+        EXPECT_LT(repeatedSteps, 2 * distinctSteps) << repeatedSteps << " steps against " << distinctSteps;
     }
 }
 

@@ -4,6 +4,7 @@
 // the program object that the test starts (InitInstance) and that ends with the test.
 
 #include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "framework/model/TzTestEx.h"
@@ -12,6 +13,7 @@
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/drives/models/BrennFixture.h"
 #include "tests/support/SimDrive.h"
 #include "tests/support/SimDriveLink.h"
 
@@ -96,6 +98,17 @@ protected:
         TzKestFolder* root = m_app->GetOffLineRoot();
         EXPECT_TRUE(root && root->GetChildren().size() == 1u);
         return root && root->GetChildren().size() == 1u ? root->GetChildren().front() : nullptr;
+    }
+
+    // The drive on the line is a Brenn drive (firmware 1.30.0 in new hardware), which the
+    // serial drives' scan finds at node 1.
+    void PutBrennOnTheLine()
+    {
+        m_drive.SetValue("SET702", "200");
+        SetSerialDriveValues(m_drive, "1.30.0", "200");
+        SetUserValue("Serial Port", "Baud Rate", "38400");
+        SetUserValue(TzScanInfo::kSection, "ScanBrenn", "1");
+        SetUserValue(TzScanInfo::kSection, "BrennNodeTo", "1");
     }
 
     // The command texts the simulated drive received that begin with `prefix`, in order.

@@ -4,8 +4,12 @@
 // class of its own family that only one of its pages holds; and every slot of the Fenn and
 // Galt drives, and the first row of each page below a drive that holds rows of its own (the
 // mode configurations, group folders, control panel folders, PDO folders, operation modes,
-// the Galt pin banks, axis, motion, encoders and scope), likewise. Each open says one message
-// that names every such row with its holder, keeps each out of the tree, and stands a
+// the Galt pin banks, axis, motion, encoders and scope), likewise, the Fenn drive's Encoders
+// row given its DeviceNet option's class; and new rows linked after the rows of each such page
+// (past the fixed pages of the mode configurations, group and control panel folders, the Galt
+// gear and scope), under the root, and under the Galt drive's "Files" and "Programs", of
+// classes those do not hold. Each open says one message that names every such row, what it
+// is and where it stands, keeps each out of the tree, says that nothing is lost, and stands a
 // default page in only where it says so; File > Save keeps every row and link of the file and
 // adds only those default pages; the file opened again names the rows again, changes nothing,
 // and its save writes the rows the first one wrote.
@@ -54,6 +58,13 @@ constexpr int kVexaABGroupMode = -879;
 constexpr int kVexaAControlPanel = -583;
 constexpr int kFennAnalog = -176;
 constexpr int kVexaADrive = -600;
+constexpr int kFennEncoders = -169;
+constexpr int kFennDeviceNet = -156;
+constexpr int kVexaAModes = -599;  // a mode configuration: five pages of its own
+constexpr int kGaltFiles = -194;
+constexpr int kGaltPrograms = -193;
+constexpr int kProgram = 8;
+constexpr int kGenericFile = -159;
 constexpr std::size_t kRowsPerFile = 10;  // the open's message names ten objects in full
 
 // An object of the file: its class, instance and number.
@@ -83,7 +94,9 @@ int RootOf(platform::Database& db)
 }
 
 // A row the case gives another class: the holder (a drive or one of its pages), the object
-// of the row, the class it had and the one it is given.
+// of the row, the class it had and the one it is given. A row without an object (`row.object`
+// 0) is a new one, of the class, linked after the holder's rows; `drive` then is the drive
+// the holder stands under (the holder itself for a drive, none for the root).
 struct Changed {
     Stored drive;
     Stored holder;
@@ -120,9 +133,15 @@ std::vector<std::vector<Changed>> RowsToChange(const std::string& plant)
         if (legacy)
             classes = {other, kVexaAGroupMode, kVexaAControlPanel, foreign, below};
         const std::size_t count = legacy ? pages.size() : std::min<std::size_t>(4, pages.size());
-        for (std::size_t k = 0; k < count; ++k)
-            if (const int classId = classes[k % classes.size()]; classId != 0)
+        for (std::size_t k = 0; k < count; ++k) {
+            int classId = classes[k % classes.size()];
+            // The Fenn drive's Encoders row holds its DeviceNet option's class, which the drive
+            // (without the option) keeps silently only beside a row for each of its pages.
+            if (drive.classId == kFennDrive && pages[k].classId == kFennEncoders)
+                classId = kFennDeviceNet;
+            if (classId != 0)
                 rows.push_back({drive, drive, pages[k], classId});
+        }
         for (const Stored& page : pages)
             if (const std::vector<Stored> held = LinkedBy(db, page.object); !held.empty())
                 pageRows.push_back(
@@ -133,6 +152,37 @@ std::vector<std::vector<Changed>> RowsToChange(const std::string& plant)
         for (std::size_t first = 0; first < list->size(); first += kRowsPerFile)
             files.emplace_back(list->begin() + static_cast<std::ptrdiff_t>(first),
                                list->begin() + static_cast<std::ptrdiff_t>(std::min(list->size(), first + kRowsPerFile)));
+    return files;
+}
+
+// New rows linked after the rows of holders that take only their own: after the pages of each
+// page of a drive that holds rows of its own (the mode configurations, group folders, control
+// panel folders, the Galt gear and scope among them), of another owner's class; under the
+// root a mode configuration, another family's page and a program; under the Galt drive's
+// "Files" a mode configuration and a program, under its "Programs" a mode configuration and
+// a generic file. In files of `kRowsPerFile`.
+std::vector<std::vector<Changed>> RowsToAdd(const std::string& plant)
+{
+    platform::Database db = platform::Database::Open(plant, platform::Database::Mode::ReadOnly);
+    const Stored root{kRootClass, 1, RootOf(db)};
+    std::vector<Changed> rows;
+    for (int classId : {kVexaAModes, kOstrelMotor, kProgram})
+        rows.push_back({{}, root, {}, classId});
+    for (const Stored& drive : LinkedBy(db, root.object))
+        for (const Stored& page : LinkedBy(db, drive.object)) {
+            if (page.classId == kGaltFiles)
+                for (int classId : {kVexaAModes, kProgram})
+                    rows.push_back({drive, page, {}, classId});
+            else if (page.classId == kGaltPrograms)
+                for (int classId : {kVexaAModes, kGenericFile})
+                    rows.push_back({drive, page, {}, classId});
+            else if (!LinkedBy(db, page.object).empty())
+                rows.push_back({drive, page, {}, drive.classId == kGaltDrive ? kVexaAGroupMode : kGaltMonitor});
+        }
+    std::vector<std::vector<Changed>> files;
+    for (std::size_t first = 0; first < rows.size(); first += kRowsPerFile)
+        files.emplace_back(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                           rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), first + kRowsPerFile)));
     return files;
 }
 
@@ -196,6 +246,9 @@ std::string ShownName(QTreeWidgetItem* item, const DBStorage::Named& object)
         return object.name;
     if (std::string shown = ShownText(item, object); !shown.empty())
         return shown;
+    // The network drives' index table, which no node shows, by what it is.
+    if (object.classId == 0)
+        return "Index Table";
     return "the object of class " + std::to_string(object.classId);
 }
 
@@ -266,12 +319,23 @@ protected:
                     .Execute();
         // Each at an instance no object of its class has, as an object of that class would be.
         int instance = 9000;
-        for (const Changed& row : rows)
-            db.Prepare("UPDATE Objects SET Class = ?, Instance = ? WHERE Object = ?")
-                .Bind(1, row.classId)
-                .Bind(2, instance++)
-                .Bind(3, row.row.object)
+        for (const Changed& row : rows) {
+            if (row.row.object != 0)
+                continue;
+            db.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, ?)").Bind(1, row.classId).Bind(2, instance++).Execute();
+            const int added = static_cast<int>(db.LastInsertId());
+            db.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, -1, ?)")
+                .Bind(1, row.holder.object)
+                .Bind(2, added)
                 .Execute();
+        }
+        for (const Changed& row : rows)
+            if (row.row.object != 0)
+                db.Prepare("UPDATE Objects SET Class = ?, Instance = ? WHERE Object = ?")
+                    .Bind(1, row.classId)
+                    .Bind(2, instance++)
+                    .Bind(3, row.row.object)
+                    .Execute();
         return path;
     }
 
@@ -289,18 +353,38 @@ protected:
         for (const Changed& row : rows)
             expected.insert({row.holder.classId, row.holder.instance, row.classId});
         std::multiset<Key> named;
-        for (const auto& [holder, classId] : db.GetUnheldRows()) {
+        // Each named on a line of the details: what it is, by its name where its class gives
+        // one, and its number, and where it stands, from its drive down.
+        // One alone is named in a sentence.
+        const std::size_t details = said.find("\n\nObjects where their holders have no place for them:\n");
+        ASSERT_EQ(details != std::string::npos, rows.size() > 1) << said;
+        for (const auto& [holder, object] : db.GetUnheldRows()) {
+            const int classId = object.classId;
             named.insert({holder.classId, holder.instance, classId});
-            const std::string name = ShownName(m_app->GetOffLineItem(), holder);
-            EXPECT_NE(said.find("class " + std::to_string(classId) + " in " + name), std::string::npos)
-                << classId << " in " << name << ": " << said;
+            const std::string what = object.name.empty() ? "an object of class " + std::to_string(classId)
+                                                         : "\"" + object.name + "\" (class " + std::to_string(classId) + ")";
+            std::string place = holder.classId == kRootClass ? "plant.tdb" : "";
+            for (const DBStorage::Named& above : holder.above)
+                place += (place.empty() ? "" : " > ") + ShownName(m_app->GetOffLineItem(), above);
+            if (holder.classId != kRootClass)
+                place += (place.empty() ? "" : " > ") + ShownName(m_app->GetOffLineItem(), holder);
+            if (rows.size() == 1)
+                EXPECT_NE(said.find(" " + place + " holds " + what + ", which it has no place for."), std::string::npos)
+                    << said;
+            else
+                EXPECT_NE(said.find("\n" + what + " in " + place, details), std::string::npos)
+                    << what << " in " << place << ": " << said;
         }
         EXPECT_EQ(named, expected) << said;
-        EXPECT_NE(said.find("\n" + std::to_string(rows.size()) +
-                            " damaged rows of plant.tdb were left out; the file keeps them, also when it is saved. "
-                            "Objects where their holders have no place for them: "),
-                  std::string::npos)
+        EXPECT_TRUE(said.starts_with(rows.size() == 1 ? std::string("one damaged row of plant.tdb was left out; the "
+                                                                    "file keeps it, also when it is saved. Nothing is "
+                                                                    "lost. ")
+                                                      : std::to_string(rows.size()) +
+                                                            " damaged rows of plant.tdb were left out; the file keeps "
+                                                            "them, also when it is saved. Nothing is lost. Objects "
+                                                            "where their holders have no place for them: "))
             << said;
+        EXPECT_EQ(said.find("Data may have been lost"), std::string::npos) << said;
         // Each holder stands a default page in the place of its own page the row was, and
         // only then.
         std::multiset<Key> standing;
@@ -314,10 +398,11 @@ protected:
         std::multiset<Key> replaced;
         if (defaults)
             for (const Changed& row : rows)
-                replaced.insert({row.holder.classId, row.holder.instance, row.row.classId});
+                if (row.row.object != 0)
+                    replaced.insert({row.holder.classId, row.holder.instance, row.row.classId});
         EXPECT_EQ(standing, replaced) << said;
-        EXPECT_EQ(said.find("Default pages stand in their places: ") != std::string::npos, defaults) << said;
-        EXPECT_EQ(m_app->IsDatabaseModified(), defaults);
+        EXPECT_EQ(said.find("Default pages stand in their places: ") != std::string::npos, !replaced.empty()) << said;
+        EXPECT_EQ(m_app->IsDatabaseModified(), !replaced.empty());
         // The tree holds no object of a row's class where the row was.
         for (const Changed& row : rows) {
             const TzObject* holder = nullptr;
@@ -368,14 +453,17 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(Start(tarsk));
         const std::string plant = PlantOfTheEdition(tarsk);
-        const std::vector<std::vector<Changed>> files = RowsToChange(plant);
+        std::vector<std::vector<Changed>> files = RowsToChange(plant);
+        const std::vector<std::vector<Changed>> added = RowsToAdd(plant);
+        files.insert(files.end(), added.begin(), added.end());
         // Every family's drive (the Tarsk edition's VexaA drive read as a VexaT drive), with
         // rows of each kind.
         std::set<int> drives;
         std::size_t count = 0;
         for (const std::vector<Changed>& rows : files)
             for (const Changed& row : rows) {
-                drives.insert(row.drive.object);
+                if (row.drive.object != 0)
+                    drives.insert(row.drive.object);
                 ++count;
             }
         ASSERT_EQ(drives.size(), 16u);

@@ -1,8 +1,9 @@
 // Tavrin as a user starts it, in each edition: the edition's splash stands from the main
 // window's creation, the start-up choice opens in front of it (its child), and it goes when
 // the choice is answered (OK or Cancel) or when its 2500 ms are up, whichever comes first,
-// leaving the choice on the screen. A file named on the command line closes it before it is
-// opened. Nothing waits for the splash: a start answered at once ends with it still up.
+// leaving the choice on the screen: its time is the one timer it runs, of 2500 ms, whose
+// firing takes it away. A file named on the command line closes it before it is opened.
+// Nothing waits for the splash: a start answered at once ends with it still up.
 
 #include "app/shell/TzInitFileDlg.h"
 #include "app/shell/TzMainFrame.h"
@@ -13,12 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdlib>
@@ -74,6 +75,9 @@ protected:
         bool childOfTheSplash = false;
         bool inFrontOfTheSplash = false;  // its window stands on the splash's
         int bitmap = 0;
+        // The timers the splash runs: their intervals, and whether each is a running single shot.
+        std::vector<int> splashTimers;
+        std::vector<bool> runningOnce;
     };
 
     // Starts the program of the edition; the start-up choice is looked at, then `answer`ed.
@@ -81,7 +85,6 @@ protected:
     {
         m_answer = answer;
         m_app = std::make_unique<TzMorvaneApp>();
-        m_clock.start();
         ASSERT_TRUE(m_app->InitInstance(GetParam().arguments));
     }
     void Look(TzInitFileDlg& dialog)
@@ -94,8 +97,14 @@ protected:
         }
         ++m_choice.shown;
         QSplashScreen* splash = m_app->GetSplash();
-        if (splash && m_choice.shown == 1)
+        if (splash && m_choice.shown == 1) {
             splash->installEventFilter(&m_hides);
+            for (QTimer* timer : splash->findChildren<QTimer*>()) {
+                m_choice.splashTimers.push_back(timer->interval());
+                m_choice.runningOnce.push_back(timer->isActive() && timer->isSingleShot());
+                timer->installEventFilter(&m_hides);
+            }
+        }
         m_choice.splashUp = SplashUp();
         m_choice.childOfTheSplash = splash && dialog.parentWidget() == splash;
         m_choice.inFrontOfTheSplash = splash && dialog.windowHandle() && splash->windowHandle()
@@ -104,13 +113,21 @@ protected:
     }
 
     // The splash taken off the screen while the program still holds it (by its time or by
-    // an answer), not as it is destroyed at the end of the start.
+    // an answer), not as it is destroyed at the end of the start; and how often the splash's
+    // timers had fired at each of those.
     struct Hides : QObject {
         int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
+        int fired = 0;
+        std::vector<int> firedAtHide;
+        bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Hide && TzMorvaneApp::GetApp() && TzMorvaneApp::GetApp()->GetSplash())
+            if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched))
+                ++fired;
+            if (event->type() == QEvent::Hide && !qobject_cast<QTimer*>(watched) && TzMorvaneApp::GetApp() &&
+                TzMorvaneApp::GetApp()->GetSplash()) {
                 ++count;
+                firedAtHide.push_back(fired);
+            }
             return false;
         }
     } m_hides;
@@ -118,7 +135,6 @@ protected:
     std::function<int(TzInitFileDlg&)> m_answer;
     bool m_splashUpAtTheFileDialog = true;
     int m_fileDialogs = 0;
-    QElapsedTimer m_clock;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         if (auto* choice = dynamic_cast<TzInitFileDlg*>(&dialog)) {
             Look(*choice);
@@ -146,6 +162,8 @@ TEST_P(TavrinSplash, TheChoiceOpensInFrontOfTheEditionsSplashAndCancelTakesItAwa
     EXPECT_TRUE(m_choice.childOfTheSplash);
     EXPECT_TRUE(m_choice.inFrontOfTheSplash);
     EXPECT_EQ(m_choice.bitmap, GetParam().bitmap);
+    EXPECT_EQ(m_choice.splashTimers, std::vector<int>{2500}) << "the splash's time";
+    EXPECT_EQ(m_choice.runningOnce, std::vector<bool>{true});
     EXPECT_EQ(m_app->GetSplash(), nullptr) << "gone after Cancel";
     EXPECT_EQ(SplashesShown(), 0);
     // Nothing waited for the splash's time: it stood until the start let it go.
@@ -167,23 +185,22 @@ TEST_P(TavrinSplash, OkTakesTheSplashAwayBeforeTheChoiceIsCarriedOut)
     EXPECT_EQ(SplashesShown(), 0);
 }
 
-// The choice left open: the splash goes after its 2500 ms, the choice stays on the screen,
-// still the splash's child.
+// The choice left open: the splash goes when its timer of 2500 ms fires, the choice stays
+// on the screen, still the splash's child.
 TEST_P(TavrinSplash, TheSplashGoesAfterItsTimeAndLeavesTheChoiceUp)
 {
-    qint64 goneAfter = -1;
     bool gone = false;
     bool choiceUp = false;
     Start([&](TzInitFileDlg& dialog) {
         gone = RunEventsUntil([] { return !SplashUp(); }, 60000);
-        goneAfter = m_clock.elapsed();
         RunEventsFor(50);
         choiceUp = dialog.isVisible();
         return Cancel(dialog);
     });
     EXPECT_TRUE(m_choice.splashUp);
+    EXPECT_EQ(m_choice.splashTimers, std::vector<int>{2500});
     EXPECT_TRUE(gone) << "the splash's time never ran out";
-    EXPECT_GE(goneAfter, TzMorvaneApp::kSplashMs);
+    EXPECT_EQ(m_hides.firedAtHide, std::vector<int>{1}) << "the splash went as its timer fired, once";
     EXPECT_TRUE(choiceUp) << "the splash's time does not hide the choice";
     EXPECT_EQ(m_app->GetSplash(), nullptr);
 }

@@ -307,9 +307,14 @@ TEST_F(TavrinTarskWorkspace, RowsTheTreeKeepsOutAreSavedAsTheFileHoldsThem)
         platform::Database::Open(path).ExecScript(script);
         return last;
     };
+    // Each row by what it is and where it stands, in the text and on a line of the details.
+    const std::string rows[] = {"an object of class -583 in Driv2", "\"Faults\" (class -586) in Driv2",
+                                "\"Drive\" (class -600) in Driv2"};
     const std::string kept = "3 damaged rows of plant.tdb were left out; the file keeps them, also when it is saved. "
-                             "Objects where their holders have no place for them: class -583 in Driv2, class -586 in "
-                             "Driv2, class -600 in Driv2.";
+                             "Nothing is lost. Objects where their holders have no place for them: " +
+                             rows[0] + ", " + rows[1] + ", " + rows[2] +
+                             ".\n\nObjects where their holders have no place for them:\n" + rows[0] + "\n" + rows[1] +
+                             "\n" + rows[2];
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin", "-Tarsk"}));
     ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
@@ -333,7 +338,7 @@ TEST_F(TavrinTarskWorkspace, RowsTheTreeKeepsOutAreSavedAsTheFileHoldsThem)
     m_messages.Clear();
     ASSERT_TRUE(m_app->OpenDocumentFile(path));
     ASSERT_EQ(m_messages.Texts().size(), 1u);
-    EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + kept)) << m_messages.Texts().front();
+    EXPECT_EQ(m_messages.Texts().front(), kept);
     TzObject* ostrel = nullptr;
     for (TzObject* drive : m_app->GetOffLineRoot()->GetChildren())
         if (drive->GetName()->GetValue() == "Driv2")
@@ -362,7 +367,7 @@ TEST_F(TavrinTarskWorkspace, RowsTheTreeKeepsOutAreSavedAsTheFileHoldsThem)
     std::string renamed = kept;
     for (std::size_t at = renamed.find("Driv2"); at != std::string::npos; at = renamed.find("Driv2"))
         renamed.replace(at, 5, "Ostrel");
-    EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + renamed)) << m_messages.Texts().front();
+    EXPECT_EQ(m_messages.Texts().front(), renamed);
     m_app->GetDBStorage()->SaveDBAs(path);
     EXPECT_EQ(FileRows(path), saved);
     m_app->GetDBStorage()->SetModified(false);
@@ -395,7 +400,7 @@ TEST_F(TavrinTarskWorkspace, RowsTheTreeKeepsOutAreSavedAsTheFileHoldsThem)
     m_messages.Clear();
     ASSERT_TRUE(m_app->OpenDocumentFile(m_plant));
     ASSERT_EQ(m_messages.Texts().size(), 1u);
-    EXPECT_TRUE(m_messages.Texts().front().ends_with("\n" + kept)) << m_messages.Texts().front();
+    EXPECT_EQ(m_messages.Texts().front(), kept);
     ASSERT_TRUE(m_app->SaveDatabase());
     const std::multiset<std::string> plantSaved = FileRows(m_plant);
     for (const std::string& row : keptRows)

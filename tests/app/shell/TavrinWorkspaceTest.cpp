@@ -4,6 +4,7 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
+#include "app/shell/TzInitFileDlg.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -37,6 +38,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -60,7 +62,7 @@ namespace fs = std::filesystem;
 
 // A short double-click time for the life of the object keeps the waits of a test short.
 struct ShortDoubleClickTime {
-    ShortDoubleClickTime() { QApplication::setDoubleClickInterval(150); }
+    explicit ShortDoubleClickTime(int milliseconds = 150) { QApplication::setDoubleClickInterval(milliseconds); }
     ~ShortDoubleClickTime() { QApplication::setDoubleClickInterval(saved); }
     const int saved = QApplication::doubleClickInterval();
 };
@@ -165,6 +167,15 @@ protected:
         return false;
     }
 
+    // The program started without a drive on the line, a new workspace and a VexaA drive
+    // inserted through the database node's menu: the drive's node (selected), or null.
+    TzNodeMgr* StartWithAnInsertedDrive()
+    {
+        Start({}, false);
+        m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+        return InsertThroughMenu("Insert VexaA");
+    }
+
     // Inserts a drive through the database node's menu; its node.
     TzNodeMgr* InsertThroughMenu(const std::string& entry)
     {
@@ -244,11 +255,58 @@ TEST_F(TavrinWorkspace, OnlyAChangeMakesExitAskToSave)
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Save changes to plant.tdb?"});
 }
 
-TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
+// The start-up choice "Create new file" makes a workspace with nothing to lose: File > Open
+// then opens the chosen file without a question, and so does it after File > New. A drive
+// inserted in the new workspace is something to lose, and the next File > Open asks.
+TEST_F(TavrinWorkspace, ANewWorkspaceAsksToBeSavedOnlyOnceItHoldsAChange)
 {
     Start({}, false);
     m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
-    TzNodeMgr* drive = InsertThroughMenu("Insert VexaA");
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Insert VexaA"));
+    const std::string plant = m_work.File("plant.tdb");
+    m_files = {plant};
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Save As..."));
+    m_app->ExitInstance();
+    m_app.reset();
+
+    {
+        DialogDriver createNew([](QDialog& dialog) {
+            auto* choice = dynamic_cast<TzInitFileDlg*>(&dialog);
+            if (!choice)
+                return ChooseFileOrCancel(dialog, "");
+            choice->ChoiceButton(TzInitFileDlg::kCreateNew)->setChecked(true);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        Start({}, false);
+    }
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : Unsaved");
+    m_messages.Clear();
+    m_files = {plant};
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileOpen);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : plant.tdb");
+
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : Unsaved");
+    m_files = {plant};
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileOpen);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : plant.tdb");
+
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Insert VexaA"));
+    m_messages.Clear();
+    m_messages.Answer(kNo);
+    m_files = {plant};
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileOpen);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Save changes to Unsaved?"});
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : plant.tdb");
+}
+
+TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
+{
+    TzNodeMgr* drive = StartWithAnInsertedDrive();
     ASSERT_NE(drive, nullptr);
     QTreeWidgetItem* root = drive->GetNode();
     root->setExpanded(true);
@@ -346,9 +404,7 @@ TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
 // on the label after the double-click time is a second click, and edits it.
 TEST_F(TavrinWorkspace, AClickOnTheExpandArrowOfTheSelectedDriveStartsNoLabelEdit)
 {
-    Start({}, false);
-    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
-    TzNodeMgr* drive = InsertThroughMenu("Insert VexaA");
+    TzNodeMgr* drive = StartWithAnInsertedDrive();
     ASSERT_NE(drive, nullptr);
     QTreeWidgetItem* root = drive->GetNode();
     ASSERT_EQ(Tree()->currentItem(), root) << "the inserted drive is selected";
@@ -385,6 +441,73 @@ TEST_F(TavrinWorkspace, AClickOnTheExpandArrowOfTheSelectedDriveStartsNoLabelEdi
     EXPECT_TRUE(editing()) << "a second click on the label edits it";
     if (QLineEdit* open = viewport->findChild<QLineEdit*>())
         QTest::keyClick(open, Qt::Key_Escape);
+    EXPECT_EQ(root->text(0).toStdString(), label);
+}
+
+// A second click on the selected drive opens its label editor once the double-click time
+// is over; here that time is 0, so the tree's wait for it ends at the next round of events.
+// A right-click on that editor while nothing is typed in it is the drive's: the drive's
+// menu opens, the editor closes, the label stays. Once the user typed, the right-click is
+// the editor's and opens its own menu.
+TEST_F(TavrinWorkspace, ARightClickOnTheLabelEditorOfASecondClickOpensTheNodesMenu)
+{
+    TzNodeMgr* drive = StartWithAnInsertedDrive();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* root = drive->GetNode();
+    ASSERT_EQ(Tree()->currentItem(), root);
+    const std::string label = root->text(0).toStdString();
+    QWidget* frame = m_app->GetMainFrame();
+    frame->show();
+    ASSERT_NE(frame->windowHandle(), nullptr);
+    const QPoint point = Tree()->visualItemRect(root).center();
+    const QPoint inWindow = Tree()->viewport()->mapTo(frame, point);
+    const ShortDoubleClickTime noWait(0);
+    // The mouse as the window system gives it: to the window, which hands it to the widget
+    // under the point and, for the right button, opens the context menu there.
+    const auto secondClick = [&] {
+        QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, inWindow);
+        return RunEventsUntil([&] { return EditingALabel(); });
+    };
+    // The entries of the menu that a right-click at the point opens, closed again.
+    const auto rightClick = [&] {
+        std::vector<std::string> entries;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            for (QAction* action : popup->actions())
+                if (!action->isSeparator())
+                    entries.push_back(action->text().remove(QLatin1Char('&')).toStdString());
+            popup->close();
+        });
+        QTest::mouseClick(frame->windowHandle(), Qt::RightButton, {}, inWindow);
+        return entries;
+    };
+    // Whether an entry reads so (before its shortcut).
+    const auto has = [](const std::vector<std::string>& entries, const std::string& entry) {
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const std::string& text) { return text.substr(0, text.find('\t')) == entry; });
+    };
+
+    ASSERT_TRUE(secondClick());
+    const std::vector<std::string> nodes = rightClick();
+    EXPECT_TRUE(has(nodes, "Properties...")) << ::testing::PrintToString(nodes);
+    EXPECT_FALSE(has(nodes, "Undo")) << ::testing::PrintToString(nodes);
+    EXPECT_TRUE(RunEventsUntil([&] { return !EditingALabel(); })) << "the editor closes";
+    EXPECT_EQ(root->text(0).toStdString(), label);
+    EXPECT_EQ(drive->GetObject()->GetName()->GetValue(), label);
+
+    // Typed in: the editor's own menu, and the edit goes on.
+    ASSERT_TRUE(secondClick());
+    QLineEdit* editor = Tree()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_X);
+    const std::vector<std::string> editors = rightClick();
+    EXPECT_TRUE(has(editors, "Undo")) << ::testing::PrintToString(editors);
+    EXPECT_FALSE(has(editors, "Properties...")) << ::testing::PrintToString(editors);
+    EXPECT_TRUE(EditingALabel());
+    QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(root->text(0).toStdString(), label);
 }
 

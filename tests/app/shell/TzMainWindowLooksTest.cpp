@@ -22,6 +22,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzFileDialog.h"
 #include "framework/views/TzGraph.h"
 #include "framework/views/TzGraphControl.h"
 #include "framework/views/TzScopeChartView.h"
@@ -32,9 +33,11 @@
 #include "drives/scope/VexaScopeNodeMgr.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzStaticHeader.h"
+#include "framework/views/TzSwatchButton.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,6 +53,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
@@ -168,8 +172,8 @@ protected:
         EXPECT_GT(named, 0) << what;
     }
     // The drive's jog window opened by a double-click on "Control Panel/Velocity Control":
-    // its buttons and group titles show their whole captions, no row name is wider than its
-    // column. With TZ_LOOKS_GRAB the main window is saved there.
+    // its jog pane is whole across, its buttons and group titles show their whole captions,
+    // no row name is wider than its column. With TZ_LOOKS_GRAB the main window is saved there.
     void ExpectTheJogWindowFits(QTreeWidgetItem* drive)
     {
         QTreeWidgetItem* velocity = ChildByPath(drive, QStringLiteral("Control Panel/Velocity Control"));
@@ -181,6 +185,14 @@ protected:
         QTest::qWait(50);
         TzJogControlServicesView* pane = jog->GetScopeServicesView();
         ASSERT_NE(pane, nullptr);
+        // The pane's form whole across beside the grid; a window too short for it scrolls it
+        // up and down, so no button is cut off.
+        ASSERT_NE(pane->parentWidget(), nullptr);
+        EXPECT_GE(pane->parentWidget()->width(), pane->sizeHint().width());
+        EXPECT_GE(pane->width(), pane->sizeHint().width());
+        EXPECT_GE(pane->height(), pane->sizeHint().height());
+        for (QGroupBox* group : pane->findChildren<QGroupBox*>())
+            EXPECT_TRUE(pane->rect().contains(group->geometry())) << group->title().toStdString();
         for (QToolButton* button : pane->findChildren<QToolButton*>()) {
             const QFontMetrics metrics(button->font());
             const int icon =
@@ -606,6 +618,111 @@ TEST_F(MainWindowLooks, TheBrennOscilloscopeWindowShowsItsWholeLabelsOnASmallScr
     ExpectScopeWindowWhole(node, {TzScopeServicesView::kReCollection});
 }
 
+// A capture opened from a file in the oscilloscope window on a 1280 by 800 screen, at the
+// scale factor the test runs with: the four channels' legends, one of the drive's longest
+// signal names among them, show whole inside the services pane (wrapped onto more lines
+// where the pane is narrower than a legend), and the pane does not grow wider than its
+// place, so nothing of it goes out of sight to the right; the grid shows the new signals'
+// names whole.
+TEST_F(MainWindowLooks, TheLegendsOfAnOpenedCaptureAreWholeInTheOscilloscopeWindowOnASmallScreen)
+{
+    QTreeWidgetItem* drive = StartOnASmallScreen();
+    ASSERT_NE(drive, nullptr);
+    VexaScopeNodeMgr* node = OpenScopeWindow(drive);
+    ASSERT_NE(node, nullptr);
+    TzScopeView* view = node->GetScopeView();
+
+    TempDir folder;
+    const std::string capture = folder.File("Capture.csv");
+    {
+        std::ofstream out(capture);
+        out << "Sample Period , 1 ms\nSamples per division , 32\nTrigger Signal , [7] Velocity\n"
+               "Trigger Mode , [2] Rising\nTrigger Threshold , 100\nPretrigger , 10\n"
+               "Time (ms) , [1] Channel A (rpm) , [2] Channel B (rpm) , [47] Channel C (A) , [72] Channel D (%)\n";
+        for (int row = 0; row < 64; ++row)
+            out << row << " , " << (row % 16) * 20 << " , " << 300 - row << " , " << row % 5 << " , " << row / 4 << "\n";
+    }
+    TzFileDialog::SetChooser([&](const TzFileDialog::Request&) { return capture; });
+    QPushButton* open = nullptr;
+    for (QPushButton* button : view->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Open..."))
+            open = button;
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(open, Qt::LeftButton);
+    TzFileDialog::SetChooser({});
+    QTest::qWait(50);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+
+    TzScopeServicesView* services = view->GetScopeServicesView();
+    ASSERT_NE(services, nullptr);
+    const QWidget* viewport = services->parentWidget();
+    ASSERT_NE(viewport, nullptr);
+    EXPECT_LE(services->width(), viewport->width());
+    bool wrapped = false;
+    for (int channel = 0; channel < 4; ++channel) {
+        QLabel* legend = services->GetChannelLabel(channel);
+        ASSERT_TRUE(legend->isVisible()) << channel;
+        SCOPED_TRACE(legend->text().toStdString());
+        EXPECT_TRUE(services->rect().contains(legend->geometry()));
+        EXPECT_TRUE(services->rect().contains(services->GetLabelColorCtrl(channel)->geometry()));
+        // Every line of the text in the label's height, no line wider than the label.
+        const QFontMetrics metrics(legend->font());
+        const QRect text = metrics.boundingRect(QRect(0, 0, legend->width(), 100000), Qt::TextWordWrap, legend->text());
+        EXPECT_LE(text.width(), legend->width());
+        EXPECT_LE(text.height(), legend->height());
+        wrapped = wrapped || text.height() > metrics.height() * 3 / 2;
+    }
+    // The longest names do not fit on one line in this pane.
+    EXPECT_TRUE(wrapped);
+    EXPECT_TRUE(services->GetChannelLabel(2)->text().startsWith(
+        QStringLiteral("High Pass Filtered Current Command Variance(ANF): ")))
+        << services->GetChannelLabel(2)->text().toStdString();
+    // The grid's cells show the file's signals whole too (the columns fitted anew; at 1.5 the
+    // grid may scroll sideways for them).
+    ExpectGridTextsWhole(*view->GetGrid());
+}
+
+// The placement the window saved at scale factor 1 on a 1280 by 800 screen, and one that
+// sticks out past the right and bottom edges: restored as the program starts, at the scale
+// factor the test runs with, on the (smaller) screen of the test, the window opens whole
+// within the screen's free area.
+TEST_F(MainWindowLooks, ASavedPlacementOpensTheMainWindowWithinTheScreen)
+{
+    const struct {
+        int left, top, right, bottom;
+        const char* what;
+    } cases[] = {
+        {64, 40, 1216, 760, "saved on 1280 by 800 at scale 1"},
+        {300, 200, 700, 500, "past the right and bottom edges"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUserValue("Window Placement", "flags", "0");
+        SetUserValue("Window Placement", "showCmd", "1");
+        for (const char* name : {"ptMinPosition.x", "ptMinPosition.y", "ptMaxPosition.x", "ptMaxPosition.y"})
+            SetUserValue("Window Placement", name, "4294967295");
+        SetUserValue("Window Placement", "rcNormalPosition.left", std::to_string(c.left));
+        SetUserValue("Window Placement", "rcNormalPosition.top", std::to_string(c.top));
+        SetUserValue("Window Placement", "rcNormalPosition.right", std::to_string(c.right));
+        SetUserValue("Window Placement", "rcNormalPosition.bottom", std::to_string(c.bottom));
+        m_app = std::make_unique<LooksApp>();
+        ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+        QTest::qWait(20);
+        TzMainFrame* frame = m_app->GetMainFrame();
+        const QRect available = frame->screen()->availableGeometry();
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_TRUE(available.contains(frame->frameGeometry()))
+            << available.width() << "x" << available.height() << " holds no " << frame->frameGeometry().width() << "x"
+            << frame->frameGeometry().height() << " at " << frame->frameGeometry().x() << "," << frame->frameGeometry().y();
+        // A placement that fits keeps its size.
+        if (c.right - c.left <= available.width() && c.bottom - c.top <= available.height()) {
+            EXPECT_EQ(frame->size(), QSize(c.right - c.left, c.bottom - c.top));
+        }
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+}
+
 VexaScopeNodeMgr* MainWindowLooks::OpenScopeWindow(QTreeWidgetItem* drive)
 {
     QTreeWidgetItem* item = ChildByPath(drive, QStringLiteral("Oscilloscope"));
@@ -873,6 +990,26 @@ TEST(FirstPlacement, TheMainWindowFillsMostOfTheScreenCentredAndAtLeast1024By720
     };
     for (const auto& c : cases)
         EXPECT_EQ(TzFirstPlacement::Geometry(c.screen), c.window) << c.screen.width() << "x" << c.screen.height();
+}
+
+TEST(FirstPlacement, ASavedPlacementIsKeptWithinTheScreensFreeArea)
+{
+    const struct {
+        QRect saved;
+        QRect screen;
+        QRect window;
+    } cases[] = {
+        {QRect(64, 40, 1152, 720), QRect(0, 0, 1280, 770), QRect(64, 40, 1152, 720)},  // fits: as saved
+        {QRect(64, 40, 1152, 720), QRect(0, 0, 853, 513), QRect(0, 0, 853, 513)},     // 1280 by 800 at 150 %
+        {QRect(1000, 600, 400, 300), QRect(0, 0, 1280, 770), QRect(880, 470, 400, 300)},  // past the edges
+        {QRect(-50, -20, 400, 300), QRect(100, 30, 1280, 770), QRect(100, 30, 400, 300)},  // before them
+        {QRect(10, 10, 2000, 300), QRect(0, 0, 1280, 800), QRect(10, 10, 1152, 300)},  // too wide only
+        {QRect(10, 10, 600, 900), QRect(0, 0, 1280, 800), QRect(10, 10, 600, 720)},   // too tall only
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TzFirstPlacement::Within(c.saved, c.screen), c.window)
+            << c.saved.x() << "," << c.saved.y() << " " << c.saved.width() << "x" << c.saved.height() << " on "
+            << c.screen.width() << "x" << c.screen.height();
 }
 
 }  // namespace

@@ -166,12 +166,12 @@ TEST_F(GaltPinBanks, ACopyTakesEveryPinAtItsPosition)
     EXPECT_EQ(to.GetPin(1)->GetName()->GetValue(), "Output 1");
 }
 
-TEST_F(GaltPinBanks, OffLineTheFirstSixteenLinksFillThePinsByPositionAndABrokenOneAndTheRestAreDropped)
+TEST_F(GaltPinBanks, OffLineTheFirstSixteenLinksFillThePinsByPositionABrokenOneIsDroppedAndTheRestKept)
 {
     TzMasterFactory factory;
     TzObject::SetFactory(&factory);
     {
-        OffLineFile file;
+        OffLineFile file(OffLineFile::kAnyObject);
         auto* stored = new TzDigInBankGalt;
         stored->Init();
         for (int i = 1; i <= 16; ++i)
@@ -197,7 +197,7 @@ TEST_F(GaltPinBanks, OffLineTheFirstSixteenLinksFillThePinsByPositionAndABrokenO
         ASSERT_EQ(root.GetChildren().size(), 1u);
         auto* read = dynamic_cast<TzDigInBankGalt*>(root.GetChildren().front());
         ASSERT_NE(read, nullptr);
-        // The link to nothing, and the seventeenth, past the bank's sixteen pins.
+        // The link to nothing, and the seventeenth, past the bank's sixteen pins (kept in the file).
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, "Corrupted project database. Data may have been lost."));
         EXPECT_EQ(read->GetPin(1)->GetName()->GetValue(), "Stored 1");
         EXPECT_EQ(read->GetPin(2)->GetName()->GetValue(), "Input 2") << "the broken link's pin keeps its defaults";
@@ -206,8 +206,8 @@ TEST_F(GaltPinBanks, OffLineTheFirstSixteenLinksFillThePinsByPositionAndABrokenO
         std::vector<std::int32_t> links;
         file.Db().GetChildren(TzDigInBankGalt::kClassId, read->GetInstance(), links);
         EXPECT_EQ(std::count(links.begin(), links.end(), 99999), 0) << "the broken link is removed";
-        EXPECT_EQ(std::count(links.begin(), links.end(), rows[15]), 0) << "the seventeenth is removed";
-        EXPECT_EQ(links.size(), 16u);
+        EXPECT_EQ(std::count(links.begin(), links.end(), rows[15]), 1) << "the seventeenth stays in the file";
+        EXPECT_EQ(links.size(), 17u) << "the fifteen read, the seventeenth, the pin stored anew";
         // The pin left without a stored object is stored anew with its defaults.
         int row = 0;
         EXPECT_GT(read->GetPin(2)->GetInstance(), 0);

@@ -287,10 +287,12 @@ TEST_F(PramoTest, NoResetIsAskedOfADriveWhoseLinkWasLost)
 
 TEST_F(PramoTest, AnAttachedDriveIsNamedAndItsEnableStateIsTheSoftEnable)
 {
-    // A name read empty is named "Drive"; one that could not be read is the drive's own.
+    // A name read empty is named "Drive"; one that could not be read is the drive's own: the
+    // drive is shown as "Drive", held in the program alone and never written.
     {
         Connected unread(factory, nullptr);
-        EXPECT_EQ(unread.drive->GetName()->GetValue(), "");
+        EXPECT_EQ(unread.drive->GetName()->GetValue(), "Drive");
+        EXPECT_FALSE(unread.drive->GetName()->IsDriveValue());
         EXPECT_EQ(std::count(unread.attach.begin(), unread.attach.end(), "W951=Drive"), 0);
     }
     Connected line(factory);

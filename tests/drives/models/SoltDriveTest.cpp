@@ -5,6 +5,7 @@
 #include "drives/io/SoltDigIn.h"
 #include "drives/motor/SoltMotor.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
@@ -109,6 +110,21 @@ TEST_F(SoltDriveOnLine, TheStatusTextGivesModeFlagsAndFault)
         EXPECT_EQ(drive.Attr("Fault/Warning").GetAsString(), c.fault) << c.text;
         EXPECT_EQ(device.IsEnabled(), c.soft) << c.text;
     }
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// Switched on by the user (his pick on the drive's page), the times the program keeps go
+// to the drive once each, never read from it: they are what the switch gives.
+TEST_F(SoltDriveOnLine, TheUsersSwitchPutsTheKeptTimesBack)
+{
+    auto& limits = static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits"));
+    ASSERT_FALSE(limits.GetValue());
+    Sent();
+    {
+        const TzDerivedWrite::UserStep pick;
+        limits.SetValue(true);
+    }
+    EXPECT_EQ(Sent(), (Commands{"CHP0CA00000FA0", "CHP0CB00000FA0"}));
     EXPECT_TRUE(boxes.Texts().empty());
 }
 

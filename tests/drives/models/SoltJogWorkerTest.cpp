@@ -1,10 +1,11 @@
-// The jog worker of a Solt drive against a simulated drive: the jog command repeated every
-// 450 ms in the state's direction, the last "JOG0" and "SVROF" when it stops, and a lost
-// link that shows nothing on the worker and is told on the user-interface thread, and
-// waits that leave the program's wait hook alone.
+// The jog worker of a Solt drive against a simulated drive: the jog command repeated in the
+// state's direction with a period of 450 ms asked for after each, the last "JOG0" and
+// "SVROF" when it stops, and a lost link that shows nothing on the worker and is told on
+// the user-interface thread, and waits that leave the program's wait hook alone.
 #include "drives/models/SoltJogWorker.h"
 #include "platform/MessageBox.h"
 #include "tests/drives/models/SoltFixture.h"
+#include "tests/support/Pauses.h"
 #include "tests/support/ScopedWaitHook.h"
 
 #include <gtest/gtest.h>
@@ -18,25 +19,20 @@
 namespace solt_jog_worker_test {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Commands = std::vector<std::string>;
 
 struct JogTest : ::testing::Test, tztest::SoltOnLine {
-    struct Jog {
-        std::string command;  // "JOG0", "JOG+" or "JOG-"
-        Clock::time_point at;
-    };
     std::mutex mutex;
     std::condition_variable jogged;
     std::vector<std::pair<const TzStorage*, std::function<void()>>> posted;
-    std::vector<Jog> jogs;
+    std::vector<std::string> jogs;  // "JOG0", "JOG+" or "JOG-", as the drive received them
 
     JogTest()
     {
         link.sim.SetResponder([this](const std::string& frame) {
             if (const auto at = frame.find("#JOG"); at != std::string::npos) {
                 std::lock_guard lock(mutex);
-                jogs.push_back({frame.substr(at + 1, 4), Clock::now()});
+                jogs.push_back(frame.substr(at + 1, 4));
                 jogged.notify_all();
             }
             return link.drive.Respond(frame);
@@ -59,10 +55,12 @@ struct JogTest : ::testing::Test, tztest::SoltOnLine {
         const std::size_t until = jogs.size() + count;
         EXPECT_TRUE(jogged.wait_for(lock, std::chrono::minutes(1), [&] { return jogs.size() >= until; }))
             << "the worker stopped repeating its jog";
-        std::vector<std::string> commands;
-        for (const Jog& jog : jogs)
-            commands.push_back(jog.command);
-        return commands;
+        return jogs;
+    }
+    std::size_t Jogged()
+    {
+        std::lock_guard lock(mutex);
+        return jogs.size();
     }
     static void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
@@ -72,6 +70,7 @@ TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
     // The program's wait hook pumps the window's events: the worker's waits never run it.
     std::vector<std::thread::id> hookThreads;
     tztest::ScopedWaitHook hook([&] { hookThreads.push_back(std::this_thread::get_id()); });
+    const tztest::PeriodRecord periods([this] { return Jogged(); });
     SoltJogWorker jog(drive, Poster());
     jog.Start();
     jog.Start(); // one worker
@@ -98,11 +97,15 @@ TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
     ASSERT_NE(lastForward, sent.rend());
     EXPECT_EQ(std::count(sent.rbegin() + 1, lastForward, "JOG0"), lastForward - sent.rbegin() - 1)
         << "Standing again sends JOG0 only: " << ::testing::PrintToString(sent);
-    // At least 450 ms apart while it repeats (the last one comes at once when it stops); how
-    // much later a loaded machine lets the worker send them is no fault of the worker's.
+    // While it repeats, the worker asks for one period of 450 ms after each jog, never
+    // another length nor a second one before the next jog; the last one comes at once when
+    // it stops. How much later a loaded machine lets it send them is no fault of the worker's.
     ASSERT_GE(jogs.size(), 8u);
-    for (std::size_t i = 1; i + 1 < jogs.size(); ++i)
-        EXPECT_GE(jogs[i].at - jogs[i - 1].at, std::chrono::milliseconds(440)) << i;
+    std::vector<std::size_t> afterEach(jogs.size() - 1);
+    for (std::size_t i = 0; i < afterEach.size(); ++i)
+        afterEach[i] = i + 1;
+    EXPECT_EQ(periods.Periods(), std::vector<int>(jogs.size() - 1, 450));
+    EXPECT_EQ(periods.At(), afterEach) << "the jogs received as each period was asked for";
     EXPECT_TRUE(posted.empty());
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(std::count_if(hookThreads.begin(), hookThreads.end(),

@@ -1,6 +1,7 @@
-// The analog control panel folder read back from a ".tdb": only as many stored links as it
-// has panels are read, a broken one is said once and removed, the links after it among
-// those still attach their panels, and the links past them are said and removed.
+// The analog control panel folder read back from a ".tdb": each stored link is taken by
+// what it is, wherever it stands: a broken one is said once and removed, the links after it
+// attach their panels, also the one past the folder's count of panels, and a broken link
+// past them is said and removed.
 
 #include "drives/models/QuenDevice.h"
 #include "drives/models/TravexDevice.h"
@@ -34,7 +35,7 @@ struct ControlPanelFolderFile : ::testing::Test {
     VexaAFactoryScope factory;
 };
 
-TEST_F(ControlPanelFolderFile, OfFiveStoredLinksTheFirstThreeAreLookedAtAndTheBrokenOneAndTheRestAreSaidAndRemoved)
+TEST_F(ControlPanelFolderFile, OfFiveStoredLinksEachPanelsIsTakenAndTheBrokenOnesAreSaidAndRemoved)
 {
     TempDir dir;
     const std::string file = (dir.Path() / "panels.tdb").string();
@@ -70,21 +71,25 @@ TEST_F(ControlPanelFolderFile, OfFiveStoredLinksTheFirstThreeAreLookedAtAndTheBr
     device.SetOffLine(true);
     std::unique_ptr<VexaADrive> drive(factory.Make());
     drive->Attach(&device, 1, 0);
-    // The broken link, then the fourth and fifth, past the folder's three panels: each is
-    // said (no open collects them here) and removed.
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>(3, "Corrupted project database. Data may have been lost."));
+    // The two broken links: each is said (no open collects them here) and removed.
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, "Corrupted project database. Data may have been lost."));
     std::vector<std::int32_t> links;
     db.GetChildren(kFolder, folderInstance, links);
-    // The teaching panel, left without its row, gets a new one at the end, as every page does.
-    ASSERT_EQ(links.size(), 3u);
-    EXPECT_EQ(std::vector<std::int32_t>(links.begin(), links.begin() + 2),
-              (std::vector<std::int32_t>{stored[0], stored[1]}));
-    EXPECT_EQ(std::count(links.begin(), links.end(), stored[2]), 0);
-    EXPECT_EQ(std::count(links.begin(), links.end(), lastBadObject), 0);
+    // The teaching panel, past the folder's three places, keeps its own row: no new one.
+    EXPECT_EQ(links, stored);
     TzObject* folder = drive->GetChild(kFolder);
     ASSERT_NE(folder, nullptr);
+    std::vector<int> instances;
     for (int panel : {kVelocity, kControl, kTeaching})
-        EXPECT_GT(folder->GetChild(panel)->GetInstance(), 0) << panel;
+        instances.push_back(folder->GetChild(panel)->GetInstance());
+    std::vector<int> storedInstances;
+    for (std::int32_t link : stored) {
+        int classId = 0;
+        int instance = 0;
+        ASSERT_TRUE(db.FindObject(link, classId, instance));
+        storedInstances.push_back(instance);
+    }
+    EXPECT_EQ(instances, storedInstances) << "each panel attached to its stored row";
 }
 
 struct LinearFolderCase {

@@ -205,7 +205,7 @@ TEST_F(LegacyEncodersTest, GaltCopyTakesEachChannelFromTheSameRole)
 
 TEST_F(LegacyEncodersTest, GaltStoredChannelsGoByOrderAndABrokenLinkIsDropped)
 {
-    OffLineFile file;
+    OffLineFile file(OffLineFile::kAnyObject);
     auto* stored = new TzEncodersGalt;
     stored->Init();
     stored->GetMasterEncoder()->Find("Filter")->SetAsString("Enabled");
@@ -633,7 +633,7 @@ TEST_F(BlobProgramming, AnUnknownRevisionAsksAndAHardwareDisabledDriveWaitsForTh
 // row), copied with it, and found as its class-19 child.
 TEST_F(LegacyEncodersTest, GaltRatchetIsStoredAndCopiedWithItsGear)
 {
-    OffLineFile file;
+    OffLineFile file(OffLineFile::kAnyObject);
     auto* gear = new TzGearGalt;
     gear->Init();
     ASSERT_EQ(gear->GetChild(19), gear->GetRatchet());

@@ -184,6 +184,8 @@ TEST_F(KestScope, SettingsShowWhatTheirChoicesNeedAndAFileKeepsTheCaptureLength)
     s.GetChannelData(0, shown);
     EXPECT_EQ(shown[127], 127.0);
     EXPECT_EQ(shown[128], -1.0);
+    // As many as the scope view lets a file bring.
+    EXPECT_EQ(s.GetChannelCapacity(), 128);
 }
 
 }  // namespace

@@ -6,6 +6,12 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/scope/BrennScope.h"
+#include "drives/scope/PramoScope.h"
+#include "drives/scope/SoltScope.h"
+#include "drives/scope/VexaBlackbox.h"
 #include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaTDrive.h"
@@ -26,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -740,6 +747,72 @@ TEST(LinearScopePage, TheCaptureLengthFollowsEachAxissFirmware)
     current.scope.GetTriggerModeAttr().SetValue(0);
     EXPECT_EQ(VexaScopeCapture::ArmText(current.scope.GetSettings(), current.scope.GetCapture().GetBlocks()),
               "000100000210564150005");
+}
+
+// Of a data file's samples, each page keeps what it says it keeps: a capture's length on the
+// families whose capture has one length, any number where the length follows the firmware,
+// whichever length the firmware gives now. The scope view refuses a file longer than that.
+TEST(VexaScopePage, EachPageKeepsOfAFileAsManySamplesAsItSays)
+{
+    Page<VexaABDrive> ab;
+    Page<VexaADrive> a;
+    Page<VexaADDrive> ad;
+    Page<VexaNBDrive> nb;
+    Page<VexaNVDrive> nv;
+    Page<VexaNDDrive> nd;
+    Page<VexaNDrive> n;
+    Page<VexaTDrive> t;
+    Page<OstrelDrive> ostrel;
+    Page<OstrelDrive> oldOstrel;
+    Page<QuenDrive> quen;
+    Page<TravexDrive> travex;
+    SetFirmware(*oldOstrel.drive, oldOstrel.scope, "Ostrel Current Firmware Version", 255);
+    ASSERT_EQ(oldOstrel.scope.GetNumSamples(), 300);
+    VexaAFactoryScope factory;
+    std::unique_ptr<TzObject> solt{factory.Make<SoltDrive>()};
+    std::unique_ptr<TzObject> pramo{factory.Make<PramoDrive>()};
+    std::unique_ptr<TzObject> brenn{factory.Make<BrennDrive>()};
+    ASSERT_TRUE(solt && pramo && brenn);
+    const auto child = [](TzObject& drive, int classId) {
+        auto* scope = dynamic_cast<TzScope*>(drive.GetChild(classId));
+        EXPECT_NE(scope, nullptr) << classId;
+        return scope;
+    };
+    const auto box = [](TzObject& drive) -> TzScope* {
+        for (TzObject* page : drive.GetChildren())
+            if (auto* recorder = dynamic_cast<VexaBlackbox*>(page))
+                return recorder;
+        ADD_FAILURE() << "no recorder";
+        return nullptr;
+    };
+    constexpr int kAny = TzScope::kAnyLength;
+    const struct Case {
+        const char* name;
+        TzScope* scope;
+        int keeps;
+    } cases[] = {
+        {"VexaAB", &ab.scope, 300}, {"VexaA", &a.scope, 300},   {"VexaAD", &ad.scope, kAny},
+        {"VexaNB", &nb.scope, 300}, {"VexaNV", &nv.scope, 300}, {"VexaND", &nd.scope, kAny},
+        {"VexaN", &n.scope, 300},   {"VexaT", &t.scope, 300},   {"Ostrel", &ostrel.scope, kAny},
+        {"Ostrel 255", &oldOstrel.scope, kAny}, {"Quen", &quen.scope, kAny}, {"Travex", &travex.scope, 300},
+        {"Solt", child(*solt, SoltScope::kClassId), 128}, {"Pramo", child(*pramo, PramoScope::kClassId), 300},
+        {"Brenn", child(*brenn, BrennScope::kClassId), 300},
+        {"Ostrel recorder", box(*ostrel.drive), 300}, {"Quen recorder", box(*quen.drive), 300},
+    };
+    std::vector<double> file;
+    for (int i = 1; i <= 1000; ++i)
+        file.push_back(i);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.scope, nullptr);
+        EXPECT_EQ(c.scope->GetChannelCapacity(), c.keeps);
+        c.scope->SetChannelData(0, file);
+        std::vector<double> shown(1000, 0.0);
+        c.scope->GetChannelData(0, shown);
+        const auto kept = std::find(shown.begin(), shown.end(), 0.0) - shown.begin();
+        EXPECT_EQ(kept, std::min(c.keeps, 1000));
+        EXPECT_TRUE(std::equal(shown.begin(), shown.begin() + kept, file.begin()));
+    }
 }
 
 TEST(LinearScopePage, TheSampleTimeGivesThePeriodItsScale)

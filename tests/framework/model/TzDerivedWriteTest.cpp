@@ -4,6 +4,7 @@
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDerivedWrite.h"
+#include "framework/model/TzDriveRestore.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzGearAttribute.h"
 #include "framework/model/TzIndexSelection.h"
@@ -289,6 +290,189 @@ TEST_F(DriveMarkFixture, AValueHeldInTheProgramTakesItsSourcesStateAndOffLineNot
         EXPECT_TRUE(target.SetInternalValue(9));
     }
     EXPECT_EQ(Stored<std::int32_t>(kTarget), 9);
+}
+
+// A user's step sends what a handler names as the user's setting, whatever it holds, and
+// nothing else that is not the drive's: not a drive value written along with it, not what
+// a read announces within the step, not what an event loop runs apart from it; outside a
+// step the user's setting is a source like any other.
+TEST_F(DriveMarkFixture, AUsersStepSendsOnlyWhatItNamesAsTheUsersSetting)
+{
+    TzUlongAttribute target{object.GetDevice(), 4};
+    target.SetObject(&object);
+    target.Define(kTarget);
+    TzUlongAttribute read{object.GetDevice(), 4};
+    read.SetObject(&object);
+    read.Define(207);
+    Store<std::int32_t>(207, 1);
+    ASSERT_TRUE(read.Refresh(false));
+    const std::unique_ptr<TzUlongAttribute> shown = Shown(); // the program's, never read
+    using Within = std::function<void()>;
+    struct Case {
+        const char* name;
+        std::function<void(const Within&)> scopes;
+        int writes;
+    };
+    const Case cases[] = {
+        {"the user's setting in a user's step",
+         [&](const Within& within) {
+             const TzDerivedWrite::UserStep step;
+             const TzDerivedWrite fromShown{TzDerivedWrite::UsersSetting{}, {shown.get()}};
+             within();
+         },
+         1},
+        {"and a drive's value read",
+         [&](const Within& within) {
+             const TzDerivedWrite::UserStep step;
+             const TzDerivedWrite fromShown{TzDerivedWrite::UsersSetting{}, {shown.get()}};
+             const TzDerivedWrite fromRead{&read};
+             within();
+         },
+         1},
+        {"a value put back as the user's setting",
+         [&](const Within& within) {
+             const TzDerivedWrite::UserStep step;
+             const TzDerivedWrite putBack{TzDerivedWrite::PutBack{false, true}};
+             within();
+         },
+         1},
+        {"the user's setting outside a step",
+         [&](const Within& within) {
+             const TzDerivedWrite fromShown{TzDerivedWrite::UsersSetting{}, {shown.get()}};
+             within();
+         },
+         0},
+        {"a value not the drive's written along",
+         [&](const Within& within) {
+             const TzDerivedWrite::UserStep step;
+             const TzDerivedWrite fromShown{shown.get()};
+             within();
+         },
+         0},
+        {"a put-back of a value not the drive's",
+         [&](const Within& within) {
+             const TzDerivedWrite::UserStep step;
+             const TzDerivedWrite putBack{TzDerivedWrite::PutBack{false}};
+             within();
+         },
+         0},
+        {"the user's setting inside a notice of a read",
+         [&](const Within& within) {
+             const TzDerivedWrite::UserStep step;
+             const TzDerivedWrite announced{TzDerivedWrite::ByProgram{}, {&read}};
+             const TzDerivedWrite fromShown{TzDerivedWrite::UsersSetting{}, {shown.get()}};
+             within();
+         },
+         0},
+        {"the user's setting apart from the step",
+         [&](const Within& within) {
+             const TzDerivedWrite::UserStep step;
+             const TzDerivedWrite::Apart apart;
+             const TzDerivedWrite fromShown{TzDerivedWrite::UsersSetting{}, {shown.get()}};
+             within();
+         },
+         0},
+    };
+    std::uint32_t value = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = storage.writes;
+        bool taken = false;
+        c.scopes([&] { taken = target.SetInternalValue(++value); });
+        EXPECT_EQ(storage.writes - before, c.writes);
+        EXPECT_EQ(taken, c.writes == 1);
+        EXPECT_FALSE(TzDerivedWrite::Open());
+    }
+
+    // What a handler writes as the user's setting in answer to a notice: a value the user's
+    // step set is the user's, the same value read from the drive within the step is not.
+    struct SendShown : platform::Observer {
+        TzUlongAttribute* shown;
+        TzUlongAttribute* target;
+        std::vector<bool> results;
+        void OnUpdate(platform::Subject*, platform::Message* message) override
+        {
+            if (TzUpdate::ReasonOf(message) != TzUpdate::ValueChanged)
+                return;
+            const TzDerivedWrite fromShown{TzDerivedWrite::UsersSetting{}, {shown}};
+            results.push_back(target->SetInternalValue(shown->GetInternalValue()));
+        }
+    } send;
+    send.shown = shown.get();
+    send.target = &target;
+    read.AddObserver(&send);
+    {
+        const TzDerivedWrite::UserStep step;
+        read.SetInternalValue(2);
+        Store<std::int32_t>(207, 3);
+        read.Refresh(false);
+    }
+    read.RemoveObserver(&send);
+    EXPECT_EQ(send.results, (std::vector<bool>{true, false}));
+
+    // A value the user's step sets itself is set, as by anything else outside a scope.
+    {
+        const TzDerivedWrite::UserStep step;
+        EXPECT_FALSE(TzDerivedWrite::Open()) << "a user's step derives nothing";
+        shown->SetInternalValue(7);
+    }
+    EXPECT_EQ(shown->GetDriveOrigin(), Origin::Set);
+}
+
+// Every refused write is said: outside a user's step its line goes to the output each
+// time; within one each line once, and the step's end shows them in one message (a step
+// inside another says nothing of its own); a step that says its refusals itself takes them.
+TEST_F(DriveMarkFixture, EveryRefusalIsSaidOnceInTheOutputAndAfterAUsersStepInOneMessage)
+{
+    std::vector<std::string> output;
+    TzDriveRestore::SetOutput([&](const std::string& line) { output.push_back(line); });
+    TzUlongAttribute first{object.GetDevice(), 4};
+    first.SetObject(&object);
+    first.Define(kTarget);
+    first.SetName("Acceleration Time");
+    TzUlongAttribute second{object.GetDevice(), 4};
+    second.SetObject(&object);
+    second.Define(207);
+    second.SetName("Deceleration Time");
+    const std::string firstLine = "not written: Acceleration Time was not read from this drive";
+    const std::string secondLine = "not written: Deceleration Time was not read from this drive";
+    const auto refuse = [&](TzUlongAttribute& target) {
+        const TzDerivedWrite fromSource{&source};
+        EXPECT_FALSE(target.SetInternalValue(5));
+    };
+
+    refuse(first);
+    refuse(first);
+    EXPECT_EQ(output, (std::vector<std::string>{firstLine, firstLine}));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{}) << "no user's step";
+
+    output.clear();
+    {
+        const TzDerivedWrite::UserStep step;
+        refuse(first);
+        {
+            const TzDerivedWrite::UserStep inner;
+            refuse(second);
+            refuse(first);
+        }
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{}) << "not before the step's end";
+    }
+    EXPECT_EQ(output, (std::vector<std::string>{firstLine, secondLine}));
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"These values were not written to the drive:\n" + firstLine + "\n" + secondLine});
+
+    output.clear();
+    boxes.Clear();
+    {
+        const TzDerivedWrite::UserStep step;
+        const TzDerivedWrite::Refusals taken;
+        refuse(second);
+        EXPECT_EQ(taken.Lines(), std::vector<std::string>{secondLine});
+    }
+    EXPECT_EQ(output, std::vector<std::string>{});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(storage.writes, 0);
+    TzDriveRestore::SetOutput({});
 }
 
 // A step a copy's target calls for waits for the copy's end and is left out when the copy

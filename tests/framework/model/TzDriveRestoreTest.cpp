@@ -176,5 +176,25 @@ TEST_F(DriveRestore, TheValuesTheDriveDidNotTakeAreSaidOnceAsTheirRowsShowedThem
     }
 }
 
+// A value kept while it was no value of the drive (never read since the attach) is not put
+// back: it is said once, in the step's own message and its lines, and by no other line.
+TEST_F(DriveRestore, AValueKeptUnreadIsSaidOnlyInTheStepsMessage)
+{
+    object.SetDevice(&device); // attached again: nothing of the drive is known
+    TzDriveRestore kept;
+    kept.Keep(&width);
+    width.SetInternalValue(10);
+    storage.written.clear();
+    boxes.Clear();
+    output.clear();
+
+    EXPECT_FALSE(kept.PutBackOrSay());
+    EXPECT_TRUE(storage.written.empty());
+    const std::vector<std::string> lines{"These values could not be put back into the drive. It held them before:",
+                                         "1st Resonant Frequency Suppression Filter Width: 7"};
+    EXPECT_EQ(output, lines);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{lines[0] + "\n" + lines[1]});
+}
+
 } // namespace
 } // namespace tz_drive_restore_test

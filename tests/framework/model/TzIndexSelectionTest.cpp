@@ -2,12 +2,15 @@
 
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzHidingUpdateMgr.h"
 #include "framework/model/TzIndexedName.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzStringOptions.h"
+
+#include <optional>
 
 namespace tz_index_selection_test {
 namespace {
@@ -147,6 +150,44 @@ TEST_F(SelectionFixture, AFailedWriteShowsTheStoredChoice)
     EXPECT_FALSE(mode->SetValue(1));
     EXPECT_EQ(mode->GetAsString(), "Auto");
     EXPECT_EQ(warnings, (Texts{"X: storage refused", "X: storage refused"}));
+}
+
+// A held value no option names is written as it is; a write that is refused (on line, a
+// value put back that was not the drive's; a value the list's 4 bytes cannot hold; a
+// storage that fails) takes nothing, and says so.
+TEST_F(SelectionFixture, AHeldValueIsTakenOnlyWhenItsWriteIsTaken)
+{
+    struct Case {
+        const char* what;
+        std::int64_t value;
+        bool onLine;
+        bool failing;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"stored", 7, false, false, true},
+        {"on line", 7, true, false, false},
+        {"too large", std::int64_t{1} << 40, false, false, false},
+        {"storage refused", 7, false, true, false},
+    };
+    for (const Case& c : cases) {
+        auto mode = Make(OffOnAuto());
+        ASSERT_TRUE(mode->SetValue(2));
+        if (c.onLine)
+            OnLine(0x30000);
+        storage.failWrites = c.failing;
+        warnings.clear();
+        {
+            std::optional<TzDerivedWrite> notTheDrives;
+            if (c.onLine)
+                notTheDrives.emplace(TzDerivedWrite::PutBack{false});
+            EXPECT_EQ(mode->TakeHeld(c.value), c.taken) << c.what;
+        }
+        storage.failWrites = false;
+        device.SetOffLine(true);
+        EXPECT_EQ(Stored<std::int32_t>(kMode), c.taken ? 7 : 2) << c.what;
+        EXPECT_EQ(warnings, c.failing ? Texts{"X: storage refused"} : Texts{}) << c.what;
+    }
 }
 
 TEST_F(SelectionFixture, CompositeMemberSelectsByFieldText)

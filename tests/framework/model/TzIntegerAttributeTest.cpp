@@ -95,6 +95,31 @@ TEST_F(IntegerFixture, TheShownTextAgainWritesOnceMoreWithoutAChange)
     EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::ValueWritten});
 }
 
+TEST_F(IntegerFixture, ATextHoldsTheValueWhenItComesToTheSameStoredValue)
+{
+    auto period = Make<TzUlongAttribute>(4);
+    period->SetScale(8);
+    period->SetPrecision(3);
+    period->SetInternalValue(8);
+    auto word = Make<TzUlongAttribute>(4);
+    word->SetHex(true);
+    word->SetInternalValue(0x1F);
+    const int writes = storage.writes;
+    struct Case {
+        TzUlongAttribute* attribute;
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {period.get(), "1.000", true}, {period.get(), "1", true},   {period.get(), "1.06", true},
+        {period.get(), "1.07", false}, {period.get(), "0.875", false}, {period.get(), "abc", false},
+        {word.get(), "1F", true},      {word.get(), "1f", true},    {word.get(), "20", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.attribute->Holds(c.text), c.holds) << c.text;
+    EXPECT_EQ(storage.writes, writes);
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
 TEST_F(IntegerFixture, IncrementsNeverFinerThanTheLastDecimal)
 {
     auto speed = Make<TzLongAttribute>(4);

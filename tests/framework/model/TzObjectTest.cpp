@@ -235,8 +235,8 @@ TEST_F(ObjectFixture, AnObjectOfAClassTheFactoryDoesNotKnowIsKeptOutNamedAndAPag
         EXPECT_EQ(db.GetKeptOutRows(), 2);
         EXPECT_EQ(db.GetLeftOutRows(), 0) << "nothing dropped";
         std::vector<std::string> unknown;
-        for (const auto& [holder, classId] : db.GetUnknownRows())
-            unknown.push_back(named(holder) + " holds " + std::to_string(classId));
+        for (const auto& [holder, object] : db.GetUnknownRows())
+            unknown.push_back(named(holder) + " holds " + std::to_string(object.classId));
         const std::string pair = std::to_string(kPagePair) + "/" + std::to_string(pairInstance);
         const std::string root = std::to_string(kFolder) + "/1";
         EXPECT_EQ(unknown, (std::vector<std::string>{pair + " holds " + std::to_string(kNewPage),
@@ -271,8 +271,8 @@ TEST_F(ObjectFixture, AnObjectOfAClassTheFactoryDoesNotKnowIsKeptOutNamedAndAPag
 // Links the file's structure forbids, found by the open whether the file has its check
 // value or not: each is a damaged row, left out of the tree and counted for the open's one
 // message, with nothing marked modified; the rest of the tree is as saved. A link to an object
-// of a class its parent may not hold, which no other link reaches, is kept in the file and
-// named with its parent instead.
+// of a class its parent may not hold, or one after the rows of a fixed-page owner, which no
+// other link reaches, is kept in the file and named with its parent instead.
 TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
 {
     // The root holds folders A and B and the page pair R; A holds page P, B page Q, R its
@@ -317,11 +317,11 @@ TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
         {"a class the parent may not hold", {{"P", "G"}}, 0, 1, 1, 1},
         {"a class the parent may not hold, of an object another parent holds", {{"P", "G"}, {"B", "G"}}, 1, 1, 2},
         {"an object row doubled", {{"root", "A again"}}, 1, 1, 1},
-        {"a link after a fixed-page owner's rows", {{"R", "G"}}, 1, 1, 1},
+        {"a link after a fixed-page owner's rows", {{"R", "G"}}, 0, 1, 1, 1},
         {"all of them",
          {{"root", "A"}, {"B", "P"}, {"A", "A"}, {"P", "A"}, {"B", "root"}, {"P", "G"}, {"root", "A again"},
           {"R", "G"}},
-         7, 1, 1, 1},
+         6, 1, 1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -351,8 +351,9 @@ TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
         EXPECT_EQ(db.GetLeftOutRows(), c.leftOut);
         EXPECT_EQ(db.GetKeptOutRows(), c.keptOut);
         EXPECT_EQ(db.GetUnheldRows().size(), static_cast<std::size_t>(c.keptOut));
-        for (const auto& [holder, classId] : db.GetUnheldRows())
-            EXPECT_TRUE(holder.classId == kPage && classId == kGainPage) << holder.classId << " " << classId;
+        for (const auto& [holder, object] : db.GetUnheldRows())
+            EXPECT_TRUE((holder.classId == kPage || holder.classId == kPagePair) && object.classId == kGainPage)
+                << holder.classId << " " << object.classId;
         EXPECT_EQ(db.GetLeftOutText(), "Corrupted data file. Data may have been lost.");
         EXPECT_FALSE(db.IsModified());
         ASSERT_EQ(root.GetChildren().size(), 3u) << "A, B and R, once each";

@@ -1,3 +1,4 @@
+#include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzStorage.h"
@@ -49,6 +50,33 @@ TEST(TzStorage, ExtractsLittleEndianValuesAndTexts)
     EXPECT_EQ(cursor, texts + 3);
     EXPECT_EQ(TzStorage::ExtractString(cursor), "C");
     EXPECT_EQ(cursor, texts + 5);
+}
+
+// A failed read is told once per parameter while the storage answers the reads of one fill
+// or copy from the same replies, and again in the next pass, which reads anew.
+TEST(TzStorage, AFailedReadIsFirstOncePerParameterAndPass)
+{
+    BareStorage storage;
+    EXPECT_TRUE(storage.FirstFailedRead(-119, 1, 951));
+    EXPECT_TRUE(storage.FirstFailedRead(-119, 1, 951)) << "outside a fill every failure is told";
+    {
+        const TzStorage::Fill attach(&storage);
+        EXPECT_TRUE(storage.FirstFailedRead(-119, 1, 951));
+        {
+            const TzStorage::Fill inner(&storage);
+            EXPECT_FALSE(storage.FirstFailedRead(-119, 1, 951)) << "a nested fill is the same pass";
+        }
+        EXPECT_FALSE(storage.FirstFailedRead(-119, 1, 951));
+        EXPECT_TRUE(storage.FirstFailedRead(-119, 1, 202)) << "another parameter";
+        EXPECT_TRUE(storage.FirstFailedRead(-127, 1, 951)) << "another object's";
+        {
+            const TzCopyScope copy;
+            EXPECT_TRUE(storage.FirstFailedRead(-119, 1, 951)) << "a copy within the fill reads anew";
+            EXPECT_FALSE(storage.FirstFailedRead(-119, 1, 951));
+        }
+    }
+    const TzStorage::Fill next(&storage);
+    EXPECT_TRUE(storage.FirstFailedRead(-119, 1, 951)) << "the next fill";
 }
 
 TEST(TzDevice, NewDeviceIsOffLineWithUnknownVersion)

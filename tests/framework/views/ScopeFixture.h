@@ -47,6 +47,7 @@ public:
         samples[static_cast<std::size_t>(channel)] = data;
         valid[static_cast<std::size_t>(channel)] = true;
     }
+    int GetChannelCapacity() override { return capacity; }
     TzChannelOptionList* GetChannelOptionList() override { return nullptr; }
     double GetChannelScale(int channel) override { return scale[static_cast<std::size_t>(channel)]; }
     double GetChannelOffset(int channel) override { return offset[static_cast<std::size_t>(channel)]; }
@@ -82,6 +83,7 @@ public:
     std::array<double, 4> scale{};
     std::array<double, 4> offset{};
     double interval = 1.0;
+    int capacity = kAnyLength;
     bool complete = false;
     int arms = 0;
     int idles = 0;

@@ -1,6 +1,7 @@
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzIdleController.h"
+#include "framework/model/TzScopeData.h"
 #include "framework/model/TzTest.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -148,7 +149,96 @@ TEST_F(ScopeViewFixture, ScopeDataRoundTrip)
     EXPECT_EQ(loaded.GetChnNameNum(1), 11);
     EXPECT_EQ(loaded.GetSamplePeriod(), "1 ms");
     EXPECT_EQ(loaded.samples[1], (std::vector<double>{10, 20, 30.25}));
-    EXPECT_EQ(loaded.sweepUpdates, (std::vector<int>{1}));
+    // The settings held are taken first, so that what the file lacks stays as it was.
+    EXPECT_EQ(loaded.sweepUpdates, (std::vector<int>{0, 1}));
+}
+
+// A scope data file of one channel whose rows are 1, 2, 3, ...
+std::string FileOfRows(TempDir& dir, int rows)
+{
+    std::string text = "Sample Period , 2 ms\nSamples per division , 30\nTrigger Signal , [1] x\n"
+                       "Trigger Mode , [1] y\nTrigger Threshold , 100\nPretrigger , 50\n"
+                       "Time (ms) , [4] Channel A (rpm)\n";
+    for (int row = 0; row < rows; ++row)
+        text += std::to_string(row) + " , " + std::to_string(row + 1) + ".000\n";
+    const std::string path = dir.File("rows" + std::to_string(rows) + ".csv");
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return path;
+}
+
+std::vector<double> OneToN(int count)
+{
+    std::vector<double> values;
+    for (int i = 1; i <= count; ++i)
+        values.push_back(i);
+    return values;
+}
+
+TEST_F(ScopeViewFixture, AFileOfMoreRowsThanTheScopeKeepsIsRefusedWithNothingChanged)
+{
+    MessageRecorder boxes;
+    TempDir dir;
+    scope.capacity = 4;
+    view.SetObject(&scope);
+    struct Case {
+        int rows;
+        bool opened;
+    };
+    for (const Case c : {Case{3, true}, Case{4, true}, Case{5, false}, Case{1000, false}}) {
+        SCOPED_TRACE(c.rows);
+        scope.samples[0] = {7, 8};
+        scope.SetSamplePeriod("held");
+        scope.sweepUpdates.clear();
+        boxes.Clear();
+        const std::string path = FileOfRows(dir, c.rows);
+        EXPECT_EQ(view.OpenData(path), c.opened);
+        if (c.opened) {
+            EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+            EXPECT_EQ(scope.samples[0], OneToN(c.rows));
+            EXPECT_EQ(scope.GetSamplePeriod(), "2 ms");
+            continue;
+        }
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"\"" + path + "\" holds " + std::to_string(c.rows) +
+                                                          " samples a channel; this oscilloscope keeps at most 4. "
+                                                          "The file was not opened."});
+        EXPECT_EQ(scope.samples[0], (std::vector<double>{7, 8}));
+        EXPECT_EQ(scope.GetSamplePeriod(), "held");
+        EXPECT_TRUE(scope.sweepUpdates.empty());
+    }
+}
+
+TEST_F(ScopeViewFixture, APlotAgainKeepsTheRowsOfTheFileAndTheSaveWritesThoseOnly)
+{
+    TempDir dir;
+    scope.enabled[0] = true;
+    scope.SetNumSamples(5);
+    view.SetObject(&scope);
+    ASSERT_TRUE(view.OpenData(FileOfRows(dir, 3)));
+    TzGraph* graph = view.GetGraphControl()->GetGraph();
+    ASSERT_EQ(graph->GetComponentCount(), 1);
+    EXPECT_EQ(graph->GetComponent(0)->GetDataCount(), 3);
+    // A change of the scope's settings plots again: still the file's three rows.
+    scope.UpdateAllObservers(TzUpdate::ValueChanged);
+    EXPECT_EQ(graph->GetComponent(0)->GetDataCount(), 3);
+    const std::string saved = dir.File("saved.csv");
+    ASSERT_TRUE(view.SaveData(saved));
+    TzScopeData back;
+    QFile file(QString::fromStdString(saved));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    back = TzScopeData::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ASSERT_EQ(back.rows.size(), 3u);
+    for (std::size_t row = 0; row < 3; ++row)
+        EXPECT_EQ(back.rows[row][0], static_cast<float>(row + 1)) << row;
+
+    // A capture plots the scope's number of samples again.
+    scope.samples[0] = OneToN(5);
+    scope.ArmTrigger();
+    scope.complete = true;
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(graph->GetComponent(0)->GetDataCount(), 5);
 }
 
 TEST_F(ScopeViewFixture, FileFailuresAreReported)
