@@ -9,6 +9,8 @@
 #include "framework/model/TzValRangeValidation.h"
 #include "platform/CText.h"
 
+#include <vector>
+
 namespace {
 
 struct Option {
@@ -162,6 +164,21 @@ bool TzDigOutFenn::ReadState(Pin& pin)
     // Off line the page holds the state the file gives.
     const TzDevice* device = GetDevice();
     return !device || device->IsOffLine() || TzReadDriveValuesOrSay({&pin.state});
+}
+
+bool TzDigOutFenn::ShowDriveModes()
+{
+    std::vector<TzAttribute*> modes;
+    for (auto& pin : m_outputs)
+        modes.push_back(&pin->overrideMode);
+    // Off line the modes are the file's.
+    if (const TzDevice* device = GetDevice(); device && !device->IsOffLine() && !TzReadDriveValuesOrSay(modes))
+        return false;
+    m_stopping = true;
+    for (auto& pin : m_outputs)
+        pin->modeControl.SetValue(pin->overrideMode.GetValue());
+    m_stopping = false;
+    return true;
 }
 
 void TzDigOutFenn::ImportIvoParameters(TzIvoConverter& converter)

@@ -41,6 +41,10 @@ public:
     TzBoolAttribute& GetModeControl(int k) { return Output(k).modeControl; }
     TzLongAttribute& GetBrakeActiveDelay() { return m_brakeActive; }
     TzLongAttribute& GetBrakeInactiveDelay() { return m_brakeInactive; }
+    // The mode controls take the modes the drive holds, read now on line, and nothing is
+    // written: the drive holds them already. False, after saying so, when the modes could not
+    // be read; the controls are then left as they are.
+    bool ShowDriveModes();
 
 private:
     struct Pin {
@@ -57,7 +61,7 @@ private:
     bool ReadState(Pin& pin);
 
     std::array<std::unique_ptr<Pin>, kOutputs> m_outputs;
-    bool m_stopping = false; // a stopped switch puts its control back
+    bool m_stopping = false; // the page sets a control itself: no switch follows
     TzLongAttribute m_brakeActive{GetDevice(), 2};
     TzLongAttribute m_brakeInactive{GetDevice(), 2};
 };

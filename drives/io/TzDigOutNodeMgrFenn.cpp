@@ -128,6 +128,10 @@ void TzDigOutNodeMgrFenn::ShowOverrideWindow()
     if (!drive)
         return;
     TzWaitCursor wait;
+    // The window shows the modes the drive holds; without them it would show "Normal" for an
+    // output the drive forces, so a failed read opens no window (the read says so).
+    if (!page->ShowDriveModes())
+        return;
     const bool offLine = !drive_node::IsOnLine(*this);
     // Until start-up has finished, an off-line window gets the mode rows alone.
     const bool panes = !offLine || StartUpDone();
@@ -150,12 +154,8 @@ void TzDigOutNodeMgrFenn::ShowOverrideWindow()
     }
     if (TzPropertiesGrid* grid = view->GetParamGrid()) {
         grid->SetOffLine(offLine);
-        for (int k = 0; k < TzDigOutFenn::kOutputs; ++k) {
-            TzBoolAttribute& mode = page->GetOverrideMode(k);
-            mode.Refresh(true);
-            page->GetModeControl(k).SetValue(mode.GetValue());
+        for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
             grid->GetRows().push_back(new TzBoolEditRow(&page->GetModeControl(k), nullptr));
-        }
         grid->UpdateRows();
     }
     if (TzServicesGrid* services = panes ? view->GetServicesGrid() : nullptr) {

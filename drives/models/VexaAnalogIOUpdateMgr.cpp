@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -209,33 +210,38 @@ void VexaAnalogIOUpdateMgr::OnUpdate(platform::Subject* subject, platform::Messa
 
 void VexaAnalogIOUpdateMgr::OnFunctionChosen(std::size_t function)
 {
-    const std::string before = m_joined;
-    {
-        VexaAnalogUpdateGuard guard(m_guard);
-        const int value = PinOf(m_functions[function]->GetValue());
-        if (value < 0 || value > 0xF || function >= m_joined.size())
-            return; // no valid choice: nothing to assign
-        const char digit = HexDigit(value);
+    const int value = PinOf(m_functions[function]->GetValue());
+    if (value < 0 || value > 0xF || function >= m_joined.size())
+        return; // no valid choice: nothing to assign
+    const char digit = HexDigit(value);
+    // The function takes the pin; a real pin leaves any other function that had it.
+    const auto assign = [&] {
         if (IsExclusivePin(value))
             for (char& c : m_joined)
                 if (c == digit)
                     c = '0';
         m_joined[function] = digit;
+    };
+    const std::string before = m_joined;
+    assign();
+    std::vector<bool> written;
+    bool done = false;
+    {
+        VexaAnalogUpdateGuard guard(m_guard);
+        // A real pin may sit on any function in a text not read: the pin is assigned again
+        // over the drive's characters, so the function that has it on the drive gives it up.
+        done = IsExclusivePin(value) ? WriteTexts(before, assign, &written) : WriteTexts(before, {}, &written);
     }
-    for (std::size_t j = 0; j < m_texts.size(); ++j) {
-        Allocation& allocation = m_texts[j];
-        if (!allocation.text)
-            continue;
-        const std::size_t first = j * kCharsPerText;
-        // A text that never reported its value keeps it unless this choice changed it:
-        // its characters here are placeholders, not what the drive holds.
-        const bool touched = m_joined.compare(first, kCharsPerText, before, first, kCharsPerText) != 0;
-        if (!allocation.known && !touched)
-            continue;
-        allocation.text->SetValue(m_joined.substr(first, kCharsPerText));
-        if (m_texts[j].text)
+    if (!done) {
+        // Nothing was sent: the choices show the assignment as it was.
+        m_joined = before;
+        ShowFunctionChoices();
+        return;
+    }
+    // The choices show what the texts now hold: a text the drive refused keeps its value.
+    for (std::size_t j = 0; j < m_texts.size(); ++j)
+        if (written[j] && m_texts[j].text)
             OnTextChanged(j);
-    }
 }
 
 void VexaAnalogIOUpdateMgr::OnTextChanged(std::size_t index)
@@ -255,6 +261,12 @@ void VexaAnalogIOUpdateMgr::OnTextChanged(std::size_t index)
         if (std::isxdigit(static_cast<unsigned char>(value[i])))
             m_joined[index * kCharsPerText + i] =
                 static_cast<char>(std::toupper(static_cast<unsigned char>(value[i])));
+    ShowFunctionChoices();
+}
+
+void VexaAnalogIOUpdateMgr::ShowFunctionChoices()
+{
+    VexaAnalogUpdateGuard guard(m_guard);
     // Each choice from the text that holds its character.
     for (std::size_t p = 0; p < m_functions.size() && p < m_joined.size(); ++p)
         if (m_functions[p]) {
@@ -276,7 +288,8 @@ bool VexaAnalogIOUpdateMgr::CopyText(std::size_t index)
     return true;
 }
 
-bool VexaAnalogIOUpdateMgr::WriteTexts(const std::string& before)
+bool VexaAnalogIOUpdateMgr::WriteTexts(const std::string& before, const std::function<void()>& reassign,
+                                       std::vector<bool>* done)
 {
     // On a connected drive the joined text holds placeholders for a text not read (or read
     // with no notice, its value unchanged): each text written keeps the drive's characters
@@ -290,9 +303,16 @@ bool VexaAnalogIOUpdateMgr::WriteTexts(const std::string& before)
         if (!text)
             continue;
         const std::size_t first = i * kCharsPerText;
+        const bool changed = m_joined.compare(first, kCharsPerText, before, first, kCharsPerText) != 0;
+        // A text that never reported its value holds placeholders here: left alone unless
+        // the change alters it.
+        if (!m_texts[i].known && !changed)
+            continue;
+        // A change made again over the drive's characters may reach any text.
+        const bool reached = changed || reassign;
         if (const TzObject* owner = text->GetObject(); owner && owner->IsBoundOnLine()) {
             if (!text->IsDriveValue()) {
-                if (m_joined.compare(first, kCharsPerText, before, first, kCharsPerText) == 0)
+                if (!reached)
                     continue;
                 if (!TzReadDriveValuesOrSay({text}))
                     return false;
@@ -306,9 +326,13 @@ bool VexaAnalogIOUpdateMgr::WriteTexts(const std::string& before)
         }
         written[i] = true;
     }
+    if (reassign)
+        reassign();
     for (std::size_t i = 0; i < m_texts.size(); ++i)
         if (written[i] && m_texts[i].text)
             m_texts[i].text->SetValue(m_joined.substr(i * kCharsPerText, kCharsPerText));
+    if (done)
+        *done = std::move(written);
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/Observer.h"
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -119,10 +120,16 @@ private:
     bool CopyText(std::size_t index);
     // Sets every text to its characters of the joined text, which held `before` until the
     // user's change, on a connected drive keeping the text's own characters where the change
-    // did not alter them. A text whose value is not the drive's is written only where the
-    // change reached it, read first; false, with the message and nothing written, when that
-    // read failed.
-    bool WriteTexts(const std::string& before);
+    // did not alter them. A text whose value is not the drive's, or that never reported one,
+    // is written only where the change reached it, read first on a connected drive; false,
+    // with the message and nothing written, when that read failed. `reassign`, when given,
+    // is a change that may reach any text: every text is then taken as reached, and the
+    // change is made again once the drive's characters are in. `done` receives which texts
+    // were written.
+    bool WriteTexts(const std::string& before, const std::function<void()>& reassign = {},
+                    std::vector<bool>* done = nullptr);
+    // Every function choice from the joined text.
+    void ShowFunctionChoices();
 
     std::string m_joined;  // four characters per text; character p belongs to function p
     std::string m_pattern; // InputBitFields: what a position takes back when released

@@ -253,7 +253,31 @@ struct TavrinFennLine : TavrinLegacyIO {
         return frames;
     }
 
+    // Scans the drive and finds its output page, the page's tree item and its node.
+    void ScanOutputs()
+    {
+        auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
+                                                          TzOnLine::kFennScanType));
+        ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+        m_outputs = drive->GetDigOut();
+        m_outputsItem = ItemOf(m_outputs);
+        m_outputsNode = dynamic_cast<TzDigOutNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(m_outputsItem));
+        ASSERT_NE(m_outputsNode, nullptr);
+    }
+
+    // Whether a box said that the value could not be read and nothing was sent.
+    bool SaidUnread(const std::string& name) const
+    {
+        const Strings texts = m_messages.Texts();
+        return std::find(texts.begin(), texts.end(),
+                         "\"" + name + "\" could not be read from the drive: nothing was sent to the drive.") !=
+               texts.end();
+    }
+
     SimKestDrive m_drive{1};
+    TzDigOutFenn* m_outputs = nullptr;
+    QTreeWidgetItem* m_outputsItem = nullptr;
+    TzDigOutNodeMgrFenn* m_outputsNode = nullptr;
 };
 
 TEST_F(TavrinGaltPins, PinsAreNamedToggledAndTurnedOnAndComeBackFromTheSavedFile)
@@ -477,13 +501,10 @@ TEST_F(TavrinFennLine, AnOverrideTheDriveRefusesToEndIsReported)
 TEST_F(TavrinFennLine, OverrideForcesTheStateReadInItsStepAndAStateNotReadStopsIt)
 {
     m_drive.SetValue("0770", "0000"); // every output off
-    auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
-                                                      TzOnLine::kFennScanType));
-    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
-    TzDigOutFenn& page = *drive->GetDigOut();
-    QTreeWidgetItem* outputsItem = ItemOf(&page);
-    auto* node = dynamic_cast<TzDigOutNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(outputsItem));
-    ASSERT_NE(node, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ScanOutputs());
+    TzDigOutFenn& page = *m_outputs;
+    QTreeWidgetItem* outputsItem = m_outputsItem;
+    TzDigOutNodeMgrFenn* node = m_outputsNode;
     ASSERT_TRUE(Choose(outputsItem, "Override Outputs ..."));
     ASSERT_NE(node->GetOverrideView(), nullptr);
     TzPropertiesGrid& grid = *node->GetOverrideView()->GetParamGrid();
@@ -520,12 +541,50 @@ TEST_F(TavrinFennLine, OverrideForcesTheStateReadInItsStepAndAStateNotReadStopsI
     EXPECT_TRUE(OverrideFrames().empty()) << ::testing::PrintToString(OverrideFrames());
     EXPECT_EQ(page.GetModeControl(1).GetAsString(), "Normal");
     EXPECT_EQ(page.GetOverrideMode(1).GetAsString(), "Normal");
-    const Strings texts = m_messages.Texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(),
-                        "\"Output 2 State\" could not be read from the drive: nothing was sent to the drive."),
-              texts.end())
-        << ::testing::PrintToString(texts);
+    EXPECT_TRUE(SaidUnread("Output 2 State")) << ::testing::PrintToString(m_messages.Texts());
     m_drive.RefuseRequests("", 0);
+}
+
+// The window opens on the modes the drive holds, read as it opens, and writes nothing then;
+// modes that cannot be read open no window, which would show "Normal" for an output the drive
+// forces: the failed read is said.
+TEST_F(TavrinFennLine, TheOverrideWindowShowsTheModesTheDriveHoldsAndOpensNotWithoutThem)
+{
+    ASSERT_NO_FATAL_FAILURE(ScanOutputs());
+    TzDigOutFenn& page = *m_outputs;
+    QTreeWidgetItem* outputsItem = m_outputsItem;
+    TzDigOutNodeMgrFenn* node = m_outputsNode;
+    m_drive.SetValue("0440", "0202"); // output 2 forced on since the attach
+
+    m_drive.RefuseRequests("0440", 2);
+    m_line->ClearLog();
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(outputsItem, "Override Outputs ..."));
+    EXPECT_EQ(node->GetOverrideView(), nullptr);
+    for (const std::string& frame : OverrideFrames())
+        EXPECT_NE(frame.rfind(":010441", 0), 0u) << frame;
+    EXPECT_TRUE(SaidUnread("Output 1 Mode")) << ::testing::PrintToString(m_messages.Texts());
+    m_drive.RefuseRequests("", 0);
+
+    m_line->ClearLog();
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(outputsItem, "Override Outputs ..."));
+    ASSERT_NE(node->GetOverrideView(), nullptr);
+    TzPropertiesGrid& grid = *node->GetOverrideView()->GetParamGrid();
+    EXPECT_EQ(page.GetModeControl(1).GetAsString(), "Override");
+    EXPECT_EQ(page.GetModeControl(0).GetAsString(), "Normal");
+    ASSERT_GT(RowOf(grid, "Output 2 Mode"), 0);
+    const Strings frames = OverrideFrames();
+    ASSERT_FALSE(frames.empty());
+    for (const std::string& frame : frames)
+        EXPECT_EQ(frame, ":010440D7\r") << "only the mode read";
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+
+    // Normal picked: the output is let go, its forced level kept.
+    m_line->ClearLog();
+    ASSERT_TRUE(Pick(grid, RowOf(grid, "Output 2 Mode"), "Normal"));
+    ASSERT_FALSE(OverrideFrames().empty());
+    EXPECT_EQ(OverrideFrames().back(), KestFrame("0104410200"));
 }
 
 TEST_F(TavrinGaltPins, WithoutTheOutputWordTurnAllSwitchesEachOutputByItsService)

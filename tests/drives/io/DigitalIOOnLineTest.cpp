@@ -155,8 +155,9 @@ TEST(DigitalIOOnLine, AFunctionRowReadsTheTextsOfTheFirmwareThePageWasAttachedAt
     }
 }
 
-// A VexaA drive at firmware 600 attached to the simulated drive at node 1.
-struct VexaAOnLine : ::testing::Test {
+// A VexaA drive at firmware 600 attached to the simulated drive at node 1, its digital
+// pages read or never opened.
+struct VexaAAttached {
     tztest::MessageRecorder boxes;
     tztest::VexaAFactoryScope factory;
     tztest::SimDriveLink link;
@@ -164,7 +165,7 @@ struct VexaAOnLine : ::testing::Test {
     VexaADevice device;
     std::unique_ptr<VexaADrive> drive;
 
-    VexaAOnLine()
+    explicit VexaAAttached(bool pagesRead)
     {
         // What the attach reads besides the pages.
         const std::pair<const char*, const char*> values[] = {
@@ -187,17 +188,84 @@ struct VexaAOnLine : ::testing::Test {
         drive->Init();
         drive->Attach(&device, 1, 0);
         // An on-line attach reads the values when they are shown: the pages read theirs now.
-        drive->GetDigIn()->Refresh();
-        drive->GetDigOut()->Refresh();
+        if (pagesRead) {
+            drive->GetDigIn()->Refresh();
+            drive->GetDigOut()->Refresh();
+        }
         link.Clear();
         boxes.Clear();
     }
-    ~VexaAOnLine() override
+    ~VexaAAttached()
     {
         drive.reset();
         TzIdleController::DestroyInstance();
     }
+    VexaAAttached(const VexaAAttached&) = delete;
+    VexaAAttached& operator=(const VexaAAttached&) = delete;
 };
+
+struct VexaAOnLine : ::testing::Test, VexaAAttached {
+    VexaAOnLine() : VexaAAttached(true) {}
+};
+
+// On pages never opened the texts hold the page's placeholders. A choice reads in its step the
+// texts it changes and writes them with the drive's other characters; a real pin may sit on
+// any function, so its choice reads every text and writes them all, as on a page read, the
+// function that has the pin on the drive giving it up. A text that cannot be read stops the
+// choice with its message, nothing sent, the row as it was.
+TEST(VexaAPagesUnread, AChoiceReadsTheTextsItChangesAndKeepsTheDrivesCharacters)
+{
+    const std::string unread =
+        "\"AllocInputSignal01\" could not be read from the drive: nothing was sent to the drive.";
+    const std::vector<std::string> rest = {"CHP0120000", "CHP0130000", "CHP0140000", "CHP0150000", "CHP0160000",
+                                           "CHP0170000", "CHP0180000", "CHP0190000", "CHP0200000", "CHP02100A9"};
+    const auto every = [&](std::vector<std::string> first) {
+        first.insert(first.end(), rest.begin(), rest.end());
+        return first;
+    };
+    struct Case {
+        const char* name;
+        const char* input;    // the drive's text 010 ("" refused); 011 holds "0765"
+        const char* function;
+        const char* pick;
+        std::vector<std::string> writes;
+        bool refused;
+    };
+    const Case cases[] = {
+        // Integrator Inhibit has input 3 on the drive: it gives it up, the rest stays.
+        {"a pin another text's function had", "3BB1", "Fault Reset(/A-RST)", "Input 3",
+         every({"CHP0100BB1", "CHP0110763"}), false},
+        // Integrator Inhibit has it in the text of the function picked.
+        {"a pin a function of the same text had", "3000", "Overtravel - Negative(N-OT)", "Input 3",
+         every({"CHP0100300", "CHP0110765"}), false},
+        // No pin: only the text the choice changes is read and written.
+        {"unassigned", "3BB1", "Fault Reset(/A-RST)", "Unassigned", {"CHP0110760"}, false},
+        {"a text not answered", "", "Overtravel - Negative(N-OT)", "Input 3", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VexaAAttached on(false);
+        if (*c.input)
+            on.link.drive.SetValue("SET010", c.input);
+        else
+            on.link.drive.Refuse({tzcomm::RS, tzcomm::RS, tzcomm::RS, tzcomm::RS});
+        TzDigitalIOPage& in = *on.drive->GetDigIn();
+        TzIndexSelection& function = Function(in, c.function);
+        const std::string shown = function.GetAsString();
+        function.SetAsString(c.pick);
+        std::vector<std::string> writes;
+        for (const std::string& command : on.link.Commands())
+            if (command.rfind("CHP", 0) == 0)
+                writes.push_back(command);
+        EXPECT_EQ(writes, c.writes);
+        const std::vector<std::string> boxes = on.boxes.Texts();
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), unread), c.refused ? 1 : 0) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(function.GetAsString(), c.refused ? shown : c.pick);
+        if (!c.refused) {
+            EXPECT_EQ(on.link.drive.Value("SET011"), c.writes[c.writes.size() > 1 ? 1 : 0].substr(6));
+        }
+    }
+}
 
 TEST_F(VexaAOnLine, AChoiceTakesThePinFromTheFunctionThatHadIt)
 {
