@@ -808,7 +808,7 @@ TEST_F(FennLoader, RowsOfClassesTheProgramDoesNotMakeAreNamedKeptAndRefusedByThe
         ASSERT_EQ(program.GetOffLineRoot()->GetChildren().size(), 1u);
         for (TzObject* page : program.GetOffLineRoot()->GetChildren().front()->GetChildren())
             pages.push_back(page->GetClass());
-        program.GetMainFrame()->CommandAction(TzMorvaneApp::kCmdFileSave)->trigger();
+        ASSERT_NO_FATAL_FAILURE(GiveCommand(*program.GetMainFrame(), TzMorvaneApp::kCmdFileSave));
         program.ExitInstance();
     }
     ASSERT_FALSE(pages.empty());
@@ -849,9 +849,7 @@ TEST_F(FennLoader, RowsOfClassesTheProgramDoesNotMakeAreNamedKeptAndRefusedByThe
             EXPECT_EQ(program.GetOffLineItem()->childCount(), 1) << "the Fenn drive alone";
             EXPECT_FALSE(program.IsDatabaseModified());
             boxes.Clear();
-            QAction* save = program.GetMainFrame()->CommandAction(TzMorvaneApp::kCmdFileSave);
-            ASSERT_NE(save, nullptr);
-            save->trigger();
+            ASSERT_NO_FATAL_FAILURE(GiveCommand(*program.GetMainFrame(), TzMorvaneApp::kCmdFileSave));
             EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
             EXPECT_EQ(FileRows(path), rows);
             program.ExitInstance();

@@ -4,13 +4,16 @@
 // taken down after each test.
 
 #include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzMainFrame.h"
 #include "app/shell/TzModalDialog.h"
 #include "platform/Settings.h"
 #include "tests/support/MotionCatalogue.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/MotorDatabaseFixture.h"
 #include "tests/support/TempDir.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -28,6 +31,18 @@ namespace tztest {
 inline void EnsureApplication()
 {
     ASSERT_NE(QApplication::instance(), nullptr);
+}
+
+// A command of the main window given as a user gives it: once its menu item shows it
+// enabled. The items follow the program's state on the frame's timer; an open that showed
+// its meter left them greyed, and a trigger of a greyed item does nothing.
+inline void GiveCommand(TzMainFrame& frame, unsigned command)
+{
+    QAction* action = frame.CommandAction(command);
+    ASSERT_NE(action, nullptr) << "command " << command;
+    ASSERT_TRUE(RunEventsUntil([action] { return action->isEnabled(); }, 30000))
+        << "command " << command << " stays greyed";
+    action->trigger();
 }
 
 // The user's cache folder (the temporary and dump folders) inside a temporary directory.

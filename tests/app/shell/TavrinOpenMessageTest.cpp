@@ -131,7 +131,7 @@ protected:
             EXPECT_NE(output->toPlainText().toStdString().find(said), std::string::npos)
                 << output->toPlainText().toStdString();
             m_messages.Clear();
-            m_app->GetMainFrame()->CommandAction(TzMorvaneApp::kCmdFileSave)->trigger();
+            ASSERT_NO_FATAL_FAILURE(tztest::GiveCommand(*m_app->GetMainFrame(), TzMorvaneApp::kCmdFileSave));
             EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
             saved.push_back(tztest::FileRows(path));
             EXPECT_TRUE(m_app->CloseDatabase());

@@ -476,7 +476,7 @@ protected:
             ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
             ExpectNamed(rows, true);
             m_messages.Clear();
-            m_app->GetMainFrame()->CommandAction(TzMorvaneApp::kCmdFileSave)->trigger();
+            ASSERT_NO_FATAL_FAILURE(tztest::GiveCommand(*m_app->GetMainFrame(), TzMorvaneApp::kCmdFileSave));
             EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
             const Rows saved = tztest::FileRows(path);
             EXPECT_EQ(Minus(before, saved), Rows{}) << "rows the save lost";
@@ -487,7 +487,7 @@ protected:
             ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
             ExpectNamed(rows, false);
             m_messages.Clear();
-            m_app->GetMainFrame()->CommandAction(TzMorvaneApp::kCmdFileSave)->trigger();
+            ASSERT_NO_FATAL_FAILURE(tztest::GiveCommand(*m_app->GetMainFrame(), TzMorvaneApp::kCmdFileSave));
             EXPECT_EQ(tztest::FileRows(path), saved);
             EXPECT_TRUE(m_app->CloseDatabase());
             EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
