@@ -287,6 +287,9 @@ TEST_F(IO, AfterASelectionIsDestroyedTheOthersStillFollowTheTexts)
 
 TEST_F(Connected, TwoOutputFunctionsNeverShareAPin)
 {
+    // The drive answers both texts: a pick on a pin reads those it has not read yet.
+    link.drive.SetValue("SET010", "0000");
+    link.drive.SetValue("SET011", "0000");
     IOPage outputs(6, false);
     outputs.Attach(&device, 1, 526);
     ASSERT_TRUE(outputs.functions[1]->SetAsString("Output 2"));
