@@ -539,7 +539,7 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
         const auto fileMayHold = [this, db](int classId) {
             const int fileClass = db->FileClassAt(m_classId, m_instance);
             const std::vector<int> classes = db->FileClassesReadAs(classId);
-            return !m_pFactory || std::ranges::any_of(classes, [this, fileClass](int old) {
+            return !m_pFactory || std::ranges::any_of(classes, [fileClass](int old) {
                 return m_pFactory->MayHold(fileClass, old);
             });
         };
