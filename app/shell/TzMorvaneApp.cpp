@@ -1243,6 +1243,13 @@ std::string Text(int id)
     return TzAppStrings::Load(id);
 }
 
+// The text of the id with its fields filled in.
+template <typename... Fields>
+std::string TextWith(int id, Fields... fields)
+{
+    return platform::FormatC(Text(id).c_str(), fields...);
+}
+
 // The first ten names, one after the other, and how many more there are.
 std::string NameList(const std::vector<std::string>& names)
 {
@@ -1251,7 +1258,7 @@ std::string NameList(const std::vector<std::string>& names)
     for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
         list += (i ? ", " : "") + names[i];
     if (names.size() > kNamed)
-        list = platform::FormatC(Text(kMoreText).c_str(), list.c_str(), static_cast<int>(names.size() - kNamed));
+        list = TextWith(kMoreText, list.c_str(), static_cast<int>(names.size() - kNamed));
     return list;
 }
 
@@ -1281,7 +1288,7 @@ std::string KindOf(int classId)
     kind.erase(0, kind.find(' ') == std::string::npos ? kind.size() : kind.find(' ') + 1);
     if (kind.empty() || insert == TzOffLineDBNodeMgr::kInsertProject)
         return kind;
-    return platform::FormatC(Text(kDriveKindText).c_str(), kind.c_str());
+    return TextWith(kDriveKindText, kind.c_str());
 }
 
 // The pages the program keeps without a name of their own, by what they are.
@@ -1313,8 +1320,8 @@ public:
         if (std::string page = UnnamedPageOf(object.classId); !page.empty())
             return page;
         if (const std::string kind = KindOf(object.classId); !kind.empty())
-            return platform::FormatC(Text(start ? kStartKindText : kKindText).c_str(), kind.c_str());
-        return platform::FormatC(Text(start ? kStartClassText : kClassText).c_str(), object.classId);
+            return TextWith(start ? kStartKindText : kKindText, kind.c_str());
+        return TextWith(start ? kStartClassText : kClassText, object.classId);
     }
 
     std::string Place(const DBStorage::Named& object, bool start) const
@@ -1356,8 +1363,7 @@ private:
             return {};
         const bool drive = !KindOf(object.classId).empty() &&
                            TzOffLineDBNodeMgr::InsertCommandOf(object.classId) != TzOffLineDBNodeMgr::kInsertProject;
-        return platform::FormatC(Text(drive ? kDrivePositionText : kItemPositionText).c_str(), position,
-                                 m_branch->childCount());
+        return TextWith(drive ? kDrivePositionText : kItemPositionText, position, m_branch->childCount());
     }
 
     const QTreeWidgetItem* m_branch;
@@ -1370,12 +1376,12 @@ std::string KeptObjectText(const DBStorage::Named& object, bool withInstance)
 {
     std::string text;
     if (!object.name.empty())
-        text = platform::FormatC(Text(kNamedObjectText).c_str(), object.name.c_str(), object.classId);
+        text = TextWith(kNamedObjectText, object.name.c_str(), object.classId);
     else if (std::string kind = KindOf(object.classId); !kind.empty())
-        text = platform::FormatC(Text(kKindObjectText).c_str(), kind.c_str(), object.classId);
+        text = TextWith(kKindObjectText, kind.c_str(), object.classId);
     else
-        text = platform::FormatC(Text(kClassObjectText).c_str(), object.classId);
-    return withInstance ? platform::FormatC(Text(kAtInstanceText).c_str(), text.c_str(), object.instance) : text;
+        text = TextWith(kClassObjectText, object.classId);
+    return withInstance ? TextWith(kAtInstanceText, text.c_str(), object.instance) : text;
 }
 
 // What stands in the place of pages whose rows were kept out: a default page each, made
@@ -1384,13 +1390,12 @@ std::string DefaultsInPlaceText(const std::vector<std::pair<DBStorage::Named, DB
                                 const MessageNamer& nameOf)
 {
     if (defaults.size() == 1)
-        return platform::FormatC(Text(kOneDefaultText).c_str(), nameOf.Place(defaults.front().first, true).c_str(),
-                                 nameOf(defaults.front().second, false).c_str());
+        return TextWith(kOneDefaultText, nameOf.Place(defaults.front().first, true).c_str(),
+                        nameOf(defaults.front().second, false).c_str());
     std::vector<std::string> names;
     for (const auto& [owner, page] : defaults)
-        names.push_back(platform::FormatC(Text(kDefaultPageText).c_str(), nameOf.Place(owner, false).c_str(),
-                                          nameOf(page, false).c_str()));
-    return platform::FormatC(Text(kDefaultsText).c_str(), NameList(names).c_str());
+        names.push_back(TextWith(kDefaultPageText, nameOf.Place(owner, false).c_str(), nameOf(page, false).c_str()));
+    return TextWith(kDefaultsText, NameList(names).c_str());
 }
 
 // What an open of the file left out, in one message: its text, and behind it the details
@@ -1410,24 +1415,23 @@ std::string KeptObjectsText(const std::vector<std::pair<DBStorage::Named, DBStor
                             std::string& details)
 {
     if (kept.size() == 1)
-        return platform::FormatC(Text(kHoldsText).c_str(), nameOf.Place(kept.front().first, true).c_str(),
-                                 KeptObjectText(kept.front().second, withInstance).c_str(), Text(whyId).c_str());
+        return TextWith(kHoldsText, nameOf.Place(kept.front().first, true).c_str(),
+                        KeptObjectText(kept.front().second, withInstance).c_str(), Text(whyId).c_str());
     const std::string lead = Text(leadId);
     std::vector<std::string> names;
     details += (details.empty() ? "" : "\n") + lead + ":";
     for (const auto& [holder, object] : kept) {
-        names.push_back(platform::FormatC(Text(kInText).c_str(), KeptObjectText(object, withInstance).c_str(),
-                                          nameOf.Place(holder, false).c_str()));
+        names.push_back(TextWith(kInText, KeptObjectText(object, withInstance).c_str(),
+                                 nameOf.Place(holder, false).c_str()));
         details += "\n" + names.back();
     }
-    return platform::FormatC(Text(kListText).c_str(), lead.c_str(), NameList(names).c_str());
+    return TextWith(kListText, lead.c_str(), NameList(names).c_str());
 }
 
 // "one damaged row of <file> ..." or "<n> damaged rows of <file> ...".
 std::string DamagedRowsText(int oneId, int manyId, int rows, const std::string& file)
 {
-    return rows == 1 ? platform::FormatC(Text(oneId).c_str(), file.c_str())
-                     : platform::FormatC(Text(manyId).c_str(), rows, file.c_str());
+    return rows == 1 ? TextWith(oneId, file.c_str()) : TextWith(manyId, rows, file.c_str());
 }
 
 // What an open of the file left out: the rows it could not take (dropped from the workspace,
@@ -1468,9 +1472,8 @@ LeftOutMessage LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
         const std::string names = NameList(held);
         const std::string sentence =
             held.size() == 1
-                ? platform::FormatC(Text(kOneHeldBackText).c_str(), names.c_str(), file.c_str())
-                : platform::FormatC(Text(kHeldBackText).c_str(), static_cast<int>(held.size()), file.c_str(),
-                                    names.c_str());
+                ? TextWith(kOneHeldBackText, names.c_str(), file.c_str())
+                : TextWith(kHeldBackText, static_cast<int>(held.size()), file.c_str(), names.c_str());
         text += (text.empty() ? "" : "\n") + sentence;
     }
     return message;
@@ -1897,8 +1900,7 @@ bool TzMorvaneApp::SaveDatabase()
     if (const int rows = m_pDBStorage->GetLeftOutRows(); rows > 0) {
         const std::string file = FileNamePart(m_strFilePath);
         const int answer =
-            Say(rows == 1 ? platform::FormatC(Text(kSaveOverOneText).c_str(), file.c_str())
-                          : platform::FormatC(Text(kSaveOverText).c_str(), file.c_str(), rows),
+            Say(rows == 1 ? TextWith(kSaveOverOneText, file.c_str()) : TextWith(kSaveOverText, file.c_str(), rows),
                 platform::MsgType::kYesNoCancel);
         if (answer == platform::MsgAnswer::kNo)
             return SaveAs();
