@@ -1,5 +1,6 @@
 #include "platform/CText.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
@@ -79,6 +80,19 @@ std::string FormatTimeC(const char* format, const std::tm& time)
     char buffer[256];
     const std::size_t length = std::strftime(buffer, sizeof buffer, format, &time);
     return std::string(buffer, length);
+}
+
+std::string FillIn(std::string text, std::initializer_list<std::string> values)
+{
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        const std::size_t at = std::min(text.find("%s", from), text.find("%d", from));
+        if (at == std::string::npos)
+            break;
+        text.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return text;
 }
 
 } // namespace platform

@@ -5,12 +5,18 @@
 
 #include <cstddef>
 #include <ctime>
+#include <initializer_list>
 #include <string>
 
 namespace platform {
 
 // The printf text of the format and arguments.
 std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The text with its "%s" and "%d" places filled in turn by the values, whatever a language
+// table's text holds: a place too many stays as it is, a value too many is left out, and a
+// value's own characters are never taken for places.
+std::string FillIn(std::string text, std::initializer_list<std::string> values);
 
 // sscanf of the text with the format; the number of fields converted (EOF as -1).
 int ScanC(const std::string& text, const char* format, ...) __attribute__((format(scanf, 2, 3)));

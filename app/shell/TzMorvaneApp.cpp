@@ -1447,9 +1447,7 @@ LeftOutMessage LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
     const int kept = storage.GetKeptOutRows();
     // The system's own lead says that data may have been lost: only where rows were dropped.
     if (dropped > 0)
-        text = storage.GetLeftOutText();
-    if (dropped > 0)
-        text += "\n" + DamagedRowsText(kOneDroppedText, kDroppedText, dropped, file);
+        text = storage.GetLeftOutText() + "\n" + DamagedRowsText(kOneDroppedText, kDroppedText, dropped, file);
     if (kept > 0)
         text += (text.empty() ? "" : "\n") + DamagedRowsText(kOneKeptText, kKeptText, kept, file) +
                 (dropped > 0 ? "" : " " + Text(kNothingLostText));

@@ -230,7 +230,7 @@ void VexaAnalogIOUpdateMgr::OnFunctionChosen(std::size_t function)
         VexaAnalogUpdateGuard guard(m_guard);
         // A real pin may sit on any function in a text not read: the pin is assigned again
         // over the drive's characters, so the function that has it on the drive gives it up.
-        done = IsExclusivePin(value) ? WriteTexts(before, assign, &written) : WriteTexts(before, {}, &written);
+        done = WriteTexts(before, IsExclusivePin(value) ? std::function<void()>(assign) : nullptr, &written);
     }
     if (!done) {
         // Nothing was sent: the choices show the assignment as it was.

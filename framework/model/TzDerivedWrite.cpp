@@ -3,6 +3,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDriveRestore.h"
 #include "framework/model/TzStringTable.h"
+#include "platform/CText.h"
 
 #include <algorithm>
 
@@ -126,10 +127,7 @@ bool TzDerivedWrite::UserStepOpen()
 
 std::string TzDerivedWrite::RefusedLine(const TzAttribute& target)
 {
-    std::string text = TzStringTable::Load(kDerivedWriteRefusedText);
-    if (const std::size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, target.GetName());
-    return text;
+    return platform::FillIn(TzStringTable::Load(kDerivedWriteRefusedText), {target.GetName()});
 }
 
 void TzDerivedWrite::Refused(const TzAttribute& target)

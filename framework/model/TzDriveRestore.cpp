@@ -4,6 +4,7 @@
 #include "framework/model/TzDerivedWrite.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringTable.h"
+#include "platform/CText.h"
 #include "platform/MessageBox.h"
 
 #include <utility>
@@ -35,9 +36,7 @@ void TzDriveRestore::Say(int textId, const std::vector<std::string>& lines, bool
     std::string list;
     for (const std::string& line : lines)
         list += (list.empty() ? "" : "\n") + line;
-    std::string text = TzStringTable::Load(textId);
-    if (const std::size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, list);
+    const std::string text = platform::FillIn(TzStringTable::Load(textId), {list});
     if (alsoOutput) {
         std::size_t start = 0;
         for (std::size_t end = text.find('\n'); ; end = text.find('\n', start)) {

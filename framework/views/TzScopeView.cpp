@@ -22,6 +22,7 @@
 #include "framework/views/TzTraceWindow.h"
 #include "framework/views/TzViewStrings.h"
 #include "framework/views/TzWaitCursor.h"
+#include "platform/CText.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -32,7 +33,6 @@
 #include <QSplitter>
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
 namespace {
@@ -48,21 +48,6 @@ TzFileDialog::Request ScopeFileRequest(bool save)
     request.extension = "csv";
     request.filter = "csv file (*.csv);;All Files (*)";
     return request;
-}
-
-// The text with its "%s" and "%d" places filled in turn, whatever a language table's text
-// holds (a place too many stays as it is).
-std::string Filled(std::string text, std::initializer_list<std::string> values)
-{
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        const std::size_t at = std::min(text.find("%s", from), text.find("%d", from));
-        if (at == std::string::npos)
-            break;
-        text.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return text;
 }
 
 } // namespace
@@ -408,8 +393,8 @@ bool TzScopeView::OpenData(const std::string& path)
     }
     // A file longer than the scope keeps would come back cut, or padded with zeros.
     if (const int capacity = scope.GetChannelCapacity(); data.rows.size() > static_cast<std::size_t>(capacity)) {
-        TzMsgBox().Show(Filled(TzViewStrings::Load(TzViewStrings::kScopeFileTooLong),
-                               {path, std::to_string(data.rows.size()), std::to_string(capacity)}));
+        TzMsgBox().Show(platform::FillIn(TzViewStrings::Load(TzViewStrings::kScopeFileTooLong),
+                                         {path, std::to_string(data.rows.size()), std::to_string(capacity)}));
         return false;
     }
     // What the file does not give stays as the scope holds it.

@@ -5,11 +5,13 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 namespace c_text_test {
 namespace {
 
+using platform::FillIn;
 using platform::FormatC;
 using platform::ScanC;
 
@@ -59,6 +61,24 @@ TEST(CText, NumbersUseThePointWhateverTheProcessLocale)
     EXPECT_EQ(ScanC("", "%lf", &value), -1);
     if (!comma.Active())
         GTEST_LOG_(INFO) << "no comma locale installed; checked under the C locale only";
+}
+
+TEST(CText, FillInFillsEachPlaceInTurn)
+{
+    const struct {
+        const char* text;
+        std::initializer_list<std::string> values;
+        const char* filled;
+    } cases[] = {
+        {"\"%s\" holds %d samples; at most %d.", {"a.csv", "1000", "300"}, "\"a.csv\" holds 1000 samples; at most 300."},
+        {"not written: %s", {"Gain"}, "not written: Gain"},
+        {"%s and %s", {"one"}, "one and %s"},           // a place too many stays
+        {"only %s", {"one", "two"}, "only one"},         // a value too many is left out
+        {"%s then %s", {"50%s", "b"}, "50%s then b"},    // a value's characters are no place
+        {"no places", {"x"}, "no places"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FillIn(c.text, c.values), c.filled) << c.text;
 }
 
 TEST(CText, LongTextsAreNotCut)
