@@ -12,6 +12,17 @@ std::shared_ptr<MessagePresenter>& Installed()
     return s_presenter;
 }
 
+int s_asking = 0;
+
+// Counts a box from its showing to its answer, however the presenter leaves.
+class Asking {
+public:
+    Asking() { ++s_asking; }
+    ~Asking() { --s_asking; }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+};
+
 } // namespace
 
 std::vector<int> ButtonsOf(unsigned type)
@@ -54,13 +65,20 @@ int ShowMessageBox(const std::string& text, unsigned type, unsigned helpId)
 {
     // Hold a reference, so a presenter that replaces itself while shown stays alive.
     const std::shared_ptr<MessagePresenter> presenter = Installed();
+    const Asking asking;
     return presenter->Present(text, type, helpId);
 }
 
 int ShowMessageBoxWithDetails(const std::string& text, const std::string& details, unsigned type, unsigned helpId)
 {
     const std::shared_ptr<MessagePresenter> presenter = Installed();
+    const Asking asking;
     return presenter->PresentWithDetails(text, details, type, helpId);
+}
+
+bool IsAsking()
+{
+    return s_asking > 0;
 }
 
 } // namespace platform

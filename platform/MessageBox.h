@@ -75,4 +75,8 @@ int ShowMessageBox(const std::string& text, unsigned type = MsgType::kOk, unsign
 int ShowMessageBoxWithDetails(const std::string& text, const std::string& details, unsigned type = MsgType::kOk,
                               unsigned helpId = 0);
 
+// Whether a message box waits for its answer. The step that asked goes on with the answer, so
+// whatever would take its windows or objects away (a rescan, a close of the database) waits.
+bool IsAsking();
+
 } // namespace platform

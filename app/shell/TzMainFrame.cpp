@@ -91,7 +91,15 @@ QString Id(unsigned id)
 
 } // namespace
 
-TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new TzWorkbook(this))
+TzMainFrame::TzMainFrame(QWidget* parent)
+    : QMainWindow(parent),
+      m_mdiArea(new TzWorkbook(this)),
+      m_given([this](unsigned command) { OnCommand(command); }, [this](unsigned command) {
+          // A command that waited for a box runs as if given now: while its item is enabled.
+          UpdateCommandStates();
+          if (const QAction* action = CommandAction(command); !action || action->isEnabled())
+              OnCommand(command);
+      })
 {
     setObjectName(QStringLiteral("TzMainFrame"));
     m_mdiArea->setTabsClosable(true);
@@ -168,7 +176,7 @@ QAction* TzMainFrame::ActionFor(const TzAppCommands::Command& row, unsigned comm
     if (row.shortcut)
         action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
     action->setCheckable(row.checkable);
-    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+    connect(action, &QAction::triggered, this, [this, command] { m_given.Command(command); });
     return action;
 }
 

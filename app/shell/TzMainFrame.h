@@ -8,6 +8,7 @@
 // (TzAppCommands). It is the views' window of the application services.
 
 #include "app/shell/TzAppCommands.h"
+#include "app/shell/TzWaitingCommands.h"
 #include "framework/views/TzAppServices.h"
 
 #include <QMainWindow>
@@ -143,4 +144,6 @@ private:
     QDockWidget* m_pNoticeBar = nullptr;
     bool m_bWorkbookMode = true;
     bool m_bClosing = false;
+    // What a menu item, a button or an accelerator gives: at once, or after the open box.
+    TzWaitingCommands m_given;
 };

@@ -3,6 +3,7 @@
 #include "framework/model/TzDerivedWrite.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -49,8 +50,14 @@ int TzQtMessagePresenter::Present(const std::string& text, unsigned type, unsign
 int TzQtMessagePresenter::PresentWithDetails(const std::string& text, const std::string& details, unsigned type,
                                              unsigned)
 {
-    QMessageBox box(IconOf(type), QApplication::applicationName(), QString::fromStdString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // The box belongs to no window: the one it was asked over (a scan's, a progress window, a
+    // drive's window) may go while the box is up, and would take the box with it. It stays
+    // above that window as its transient.
+    QMessageBox box(IconOf(type), QApplication::applicationName(), QString::fromStdString(text), QMessageBox::NoButton);
+    if (QWidget* over = QApplication::activeWindow(); over && over->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(over->windowHandle());
+    }
     if (!details.empty())
         box.setDetailedText(QString::fromStdString(details));
     const std::vector<int> answers = platform::ButtonsOf(type);

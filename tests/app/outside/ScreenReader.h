@@ -167,10 +167,12 @@ public:
 
     // As a screen reader finds and presses a button: going down the accessibility tree of the
     // programs on the desktop over the bus to the first frame named `window` (a document
-    // window's title), then below it to the push button named `button`, and its first action
-    // (press). Whether it was found and pressed. The bridge answers from this thread: each call
-    // runs the events until its answer came.
-    static bool PressOverTheBus(const QString& window, const QString& button)
+    // window's title), then below it to the push button named `button` (or the object of
+    // another role: a "menu item"), and its first action (press). Whether it was found and
+    // pressed. The bridge answers from this thread: each call runs the events until its answer
+    // came.
+    static bool PressOverTheBus(const QString& window, const QString& button,
+                                const QString& role = QStringLiteral("push button"))
     {
         QDBusConnection reader(QString::fromLatin1(kConnection));
         if (!reader.isConnected())
@@ -178,7 +180,7 @@ public:
         const Node desktop{QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
         for (const Node& program : Children(reader, desktop)) {
             const std::optional<Node> frame = Find(reader, program, QStringLiteral("frame"), window);
-            const std::optional<Node> found = frame ? Find(reader, *frame, QStringLiteral("push button"), button) : std::nullopt;
+            const std::optional<Node> found = frame ? Find(reader, *frame, role, button) : std::nullopt;
             if (!found)
                 continue;
             QDBusMessage press = QDBusMessage::createMethodCall(found->service, found->path,

@@ -81,6 +81,24 @@ public:
         return std::find(m_boxes.Texts().begin(), m_boxes.Texts().end(), text) != m_boxes.Texts().end();
     }
 
+    // Presses the button of the text found under the window on the accessibility bus, as a
+    // screen reader finds and presses it: over the bus, when the run has a screen reader, else
+    // in the accessibility tree that the bridge serves. Whether it was there.
+    // A menu's item (QAccessible::MenuItem) is pressed the same way.
+    static bool PressOnTheBus(QWidget* window, const std::string& text, QAccessible::Role role = QAccessible::Button)
+    {
+        if (ScreenReader::Listening())
+            return ScreenReader::PressOverTheBus(window->windowTitle(), QString::fromStdString(text),
+                                                 role == QAccessible::MenuItem ? QStringLiteral("menu item")
+                                                                               : QStringLiteral("push button"));
+        QAccessibleInterface* button =
+            FindAccessible(QAccessible::queryAccessibleInterface(window), role, QString::fromStdString(text));
+        if (!button || !button->actionInterface())
+            return false;
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return true;
+    }
+
 protected:
     // A reply late by the machine's load is no read error whose box comes between two keys.
     ReaderProgram() : TavrinProgram(1000) {}
@@ -267,21 +285,6 @@ protected:
         }
         EXPECT_FALSE(rows.empty());
         EXPECT_EQ(buttons, rows);
-    }
-
-    // Presses the button of the text found under the window on the accessibility bus, as a
-    // screen reader finds and presses it: over the bus, when the run has a screen reader, else
-    // in the accessibility tree that the bridge serves. Whether it was there.
-    static bool PressOnTheBus(QWidget* window, const std::string& text)
-    {
-        if (ScreenReader::Listening())
-            return ScreenReader::PressOverTheBus(window->windowTitle(), QString::fromStdString(text));
-        QAccessibleInterface* button = FindAccessible(QAccessible::queryAccessibleInterface(window), QAccessible::Button,
-                                                      QString::fromStdString(text));
-        if (!button || !button->actionInterface())
-            return false;
-        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        return true;
     }
 
     // The page of the press opened as a double-click opens it: every command row of its pane

@@ -16,8 +16,10 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzIdleController.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "platform/MessageBox.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -43,6 +45,10 @@
 #include <cppunit/TestResultCollector.h>
 
 #include <deque>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace tz_app_commands_test {
 namespace {
@@ -546,6 +552,50 @@ TEST_F(MainWindow, TheSerialPortListIsFilledAgainWhenItDropsDown)
     for (const QString& port : before)
         EXPECT_TRUE(after.contains(port)) << port.toStdString();
     m_onDialog = nullptr;
+}
+
+// A menu item or a button given while a box waits for its answer (a screen reader presses
+// them under a modal box) waits for the answer: no idle step gives it while the box is up,
+// and the steps after give each command once, one a step, in the order given.
+TEST_F(MainWindow, CommandsGivenUnderABoxRunAfterItsAnswerOnceEachInTheirOrder)
+{
+    constexpr unsigned kViewWorkspace = 32784;
+    constexpr unsigned kViewOutput = 32785;
+    Start();
+    TzIdleController* idle = TzIdleController::Instance();
+    const bool workspace = m_app->IsWorkspaceVisible();
+    const bool output = m_app->IsOutputVisible();
+    const auto changed = [&] {
+        return std::make_pair(m_app->IsWorkspaceVisible() != workspace, m_app->IsOutputVisible() != output);
+    };
+    using Changed = std::pair<bool, bool>;
+    std::vector<Changed> underTheBox;
+    struct Asking : platform::MessagePresenter {
+        std::function<void()> whileAsked;
+        int Present(const std::string&, unsigned, unsigned) override
+        {
+            whileAsked();
+            return platform::MsgAnswer::kOk;
+        }
+    };
+    auto asking = std::make_shared<Asking>();
+    asking->whileAsked = [&] {
+        for (const unsigned command : {kViewOutput, kViewWorkspace, kViewOutput}) {
+            Action(command)->trigger();
+            idle->DoIdle();
+            underTheBox.push_back(changed());
+        }
+    };
+    const std::shared_ptr<platform::MessagePresenter> before = platform::SetMessagePresenter(asking);
+    platform::ShowMessageBox("Name: Communication Error. Check cables.");
+    platform::SetMessagePresenter(before);
+    EXPECT_EQ(underTheBox, std::vector<Changed>(3, Changed{false, false}));
+    std::vector<Changed> steps;
+    for (int step = 0; step < 3; ++step) {
+        idle->DoIdle();
+        steps.push_back(changed());
+    }
+    EXPECT_EQ(steps, (std::vector<Changed>{{false, true}, {true, true}, {true, true}}));
 }
 
 }  // namespace

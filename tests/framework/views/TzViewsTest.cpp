@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace tz_views_test {
 namespace {
@@ -178,6 +179,48 @@ TEST(TzQtMessagePresenter, AnswerCodesMapToButtonsAndBack)
         EXPECT_EQ(TzQtMessagePresenter::AnswerOf(TzQtMessagePresenter::ButtonOf(answer)), answer);
     EXPECT_EQ(TzQtMessagePresenter::IconOf(platform::MsgType::kYesNo | platform::MsgType::kIconQuestion),
               QMessageBox::Question);
+}
+
+// The window a box was asked over (a scan's window, a progress window, a drive's window) may
+// be deleted while the box is up; the box is no part of it: it stays up, counts as asking,
+// and answers with the button pressed. Without a window under it, it asks all the same.
+TEST(TzQtMessagePresenter, ABoxOutlivesTheWindowItWasAskedOver)
+{
+    tztest::App();
+    const std::shared_ptr<platform::MessagePresenter> before =
+        platform::SetMessagePresenter(std::make_shared<TzQtMessagePresenter>());
+    for (const bool over : {true, false}) {
+        SCOPED_TRACE(over ? "over a window deleted while the box is up" : "over no window");
+        auto* window = over ? new QWidget : nullptr;
+        if (window) {
+            window->setWindowTitle(QStringLiteral("Scan For On-Line Drives"));
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        bool asking = false;
+        bool stayed = false;
+        QTimer person;
+        QObject::connect(&person, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            person.stop();
+            asking = platform::IsAsking();
+            delete window;
+            window = nullptr;
+            stayed = QApplication::activeModalWidget() == box && box->isVisible();
+            box->button(QMessageBox::No)->click();
+        });
+        person.start(10);
+        const int answer = platform::ShowMessageBox("Name: ?", platform::MsgType::kYesNo);
+        EXPECT_TRUE(asking);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(answer, platform::MsgAnswer::kNo);
+        EXPECT_FALSE(platform::IsAsking());
+        delete window;
+    }
+    platform::SetMessagePresenter(before);
 }
 
 TEST(TzIdlePump, SendsIdleNotificationsWhileTheLoopRuns)
