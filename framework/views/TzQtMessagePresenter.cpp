@@ -5,7 +5,41 @@
 #include <QApplication>
 #include <QWindow>
 
+#include <QCloseEvent>
+
 #include <algorithm>
+
+namespace {
+
+// While the box is up no other window of the program closes: a screen reader presses a
+// window's Close button under a modal box, where the mouse and the keys cannot, and the
+// step that asked may be that window's. The close is refused, as Qt refuses a window
+// manager's close of a window under a modal box; tool tips and pop-ups close as ever.
+class WindowsStayWhileAsked : public QObject {
+public:
+    explicit WindowsStayWhileAsked(QWidget* box) : m_box(box) { qApp->installEventFilter(this); }
+    ~WindowsStayWhileAsked() override { qApp->removeEventFilter(this); }
+    WindowsStayWhileAsked(const WindowsStayWhileAsked&) = delete;
+    WindowsStayWhileAsked& operator=(const WindowsStayWhileAsked&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = widget->windowType();
+        const bool window = type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::SubWindow;
+        if (!window || widget == m_box || m_box->isAncestorOf(widget))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget* m_box;
+};
+
+} // namespace
 
 QMessageBox::StandardButton TzQtMessagePresenter::ButtonOf(int answer)
 {
@@ -72,6 +106,7 @@ int TzQtMessagePresenter::PresentWithDetails(const std::string& text, const std:
         box.setEscapeButton(ButtonOf(answers.front()));
     // What runs while the box is up (a page's poll) is no part of the step that asks.
     const TzDerivedWrite::Apart apart;
+    const WindowsStayWhileAsked stay(&box);
     box.exec();
     auto* clicked = box.clickedButton();
     if (!clicked)

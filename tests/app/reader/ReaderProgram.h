@@ -99,6 +99,26 @@ public:
         return true;
     }
 
+    // The item at the path under the drive's item ("" for the drive's own), or null.
+    QTreeWidgetItem* ItemOf(TzObject& drive, const std::string& path)
+    {
+        QTreeWidgetItem* item = OnLineItemOf(*m_app, &drive);
+        for (std::size_t start = 0; item && start < path.size();) {
+            const std::size_t end = std::min(path.find('/', start), path.size());
+            item = Child(item, path.substr(start, end - start));
+            start = end + 1;
+        }
+        return item;
+    }
+    // The window of the node's properties view, or null.
+    static QMdiSubWindow* PageWindow(TzNodeMgr& node)
+    {
+        QMdiSubWindow* window = nullptr;
+        for (QWidget* up = node.GetPropsView(); up && !window; up = up->parentWidget())
+            window = qobject_cast<QMdiSubWindow*>(up);
+        return window;
+    }
+
 protected:
     // A reply late by the machine's load is no read error whose box comes between two keys.
     ReaderProgram() : TavrinProgram(1000) {}
@@ -237,26 +257,6 @@ protected:
         ASSERT_NE(page(), nullptr);
         TzPropertiesGrid& after = *page();
         EXPECT_EQ(after.GetValueRowCol(RowOf(after, picked.name), kValue), refused ? shown : std::to_string(entry));
-    }
-
-    // The item at the path under the drive's item ("" for the drive's own), or null.
-    QTreeWidgetItem* ItemOf(TzObject& drive, const std::string& path)
-    {
-        QTreeWidgetItem* item = OnLineItemOf(*m_app, &drive);
-        for (std::size_t start = 0; item && start < path.size();) {
-            const std::size_t end = std::min(path.find('/', start), path.size());
-            item = Child(item, path.substr(start, end - start));
-            start = end + 1;
-        }
-        return item;
-    }
-    // The window of the node's properties view, or null.
-    static QMdiSubWindow* PageWindow(TzNodeMgr& node)
-    {
-        QMdiSubWindow* window = nullptr;
-        for (QWidget* up = node.GetPropsView(); up && !window; up = up->parentWidget())
-            window = qobject_cast<QMdiSubWindow*>(up);
-        return window;
     }
 
     // Every command row of the node's pane is a push button on the bus, named with its text,

@@ -5,11 +5,16 @@
 // has a screen reader, else through the accessibility interface the bridge serves; modality
 // stops neither). The rescan waits for the answer: the box and the scan's window stay, a
 // person's click answers the box, the scan ends, then the rescan runs and finds the drive
-// again; the unsaved database is still open with its change.
+// again; the unsaved database is still open with its change. A window's Close button pressed
+// under a box leaves the window open until the box is answered.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/reader/ReaderProgram.h"
 #include "tests/app/windows/BrennBoxesProgram.h"
 #include "tests/support/EventWait.h"
@@ -17,8 +22,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidgetItem>
 
 #include <memory>
 #include <string>
@@ -87,6 +96,52 @@ TEST_P(TavrinCommandsUnderABox, RescanPressedUnderTheScansQuestionWaitsForTheAns
     EXPECT_EQ(online.GetChildren().size(), 1u);
     EXPECT_TRUE(m_app->IsDatabaseOpen());
     EXPECT_TRUE(m_app->IsDatabaseModified());
+}
+
+// The drive's window open and a box asked over it: the window's Close button, pressed by a
+// screen reader while the box is up, leaves the window open (the step that asked may be
+// the window's); once the box is answered the window closes.
+TEST_P(TavrinCommandsUnderABox, AWindowsCloseButtonPressedUnderABoxLeavesItOpen)
+{
+    ASSERT_TRUE(m_pointer.IsOpen()) << "the display has no XTEST extension";
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* item = OnLineItemOf(*m_app, drive);
+    TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+    ASSERT_NE(node, nullptr);
+    node->DoDefaultAction();
+    const QPointer<QMdiSubWindow> window = ReaderProgram::PageWindow(*node);
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(RunEventsUntil([&] { return window->isVisible() && QApplication::activeWindow(); }));
+
+    // The press clicks the button after a moment (an animated click); a close hides the
+    // window at once, and deletes it later.
+    const auto pressClose = [&] {
+        QObject clicks;
+        bool clicked = false;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("Close"))
+                QObject::connect(button, &QPushButton::clicked, &clicks, [&clicked] { clicked = true; });
+        return ReaderProgram::PressOnTheBus(window, "Close") && RunEventsUntil([&] { return clicked; });
+    };
+    bool pressed = false;
+    bool stayed = false;
+    constexpr const char* kQuestion = "Drive - Analog: the value could not be written.";
+    const std::shared_ptr<ClickedBoxes> boxes = ClickedBoxes::Install(kQuestion, platform::MsgAnswer::kOk, [&] {
+        pressed = pressClose();
+        stayed = !window.isNull() && window->isVisible();
+    });
+    TzMsgBox().Show(kQuestion, platform::MsgType::kOk);
+    boxes->Remove();
+    EXPECT_TRUE(pressed) << "no Close button under the drive's window";
+    EXPECT_TRUE(stayed) << "the window closed under the box";
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_TRUE(boxes->shown.front().answeredByClick);
+    ASSERT_FALSE(window.isNull());
+    // With no box up it closes. (The press itself may land inside a page's poll, which
+    // refuses a close as it refuses every close during an exchange.)
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(RunEventsAndDeletesUntil([&] { return window.isNull(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, TavrinCommandsUnderABox, ::testing::Values(Manager::kNone, Manager::kOpenbox),
