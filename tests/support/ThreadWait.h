@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <linux/futex.h>
@@ -195,10 +196,16 @@ inline BlockedCall AwaitWaitCall(pid_t thread, int tries = 1000000)
 }
 
 
-// A time the blocked thread handed to its call, read past the sanitizer as PollEntry reads.
-__attribute__((no_sanitize_address)) inline long long NanosecondsAt(unsigned long spec, bool microseconds)
+// A time the blocked thread handed to its call (a timespec, or a timeval in microseconds),
+// in nanoseconds; -1 when it cannot be read. It is read through the kernel, which fails
+// where a plain read would fault: the thread may have left the call and ended since.
+inline long long NanosecondsAt(unsigned long spec, bool microseconds)
 {
-    const volatile long* fields = reinterpret_cast<const volatile long*>(spec);
+    std::array<long, 2> fields{};
+    iovec local{fields.data(), sizeof fields};
+    iovec remote{reinterpret_cast<void*>(spec), sizeof fields};
+    if (spec == 0 || ::process_vm_readv(::getpid(), &local, 1, &remote, 1, 0) != static_cast<ssize_t>(sizeof fields))
+        return -1;
     return static_cast<long long>(fields[0]) * 1000000000LL + fields[1] * (microseconds ? 1000LL : 1LL);
 }
 
@@ -259,9 +266,9 @@ inline AskedTime AskedTimeOf(const BlockedCall& call)
         if (call.args[1] & TIMER_ABSTIME) {
             if (call.args[0] == CLOCK_MONOTONIC)
                 asked.deadlineNs = NanosecondsAt(call.args[2], false);
-            else  // a deadline on another clock: what is left of it
-                asked.relativeNs = std::max(0LL, NanosecondsAt(call.args[2], false) -
-                                                     NanosecondsOn(static_cast<clockid_t>(call.args[0])));
+            else if (const long long at = NanosecondsAt(call.args[2], false); at >= 0)
+                // a deadline on another clock: what is left of it
+                asked.relativeNs = std::max(0LL, at - NanosecondsOn(static_cast<clockid_t>(call.args[0])));
         } else {
             relative(call.args[2], false);
         }
@@ -274,8 +281,8 @@ inline AskedTime AskedTimeOf(const BlockedCall& call)
             relative(call.args[3], false);
         else if (!(call.args[1] & FUTEX_CLOCK_REALTIME))
             asked.deadlineNs = NanosecondsAt(call.args[3], false);
-        else
-            asked.relativeNs = std::max(0LL, NanosecondsAt(call.args[3], false) - NanosecondsOn(CLOCK_REALTIME));
+        else if (const long long at = NanosecondsAt(call.args[3], false); at >= 0)
+            asked.relativeNs = std::max(0LL, at - NanosecondsOn(CLOCK_REALTIME));
         break;
     }
     default:
@@ -358,8 +365,12 @@ private:
             const BlockedCall call = BlockedCallOf(m_thread);
             if (call.blocked && (IsWaitCall(call.number) || call.number == SYS_futex) && before >= 0) {
                 Wait wait{before, call, AskedTimeOf(call), MonotonicNanoseconds()};
-                // The same wait still: the call read belongs to the wait counted before it.
-                if (BlockingWaitsOf(m_thread) == before) {
+                // The same wait still, after the time was read: the call and the time read
+                // belong to the wait counted before them (a thread that left the call shows
+                // none, and a new blocking wait counts one more).
+                const BlockedCall still = BlockedCallOf(m_thread);
+                if (still.blocked && still.number == call.number && still.args == call.args &&
+                    BlockingWaitsOf(m_thread) == before) {
                     const std::lock_guard lock(m_mutex);
                     m_waits.emplace(before, wait);
                 }
