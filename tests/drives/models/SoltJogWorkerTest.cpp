@@ -84,7 +84,10 @@ TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
     EXPECT_EQ(jog.GetState(), SoltJogWorker::Standing);
     // Each state is held until the drive has received two jogs after the change: the one the
     // change brings and a repetition of it.
-    EXPECT_EQ(AwaitJogs(3), (Commands{"JOG0", "JOG0", "JOG0"}));
+    // (The worker may have sent its first before the wait begins: the first three count.)
+    const Commands first = AwaitJogs(3);
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(Commands(first.begin(), first.begin() + 3), (Commands{"JOG0", "JOG0", "JOG0"}));
     jog.SetState(SoltJogWorker::Forward);
     const std::size_t forwardFrom = AwaitJogs(2).size() - 2;
     jog.SetState(SoltJogWorker::Standing);
