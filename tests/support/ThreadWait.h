@@ -206,6 +206,9 @@ inline long long NanosecondsAt(unsigned long spec, bool microseconds)
     iovec remote{reinterpret_cast<void*>(spec), sizeof fields};
     if (spec == 0 || ::process_vm_readv(::getpid(), &local, 1, &remote, 1, 0) != static_cast<ssize_t>(sizeof fields))
         return -1;
+    // What the place holds once the thread went on is no time (the watch drops it then).
+    if (fields[0] < 0 || fields[0] > 4000000000L || fields[1] < 0 || fields[1] >= 1000000000L)
+        return -1;
     return static_cast<long long>(fields[0]) * 1000000000LL + fields[1] * (microseconds ? 1000LL : 1LL);
 }
 
