@@ -4,8 +4,9 @@
 // the cases have run, the last kept first, before any exit handler runs.
 //
 // A program started with TAVRIN_BENCH_ONCE set (and not "0") runs each case once at its
-// smallest size, with its spans of time cut to a tenth: the check of CI that every program
-// builds and runs to its end. A case that reports an error (SkipWithError) makes the program
+// smallest size, or at the size that holds what the case measures where its smallest is a
+// control without it (Measured), with its spans of time cut to a tenth: the check of CI that
+// every program builds and runs its measured work to its end. A case that reports an error (SkipWithError) makes the program
 // exit 1, in either mode.
 
 #include <benchmark/benchmark.h>
@@ -47,6 +48,31 @@ void Pairs(benchmark::internal::Benchmark* bm)
     if constexpr (sizeof...(rest) > 0)
         if (!Once())
             Pairs<rest...>(bm);
+}
+
+// The sizes of a case of one argument whose first size is a control, a run without what the
+// case measures (no repeated link, say), and the next the first that has it
+// (->Apply(bench::Measured<0, 20000>)): all of them, or that measured size alone when the
+// program runs once.
+template <std::int64_t control, std::int64_t measured, std::int64_t... rest>
+void Measured(benchmark::internal::Benchmark* b)
+{
+    if (!Once())
+        b->Arg(control);
+    b->Arg(measured);
+    if (!Once())
+        (b->Arg(rest), ...);
+}
+
+// The same for a case of two arguments, its control pair first.
+template <std::int64_t ca, std::int64_t cb, std::int64_t ma, std::int64_t mb, std::int64_t... rest>
+void MeasuredPairs(benchmark::internal::Benchmark* bm)
+{
+    if (Once()) {
+        bm->Args({ma, mb});
+        return;
+    }
+    Pairs<ca, cb, ma, mb, rest...>(bm);
 }
 
 } // namespace bench

@@ -130,7 +130,7 @@ void BM_FrontPagePolls(benchmark::State& state)
 // The case with the one tab runs first at each rate: it tells what the page alone polls.
 BENCHMARK(BM_FrontPagePolls)
     ->ArgNames({"tabs", "baud"})
-    ->Apply(bench::Pairs<1, 115200, 5, 115200, 1, 9600, 5, 9600>)
+    ->Apply(bench::MeasuredPairs<1, 115200, 5, 115200, 1, 9600, 5, 9600>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(bench::Runs(3))
     ->UseRealTime();

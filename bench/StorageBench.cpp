@@ -244,4 +244,4 @@ BENCHMARK(BM_QuickCheck50MB)->Unit(benchmark::kMillisecond)->Iterations(bench::R
 BENCHMARK(BM_IntegrityCheck50MB)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
 BENCHMARK(BM_OpenDB50MB)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
 BENCHMARK(BM_AttachLinks)->Apply(bench::Sizes<1000, 2000, 4000, 20000>)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
-BENCHMARK(BM_AttachRepeatedLinks)->Apply(bench::Sizes<0, 20000>)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
+BENCHMARK(BM_AttachRepeatedLinks)->Apply(bench::Measured<0, 20000>)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));

@@ -73,10 +73,14 @@ TEST_F(WaitHookTest, AReplyArrivingDuringAnEmptyReadsWaitEndsThatWait)
 
 // Each wait, as long as it lasts, calls the hook over and over: between two calls (and
 // before the first and after the last) the library enters only the few short waits of its
-// polling interval, never a run of them. The waits are counted as the thread's own
-// blocking waits, which a loaded machine can only make fewer in a time, not more: at
-// 1200 baud a poll waits up to 8 ms and the hook is due every 10 ms, so two or three come
-// between two calls; a waiting loop that skipped the hook enters dozens.
+// polling interval, never a run of them nor a long one. The waits are counted as the
+// thread's own blocking waits, which a loaded machine can only make fewer in a time, not
+// more: at 1200 baud a poll waits up to 8 ms and the hook is due every 10 ms, so two or
+// three come between two calls; a waiting loop that skipped the hook enters dozens. What
+// they ask for is read from the thread's blocked calls: no wait asks for more than an
+// empty read's 8 ms, and those between two calls for 16 to 24 ms together (two polls that
+// ran out and one an answer ended), at most 40; a sleep or a long poll of a single wait
+// between two calls asks for more than that however few waits it takes.
 TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
 {
     Open(1200);  // the longest wait of an empty read: 8 ms
@@ -162,6 +166,7 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
                 onCall(calls.size());
         });
         const auto start = std::chrono::steady_clock::now();
+        const tztest::WaitWatch watch(library);
         const long first = tztest::BlockingWaitsOfThisThread();
         c.run();
         const long last = tztest::BlockingWaitsOfThisThread();
@@ -170,14 +175,23 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
         if (!c.silent)
             continue;
         std::vector<long> gaps;
+        std::vector<double> asked;  // the milliseconds the waits between two calls ask for
+        double longest = 0;
         long from = first;
+        calls.push_back(last);
         for (long call : calls) {
             gaps.push_back(call - from);
+            const tztest::WaitWatch::Asked between = watch.AskedBetween(from, call);
+            asked.push_back(between.totalMs);
+            longest = std::max(longest, between.longestMs);
             from = call;
         }
-        gaps.push_back(last - from);
         EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()), 6)
             << c.wait << ": the waits between two calls of the hook " << ::testing::PrintToString(gaps);
+        EXPECT_LE(longest, 8) << c.wait << ": the longest wait asked for, in milliseconds";
+        EXPECT_LE(*std::max_element(asked.begin(), asked.end()), 40)
+            << c.wait << ": the milliseconds asked for between two calls of the hook "
+            << ::testing::PrintToString(asked);
     }
     delete kest;
     delete df1;

@@ -3,12 +3,13 @@
 // counts the rounds while it lives and notes where a simulated drive's record stood at the
 // start of each. A test that checks that nothing more reaches the drive waits for rounds of
 // the program, not for a time: a loaded machine runs them late, but runs them; and, where the
-// step's work could ride on a timer, until every timer of the window has fired once.
+// step's work could ride on a timer, until every timer the program runs has fired once.
 
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzUpdate.h"
 #include "platform/Observer.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/LiveObjects.h"
 #include "tests/support/SimDrive.h"
 
 #include <QAbstractEventDispatcher>
@@ -78,11 +79,12 @@ public:
             ms);
     }
 
-    // Runs the events until every timer that `window`, what it owns and the application's
-    // objects run now (Qt's event dispatcher holds them: QTimer objects and the timers of
-    // widgets alike, and the single shots, which it owns) has fired once or been stopped,
-    // and one more idle round has begun; whether that came within the generous limit.
-    bool RunUntilEveryTimerFired(QObject& window, int ms = 60000)
+    // Runs the events until every timer the program runs now on this thread (Qt's event
+    // dispatcher holds them: QTimer objects, parented or not, and the timers of widgets
+    // alike, and the single shots, which it owns) has fired once or been stopped, and one
+    // more idle round has begun; whether that came within the generous limit. The timers
+    // are every live object's (LiveObjects), the window's and the program's alike.
+    bool RunUntilEveryTimerFired(int ms = 60000)
     {
         struct Fired : QObject {
             std::map<int, QPointer<QObject>> waiting;  // by timer id
@@ -105,15 +107,9 @@ public:
                 return true;
             }
         } fired;
-        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-        for (QObject* root : {&window, static_cast<QObject*>(QCoreApplication::instance()),
-                              static_cast<QObject*>(dispatcher)}) {
-            QList<QObject*> objects = root->findChildren<QObject*>();
-            objects.prepend(root);
-            for (QObject* object : objects)
-                for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(object))
-                    fired.waiting.emplace(timer.timerId, object);
-        }
+        // The dispatcher of this thread runs timers of this thread's objects only.
+        for (const auto& [object, id] : RunningTimers())
+            fired.waiting.emplace(id, object);
         QCoreApplication::instance()->installEventFilter(&fired);
         const bool done = RunFor(1, [&] { return fired.Done(); }, ms);
         QCoreApplication::instance()->removeEventFilter(&fired);

@@ -205,8 +205,8 @@ inline void ExpectPicksReachTheDrive(TzPropertiesGrid& grid, const std::vector<P
                   std::vector<std::string>{frame});
         EXPECT_EQ(grid.GetValueRowCol(row, TzAttributeRow::kValueCol), std::to_string(entry));
     }
-    // Nothing more comes in the round after, nor once every timer of the window has fired.
-    ASSERT_TRUE(IdleRounds().RunUntilEveryTimerFired(*grid.window()));
+    // Nothing more comes in the round after, nor once every timer of the program has fired.
+    ASSERT_TRUE(IdleRounds().RunUntilEveryTimerFired());
     EXPECT_EQ(writes().size(), before + 2 * static_cast<std::size_t>(each));
     for (const std::string& text : messages.Texts())
         for (const PickedRow& row : rows)

@@ -298,8 +298,8 @@ protected:
                 return about;
             };
             RunEventsUntil([&] { return !SentWith(typed.command).empty() || !boxes().empty(); }, 30000);
-            // Nothing more comes in the round after, nor once every timer of the window has fired.
-            ASSERT_TRUE(IdleRounds().RunUntilEveryTimerFired(*grid.window()));
+            // Nothing more comes in the round after, nor once every timer of the program has fired.
+            ASSERT_TRUE(IdleRounds().RunUntilEveryTimerFired());
             const bool refused = typed.frame.empty();
             EXPECT_EQ(SentWith(typed.command), refused ? std::vector<std::string>{} : std::vector<std::string>{typed.frame});
             EXPECT_EQ(SentWith("CHP951"), std::vector<std::string>{}) << "the drive's name was written";

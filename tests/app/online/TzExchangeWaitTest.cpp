@@ -59,7 +59,8 @@ bool IsInside(const QObject* object, const QObject* ancestor)
 // the rest of that probe.
 class EventsInsideWaits : public QObject {
 public:
-    EventsInsideWaits(QWidget* window, const TzOnLine& online) : m_window(window), m_online(online)
+    EventsInsideWaits(QWidget* window, const TzOnLine& online)
+        : m_window(window), m_online(online), m_watch(tztest::ThisThreadId())
     {
         qApp->installEventFilter(this);
     }
@@ -70,6 +71,11 @@ public:
     // The most blocking waits between two of those events of a node's probe, or from its last
     // one to the first event outside the waits after it.
     const std::map<int, long>& LongestRunOfWaits() const { return m_longest; }
+    // The most milliseconds the waits of such a stretch ask for together, as the thread's
+    // blocked calls give them (a wait too short to be seen adds nothing), and the most a
+    // single one of them asks for.
+    const std::map<int, double>& MostAskedInARun() const { return m_mostAsked; }
+    const std::map<int, double>& LongestWaitAsked() const { return m_longestAsked; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -94,10 +100,19 @@ protected:
     }
 
 private:
-    void Note(long waits) { m_longest[m_node] = std::max(m_longest[m_node], waits - m_since); }
+    void Note(long waits)
+    {
+        m_longest[m_node] = std::max(m_longest[m_node], waits - m_since);
+        const tztest::WaitWatch::Asked asked = m_watch.AskedBetween(m_since, waits);
+        m_mostAsked[m_node] = std::max(m_mostAsked[m_node], asked.totalMs);
+        m_longestAsked[m_node] = std::max(m_longestAsked[m_node], asked.longestMs);
+    }
 
     QWidget* m_window;
     const TzOnLine& m_online;
+    tztest::WaitWatch m_watch;  // of this thread, the one the exchanges wait on
+    std::map<int, double> m_mostAsked;
+    std::map<int, double> m_longestAsked;
     std::map<int, int> m_byNode;
     std::map<int, long> m_longest;
     int m_node = -1;  // the node of the last event inside a wait, until an event outside them
@@ -165,6 +180,13 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
         for (const auto& [node, longest] : events.LongestRunOfWaits())
             EXPECT_LE(longest, 40) << "the waits in a row without the window's events, node " << node;
         EXPECT_EQ(events.LongestRunOfWaits().size(), 3u);
+        // What those waits ask for, however few they are: no empty read asks for more than
+        // its millisecond at this rate (a full port's write step, 5 ms), and the waits
+        // between two events, for about the animation's 20 ms and the hook's 10 ms.
+        for (const auto& [node, longest] : events.LongestWaitAsked())
+            EXPECT_LE(longest, 5) << "the longest wait asked for in milliseconds, node " << node;
+        for (const auto& [node, most] : events.MostAskedInARun())
+            EXPECT_LE(most, 40) << "the milliseconds asked for without the window's events, node " << node;
     }
     EXPECT_TRUE(online.GetChildren().empty());
 

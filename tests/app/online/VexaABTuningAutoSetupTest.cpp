@@ -1,7 +1,7 @@
 // The smart tuning auto-setup window over a VexaAB drive on the simulated drive: its texts
 // for the motor type, the start and emergency stop of the run, the state display ticking
-// through the drive's state codes, the window left alone while the scope reads, Esc and
-// Enter, and the commits of the condition edits checked against their ranges.
+// through the drive's state codes, the window left alone while the scope reads, Esc,
+// Enter and the close box, and the commits of the condition edits checked against their ranges.
 
 #include "drives/models/VexaABDevice.h"
 #include "drives/models/VexaABDrive.h"
@@ -11,12 +11,14 @@
 #include "drives/tuning/VexaABTuningAutoSetup.h"
 #include "drives/tuning/VexaABTuningTables.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
+#include "tests/support/LiveObjects.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +148,22 @@ TEST_F(AutoSetup, EscStopsTheRunAndTheWindowStaysOpen)
     Key(*window, Qt::Key_Escape);
     EXPECT_TRUE(link.Commands().empty()) << "off line Esc sends nothing";
     EXPECT_TRUE(window->isVisible());
+}
+
+// The close box (the close the window system asks for, as a window manager's button does)
+// stops the refresh, whose timer nothing else owns, and hides the window; it sends nothing.
+TEST_F(AutoSetup, TheCloseBoxStopsTheRefreshAndHidesTheWindow)
+{
+    auto window = Open();
+    const auto before = RunningTimers();
+    window->StartRefresh();
+    ASSERT_EQ(RunningTimers().size(), before.size() + 1) << "the refresh runs";
+    link.Clear();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_TRUE(window->windowHandle()->close());
+    EXPECT_FALSE(window->isVisible()) << "the close box hides the window";
+    EXPECT_EQ(RunningTimers(), before) << "the refresh stopped";
+    EXPECT_TRUE(link.Commands().empty()) << ::testing::PrintToString(link.Commands());
 }
 
 TEST_F(AutoSetup, ConditionEditsWriteOnlyWhatTheirRangesTake)

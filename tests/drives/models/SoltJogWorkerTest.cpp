@@ -7,13 +7,16 @@
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/Pauses.h"
 #include "tests/support/ScopedWaitHook.h"
+#include "tests/support/ThreadWait.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace solt_jog_worker_test {
@@ -72,18 +75,27 @@ TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
     tztest::ScopedWaitHook hook([&] { hookThreads.push_back(std::this_thread::get_id()); });
     const tztest::PeriodRecord periods([this] { return Jogged(); });
     SoltJogWorker jog(drive, Poster());
+    const std::vector<pid_t> threads = tztest::ThreadsOfThisProcess();
     jog.Start();
+    const pid_t worker = tztest::ThreadStartedSince(threads);
+    ASSERT_NE(worker, 0);
+    auto waits = std::make_unique<tztest::WaitWatch>(worker);
     jog.Start(); // one worker
     EXPECT_EQ(jog.GetState(), SoltJogWorker::Standing);
     // Each state is held until the drive has received two jogs after the change: the one the
     // change brings and a repetition of it.
-    EXPECT_EQ(AwaitJogs(3), (Commands{"JOG0", "JOG0", "JOG0"}));
+    // (The worker may have sent its first before the wait begins: the first three count.)
+    const Commands first = AwaitJogs(3);
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(Commands(first.begin(), first.begin() + 3), (Commands{"JOG0", "JOG0", "JOG0"}));
     jog.SetState(SoltJogWorker::Forward);
     const std::size_t forwardFrom = AwaitJogs(2).size() - 2;
     jog.SetState(SoltJogWorker::Standing);
     const Commands standing = AwaitJogs(2);
     jog.Stop();
     EXPECT_FALSE(jog.IsRunning());
+    const std::vector<tztest::WaitWatch::Wait> worked = waits->Waits();
+    waits.reset();
 
     const Commands sent = Sent();
     ASSERT_GE(sent.size(), 9u);
@@ -106,6 +118,25 @@ TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
         afterEach[i] = i + 1;
     EXPECT_EQ(periods.Periods(), std::vector<int>(jogs.size() - 1, 450));
     EXPECT_EQ(periods.At(), afterEach) << "the jogs received as each period was asked for";
+    // Every wait of the worker with a time, as the thread's blocked calls show it, is a
+    // period it asked for or a wait of the line's (an empty read's 1 ms at this rate, a full
+    // port's step of 5 ms): a wait of its own beside the periods, a sleep or a wait on a
+    // time of its own, is one the record of periods would not see. A wait on a condition's
+    // deadline is a period's; the condition may wake and wait again for the same deadline.
+    std::set<long long> deadlines;
+    std::vector<std::string> others;
+    for (const tztest::WaitWatch::Wait& wait : worked) {
+        if (wait.asked.deadlineNs >= 0 && wait.call.number == SYS_futex)
+            deadlines.insert(wait.asked.deadlineNs);
+        else if (wait.asked.Timed() && !(wait.asked.relativeNs >= 0 && wait.asked.relativeNs <= 5000000))
+            others.push_back("call " + std::to_string(wait.call.number) + " asking " +
+                             std::to_string(wait.asked.relativeNs >= 0 ? wait.asked.relativeNs / 1000000
+                                                                       : wait.asked.deadlineNs - wait.seenNs) +
+                             " ms");
+    }
+    EXPECT_LE(deadlines.size(), periods.Periods().size()) << "waits on a time other than the periods asked for";
+    EXPECT_GE(deadlines.size(), 2u) << "the periods' waits were seen";
+    EXPECT_TRUE(others.empty()) << "waits of the worker beside its periods: " << ::testing::PrintToString(others);
     EXPECT_TRUE(posted.empty());
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(std::count_if(hookThreads.begin(), hookThreads.end(),

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -123,9 +124,13 @@ TEST_F(TactTime, TheButtonsRunTheDrivesCommandsAndEscStopsWithoutClosing)
     EXPECT_TRUE(window.isVisible()) << "Esc does not close";
     EXPECT_EQ(servo->text(), "Servo On");
 
+    // The close box (the close the window system asks for, as a window manager's button
+    // does) ends the run, switches the servo off and hides the window.
     link.Clear();
-    window.close();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_TRUE(window.windowHandle()->close());
     EXPECT_EQ(link.Commands(), (Texts{"TAS01", "SVROF"}));
+    EXPECT_FALSE(window.isVisible()) << "the close box hides the window";
 }
 
 TEST_F(TactTime, TheGainIsCheckedBeforeItIsWrittenAndAnEditUnderWaySurvivesTheTicks)

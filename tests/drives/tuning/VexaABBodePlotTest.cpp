@@ -106,6 +106,14 @@ TEST_F(BodeOnLine, AMeasurementWithTestGainsRestoresTheGainsAndTheFilterAndReads
 {
     ServeBlocks(3, 1000);
     ASSERT_EQ(Resonant().Attr("ANF Function").GetAsString(), "Enable");
+    // The drive holds gains and filters other than the program's defaults and than what the
+    // program last read: each goes back as the drive held it when the run began.
+    const std::vector<std::pair<std::string, std::string>> held = {
+        {"102", "321"}, {"103", "4567"}, {"107", "77"},  {"402", "1234"}, {"413", "2500"}, {"414", "7"},
+        {"415", "55"},  {"416", "3100"}, {"417", "6"},   {"418", "44"},   {"419", "3700"}, {"420", "5"},
+        {"421", "33"}};
+    for (const auto& [id, value] : held)
+        link.drive.SetValue("SET" + id, value);
     boxes.Answer(platform::MsgAnswer::kYes);
     Page().MeasureWithTestGains();
     EXPECT_EQ(boxes.Texts(), Texts{"Caution! Do you want to test the frequncy response?"});
@@ -115,7 +123,7 @@ TEST_F(BodeOnLine, AMeasurementWithTestGainsRestoresTheGainsAndTheFilterAndReads
     const std::size_t arm = IndexOf(sent, "BOD384");
     const std::size_t poll = IndexOf(sent, "BOD");
     const std::size_t off = IndexOf(sent, "SVROF");
-    const std::size_t restored = IndexOf(sent, "CHP102215");
+    const std::size_t restored = IndexOf(sent, "CHP102321");
     const std::size_t first = IndexOf(sent, "BOD000");
     ASSERT_LT(first, sent.size()) << ::testing::PrintToString(sent);
     EXPECT_LT(IndexOf(sent, "CHP4221100"), start) << "the filter off first";
@@ -124,6 +132,15 @@ TEST_F(BodeOnLine, AMeasurementWithTestGainsRestoresTheGainsAndTheFilterAndReads
     for (const char* test : {"CHP10326", "CHP107100", "CHP40210000", "CHP41310000", "CHP41410", "CHP415100"})
         EXPECT_LT(IndexOf(sent, test), arm) << test;
     EXPECT_LT(IndexOf(sent, "CHP4221101"), first) << "the filter back on by its option";
+    for (const auto& [id, value] : held) {
+        // The last write of each before the blocks' read is the drive's own value.
+        std::string last;
+        for (std::size_t i = 0; i < first; ++i)
+            if (sent[i].rfind("CHP" + id, 0) == 0)
+                last = sent[i];
+        EXPECT_EQ(last, "CHP" + id + value) << "put back after the run";
+        EXPECT_GT(IndexOf(sent, "CHP" + id + value), off) << id << " put back after the excitation";
+    }
     EXPECT_EQ(IndexOf(sent, "BOD003"), sent.size()) << "complete within three blocks";
 
     // 1000 pairs a block, the first dropped: 2048 responses after the third block.
@@ -134,7 +151,7 @@ TEST_F(BodeOnLine, AMeasurementWithTestGainsRestoresTheGainsAndTheFilterAndReads
     const std::vector<double> pairs = Page().PlotPairs();
     EXPECT_EQ(pairs.size() * sizeof(double), 32752u) << "2047 pairs";
     EXPECT_EQ(Page().Attr("Bode Plot Status").GetAsString().rfind("On Idle", 0), 0u);
-    EXPECT_EQ(Tuning().Attr("1st Velocity Regulator P Gain").GetAsString(), "215");
+    EXPECT_EQ(Tuning().Attr("1st Velocity Regulator P Gain").GetAsString(), "321") << "as the drive holds it";
 }
 
 TEST_F(BodeOnLine, AMeasurementWithTheUsersGainsPutsTheFilterBackAndAnEndlessRunIsCutShort)
