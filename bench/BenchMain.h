@@ -19,6 +19,19 @@ namespace bench {
 // Runs `release` at the end of main, before what was kept earlier is released.
 void AtEnd(std::function<void()> release);
 
+// What the program keeps for all its cases, made by the first case that asks for it and
+// released at the end of main (AtEnd).
+template <typename T>
+T& Kept()
+{
+    static T* kept = [] {
+        auto* made = new T;
+        AtEnd([made] { delete made; });
+        return made;
+    }();
+    return *kept;
+}
+
 // True when the program runs each case once (TAVRIN_BENCH_ONCE).
 bool Once();
 

@@ -156,12 +156,7 @@ struct Environment {
 // Made at the first case that needs it; main removes it with its folder after the cases.
 Environment& Env()
 {
-    static Environment* environment = [] {
-        auto* made = new Environment;
-        bench::AtEnd([made] { delete made; });
-        return made;
-    }();
-    return *environment;
+    return bench::Kept<Environment>();
 }
 
 void Check(benchmark::State& state, const char* pragma)

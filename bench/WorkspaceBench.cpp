@@ -18,6 +18,7 @@
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "bench/BenchMain.h"
 #include "bench/OffscreenApp.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
@@ -214,6 +215,21 @@ double PlainInsertSeconds(const std::string& file, const std::string& tmpDir)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The file of the workspace and its ".uxf" export, each made once by the first case that
+// needs it and copied into each case's own folder: every case made the same file with the
+// same code, which in the sanitizer build took most of the program's time. Main removes
+// them with their folder after the cases.
+struct MadeFiles {
+    TempDir dir;
+    std::string file = dir.File("plant.tdb");
+    std::string uxf = dir.File("plant.uxf");
+};
+
+MadeFiles& Made()
+{
+    return bench::Kept<MadeFiles>();
+}
+
 struct Environment {
     MessageRecorder boxes;
     WorkspaceFactory factory;
@@ -232,17 +248,32 @@ struct Environment {
         TzObject::SetFactory(nullptr);
         TzIdleController::DestroyInstance();
     }
+    // The case's copy of the workspace's file.
     void MakeFile()
     {
-        Workspace workspace(tmp);
-        workspace.New();
-        workspace.AddDrives();
-        workspace.db.SaveDBAs(file);
+        if (!std::filesystem::exists(Made().file)) {
+            Workspace workspace(tmp);
+            workspace.New();
+            workspace.AddDrives();
+            workspace.db.SaveDBAs(Made().file);
+        }
+        std::filesystem::copy_file(Made().file, file, std::filesystem::copy_options::overwrite_existing);
+    }
+    // The case's copy of the workspace's export, and of its file.
+    void MakeExport()
+    {
+        MakeFile();
+        if (!std::filesystem::exists(Made().uxf)) {
+            Workspace workspace(tmp);
+            workspace.Open(file);
+            TzExchangeFile::Export(Made().uxf, workspace.root);
+        }
+        std::filesystem::copy_file(Made().uxf, uxf, std::filesystem::copy_options::overwrite_existing);
     }
 
     // The values stored, and the time per value of the case against a plain insert of the
     // same rows (the middle of five, the engine's own figure being noisy on a busy
-    // machine). A file of the workspace is made first when there is none yet. A case that
+    // machine; one when the program runs once, whose figures mean nothing). A file of the workspace is made first when there is none yet. A case that
     // also builds objects in memory gives that time, and the ratio of the rest.
     void Report(benchmark::State& state, double building = -1)
     {
@@ -250,10 +281,10 @@ struct Environment {
             MakeFile();
         const auto values = static_cast<double>(StoredValues(file));
         std::vector<double> plains;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < (bench::Once() ? 1 : 5); ++i)
             plains.push_back(PlainInsertSeconds(file, tmp) / values);
-        std::nth_element(plains.begin(), plains.begin() + 2, plains.end());
-        const double plain = plains[2];
+        std::nth_element(plains.begin(), plains.begin() + plains.size() / 2, plains.end());
+        const double plain = plains[plains.size() / 2];
         const double seconds = Elapsed(state) / values;
         state.counters["values"] = values;
         state.counters["us_per_value"] = seconds * 1e6;
@@ -334,6 +365,9 @@ void BM_Export100DrivesUxf(benchmark::State& state)
     workspace.Open(env.file);
     for (auto _ : state)
         Timed(env, [&] { TzExchangeFile::Export(env.uxf, workspace.root); });
+    // The export the import case reads.
+    if (!std::filesystem::exists(Made().uxf))
+        std::filesystem::copy_file(env.uxf, Made().uxf);
     state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(env.uxf)) / 1024.0;
     env.Report(state);
 }
@@ -341,12 +375,7 @@ void BM_Export100DrivesUxf(benchmark::State& state)
 void BM_Import100DrivesUxf(benchmark::State& state)
 {
     Environment env;
-    env.MakeFile();
-    {
-        Workspace workspace(env.tmp);
-        workspace.Open(env.file);
-        TzExchangeFile::Export(env.uxf, workspace.root);
-    }
+    env.MakeExport();
     for (auto _ : state) {
         state.PauseTiming();
         Workspace target(env.tmp);

@@ -52,8 +52,10 @@ stage() {
 stage configure cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON -DTAVRIN_BENCH=ON
 stage build cmake --build build-test -j "$jobs"
 stage tests bash tools/run-tests.sh
-stage fuzz-build env CC=clang-14 CXX=clang++-14 bash -c \
-  'cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON && cmake --build build-fuzz -j "$0"' "$jobs"
+# The fuzz build is the targets the fuzz runs search (tools/run-fuzz.sh --build), as in CI,
+# which builds them while the test build and the suites run, at the lowest priority: here
+# the stages run one after another, so that each has its own figures.
+stage fuzz-build bash tools/run-fuzz.sh --build
 stage fuzz-runs bash tools/run-fuzz.sh 10
 
 awk '

@@ -5,6 +5,7 @@
 # crashing input is written to build-fuzz/crashes and fails the run. Only the targets run
 # are built.
 #   tools/run-fuzz.sh [seconds] [target...]
+#   tools/run-fuzz.sh --build [target...]     builds the targets and runs nothing
 # Without targets: every target over a reader of outside input. The four targets over the
 # whole application library (fuzz_tdb_open, fuzz_motor_database, fuzz_settings,
 # fuzz_help_files; tests/fuzz/ProgramTargets.cmake) run when named: their kept inputs are
@@ -12,8 +13,15 @@
 # of the application library with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-30}"
-shift || true
+build_only=0
+if [ "${1:-}" = --build ]; then
+  build_only=1
+  shift
+  seconds=0
+else
+  seconds="${1:-30}"
+  shift || true
+fi
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros"
 bash tools/install-deps.sh
@@ -27,6 +35,7 @@ if [ ${#targets[@]} -eq 0 ]; then
     fuzz_srecord_image fuzz_tekhex_image fuzz_nesting fuzz_command_line)
 fi
 cmake --build build-fuzz ${TAVRIN_BUILD_JOBS:+-j "$TAVRIN_BUILD_JOBS"} --target "${targets[@]}"
+[ "$build_only" = 1 ] && exit 0
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 # The leak suppressions are compiled into each target (tests/support/SanitizerOptions.cpp).
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

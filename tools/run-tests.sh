@@ -12,6 +12,10 @@ export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,t
 bash tools/install-deps.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON -DTAVRIN_BENCH=ON
 cmake --build build-test ${TAVRIN_BUILD_JOBS:+-j "$TAVRIN_BUILD_JOBS"}
+# This run's own report of the suites' output (below), in a folder of its own.
+report_dir="$(mktemp -d)"
+tests_tmp=""
+trap 'rm -rf "$report_dir" ${tests_tmp:+"$tests_tmp"}' EXIT
 # The suites' temporary folders and databases go to memory when the machine has a memory
 # file system: the same files and calls, without waiting for the disk on every commit.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -19,17 +23,22 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   # Open to every user, as /tmp is: a test that drops to another user still reaches its folder.
   chmod 1777 "$TMPDIR"
   export TMPDIR
-  trap 'rm -rf "$TMPDIR"' EXIT
+  tests_tmp="$TMPDIR"
 fi
 cd build-test
 # One CTest test per GoogleTest suite (cmake/SuiteTests.cmake); the count of the cases that
-# ran and passed in them is printed after CTest's own summary. The suites wait on the
-# simulated drives' lines and on timers for about a third of their time: two more suites
-# than processors keep the processors busy.
+# ran and passed in them is printed after CTest's own summary. It is read from this run's own
+# report (a JUnit file of the suites' whole output, in a folder of its own), never from
+# Testing/Temporary/LastTest.log, which any other CTest started in this folder meanwhile
+# (ctest -N included) rewrites. The suites wait on the simulated drives' lines and on timers
+# for about a third of their time: two more suites than processors keep the processors busy.
+report="$report_dir/ctest.xml"
 status=0
-ctest --output-on-failure --timeout 600 -j "${TAVRIN_TEST_JOBS:-$(( $(nproc) + 2 ))}" || status=$?
-if [ -f Testing/Temporary/LastTest.log ]; then
-  grep -ah '^\[  PASSED  \] [0-9]* test' Testing/Temporary/LastTest.log |
-    awk '{ cases += $4 } END { printf "%d test cases passed in the suites that ran\n", cases }'
-fi
+ctest --output-on-failure --timeout 600 -j "${TAVRIN_TEST_JOBS:-$(( $(nproc) + 2 ))}" \
+  --output-junit "$report" --test-output-size-passed 1000000000 || status=$?
+# GoogleTest ends each suite's output with "[  PASSED  ] N tests." (or "1 test."); the
+# report's escaping leaves that line as it stands, the first line of an output after its tag.
+grep -saoE '(^|<system-out>)\[  PASSED  \] [0-9]+ tests?\.' "$report" |
+  awk '{ sub(/^<system-out>/, ""); cases += $4 } END { printf "%d test cases passed in the suites that ran\n", cases }' ||
+  true
 exit $status
