@@ -658,8 +658,9 @@ bool TzMainFrame::OnClose()
                 platform::MsgType::kYesNoCancel | platform::MsgType::kIconQuestion, kSaveQuestionHelp);
             if (answer == platform::MsgAnswer::kCancel)
                 return false;
-            // A save that did not succeed keeps the program open, so nothing is lost.
-            if (answer == platform::MsgAnswer::kYes && !app->SaveDatabase())
+            // Yes saves as File Save does (with its question about the connected drives); a
+            // save that did not succeed keeps the program open, so nothing is lost.
+            if (answer == platform::MsgAnswer::kYes && !app->SaveWithOnLineCopy(false))
                 return false;
         }
     }

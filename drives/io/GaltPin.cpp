@@ -1,5 +1,6 @@
 #include "drives/io/GaltPin.h"
 
+#include "drives/models/DriveRules.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 
@@ -57,8 +58,9 @@ void GaltPin::NameAs(int number)
 
 void GaltPin::NameIfEmpty(int number)
 {
+    // Shown so on line, where the drive keeps the empty name it holds.
     if (GetName()->GetValue().empty())
-        GetName()->SetValue(DefaultName(number));
+        drive_rules::ShowNameLabel(*GetName(), DefaultName(number));
 }
 
 void GaltPin::AttachPin(TzDevice* device, int instance)

@@ -180,6 +180,14 @@ void Builder::Build(std::span<const Def> table)
                          m_order.size() - 1);
         Configure(*attribute, def);
     }
+    // A field of a composite defined after another hands every field its value again, and
+    // a value handed to a field without a default text becomes its default: a record whose
+    // default text is empty loses the one so made once the table is built, so that the text
+    // the attribute holds when first asked is its default.
+    const std::size_t first = m_order.size() - table.size();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].defaultText && *table[i].defaultText == '\0')
+            m_order[first + i]->SetDefaultValue("");
 }
 
 void Builder::AssignUnitObjects()

@@ -131,18 +131,27 @@ void NameNamelessDrive(TzStringAttribute& name)
 {
     if (!name.GetValue().empty())
         return;
-    if (name.IsReceived() || name.GetAttribute() == -1) {
+    if (name.GetAttribute() == -1) {
         name.SetValue("Drive");
         return;
     }
-    // The name could not be read: the drive is listed as "Drive", a label held in the
-    // program alone (not writable for the moment, and derived from the unread name, so it is
-    // no value of the drive's).
+    ShowNameLabel(name, "Drive");
+}
+
+void ShowNameLabel(TzStringAttribute& name, const std::string& label)
+{
+    TzDevice* device = name.GetObject() ? name.GetObject()->GetDevice() : nullptr;
+    if (!device || device->IsOffLine()) {
+        name.SetValue(label);
+        return;
+    }
+    // Not writable for the moment, and derived from nothing the drive holds: the label is
+    // no value of the drive's.
     const bool writable = name.IsWritable();
     name.SetWritable(false);
     {
-        const TzDerivedWrite unread{&name};
-        name.SetValue("Drive");
+        const TzDerivedWrite shown{TzDerivedWrite::PutBack{.keptFromDrive = false}};
+        name.SetValue(label);
     }
     name.SetWritable(writable);
 }

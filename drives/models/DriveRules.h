@@ -73,11 +73,14 @@ bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before 
 // or once the link was lost.
 bool AskDeferredReset(TzDevice* device);
 
-// A connected drive whose name was read from it and is empty is named "Drive" (and the
-// name written); a name that could not be read is the drive's own, and nothing goes over
-// it: the drive is shown as "Drive", a value held in the program that is not the drive's.
-// A name the drive does not keep is named so in the program only.
+// A connected drive whose name reads empty, or could not be read, is shown as "Drive"
+// (ShowNameLabel): connecting only reads, and the drive keeps the name it holds. A name the
+// drive does not keep is named so in the program only.
 void NameNamelessDrive(TzStringAttribute& name);
+// The name an object of a connected drive is listed by, where the program gives it one:
+// held in the program alone and never written, so the drive keeps the name it holds. Off
+// line (or without a device) the name is set as any value is.
+void ShowNameLabel(TzStringAttribute& name, const std::string& label);
 
 // Attaches the drive's children stored in the off-line database behind its device: each
 // stored object whose class `pageOf` gives a page for is attached with its stored instance

@@ -81,7 +81,7 @@ constexpr Def kOwnSettings[] = {
      .value = "Follower/None", .options = &kModePairList, .flags = Observed},
     {.id = -1, .name = "Fault and Disable Braking", .kind = Kind::Choice, .valueKind = Value::Text,
      .value = "Brake and Hold", .composite = "Selection of 4 Basic Modes", .start = 3, .length = 1,
-     .options = &kBrakingList},
+     .options = &kBrakingList, .defaultText = ""},
     {.id = -1, .name = "AC Line Loss Check", .kind = Kind::Choice, .valueKind = Value::Text, .value = "Enable",
      .composite = "Selection of 4 Basic Modes", .start = 0, .length = 1, .options = &kLineLossList},
     {.id = -1, .name = "Acceleration Limits", .kind = Kind::Bool, .valueKind = Value::Text, .value = "true",

@@ -288,7 +288,7 @@ void TzLumeq::NameChildren()
         {m_archives, "Archives"},    {m_files, "Files"},       {m_drivers, "Drivers"},
         {m_variables, "Global Variables"}, {m_scope, "Oscilloscope"}};
     for (const auto& [child, name] : names)
-        child->GetName()->SetValue(name);
+        drive_rules::ShowNameLabel(*child->GetName(), name);
 }
 
 void TzLumeq::EnableOnLineCommands(bool onLine)

@@ -322,14 +322,6 @@ void VexaADrive::Init()
     };
     m_params.SetFirstVersions(m_family.firmwareGates);
     m_params.Build(m_family.settings);
-    // A field of a composite defined after another hands every field its value again, and
-    // a value handed to a field without a default text becomes its default: a field that
-    // has none of its own loses the one so made once all are built, so that the text it
-    // holds when first asked is its default.
-    for (const drive_param::Def& def : m_family.settings)
-        if (def.defaultText && *def.defaultText == '\0')
-            if (TzAttribute* attribute = m_params.Find(def.name))
-                attribute->SetDefaultValue("");
     Ulong(Attr(m_family.firmwareName)).SetInternalValue(GetVersion());
     m_params.Build(m_family.status);
     std::vector<drive_param::ModbusAddress> registers;

@@ -29,7 +29,10 @@ namespace {
 const vexan::Tables& Tables()
 {
     static const vexan::Tables tables = vexan::MakeTables(
-        {.firmwareName = "VexaNB Current Firmware Version", .touchProbe = vexan::TouchProbe::Bits, .singleTurn = true});
+        {.firmwareName = "VexaNB Current Firmware Version",
+         .touchProbe = vexan::TouchProbe::Bits,
+         .singleTurn = true,
+         .velocityLimitAlone = true});
     return tables;
 }
 

@@ -29,7 +29,10 @@ namespace {
 const vexan::Tables& Tables()
 {
     static const vexan::Tables tables = vexan::MakeTables(
-        {.firmwareName = "VexaNV Current Firmware Version", .touchProbe = vexan::TouchProbe::Bits, .singleTurn = false});
+        {.firmwareName = "VexaNV Current Firmware Version",
+         .touchProbe = vexan::TouchProbe::Bits,
+         .singleTurn = false,
+         .velocityLimitAlone = true});
     return tables;
 }
 

@@ -178,6 +178,8 @@ Tables MakeTables(const TableOptions& options)
     for (Def def : Picked(vexaa::SettingsTable(), shared)) {
         if (IsBitChoice(def) && options.touchProbe == TouchProbe::Both)
             def.firstVersion = kBitsFirst;
+        if (options.velocityLimitAlone && std::strcmp(def.name, "Velocity Limit Mode") == 0)
+            def.ft = "2.17";
         tables.settings.push_back(def);
     }
     if (options.touchProbe != TouchProbe::Bits)

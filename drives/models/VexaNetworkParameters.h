@@ -31,6 +31,9 @@ struct TableOptions {
     const char* firmwareName;  // the name of attribute -997
     TouchProbe touchProbe;
     bool singleTurn;  // the monitor "Absolute Single Turn"
+    // The field "Velocity Limit Mode" is listed as parameter 2.17 itself (the composite that
+    // holds it is hidden, and its other field is not listed).
+    bool velocityLimitAlone = false;
 };
 
 // The tables of a family; the texts named in the options must outlive them.

@@ -3,6 +3,7 @@
 #include "app/programs/ProgramMessages.h"
 #include "app/programs/TzCamGalt.h"
 #include "app/programs/TzCamTable.h"
+#include "drives/models/DriveRules.h"
 #include "drives/motion/TzGearGalt.h"
 #include "drives/motion/TzJogGalt.h"
 #include "drives/motion/TzMoveGalt.h"
@@ -35,7 +36,7 @@ void TzMotion::NameChildren()
 {
     const std::pair<TzObject*, const char*> names[] = {{m_jog, "Jog"}, {m_move, "Move"}, {m_cam, "Cam"}, {m_gear, "Gear"}};
     for (const auto& [child, name] : names)
-        child->GetName()->SetValue(name);
+        drive_rules::ShowNameLabel(*child->GetName(), name);
 }
 
 void TzMotion::Init()

@@ -17,6 +17,7 @@
 #include "drives/tuning/Tuningless.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzCommandTarget.h"
@@ -165,8 +166,12 @@ std::string AnalogModbusLine(TzNodeMgr& node, TzAttribute* attribute, short inde
         std::snprintf(buffer, sizeof buffer, "%5d:%04X\r\n", static_cast<int>(address),
                       static_cast<unsigned>(value & 0xFFFFu));
     } else {
-        std::snprintf(buffer, sizeof buffer, "%5d:%08X\r\n", static_cast<int>(address),
-                      static_cast<unsigned>(MotorCodeOf(attribute->GetAsString())));
+        // The motor of the text shown, or the code the drive holds where no motor of the list has it.
+        auto* choice = dynamic_cast<TzIndexSelection*>(attribute);
+        const std::uint32_t code = choice && choice->GetUnlisted()
+                                       ? static_cast<std::uint32_t>(*choice->GetUnlisted())
+                                       : MotorCodeOf(attribute->GetAsString());
+        std::snprintf(buffer, sizeof buffer, "%5d:%08X\r\n", static_cast<int>(address), static_cast<unsigned>(code));
     }
     return buffer;
 }

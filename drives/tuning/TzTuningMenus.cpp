@@ -41,37 +41,56 @@ constexpr MenuEntry kResonantEntries[] = {
     {42812, "Notch Filter Reset"},
 };
 
-// The resonance pop-ups of the other Vexa families: their root menu and reset id.
+// The resonance pop-ups of the other Vexa families: their root menu and reset id, and
+// whether the two commands stand under "Commands".
 struct FamilyMenu {
     unsigned menu;
     unsigned notchReset;
+    bool underCommands;
 };
-constexpr FamilyMenu kResonantMenus[] = {{370, 42542},   {61500, 61541}, {450, 42712}, {513, 42848},
-                                         {515, 42562},   {390, 42562},   {61564, 61607}, {514, 42558}, {61674, 61716},
-                                         {46000, 46043}};
+constexpr FamilyMenu kResonantMenus[] = {{370, 42542, true},   {61500, 61541, false}, {450, 42712, false},
+                                         {513, 42848, true},   {515, 42562, true},    {390, 42562, true},
+                                         {61564, 61607, true}, {514, 42558, true},    {61674, 61716, false},
+                                         {46000, 46043, false}};
 
-// The tuning pop-ups of the other Vexa families: their autotuning and copy ids.
+// The tuning pop-ups of the other Vexa families: their autotuning and copy ids, and whether
+// the commands stand under "Commands" (the network and linear families but Quen) or
+// straight below "Properties...".
 struct TuningMenu {
     unsigned menu;
     unsigned start, copy2, copy3, copy4, copyAll;
+    bool underCommands;
 };
-constexpr TuningMenu kTuningMenus[] = {{370, 42532, 42536, 42537, 42538, 42539},
-                                       {61500, 61531, 61535, 61536, 61537, 61538},
-                                       {450, 42703, 42707, 42708, 42709, 42700},
-                                       {513, 42838, 42842, 42843, 42844, 42845},
-                                       {390, 42552, 42556, 42557, 42558, 42559},
-                                       {61564, 61597, 61601, 61602, 61603, 61604},
-                                       {515, 6053, 6055, 6056, 6057, 6058},
-                                       {514, 42553, 42554, 42555, 42556, 42557},
-                                       {61674, 61706, 61710, 61711, 61712, 61713},
-                                       {46000, 46033, 46037, 46038, 46039, 46040}};
+constexpr TuningMenu kTuningMenus[] = {{370, 42532, 42536, 42537, 42538, 42539, false},
+                                       {61500, 61531, 61535, 61536, 61537, 61538, false},
+                                       {450, 42703, 42707, 42708, 42709, 42700, false},
+                                       {513, 42838, 42842, 42843, 42844, 42845, true},
+                                       {390, 42552, 42556, 42557, 42558, 42559, true},
+                                       {61564, 61597, 61601, 61602, 61603, 61604, true},
+                                       {515, 6053, 6055, 6056, 6057, 6058, true},
+                                       {514, 42553, 42554, 42555, 42556, 42557, true},
+                                       {61674, 61706, 61710, 61711, 61712, 61713, true},
+                                       {46000, 46033, 46037, 46038, 46039, 46040, false}};
 
-std::vector<TzMenuTable::Item> TuningPopup(const unsigned (&ids)[5])
+// "Properties..." and the commands: under "Commands", or below a separator.
+std::vector<TzMenuTable::Item> PagePopup(std::vector<TzMenuTable::Item> commands, bool underCommands)
 {
-    std::vector<TzMenuTable::Item> popup{Entry(kProperties), TzAppMenus::Separator()};
-    for (std::size_t i = 0; i < 5; ++i)
-        popup.push_back(EntryAs(kTuningEntries[i], ids[i]));
+    std::vector<TzMenuTable::Item> popup{Entry(kProperties)};
+    if (underCommands) {
+        popup.push_back(TzAppMenus::SubMenu(TzAppMenus::kTitleCommands, std::move(commands)));
+        return popup;
+    }
+    popup.push_back(TzAppMenus::Separator());
+    popup.insert(popup.end(), std::make_move_iterator(commands.begin()), std::make_move_iterator(commands.end()));
     return popup;
+}
+
+std::vector<TzMenuTable::Item> TuningPopup(const unsigned (&ids)[5], bool underCommands)
+{
+    std::vector<TzMenuTable::Item> commands;
+    for (std::size_t i = 0; i < 5; ++i)
+        commands.push_back(EntryAs(kTuningEntries[i], ids[i]));
+    return PagePopup(std::move(commands), underCommands);
 }
 
 // The tuning pop-ups of the serial drives: their commands under "Commands".
@@ -97,15 +116,13 @@ std::vector<TzMenuTable::Item> SerialPopup(const SerialMenu& family)
     std::vector<TzMenuTable::Item> commands;
     for (const MenuEntry& entry : family.commands)
         commands.push_back(Entry(entry));
-    return {Entry(kProperties), TzAppMenus::SubMenu(TzAppMenus::kTitleCommands, std::move(commands))};
+    return PagePopup(std::move(commands), true);
 }
 
-std::vector<TzMenuTable::Item> ResonantPopup(unsigned notchReset)
+std::vector<TzMenuTable::Item> ResonantPopup(unsigned notchReset, bool underCommands)
 {
-    std::vector<TzMenuTable::Item> popup{Entry(kProperties), TzAppMenus::Separator()};
-    popup.push_back(EntryAs(kResonantEntries[0], notchReset));
-    popup.push_back(Entry({42516, "Start/Stop TestRun for ANF"}));
-    return popup;
+    return PagePopup({EntryAs(kResonantEntries[0], notchReset), Entry({42516, "Start/Stop TestRun for ANF"})},
+                     underCommands);
 }
 
 } // namespace
@@ -114,16 +131,16 @@ void RegisterTuningMenus()
 {
     const unsigned own[5] = {kTuningEntries[0].command, kTuningEntries[1].command, kTuningEntries[2].command,
                              kTuningEntries[3].command, kTuningEntries[4].command};
-    TzMenuTable::SetPopup(kPageMenu, 7, {"Tuning", TuningPopup(own)});
+    TzMenuTable::SetPopup(kPageMenu, 7, {"Tuning", TuningPopup(own, false)});
     for (const TuningMenu& family : kTuningMenus) {
         const unsigned ids[5] = {family.start, family.copy2, family.copy3, family.copy4, family.copyAll};
-        TzMenuTable::SetPopup(family.menu, 7, {"Tuning", TuningPopup(ids)});
+        TzMenuTable::SetPopup(family.menu, 7, {"Tuning", TuningPopup(ids, family.underCommands)});
     }
     for (const SerialMenu& family : kSerialMenus)
         TzMenuTable::SetPopup(family.menu, family.subMenu, {"Tuning", SerialPopup(family)});
-    TzMenuTable::SetPopup(kPageMenu, 8, {"Resonant", ResonantPopup(kResonantEntries[0].command)});
+    TzMenuTable::SetPopup(kPageMenu, 8, {"Resonant", ResonantPopup(kResonantEntries[0].command, false)});
     for (const FamilyMenu& family : kResonantMenus)
-        TzMenuTable::SetPopup(family.menu, 8, {"Resonant", ResonantPopup(family.notchReset)});
+        TzMenuTable::SetPopup(family.menu, 8, {"Resonant", ResonantPopup(family.notchReset, family.underCommands)});
     // The popup holding only "Properties..." (the EtherCAT object pages share it).
     TzMenuTable::SetPopup(kPageMenu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(32782)}});
     // The VexaN, VexaND, Ostrel and Quen Bode plot nodes', likewise.

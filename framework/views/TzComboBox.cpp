@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QWheelEvent>
 
 #include <cstdlib>
 
@@ -68,6 +69,12 @@ bool TzComboBox::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void TzComboBox::wheelEvent(QWheelEvent* event)
+{
+    // Left to the parents: the grid under the cell scrolls.
+    event->ignore();
 }
 
 std::vector<std::string> TzComboBox::LinesOf(const std::string& choiceList)

@@ -37,6 +37,8 @@ public:
 protected:
     // Tab in the dropped list takes the highlighted entry and moves on to the next cell.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The wheel over the closed list scrolls the grid: it never picks another entry.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Fills the list from the choice list (each time it drops down, and at the start).

@@ -8,6 +8,7 @@
 #include "framework/model/TzError.h"
 #include "framework/model/TzExchangeFile.h"
 #include "framework/model/TzFactory.h"
+#include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzObjectInUse.h"
@@ -95,6 +96,16 @@ bool HasSupported(const TzPropertyGroup* group)
 {
     const auto& properties = group->GetProperties();
     return std::any_of(properties.begin(), properties.end(), [](TzAttribute* a) { return a->IsSupported(); });
+}
+
+// A group shows in a grid when anything under it does: a row of its own, a label, or a
+// group inside it that shows (a page may gather its groups under one without rows).
+bool ShowsInGrid(const TzPropertyGroup* group)
+{
+    if (HasSupported(group) || !group->GetLabeles().empty())
+        return true;
+    const auto& groups = group->GetGroups();
+    return std::any_of(groups.begin(), groups.end(), [](const auto& sub) { return ShowsInGrid(sub.get()); });
 }
 
 CSizableChildFrame* FrameOf(QWidget* view)
@@ -924,7 +935,7 @@ void TzNodeMgr::BuildGridRows(RowList& rows, TzPropertyGroup* group, TzGroupRow*
     }
     for (const auto& sub : group->GetGroups()) {
         sub->SetGroupRow(nullptr);
-        if (!HasSupported(sub.get()) && sub->GetLabeles().empty())
+        if (!ShowsInGrid(sub.get()))
             continue;
         auto* row = new TzGroupRow(new TzStaticHeader(sub->GetName(), sub->GetNumber()));
         rows.push_back(row);
@@ -1118,7 +1129,10 @@ std::string TzNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short, shor
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%5d:", static_cast<int>(attribute->GetModbusAddress()));
     std::string line = buffer;
-    const std::uint32_t value = attribute->GetInternalAsUINT();
+    std::uint32_t value = attribute->GetInternalAsUINT();
+    // A choice whose read found a value none of its options has: the drive holds that value.
+    if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute); choice && choice->GetUnlisted())
+        value = static_cast<std::uint32_t>(*choice->GetUnlisted());
     if (attribute->IsSecret()) {
         line += TzAttribute::kSecretText;
     } else if (attribute->GetModbusByteSize() == 2) {

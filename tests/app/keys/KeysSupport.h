@@ -19,9 +19,12 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -162,6 +165,31 @@ public:
             return;
         QTest::keyClick(window, letter);
         Settle();
+    }
+    // The mouse wheel turned by the notches (more than 0: towards the person, which scrolls
+    // down) with the pointer over the cell, as the window system delivers it: to the page's
+    // window, which gives it to the widget under the pointer and, where that one does not
+    // take it, to its parents.
+    void Wheel(int row, int col, int notches)
+    {
+        if (!m_grid)
+            return;
+        QWidget* top = m_grid->window();
+        const QRect cell = m_grid->CalcRectFromRowCol(row, col);
+        if (!top->windowHandle() || cell.isEmpty())
+            return;
+        const QPoint inside(std::min(cell.left() + cell.width() / 3, m_grid->viewport()->width() - 1),
+                            cell.center().y());
+        const QPointF at = m_grid->viewport()->mapTo(top, inside);
+        const QPointF global = m_grid->viewport()->mapToGlobal(inside);
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent event(at, global, QPoint(), QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            // Straight to the application: sending it would make it a program's own event.
+            QCoreApplication::instance()->notify(top->windowHandle(), &event);
+            Settle();
+        }
     }
     // The events of the moment run, as they do between two keys of a person.
     static void Settle()

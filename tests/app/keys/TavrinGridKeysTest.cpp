@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cctype>
@@ -286,6 +287,41 @@ protected:
     std::vector<Cell> m_added;
     std::vector<TzGridRow*> m_addedRows;
 };
+
+// The wheel over a cell whose list was opened and closed with Escape (the cell's control
+// still open) scrolls the page: no entry is picked, nothing reaches the drive.
+TEST_F(TavrinGridKeys, TheWheelOverAClosedListScrollsThePageAndWritesNothing)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    const QPointer<TzPropertiesGrid> grid = OpenMotorPage(*drive);
+    ASSERT_FALSE(grid.isNull());
+    // Short enough that the page scrolls.
+    grid->window()->resize(1280, 400);
+    GridPerson::Settle();
+    ASSERT_GT(grid->verticalScrollBar()->maximum(), 0);
+    GridPerson person(*grid);
+    int tried = 0;
+    for (const Cell& cell : Cells(*grid)) {
+        if (!cell.dropDown || !person.Alive())
+            continue;
+        SCOPED_TRACE(cell.name);
+        const std::string before = grid->GetValueRowCol(cell.row, kValue);
+        if (!ReachCell(person, cell, Reach::DropDownEscaped, 0))
+            continue;
+        ++tried;
+        m_sim.ClearLog();
+        const int top = grid->verticalScrollBar()->value();
+        person.Wheel(cell.row, kValue, top < grid->verticalScrollBar()->maximum() ? 2 : -2);
+        EXPECT_NE(grid->verticalScrollBar()->value(), top) << "the page scrolls";
+        person.Wheel(cell.row, kValue, top < grid->verticalScrollBar()->maximum() ? -2 : 2);
+        EXPECT_EQ(Writes(), std::vector<std::string>{});
+        EXPECT_EQ(grid->GetValueRowCol(cell.row, kValue), before);
+        person.Key(Qt::Key_Escape);
+    }
+    EXPECT_GT(tried, 2) << "lists not shown: " << m_listsNotShown;
+}
 
 TEST_F(TavrinGridKeys, EveryCellKindTakesEveryKeyWhereverThePersonCameFrom)
 {

@@ -8,7 +8,8 @@
 // shows no write, and the drive holds what it held. The garbled read is asked about once in
 // its attach, though each of the attach's refreshes meets its kept answer again. A VexaA,
 // Brenn or Pramo drive that refuses the read of its name keeps its name, and is listed and
-// offered the setup wizard as "Drive". Every family whose update handlers
+// offered the setup wizard as "Drive"; a drive of any family whose name reads empty is
+// listed as "Drive", and its name stays empty. Every family whose update handlers
 // derive one parameter from another is in the table (Solt, whose line speaks its own
 // protocol, has its unit test).
 //
@@ -170,6 +171,17 @@ protected:
             SetUserValue(TzScanInfo::kSection, std::string(family.scanKey) + "NodeTo", "1");
         }
     }
+    // The drive's page, opened as a double-click opens it: its properties grid, or null.
+    TzPropertiesGrid* OpenDrivePage(TzObject& drive)
+    {
+        QTreeWidgetItem* item = OnLineItemOf(*m_app, &drive);
+        if (!item)
+            return nullptr;
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+        node->DoDefaultAction();
+        return node->GetPropsView() ? node->GetPropsView()->GetParamGrid() : nullptr;
+    }
 };
 
 class TavrinAttachWrites : public TavrinFamilyOnTheLine, public ::testing::WithParamInterface<Family> {
@@ -210,7 +222,7 @@ protected:
         const Family& family = GetParam();
         EXPECT_EQ(m_drive.Value(family.rates[0]), "12345");
         EXPECT_EQ(m_drive.Value(family.rates[1]), "23456");
-        EXPECT_EQ(m_drive.Value("SET951"), "Line 7");
+        EXPECT_EQ(m_drive.Value("SET951"), m_heldName);
     }
     // An attach with the answer to the read garbled, every box about it answered so.
     void AttachGarbled(const char* read, int answer)
@@ -231,6 +243,8 @@ protected:
     }
 
     bool m_refuseName = false;
+    // The name the drive holds.
+    std::string m_heldName = "Line 7";
     // The questions of the dialogs answered (the setup wizard's offer).
     Texts m_offers;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
@@ -296,10 +310,79 @@ TEST_P(TavrinAttachWrites, ConnectingReadsTheDriveAndWritesNothingIntoIt)
         }
         m_refuseName = false;
     }
+
+    // A drive whose name reads empty is listed as "Drive"; its name stays empty.
+    m_heldName.clear();
+    m_drive.SetValue("SET951", m_heldName);
+    QTreeWidgetItem* nameless = Rescan();
+    ASSERT_NE(nameless, nullptr);
+    EXPECT_EQ(nameless->text(0).toStdString(), "Drive");
+    ExpectNothingWritten("empty name");
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinAttachWrites, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+const Family& FamilyNamed(const std::string& name)
+{
+    for (const Family& family : kFamilies)
+        if (family.name == name)
+            return family;
+    ADD_FAILURE() << "no family " << name;
+    return kFamilies[0];
+}
+
+// ---- The Default column of rows without a default text of their own ---------------------
+
+// A row whose default is the text it shows when first asked: the Brenn display rates and
+// the Pramo braking, each with a drive value other than the program's own first value.
+struct FirstShownDefault {
+    const char* family;
+    const char* row;
+    const char* parameter;  // the drive's parameter that gives the row its value
+    const char* held;
+    const char* programs;   // the program's own value before the drive's was read
+};
+
+void PrintTo(const FirstShownDefault& row, std::ostream* out)
+{
+    *out << row.family << " " << row.row;
+}
+
+const FirstShownDefault kFirstShownDefaults[] = {
+    {"Brenn", "Acceleration", "SET202", "12345", "41667"},
+    {"Brenn", "Deceleration", "SET203", "23456", "41667"},
+    {"Pramo", "Fault and Disable Braking", "SET002", "0002", "Brake and Hold"},
+};
+
+class TavrinFirstShownDefault : public TavrinFamilyOnTheLine,
+                                public ::testing::WithParamInterface<FirstShownDefault> {
+protected:
+    DialogDriver m_dialogs{[](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, {}); }};
+};
+
+// The drive's properties view, opened as a double-click opens it: the row's Default column
+// shows the text its value column shows, never the program's value from before the read.
+TEST_P(TavrinFirstShownDefault, TheDefaultColumnShowsTheFirstShownText)
+{
+    constexpr int kDefaultCol = 8;
+    const FirstShownDefault& wanted = GetParam();
+    OnTheLine(FamilyNamed(wanted.family), {"12345", "23456"});
+    m_drive.SetValue(wanted.parameter, wanted.held);
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    TzPropertiesGrid* page = OpenDrivePage(*drive);
+    ASSERT_NE(page, nullptr);
+    TzPropertiesGrid& grid = *page;
+    OpenRow(grid, wanted.row);
+    const int row = RowOf(grid, wanted.row);
+    ASSERT_GT(row, 0);
+    const std::string value = grid.GetDisplayText(row, TzAttributeRow::kValueCol);
+    EXPECT_NE(value, wanted.programs) << "the drive's value is shown";
+    EXPECT_EQ(grid.GetDisplayText(row, kDefaultCol), value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TavrinFirstShownDefault, ::testing::ValuesIn(kFirstShownDefaults));
 
 // ---- The limit switch picked in the properties view -------------------------------------
 
@@ -325,15 +408,6 @@ const LimitSwitch kLimitSwitches[] = {
     {"Travex", "2147483647", true, kOnThenOff}, {"Brenn", "2147483647", true, kOnThenOff},
     {"Pramo", "0", false, {"Inactive", "Active"}},
 };
-
-const Family& FamilyNamed(const std::string& name)
-{
-    for (const Family& family : kFamilies)
-        if (family.name == name)
-            return family;
-    ADD_FAILURE() << "no family " << name;
-    return kFamilies[0];
-}
 
 class TavrinLimitSwitch : public TavrinFamilyOnTheLine, public ::testing::WithParamInterface<LimitSwitch> {
 protected:
@@ -368,14 +442,9 @@ TEST_P(TavrinLimitSwitch, APickOfTheSwitchWritesWhatTheRowsShowOnceEach)
     ASSERT_NE(drive, nullptr);
     EXPECT_EQ(TakeWrites(m_sim), Texts{});
 
-    // The drive's page, opened as a double-click opens it.
-    QTreeWidgetItem* item = OnLineItemOf(*m_app, drive);
-    ASSERT_NE(item, nullptr);
-    m_app->GetWorkspaceView()->setCurrentItem(item);
-    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
-    node->DoDefaultAction();
-    ASSERT_NE(node->GetPropsView(), nullptr);
-    TzPropertiesGrid& grid = *node->GetPropsView()->GetParamGrid();
+    TzPropertiesGrid* page = OpenDrivePage(*drive);
+    ASSERT_NE(page, nullptr);
+    TzPropertiesGrid& grid = *page;
     ASSERT_TRUE(OpenRow(grid, "Acceleration Limits"));
     EXPECT_EQ(TakeWrites(m_sim), Texts{}) << "opening the page";
     m_messages.Clear();

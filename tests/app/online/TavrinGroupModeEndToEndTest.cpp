@@ -29,6 +29,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
+#include <sstream>
+#include <string>
 
 namespace tavrin_group_mode_end_to_end_test {
 namespace {
@@ -155,6 +158,101 @@ TEST_F(TavrinGroupMode, APresetVelocityEditedOnTheVelocityGroupReachesTheDriveTh
     ASSERT_GT(storedRow, 0);
     EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "1234");
 }
+
+// The network drives whose velocity group lists parameter 2.17 by itself (its value is one
+// field of a composite the drive keeps hidden).
+struct NetworkFamily {
+    const char* name;
+    void (*values)(SimAsciiDrive&);
+};
+
+void PrintTo(const NetworkFamily& family, std::ostream* out)
+{
+    *out << family.name;
+}
+
+const NetworkFamily kVelocityLimitFamilies[] = {
+    {"VexaNB", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "1305", "2.10"); }},
+    {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }},
+};
+
+class TavrinVelocityLimitRow : public TavrinGroupMode, public ::testing::WithParamInterface<NetworkFamily> {};
+
+TEST_P(TavrinVelocityLimitRow, TheVelocityGroupShowsAndReportsTheVelocityLimitMode)
+{
+    GetParam().values(m_drive);
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* velocityItem = nullptr;
+    for (int i = 0; i < driveItem->childCount() && !velocityItem; ++i)
+        velocityItem = Child(driveItem->child(i), "Group 2 : Velocity");
+    ASSERT_NE(velocityItem, nullptr);
+    TzNodeMgr* velocity = TzWorkspaceView::NodeMgrOf(velocityItem);
+    TzPropertiesGrid* grid = OpenGrid(*velocity);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(RowShown(*grid, "Velocity Limit Mode"));
+    EXPECT_FALSE(RowShown(*grid, "Velocity Limit Mode Setting"));
+    const int row = RowOf(*grid, "Velocity Limit Mode");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid->GetValueRowCol(row, TzAttributeRow::kValueCol), "Disabled");
+    std::string report;
+    velocity->Report(report);
+    // Its line: the name and the value the drive holds.
+    std::istringstream lines(report);
+    bool reported = false;
+    for (std::string line; std::getline(lines, line);)
+        reported = reported || (line.find("Velocity Limit Mode") != std::string::npos &&
+                                line.find("Disabled") != std::string::npos);
+    EXPECT_TRUE(reported) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TavrinVelocityLimitRow, ::testing::ValuesIn(kVelocityLimitFamilies),
+                         [](const ::testing::TestParamInfo<NetworkFamily>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// "Drive Modbus Report" of a VexaT drive's context menu: the motor code at register 1 is the
+// one the drive holds, one of the motor list or not.
+struct HeldMotor {
+    const char* held;  // the drive's answer for parameter 1
+    const char* line;  // the report's line of register 1
+};
+
+void PrintTo(const HeldMotor& motor, std::ostream* out)
+{
+    *out << motor.held;
+}
+
+const HeldMotor kHeldMotors[] = {{"0000", "    1:00000000"}, {"589824", "    1:00090000"}};
+
+class TavrinModbusMotorCode : public TavrinGroupMode, public ::testing::WithParamInterface<HeldMotor> {};
+
+TEST_P(TavrinModbusMotorCode, TheReportShowsTheMotorCodeTheDriveHolds)
+{
+    m_drive.SetValue("SET702", "312");
+    m_drive.SetValue("SET001", GetParam().held);
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    auto* node = dynamic_cast<VexaANodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(ChooseInContextMenu(*m_app->GetWorkspaceView(), driveItem, [](const QAction& action) {
+        return action.text() == QStringLiteral("Drive Modbus Report");
+    }));
+    std::istringstream lines(node->GetReportText());
+    std::vector<std::string> motor;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("    1:", 0) == 0)
+            motor.push_back(line);
+    }
+    EXPECT_EQ(motor, std::vector<std::string>{GetParam().line}) << node->GetReportText();
+    EXPECT_EQ(m_drive.Value("SET001"), GetParam().held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, TavrinModbusMotorCode, ::testing::ValuesIn(kHeldMotors));
 
 }  // namespace
 }  // namespace tavrin_group_mode_end_to_end_test

@@ -75,6 +75,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <set>
 
 namespace tavrin_legacy_io_end_to_end_test {
 namespace {
@@ -700,6 +701,40 @@ TEST_F(TavrinFennLine, TheInputsOfferResetDriveByFirmwareAndAskBeforeDriveEnable
     EXPECT_EQ(m_messages.Texts(), Strings{question});
     EXPECT_EQ(inputWrites(), Strings{KestFrame("0106930000000000")});
     EXPECT_EQ(page.GetInput(1).GetValue(), 0);
+}
+
+// Connecting reads the names the drive holds and writes none: its motor and jog are listed
+// as "Motor" and "Jog" and the drive, whose name reads empty, as "Drive", while the drive
+// keeps the names it held.
+TEST_F(TavrinGaltPins, ConnectingListsItsObjectsByTheirLabelsAndWritesNoName)
+{
+    constexpr int kMotor = 13;
+    constexpr int kJog = 1;
+    m_objects.SetText(kMotor, 1, 2, "Spindle");
+    m_objects.SetText(kJog, 1, 2, "Slow Jog");
+    auto* drive = dynamic_cast<TzLumeq*>(
+        StartAndScan(SimFraming::Df1, m_drive.Responder(), 1, TzOnLine::kGaltScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    std::set<int> every;
+    for (int classId = 0; classId < 256; ++classId)
+        every.insert(classId);
+    Strings writes;
+    for (const std::string& request : m_objects.Log(every))
+        if (request.rfind("write ", 0) == 0)
+            writes.push_back(request);
+    EXPECT_EQ(writes, Strings{});
+    EXPECT_EQ(m_objects.GetText(kMotor, 1, 2), "Spindle");
+    EXPECT_EQ(m_objects.GetText(kJog, 1, 2), "Slow Jog");
+    EXPECT_EQ(m_objects.GetText(kRoot, 1, 2), "");
+    QTreeWidgetItem* driveItem = ItemOf(drive);
+    ASSERT_NE(driveItem, nullptr);
+    EXPECT_EQ(driveItem->text(0).toStdString(), "Drive");
+    QTreeWidgetItem* motorItem = ItemOf(drive->GetChild(kMotor));
+    ASSERT_NE(motorItem, nullptr);
+    EXPECT_EQ(motorItem->text(0).toStdString(), "Motor");
+    QTreeWidgetItem* jogItem = ItemOf(drive->GetMotion()->GetJog());
+    ASSERT_NE(jogItem, nullptr);
+    EXPECT_EQ(jogItem->text(0).toStdString(), "Jog");
 }
 
 TEST_F(TavrinGaltPins, TheMotionNodesRunTheDrivesServicesInOrder)

@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -94,15 +95,21 @@ protected:
         return online.GetChildren().size() == 1u ? dynamic_cast<VexaNetworkDrive*>(online.GetChildren().front())
                                                  : nullptr;
     }
-    // The entries of the node's registered menu, each with whether it is enabled.
+    // The entries of the node's registered menu (its sub-menus' too), each with whether it
+    // is enabled.
     std::map<unsigned, bool> MenuEntries(QTreeWidgetItem* item)
     {
         m_app->GetWorkspaceView()->setCurrentItem(item);
         std::map<unsigned, bool> entries;
-        if (QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item))
-            for (QAction* action : popup->actions())
-                if (!action->isSeparator())
+        const std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            for (QAction* action : menu->actions())
+                if (action->menu())
+                    walk(action->menu());
+                else if (!action->isSeparator())
                     entries[action->data().toUInt()] = action->isEnabled();
+        };
+        if (QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item))
+            walk(popup);
         return entries;
     }
     // The axis copied into a ".tdb" of that name, which is then opened again: its stored

@@ -2628,11 +2628,9 @@ TEST_F(TavrinOnLineVexaNB, TheResonanceNodeResetsTheNotchFiltersAndItsFilterCome
     m_app->GetWorkspaceView()->setCurrentItem(item);
     QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
     ASSERT_NE(popup, nullptr);
-    std::vector<unsigned> ids;
-    for (QAction* action : popup->actions())
-        if (!action->isSeparator())
-            ids.push_back(action->data().toUInt());
-    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 42848, 42516}));
+    EXPECT_EQ(Lines(popup), (std::vector<std::string>{"Properties...", "Commands>Notch Filter Reset",
+                                                        "Commands>Start/Stop TestRun for ANF"}));
+    EXPECT_EQ(MenuIds(popup), (std::vector<unsigned>{32782, 42848, 42516}));
     for (unsigned command : {TzCommandId::kEnableDrive, 32850u}) {
         TzCmdUI state;
         state.checked = true;

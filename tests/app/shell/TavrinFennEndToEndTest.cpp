@@ -54,6 +54,33 @@ namespace {
 using namespace tztest;
 
 // The program with the machine's serial line left alone.
+// The "Preset" page of the drive's mode branch, opened as a double-click opens it, lists a
+// row of each value of its groups (all held in one group "Preset" without rows of its own):
+// a preset velocity and current, the input limits and, with indexing, a position setup.
+void ExpectPresetRows(QTreeWidgetItem* driveItem, TzPreset& presets, bool indexing)
+{
+    QTreeWidgetItem* modes = nullptr;
+    for (int i = 0; driveItem && i < driveItem->childCount(); ++i)
+        if (driveItem->child(i)->text(0) == QStringLiteral("Mode Configuration"))
+            modes = driveItem->child(i);
+    QTreeWidgetItem* presetItem = nullptr;
+    for (int i = 0; modes && i < modes->childCount(); ++i)
+        if (modes->child(i)->text(0) == QStringLiteral("Preset"))
+            presetItem = modes->child(i);
+    ASSERT_NE(presetItem, nullptr);
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(presetItem);
+    node->DefaultAction();
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzPropertiesGrid& grid = *node->GetPropsView()->GetParamGrid();
+    std::vector<TzAttribute*> rows = {presets.GetEntry(0).velocity, presets.GetEntry(TzPreset::kEntries - 1).current,
+                                      &presets.GetAcceleration()};
+    if (indexing)
+        rows.push_back(presets.GetEntry(1).position);
+    for (TzAttribute* attribute : rows)
+        EXPECT_GT(RowOf(grid, attribute->GetName()), 0) << attribute->GetName() << " on the Preset page";
+    EXPECT_TRUE(node->CloseWindows());
+}
+
 class App : public TzMorvaneApp {
 public:
     void StartFirstScan() override {}
@@ -228,6 +255,7 @@ TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
     EXPECT_EQ(grid->GetValueRowCol(speedRow, kUnitsCol), "mm/s");
 
     // A preset of its mode branch goes into the file with the drive.
+    ExpectPresetRows(item, *drive->GetOperMode()->GetPreset(), true);
     ASSERT_TRUE(drive->GetOperMode()->GetPreset()->GetEntry(2).velocity->SetInternalAsString("3000"));
 
     // Saved, closed and opened again: the drive keeps the value.
@@ -302,6 +330,7 @@ TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
     for (const auto& group : presetNode->GetProperties()->GetGroups().front()->GetGroups())
         groups.push_back(group->GetName());
     EXPECT_EQ(groups, (std::vector<std::string>{"Preset Velocities", "Preset Velocity Input Limits", "Preset Currents"}));
+    ExpectPresetRows(axis, *presets, false);
 
     // A Jorn SERCOS file is refused and adds nothing.
     const std::string jorn = m_install.File("jorn.par");

@@ -56,6 +56,7 @@ namespace {
 using namespace tztest;
 using platform::MsgAnswer::kCancel;
 using platform::MsgAnswer::kNo;
+using platform::MsgAnswer::kYes;
 using platform::MsgAnswer::kOk;
 
 namespace fs = std::filesystem;
@@ -201,9 +202,13 @@ protected:
 
     TempDir m_work;
     std::deque<std::string> m_files;
+    // The questions of the dialogs answered No (the setup wizard's, the copy before a save).
+    std::vector<std::string> m_questions;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
-        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
-            return static_cast<int>(kNo); // no setup wizard
+        if (const auto* question = dialog.findChild<QLabel*>(QStringLiteral("question"))) {
+            m_questions.push_back(question->text().toStdString());
+            return static_cast<int>(kNo); // no setup wizard, no copy
+        }
         auto* files = qobject_cast<QFileDialog*>(&dialog);
         const std::string file = files ? NextFile() : std::string();
         if (file.empty()) {
@@ -253,6 +258,92 @@ TEST_F(TavrinWorkspace, OnlyAChangeMakesExitAskToSave)
     m_messages.Answer(kNo);
     EXPECT_TRUE(m_app->GetMainFrame()->OnClose());
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Save changes to plant.tdb?"});
+}
+
+// The tuning, resonance and vibration pages of the network drives, inserted off line: their
+// right-click menus hold "Properties..." and the page's commands under "Commands" (greyed
+// where they need the drive on line); the vibration page shows its drive's resonance
+// popup.
+TEST_F(TavrinWorkspace, TheNetworkTuningPagesGatherTheirCommandsUnderCommands)
+{
+    struct Case {
+        const char* insert;
+        std::vector<unsigned> tuning; // start, then the four copies
+        unsigned notchReset;
+    };
+    const Case cases[] = {{"Insert VexaN", {42552, 42556, 42557, 42558, 42559}, 42562},
+                          {"Insert VexaN_L", {42838, 42842, 42843, 42844, 42845}, 42848},
+                          {"Insert VexaN_D", {61597, 61601, 61602, 61603, 61604}, 61607},
+                          {"Insert VexaN_V", {6053, 6055, 6056, 6057, 6058}, 42562}};
+    Start({}, false);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.insert);
+        TzNodeMgr* drive = InsertThroughMenu(c.insert);
+        ASSERT_NE(drive, nullptr);
+        QTreeWidgetItem* tuning = Child(drive->GetNode(), "Tuning");
+        QTreeWidgetItem* resonant = Child(drive->GetNode(), "Resonant Suppression");
+        QTreeWidgetItem* vibration = Child(drive->GetNode(), "Vibration Suppression");
+        ASSERT_NE(tuning, nullptr);
+        ASSERT_NE(resonant, nullptr);
+        ASSERT_NE(vibration, nullptr);
+        const std::vector<std::string> tuningLines = {
+            "Properties...", "Commands>(Start Autotuning)", "Commands>Copy Main Gains To 2nd Gains",
+            "Commands>Copy Main Gains To 3rd Gains", "Commands>Copy Main Gains To 4th Gains",
+            "Commands>Copy Main Gains To all Gains"};
+        EXPECT_EQ(MenuOf(tuning), tuningLines);
+        std::vector<unsigned> tuningIds = {32782};
+        tuningIds.insert(tuningIds.end(), c.tuning.begin(), c.tuning.end());
+        EXPECT_EQ(Ids(Tree()->PrepareContextMenu(tuning)), tuningIds);
+        for (QTreeWidgetItem* item : {resonant, vibration}) {
+            const std::vector<std::string> lines = MenuOf(item);
+            ASSERT_EQ(lines.size(), 3u) << item->text(0).toStdString();
+            EXPECT_EQ(lines[0], "Properties...");
+            EXPECT_EQ(lines[1].rfind("Commands>", 0), 0u) << lines[1];
+            EXPECT_NE(lines[1].find("Notch Filter Reset"), std::string::npos) << lines[1];
+            EXPECT_NE(lines[2].find("Start/Stop TestRun for ANF"), std::string::npos) << lines[2];
+            EXPECT_EQ(Ids(Tree()->PrepareContextMenu(item)), (std::vector<unsigned>{32782, c.notchReset, 42516}));
+        }
+    }
+}
+
+// At Exit with a drive connected, Yes to "Save changes to ...?" saves as File Save does: it
+// asks first whether to copy the on-line data, for a workspace saved before (which is then
+// saved again) and for a new one (which then goes to Save As).
+TEST_F(TavrinWorkspace, ExitsYesAsksToCopyTheConnectedDrivesBeforeTheSave)
+{
+    // Exit answered Yes: the box asked once, then the copy question.
+    const auto exitWithYes = [this](const std::string& file) {
+        m_questions.clear();
+        m_messages.Clear();
+        m_messages.Answer(kYes);
+        EXPECT_TRUE(m_app->GetMainFrame()->OnClose());
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Save changes to " + file + "?"});
+        EXPECT_EQ(m_questions,
+                  std::vector<std::string>{"Do you want to copy on-line data to offline before saving?"});
+    };
+    Start({}, true);
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Insert VexaA"));
+    const std::string plant = m_work.File("plant.tdb");
+    m_files = {plant};
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Save As..."));
+    ASSERT_TRUE(fs::exists(plant));
+
+    // Saved before: a change, then Exit and Yes.
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Insert VexaA"));
+    ASSERT_TRUE(m_app->IsDatabaseModified());
+    exitWithYes("plant.tdb");
+    EXPECT_FALSE(m_app->IsDatabaseModified()) << "saved";
+
+    // A new workspace: the question, then Save As.
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Insert VexaA"));
+    const std::string line = m_work.File("line.tdb");
+    m_files = {line};
+    exitWithYes("Unsaved");
+    EXPECT_TRUE(fs::exists(line));
 }
 
 // The start-up choice "Create new file" makes a workspace with nothing to lose: File > Open
@@ -559,6 +650,20 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         std::vector<std::string> lines;
         std::vector<unsigned> ids;
     };
+    // A page's popup: "Properties..." and its commands, under "Commands" where the family's
+    // menu gathers them there, else below a separator. Texts in brackets are greyed.
+    const auto page = [](const std::vector<std::string>& texts, const std::vector<unsigned>& ids,
+                         bool underCommands) -> Expected {
+        Expected popup{{"Properties..."}, {32782}};
+        if (!underCommands) {
+            popup.lines.push_back("-");
+            popup.ids.push_back(0);
+        }
+        for (const std::string& text : texts)
+            popup.lines.push_back(underCommands ? "Commands>" + text : text);
+        popup.ids.insert(popup.ids.end(), ids.begin(), ids.end());
+        return popup;
+    };
     const auto expected = [&](QTreeWidgetItem* item) -> Expected {
         TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
         if (item == DatabaseItem())
@@ -622,7 +727,8 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
                      "Copy Main Gains To all Gains"},
                     {32782, 0, ids[0], ids[1], ids[2], ids[3], ids[4]}};
         }
-        // The resonance pages of VexaA, VexaAD, VexaT, Ostrel, Quen and Travex: their family's reset id.
+        // The resonance pages of VexaA, VexaAD, VexaT, Ostrel, Quen and Travex: their family's
+        // reset id; the VexaA and Ostrel menus gather the two under "Commands".
         case -530:
         case -1230:
         case -660:
@@ -635,7 +741,8 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
                                    : classId == -1171 ? 42558u
                                    : classId == -971  ? 46043u
                                                       : 61716u;
-            return {{"Properties...", "-", "Notch Filter Reset", "Start/Stop TestRun for ANF"}, {32782, 0, reset, 42516}};
+            return page({"Notch Filter Reset", "Start/Stop TestRun for ANF"}, {reset, 42516},
+                        classId == -530 || classId == -1171);
         }
         case -823:
             return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
@@ -645,8 +752,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -1223:
         case -657: {
             const unsigned reset = classId == -523 ? 42542u : classId == -1223 ? 61541u : 42712u;
-            return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
-                    {32782, 0, reset, 42516}};
+            return page({"(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"}, {reset, 42516}, classId == -523);
         }
         // The Ostrel, Quen and Travex gain tuning pages (off line: no autotuning); the
         // vibration pages share the "Resonant" popup of their menu.
@@ -656,17 +762,17 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
             const std::vector<unsigned> ids = classId == -1188 ? std::vector<unsigned>{42553, 42554, 42555, 42556, 42557}
                                               : classId == -988 ? std::vector<unsigned>{46033, 46037, 46038, 46039, 46040}
                                                                 : std::vector<unsigned>{61706, 61710, 61711, 61712, 61713};
-            return {{"Properties...", "-", "(Start Autotuning)", "Copy Main Gains To 2nd Gains",
-                     "Copy Main Gains To 3rd Gains", "Copy Main Gains To 4th Gains", "Copy Main Gains To all Gains"},
-                    {32782, 0, ids[0], ids[1], ids[2], ids[3], ids[4]}};
+            return page({"(Start Autotuning)", "Copy Main Gains To 2nd Gains", "Copy Main Gains To 3rd Gains",
+                         "Copy Main Gains To 4th Gains", "Copy Main Gains To all Gains"},
+                        ids, classId != -988);
         }
         // The Quen Bode plot page shows its menu's "Resonant" pop-up too.
         case -1167:
         case -967:
         case -968:
         case -765:
-            return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
-                    {32782, 0, classId == -1167 ? 42558u : classId == -765 ? 61716u : 46043u, 42516}};
+            return page({"(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
+                        {classId == -1167 ? 42558u : classId == -765 ? 61716u : 46043u, 42516}, classId == -1167);
         // The Ostrel and Quen tuningless pages: their menu's "Tuningless" pop-up, "Properties..." alone.
         case -1166:
         case -966: return {{"Properties..."}, {32782}};
