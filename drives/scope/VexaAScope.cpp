@@ -822,7 +822,8 @@ void FillSnapShot(const SnapShotSource& source, TzSnapShot& shot, int channels)
     const int points = std::min(source.points, TzSnapShot::kMaxPoints);
     shot.channelCount = channels;
     shot.samplePeriod = source.samplePeriod;
-    shot.pointCount = points;
+    // The rows the channels hold (a file opened may hold fewer than a capture), no more:
+    // a row none of them holds would show as zeros.
     std::size_t rows = static_cast<std::size_t>(points);
     for (int k = 0; k < source.channels; ++k) {
         std::string& caption = shot.captions[static_cast<std::size_t>(k)];
@@ -830,13 +831,38 @@ void FillSnapShot(const SnapShotSource& source, TzSnapShot& shot, int channels)
                   ": " + source.scope.GetChannelLegend(k);
         if (source.captionsWithUnits)
             caption += " [" + source.scope.GetChannelUnits(k) + "]";
-        rows = std::min(rows, source.capture.GetData(k).size());
+        if (const std::size_t held = source.capture.GetData(k).size(); held > 0)
+            rows = std::min(rows, held);
     }
-    std::vector<double> buffer(static_cast<std::size_t>(points) * 4, 0.0);
-    for (std::size_t n = 0; n < rows; ++n)
-        for (int k = 0; k < source.channels; ++k)
-            buffer[4 * n + static_cast<std::size_t>(k)] = source.capture.GetData(k)[n];
+    shot.pointCount = static_cast<int>(rows);
+    std::vector<double> buffer(rows * 4, 0.0);
+    for (int k = 0; k < source.channels; ++k) {
+        const std::vector<double>& data = source.capture.GetData(k);
+        for (std::size_t n = 0; n < rows && n < data.size(); ++n)
+            buffer[4 * n + static_cast<std::size_t>(k)] = data[n];
+    }
     shot.SetChannelData(buffer.data(), static_cast<int>(buffer.size() * sizeof(double)));
+}
+
+bool CheckSignal(TzChannelOptionList* list, TzUlongAttribute& attribute, const std::string& row, int code,
+                 TzScope::Refusal& refusal)
+{
+    if (code >= 0 && static_cast<std::uint32_t>(code) == attribute.GetInternalValue())
+        return true;
+    std::string reason;
+    if (code < 0 || (list && !list->FindOption(static_cast<std::uint32_t>(code))))
+        reason = "this drive has no signal of that code";
+    else if (!attribute.Check(std::to_string(code), reason) && reason.empty())
+        reason = "Invalid Entry";
+    if (reason.empty())
+        return true;
+    refusal = {row, std::to_string(code), reason};
+    return false;
+}
+
+std::string SignalRow(int channel)
+{
+    return std::string("Channel ") + static_cast<char>('A' + channel) + " Input Signal";
 }
 
 bool ShowSnapShot(const SnapShotSource& source, TzSnapShot& shot)
@@ -1044,6 +1070,34 @@ void VexaAScope::UpdateSweepParameters(int direction)
     SetChanged(m_pretrigger, GetPretrigger());
     for (int k = 0; k < Channels(); ++k)
         SetChanged(Channel(k).inputSignal, static_cast<std::uint32_t>(GetChnNameNum(k)));
+}
+
+bool VexaAScope::CheckSweepParameters(Refusal& refusal)
+{
+    if (!m_family)
+        return true;
+    using vexa_scope::CheckText;
+    if (!CheckText(m_samplePeriod, "Sample Period", TzScope::GetSamplePeriod(), refusal) ||
+        !CheckText(m_samplesPerDivision, "Samples per division", GetSamplesperdivision(), refusal) ||
+        !vexa_scope::CheckSignal(GetTriggerOptionList(), m_triggerSignal, "Trigger Signal", GetTriggerSignalNum(),
+                                 refusal))
+        return false;
+    if (const int mode = GetTriggerModeNum(); mode != m_triggerMode.GetValue()) {
+        TzOptions* modes = m_triggerMode.GetOptions();
+        if (!modes || !modes->IsValid(mode) || modes->GetAsString(mode) == TzOptions::kInvalidText) {
+            refusal = {"Trigger Mode", std::to_string(mode), "no such trigger mode"};
+            return false;
+        }
+    }
+    // The threshold is read in the trigger signal's units as they stand.
+    if (!CheckText(m_triggerThreshold, "Trigger Threshold", GetTriggerThreshold(), refusal) ||
+        !CheckText(m_pretrigger, "Pretrigger", GetPretrigger(), refusal))
+        return false;
+    for (int k = 0; k < Channels(); ++k)
+        if (!vexa_scope::CheckSignal(GetChannelOptionList(), Channel(k).inputSignal, vexa_scope::SignalRow(k),
+                                     GetChnNameNum(k), refusal))
+            return false;
+    return true;
 }
 
 void VexaAScope::Copy(TzObject* source, bool children)

@@ -65,6 +65,24 @@ void SetChanged(TzIntegerAttribute<T>& attribute, T value)
     if (attribute.GetInternalValue() != value)
         attribute.SetInternalValue(value);
 }
+// A setting of a scope data file checked as the same text typed into its row would be,
+// only where it changes the value held: false with the refusal.
+template <typename T>
+bool CheckText(TzIntegerAttribute<T>& attribute, const std::string& row, const std::string& text,
+               TzScope::Refusal& refusal)
+{
+    std::string reason;
+    if (text.empty() || attribute.Holds(text) || attribute.Check(text, reason))
+        return true;
+    refusal = {row, text, reason.empty() ? "Invalid Entry" : reason};
+    return false;
+}
+// A signal code of a scope data file: one of the list's that the attribute's characters
+// hold, else false with the refusal.
+bool CheckSignal(TzChannelOptionList* list, TzUlongAttribute& attribute, const std::string& row, int code,
+                 TzScope::Refusal& refusal);
+// "Channel A Input Signal" to "Channel D Input Signal".
+std::string SignalRow(int channel);
 // The tact-time window, only when all four channels hold a capture; `inPositionSize` the
 // drive's setting that gives the settling threshold (null: the window's default).
 void ShowSnapShotTuning(const SnapShotSource& source, TzSnapShotTuning& shot, TzAttribute* inPositionSize);
@@ -189,6 +207,9 @@ public:
     void ReadChannelData(int channel) override;
     int GetSamplesPerDiv() override;
     void UpdateSweepParameters(int direction) override;
+    // Each setting the loaded record changes, against its row's range and characters, each
+    // signal code against the channel and trigger catalogues.
+    bool CheckSweepParameters(Refusal& refusal) override;
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
     // The channel row of a channel's Input Signal (over the channel catalogue, marked as a

@@ -502,3 +502,14 @@ void VexaBlackbox::UpdateSweepParameters(int direction)
     for (int k = 0; k < 4; ++k)
         vexa_scope::SetChanged(*m_signals[static_cast<std::size_t>(k)], static_cast<std::uint32_t>(GetChnNameNum(k)));
 }
+
+bool VexaBlackbox::CheckSweepParameters(Refusal& refusal)
+{
+    if (!vexa_scope::CheckText(m_pretrigger, "Pretrigger", TzScope::GetPretrigger(), refusal))
+        return false;
+    for (int k = 0; k < 4; ++k)
+        if (!vexa_scope::CheckSignal(GetChannelOptionList(), *m_signals[static_cast<std::size_t>(k)],
+                                     vexa_scope::SignalRow(k), GetChnNameNum(k), refusal))
+            return false;
+    return true;
+}

@@ -108,6 +108,8 @@ public:
     void ShowSnapShotTuning() override;
     // 0: keeps the pretrigger text and the four signal codes; 1: puts them back.
     void UpdateSweepParameters(int direction) override;
+    // The pretrigger against its range and characters, the signal codes against the catalogue.
+    bool CheckSweepParameters(Refusal& refusal) override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
     // Sample Period: 1000 / "Sample Time" (0 counts as 125) as its scale, the base in ms as its step.
     void UpdateSampleTimeBase();

@@ -12,6 +12,7 @@
 #include "drives/tuning/Tuning.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/CSizableChildFrame.h"
@@ -403,6 +404,9 @@ void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)
             (preset.set != vexa_scope::ShortAngle::None && preset.set != m_record.shortAngle))
             continue;
         VexaAScope& scope = *m_pScope;
+        // A preset's settings are its own, also a sample period past the row's range on a
+        // drive of a slower base (Quen's 15 ms); its characters still have to hold them.
+        const TzRangeValidation::Waiver waiver;
         const int channels = scope.GetChannelsNum();
         for (int k = 0; k < channels; ++k)
             scope.GetInputSignal(k).SetInternalValue(preset.channels[k]);

@@ -220,14 +220,19 @@ void TzAttribute::SetTestString(const std::string& text)
 
 bool TzAttribute::Validate(const std::string& text)
 {
+    std::string message;
+    if (TzAttribute::Check(text, message))
+        return true;
+    TzMsgBox().Show(m_name.empty() ? message : m_name + ": " + message, 0, 0);
+    return false;
+}
+
+bool TzAttribute::Check(const std::string& text, std::string& message)
+{
     SetTestString(text);
-    for (const auto& validation : m_validations) {
-        std::string message;
-        if (!validation->Test(message)) {
-            TzMsgBox().Show(m_name.empty() ? message : m_name + ": " + message, 0, 0);
+    for (const auto& validation : m_validations)
+        if (!validation->Test(message))
             return false;
-        }
-    }
     return true;
 }
 

@@ -89,6 +89,13 @@ public:
     const std::string& GetTestString() const { return Texts().testString; }
     // Runs the validations in order; the first refusal is shown (name prefixed) and false.
     virtual bool Validate(const std::string& text);
+    // The checks Validate runs, shown nowhere: false with the first refusal's message (a
+    // value from a file is refused as a typed one is, and the file's reader says why).
+    virtual bool Check(const std::string& text, std::string& message);
+    // A value a file gives (its shown text, or with `internal` its stored value as text):
+    // false with why where the attribute cannot take it as it stands. Kinds without a range
+    // or a width take any.
+    virtual bool CheckFileValue(const std::string&, bool, std::string&) { return true; }
 
     // Flags and versions.
     void SetEnabled(bool enabled);

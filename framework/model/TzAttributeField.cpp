@@ -9,6 +9,8 @@
 #include "framework/model/TzStringOptions.h"
 #include "platform/CText.h"
 
+#include <cmath>
+
 namespace {
 
 // Clears the flag on every exit of the scope, also when a write throws.
@@ -71,9 +73,11 @@ std::string TzAttributeField::HexText(std::uint32_t value) const
     return platform::FormatC("%0*X", static_cast<int>(m_length), static_cast<unsigned>(value));
 }
 
-std::string TzAttributeField::Placed(const std::string& text) const
+double TzAttributeField::Highest() const
 {
-    return text.substr(0, m_length);
+    if (!m_trueText.empty() || m_length >= 8)
+        return 4294967295.0;
+    return std::ldexp(1.0, 4 * m_length) - 1.0;
 }
 
 std::string TzAttributeField::IndexText(int index) const
@@ -105,7 +109,7 @@ std::string TzAttributeField::LongText(std::int32_t value) const
 
 bool TzAttributeField::Write(const std::string& text)
 {
-    return m_pComposite && m_pComposite->SetFieldAsString(text, m_start, m_length);
+    return m_pComposite && text.size() == m_length && m_pComposite->SetFieldAsString(text, m_start, m_length);
 }
 
 bool TzAttributeField::WriteBusy(const std::string& text)
@@ -116,7 +120,7 @@ bool TzAttributeField::WriteBusy(const std::string& text)
 
 bool TzAttributeField::SaveChanged(const std::string& text, bool busy)
 {
-    if (Placed(text) == GetString())
+    if (text == GetString())
         return SaveComposite();
     return busy ? WriteBusy(text) : Write(text);
 }
@@ -184,7 +188,7 @@ bool TzAttributeField::SetOnOff(bool value)
     ReadBeforePart();
     // A digit that stands for the value without being its text (on is any digit but 0)
     // stays as the drive holds it.
-    if (HoldsOnOff(value) && Placed(OnOffText(value)) != GetString())
+    if (HoldsOnOff(value) && OnOffText(value) != GetString())
         return true;
     return SetLong(value ? 1 : 0);
 }

@@ -37,6 +37,10 @@ public:
     void SetTrueString(const std::string& text) { m_trueText = text; }
     void SetFalseString(const std::string& text) { m_falseText = text; }
 
+    // The largest whole number the field's hexadecimal digits hold (any number where an
+    // on/off member gives its true text for every number but 0).
+    double Highest() const;
+
     int GetFieldStartPos() const { return m_start; }
     int GetFieldLength() const { return m_length; }
     // The composite's attribute id (-1 without a composite).
@@ -89,8 +93,6 @@ public:
 private:
     // The value as upper-case hexadecimal, zero-padded to the field's length.
     std::string HexText(std::uint32_t value) const;
-    // What writing the text would leave in the characters (its first `length` ones).
-    std::string Placed(const std::string& text) const;
     // The characters the option gives; empty for the invalid entry or an index outside
     // the list.
     std::string IndexText(int index) const;
@@ -110,6 +112,7 @@ private:
     // Writes the text into the composite with the busy flag set, so that the change does
     // not come back to the member that wrote it.
     bool WriteBusy(const std::string& text);
+    // False for a text of another length than the field's: a value is never cut to fit.
     bool Write(const std::string& text);
 
     std::uint8_t m_start;

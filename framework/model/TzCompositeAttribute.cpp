@@ -22,7 +22,7 @@ bool TzCompositeAttribute::SetFieldAsString(const std::string& text, int start, 
 {
     std::string whole = GetInternalAsString();
     if (start < 0 || length < 0 || static_cast<std::size_t>(start + length) > whole.size()
-        || text.size() < static_cast<std::size_t>(length))
+        || text.size() != static_cast<std::size_t>(length))
         return false;
     whole.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), text, 0,
                   static_cast<std::size_t>(length));

@@ -17,10 +17,10 @@ public:
 
     // At most `length` characters of the text from `start`.
     virtual std::string GetFieldAsString(int start, int length);
-    // Overwrites the characters from `start` with the first `length` characters of the
-    // text and sets the whole text (kept for one write where a copy rule gives its drive's
-    // composites their parts: TzCopyScope::Parts). False, with nothing changed, when the
-    // range lies beyond the current text or the text is shorter than the range.
+    // Overwrites the `length` characters from `start` with the text and sets the whole
+    // text (kept for one write where a copy rule gives its drive's composites their parts:
+    // TzCopyScope::Parts). False, with nothing changed, when the range lies beyond the
+    // current text or the text is not of the range's length (a value is never cut to fit).
     virtual bool SetFieldAsString(const std::string& text, int start, int length);
 
     // Between composites of one parameter: the source's text as it is held, written once

@@ -21,6 +21,33 @@
 
 namespace {
 
+// The file an import reads, for its message; empty for a stream of no file.
+std::string g_importName;
+
+// Notes the values the import leaves as they were, for as long as it runs.
+class ImportNotes {
+public:
+    ImportNotes() { TzObject::SetImportNotes(&m_notes); }
+    ~ImportNotes() { TzObject::SetImportNotes(nullptr); }
+    ImportNotes(const ImportNotes&) = delete;
+    ImportNotes& operator=(const ImportNotes&) = delete;
+    // Says which values were left, once the object is in place.
+    void Tell() const
+    {
+        if (m_notes.empty())
+            return;
+        std::string lines;
+        for (const std::string& note : m_notes)
+            lines += (lines.empty() ? "" : "\n") + note;
+        platform::ShowMessageBox(platform::FillIn(
+            TzExchangeFile::kValuesLeft,
+            {g_importName.empty() ? std::string("The import file") : "\"" + g_importName + "\"", lines}));
+    }
+
+private:
+    std::vector<std::string> m_notes;
+};
+
 TzExchangeFile::AttributeLister s_lister = nullptr;
 std::string s_notesFolder;
 constexpr const char* kNoteExtension = ".export";
@@ -266,6 +293,7 @@ TzObject* TzExchangeFile::Import(std::istream& in, TzObject& parent, const Impor
         return nullptr;
     }
     object->Init();
+    const ImportNotes notes;
     if (!object->Import(in))
         return nullptr;
     if (!ReadLine(in, line) || (SplitLine(line, key, value), key != "EndObject")) {
@@ -295,6 +323,7 @@ TzObject* TzExchangeFile::Import(std::istream& in, TzObject& parent, const Impor
         return nullptr;
     }
     object.release();
+    notes.Tell();
     return added;
 }
 
@@ -305,5 +334,8 @@ TzObject* TzExchangeFile::Import(const std::string& path, TzObject& parent, cons
         platform::ShowMessageBox("Unable to open the file " + path + ".");
         return nullptr;
     }
-    return Import(in, parent, rules);
+    g_importName = path;
+    TzObject* added = Import(in, parent, rules);
+    g_importName.clear();
+    return added;
 }

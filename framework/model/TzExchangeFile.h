@@ -29,6 +29,9 @@ public:
     static constexpr const char* kWrongType =
         "Selected workspace node cannot import the type of data in the import file.";
     static constexpr const char* kImportFailed = "Import failed.";
+    // An import that left values as they were: the file, then one line a value.
+    static constexpr const char* kValuesLeft =
+        "%s: these values are outside what their rows hold; they were left as they were:\n%s";
 
     // What the node importing a file decides.
     struct ImportRules {

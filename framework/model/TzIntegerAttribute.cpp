@@ -1,5 +1,6 @@
 #include "framework/model/TzIntegerAttribute.h"
 
+#include "framework/model/TzAttributeField.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStorage.h"
@@ -7,6 +8,7 @@
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -24,22 +26,28 @@ bool TzIntegerAttribute<T>::SizeLimits(double& low, double& high) const
     case 1:
         low = kSigned ? -128.0 : 0.0;
         high = kSigned ? 127.0 : 255.0;
-        return true;
+        break;
     case 2:
         low = kSigned ? -32768.0 : 0.0;
         high = kSigned ? 32767.0 : 65535.0;
-        return true;
+        break;
     case 3:
         // Three bytes are an unsigned size only.
+        if (kSigned)
+            return false;
         low = 0.0;
         high = 16777215.0;
-        return !kSigned;
+        break;
     case 4:
         low = kSigned ? -2147483648.0 : 0.0;
         high = kSigned ? 2147483647.0 : 4294967295.0;
-        return true;
+        break;
     default: return false;
     }
+    // A field's characters hold no more than their digits: a wider value would be cut.
+    if (const TzAttributeField* field = GetField(); field && !kSigned)
+        high = std::min(high, field->Highest());
+    return true;
 }
 
 template <typename T>
@@ -70,6 +78,7 @@ double TzIntegerAttribute<T>::GetValue()
 template <typename T>
 bool TzIntegerAttribute<T>::SetValue(double value)
 {
+    const double shown = value;
     if (!UnscaleFromDisplay(value)) {
         ReportInvalidValue();
         return false;
@@ -79,6 +88,12 @@ bool TzIntegerAttribute<T>::SetValue(double value)
     const double high = kSigned ? 2147483647.0 : 4294967295.0;
     if (!(rounded >= low && rounded <= high)) {
         ReportInvalidValue();
+        return false;
+    }
+    // The row's range holds for a value from anywhere, not only for one typed into it.
+    if (std::string message; GetRangeValidation() && !TzRangeValidation::IsWaived() &&
+                             !GetRangeValidation()->Admits(shown, value, message)) {
+        ReportRefused(message);
         return false;
     }
     return SetInternalValue(static_cast<T>(rounded));
@@ -97,8 +112,13 @@ bool TzIntegerAttribute<T>::SetInternalValue(T value)
 template <typename T>
 void TzIntegerAttribute<T>::ReportInvalidValue()
 {
-    platform::ShowMessageBox(GetName().empty() ? "Invalid Entry" : GetName() + ": Invalid Entry",
-                             platform::MsgType::kOk);
+    ReportRefused("Invalid Entry");
+}
+
+template <typename T>
+void TzIntegerAttribute<T>::ReportRefused(const std::string& message)
+{
+    platform::ShowMessageBox(GetName().empty() ? message : GetName() + ": " + message, platform::MsgType::kOk);
     Redisplay();
 }
 
@@ -251,8 +271,7 @@ template <typename T>
 double TzIntegerAttribute<T>::GetMax()
 {
     double low = 0, high = 0;
-    SizeLimits(low, high);
-    if (GetDataSize() != 1 && GetDataSize() != 2 && !(GetDataSize() == 3 && !kSigned))
+    if (!SizeLimits(low, high))
         high = kSigned ? 2147483647.0 : 4294967295.0;
     const TzRangeValidation* range = GetRangeValidation();
     if (InShownUnits(range)) {
@@ -336,13 +355,60 @@ bool TzIntegerAttribute<T>::Save()
 template <typename T>
 bool TzIntegerAttribute<T>::Validate(const std::string& text)
 {
-    if (!TzAttribute::Validate(text))
-        return false;
     std::string message;
-    if (CheckTestString(message))
+    if (Check(text, message))
         return true;
     TzMsgBox().Show(GetName().empty() ? message : GetName() + ": " + message, 0, 0);
     return false;
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::Check(const std::string& text, std::string& message)
+{
+    return TzAttribute::Check(text, message) && CheckTestString(message);
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::CheckFileValue(const std::string& text, bool internal, std::string& message)
+{
+    T raw = 0;
+    if (!internal) {
+        if (text == GetAsString())
+            return true;
+        if constexpr (!kSigned) {
+            if (IsHex()) {
+                unsigned value = 0;
+                if (platform::ScanC(text, "%x", &value) != 1) {
+                    message = "Invalid Entry";
+                    return false;
+                }
+                return CheckFileValue(std::to_string(value), true, message);
+            }
+        }
+        return Check(text, message);
+    }
+    int read = 0;
+    if constexpr (kSigned)
+        read = platform::ScanC(text, "%d", &raw);
+    else
+        read = platform::ScanC(text, "%u", &raw);
+    if (read != 1)
+        return true;
+    double low = 0, high = 0;
+    if (!SizeLimits(low, high)) {
+        message = "Invalid Entry";
+        return false;
+    }
+    const double stored = static_cast<double>(raw);
+    if (stored < low || stored > high) {
+        double limit = stored < low ? low : high;
+        message = !ScaleValue(limit) ? std::string("Scaling Error")
+                  : std::string(stored < low ? "Value cannot be less than " : "Value cannot be more than ") +
+                        TzRangeValidation::LimitText("%g", limit);
+        return false;
+    }
+    double shown = stored;
+    return !GetRangeValidation() || !ScaleValue(shown) || GetRangeValidation()->Admits(shown, stored, message);
 }
 
 template <typename T>
@@ -361,14 +427,15 @@ bool TzIntegerAttribute<T>::CheckTestString(std::string& message)
             message = "Value cannot be less than 0";
             return false;
         }
-        message = ScaleValue(low) ? platform::FormatC("Value cannot be less than %g", low) : "Scaling Error";
+        message = ScaleValue(low) ? "Value cannot be less than " + TzRangeValidation::LimitText("%g", low)
+                                  : "Scaling Error";
         return false;
     }
     if (value > high) {
         if (!ScaleValue(high))
             message = "Scaling Error";
         else
-            message = platform::FormatC(kSigned ? "Value cannot be more than %g" : "Value cannot be more than %.11g", high);
+            message = "Value cannot be more than " + TzRangeValidation::LimitText(kSigned ? "%g" : "%.11g", high);
         return false;
     }
     return true;

@@ -46,18 +46,25 @@ public:
     bool Refresh(bool force) override;
     bool Save() override;
     bool Validate(const std::string& text) override;
+    // The validations, then the data size and the width of the attribute's field.
+    bool Check(const std::string& text, std::string& message) override;
+    // A stored value against the data size, the field and the range, as SetInternalAsString
+    // reads it (a text holding no number changes nothing and passes); a shown one as Check.
+    bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
 
 protected:
     // The test text against the data size; false with the message (which may be empty).
     bool CheckTestString(std::string& message);
     // "Invalid Entry" (after the name) in a box, then reason 0 so rows show the old value.
     void ReportInvalidValue();
+    // The same with the message of a check in place of "Invalid Entry".
+    void ReportRefused(const std::string& message);
 
 private:
-    // Whether the data size can hold the value.
+    // Whether the data size (and the field, where the value has one) can hold the value.
     bool FitsSize(T value) const;
-    // The smallest and largest stored value of the data size; false for a size this
-    // kind has not.
+    // The smallest and largest stored value of the data size, the largest lowered to what
+    // the characters of the attribute's field can hold; false for a size this kind has not.
     bool SizeLimits(double& low, double& high) const;
     bool ReadStored(T& value);
     bool WriteStored(T value);

@@ -239,6 +239,7 @@ const TzObject* s_linkedChild = nullptr;
 
 TzFactory* TzObject::m_pFactory = nullptr;
 float TzObject::s_ImportVersion = 1.0f;
+std::vector<std::string>* TzObject::s_importNotes = nullptr;
 int TzObject::s_NameAttributeID = -1;
 
 TzObject::TzObject()
@@ -1136,6 +1137,11 @@ bool TzObject::ReadBody(std::istream& in, bool keep)
         auto* choice = dynamic_cast<TzIndexSelection*>(attribute);
         if (std::int64_t held = 0; choice && TzExchangeFile::ParseHeld(value, held)) {
             choice->TakeHeld(held);
+        } else if (std::string why; attribute && !attribute->CheckFileValue(value, internal, why)) {
+            // Out of its row's range or too wide for its characters: never cut, never kept.
+            if (s_importNotes)
+                s_importNotes->push_back((attribute->GetName().empty() ? key : attribute->GetName()) + ": " + value +
+                                         " (" + why + ")");
         } else if (attribute) {
             if (internal)
                 attribute->SetInternalAsString(value);

@@ -3,6 +3,25 @@
 #include "framework/model/TzAttribute.h"
 #include "platform/CText.h"
 
+#include <cmath>
+
+int TzRangeValidation::s_waivers = 0;
+
+TzRangeValidation::Waiver::Waiver()
+{
+    ++s_waivers;
+}
+
+TzRangeValidation::Waiver::~Waiver()
+{
+    --s_waivers;
+}
+
+bool TzRangeValidation::IsWaived()
+{
+    return s_waivers > 0;
+}
+
 TzRangeValidation::Breach TzRangeValidation::Check(double value) const
 {
     if (m_inclusiveMin ? value < m_min : value <= m_min)
@@ -22,10 +41,26 @@ std::string TzRangeValidation::Message(Breach breach, const char* number, double
     case Breach::AtMax: text = "Value must be less than "; break;
     case Breach::None: return {};
     }
+    return text + LimitText(number, limit);
+}
+
+std::string TzRangeValidation::LimitText(const char* number, double limit)
+{
+    if (std::isfinite(limit) && limit == std::floor(limit) && std::fabs(limit) < 1e15)
+        return platform::FormatC("%.0f", limit + 0.0);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    return text + platform::FormatC(number, limit);
+    return platform::FormatC(number, limit);
 #pragma GCC diagnostic pop
+}
+
+bool TzRangeValidation::Admits(double shown, double, std::string& message)
+{
+    const Breach breach = Check(shown);
+    if (breach == Breach::None)
+        return true;
+    message = Message(breach, "%g", breach == Breach::BelowMin || breach == Breach::AtMin ? GetMin() : GetMax());
+    return false;
 }
 
 bool TzRangeValidation::Test(std::string& message)
@@ -35,9 +70,5 @@ bool TzRangeValidation::Test(std::string& message)
         message = "Invalid Entry";
         return false;
     }
-    const Breach breach = Check(value);
-    if (breach == Breach::None)
-        return true;
-    message = Message(breach, "%g", breach == Breach::BelowMin || breach == Breach::AtMin ? GetMin() : GetMax());
-    return false;
+    return Admits(value, value, message);
 }

@@ -60,6 +60,15 @@ public:
     // 0: fill the sweep texts and numbers from the attributes (before a save); 1: write
     // the ones just loaded from a file back (after a load).
     virtual void UpdateSweepParameters(int) {}
+    // A setting of the record just loaded from a file that the scope cannot take as it
+    // stands (out of its row's range, too wide for its characters, a signal the drive does
+    // not have): false with the row, the file's value and why. Nothing is written.
+    struct Refusal {
+        std::string row;
+        std::string value;
+        std::string reason;
+    };
+    virtual bool CheckSweepParameters(Refusal&) { return true; }
     virtual bool IsReading() { return false; }
     virtual void ArmTuningTrigger();
     virtual void ShowSnapShotTuning() {}

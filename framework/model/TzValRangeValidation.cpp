@@ -10,9 +10,19 @@ bool TzValRangeValidation::Test(std::string& message)
         message = "Invalid Entry";
         return false;
     }
-    const Breach breach = Check(value);
+    return Admits(value, value, message);
+}
+
+bool TzValRangeValidation::Admits(double, double stored, std::string& message)
+{
+    auto* attribute = dynamic_cast<TzValAttribute*>(GetAttribute());
+    const Breach breach = Check(stored);
     if (breach == Breach::None)
         return true;
+    if (!attribute) {
+        message = "Invalid Entry";
+        return false;
+    }
     double limit = breach == Breach::BelowMin || breach == Breach::AtMin ? GetMin() : GetMax();
     message = attribute->ScaleValue(limit) ? Message(breach, "%.11g", limit) : "Scaling Error";
     return false;

@@ -7,4 +7,6 @@
 class TZTOOLS_API TzValRangeValidation : public TzRangeValidation {
 public:
     bool Test(std::string& message) override;
+    // Checks `stored`; the message shows the limit in displayed units.
+    bool Admits(double shown, double stored, std::string& message) override;
 };

@@ -397,7 +397,8 @@ bool TzScopeView::OpenData(const std::string& path)
                                          {path, std::to_string(data.rows.size()), std::to_string(capacity)}));
         return false;
     }
-    // What the file does not give stays as the scope holds it.
+    // What the file does not give stays as the scope holds it; what the scope cannot take
+    // refuses the file before anything of it goes to the drive.
     scope.UpdateSweepParameters(0);
     if (data.samplePeriod)
         scope.SetSamplePeriod(*data.samplePeriod);
@@ -412,12 +413,16 @@ bool TzScopeView::OpenData(const std::string& path)
     if (data.pretrigger)
         scope.SetPretrigger(*data.pretrigger);
     const int channels = std::clamp(scope.GetChannelsNum(), 0, TzScope::kMaxChannels);
-    for (int channel = 0; channel < channels; ++channel) {
-        if (static_cast<std::size_t>(channel) < data.channelNums.size())
-            scope.SetChnNameNum(channel, data.channelNums[static_cast<std::size_t>(channel)]);
-        else
-            scope.EnableChannel(channel, false);
+    for (int channel = 0; channel < channels && static_cast<std::size_t>(channel) < data.channelNums.size(); ++channel)
+        scope.SetChnNameNum(channel, data.channelNums[static_cast<std::size_t>(channel)]);
+    if (TzScope::Refusal refusal; !scope.CheckSweepParameters(refusal)) {
+        scope.UpdateSweepParameters(0);
+        TzMsgBox().Show(platform::FillIn(TzViewStrings::Load(TzViewStrings::kScopeFileValue),
+                                         {path, refusal.row, refusal.value, refusal.reason}));
+        return false;
     }
+    for (int channel = static_cast<int>(data.channelNums.size()); channel < channels; ++channel)
+        scope.EnableChannel(channel, false);
     scope.UpdateSweepParameters(1);
 
     // Columns go to channels by position, whatever their titles say.

@@ -37,6 +37,8 @@ const Text kBuiltIn[] = {
     // A scope data file of more rows than the oscilloscope keeps: the file, its rows, the most.
     {TzViewStrings::kScopeFileTooLong,
      "\"%s\" holds %d samples a channel; this oscilloscope keeps at most %d. The file was not opened."},
+    // A setting of a scope data file the scope cannot take: the file, the row, its value, why.
+    {TzViewStrings::kScopeFileValue, "\"%s\", %s: %s is refused (%s). The file was not opened."},
 };
 
 } // namespace

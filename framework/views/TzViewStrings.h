@@ -32,6 +32,7 @@ public:
         kReplacedDeleted = 20027,
         kExportFailed = 20028,
         kScopeFileTooLong = 20047,
+        kScopeFileValue = 20048,
     };
     // The language table's text of the id, else the built-in English one, else empty.
     static std::string Load(int id);

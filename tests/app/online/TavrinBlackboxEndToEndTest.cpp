@@ -145,6 +145,10 @@ protected:
         button->click();
     }
 
+    // A saved recording with the pretrigger out of its range, or a channel's signal the drive
+    // does not have, opened: refused, nothing written; in range, one write; ten rows snap ten.
+    void RefuseAndSnap();
+
     std::mutex m_mutex;
     std::string m_held = "TOK";
     std::string m_saveAs;
@@ -313,6 +317,112 @@ TEST_F(TavrinOstrelBlackbox, StartRecallAndSnapShotReadTheDrivesRecordingAndTheS
     m_sim.ClearLog();
     Click(*storedNode, VexaBlackboxNodeMgr::kStart);
     EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+}
+
+// A saved recording with the pretrigger out of its range, or a channel's signal the drive
+// does not have: refused with the file, the row and the value, nothing written; in range, the
+// one setting goes to the drive once. A file of fewer rows shows its rows in "Snap Shot".
+void TavrinOstrelBlackbox::RefuseAndSnap()
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* item = Child(m_app->GetOnLineNodeMgr()->GetNode()->child(0), "Blackbox");
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<VexaBlackboxNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    ASSERT_NE(node->GetScopeView(), nullptr);
+    VexaBlackbox* box = node->GetBlackbox();
+    Click(*node, VexaBlackboxNodeMgr::kRecall);
+    const std::string csv = m_install.File("Recording.csv");
+    ASSERT_TRUE(node->GetScopeView()->SaveData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(csv, std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+    }
+    ASSERT_GT(lines.size(), 17u);
+    const std::string settings = box->GetSettingsWord().GetValue();
+    // The parameter writes sent ("CHP..." and "STR6..."; a bare "STR" stores what was written).
+    const auto writes = [this] {
+        std::vector<std::string> sent;
+        for (const std::string& command : CommandsOf(m_sim))
+            if (command.rfind("CHP", 0) == 0 || (command.rfind("STR", 0) == 0 && command.size() > 3))
+                sent.push_back(command);
+        return sent;
+    };
+    // `line` (from 0) replaced by `text`, the file cut after `rows` rows of samples.
+    const auto open = [&](std::size_t line, const std::string& text, std::size_t rows = 300) {
+        std::vector<std::string> edited(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(7 + rows));
+        edited[line] = text + "\r";
+        const std::string path = m_install.File("Edited.csv");
+        std::ofstream out(path, std::ios::binary);
+        for (const std::string& each : edited)
+            out << each << "\n";
+        out.close();
+        m_sim.ClearLog();
+        m_messages.Clear();
+        node->GetScopeView()->OpenData(path);
+        return path;
+    };
+    const std::string title = lines[6].substr(0, lines[6].find("\r"));
+    struct Case {
+        std::size_t line;
+        std::string text, row, value, reason;
+    };
+    const Case cases[] = {
+        {5, "Pretrigger , 100", "Pretrigger", "100", "Value cannot be more than 90"},
+        {6, "Time (ms) , [250] A (rpm)" + title.substr(title.find(" , ", 12)), "Channel A Input Signal", "250",
+         "this drive has no signal of that code"},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.row);
+        const std::string path = open(refused.line, refused.text);
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"\"" + path + "\", " + refused.row + ": " +
+                                                               refused.value + " is refused (" + refused.reason +
+                                                               "). The file was not opened."});
+        EXPECT_EQ(writes(), std::vector<std::string>{});
+        EXPECT_EQ(box->GetSettingsWord().GetValue(), settings);
+    }
+    // In range: the pretrigger alone is written, once.
+    open(5, "Pretrigger , 30");
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(writes().size(), 1u) << ::testing::PrintToString(writes());
+    EXPECT_EQ(box->GetSettingsWord().GetValue().substr(0, 2), "03");
+
+    // Ten rows: the snapshot shows ten points a channel.
+    open(5, "Pretrigger , 30", 10);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    m_traces.clear();
+    Click(*node, VexaBlackboxNodeMgr::kSnapShot);
+    ASSERT_EQ(m_traces.size(), 4u);
+    for (const auto& [name, points] : m_traces)
+        EXPECT_EQ(points, 10) << name;
+}
+
+
+TEST_F(TavrinOstrelBlackbox, AFileSettingTheRecorderCannotHoldIsRefusedAndAShortFileSnapsItsRows)
+{
+    RefuseAndSnap();
+}
+
+// The Quen drive's recorder, on the same line.
+class TavrinQuenBlackbox : public TavrinOstrelBlackbox {
+protected:
+    void SetUp() override
+    {
+        TavrinOstrelBlackbox::SetUp();
+        SetLinearDriveValues(m_drive, "400", "1.18");
+    }
+};
+
+TEST_F(TavrinQuenBlackbox, AFileSettingTheRecorderCannotHoldIsRefusedAndAShortFileSnapsItsRows)
+{
+    RefuseAndSnap();
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ const Taken kFromPramo[] = {
     {-126, nullptr, 303, "1234", -109, nullptr, 303},
     {-124, nullptr, 515, "321", -107, nullptr, 515},
     {-128, nullptr, 958, "00000000000000100510011E05000200", -111, nullptr, 958},
-    {-123, "Following Error Limit", 0, "123456", -106, "Following Error Limit"},
+    {-123, "Following Error Limit", 0, "12345", -106, "Following Error Limit"},
 };
 
 // A Pramo drive copied into an off-line Brenn drive by the node's overwrite (what a drop

@@ -3,7 +3,9 @@
 // "Save..." opens again with "Open..." and saves back cell by cell as it was; a file of 1000
 // rows is shown and saved back whole on the families that keep as many samples, and refused
 // with a message that says why on those that keep fewer, which then send nothing to the
-// drive and save what they held before.
+// drive and save what they held before. A file with a setting the scope cannot hold (out of
+// its row's range, too wide for its characters, a signal the drive does not have) is refused
+// with a message naming file, row and value, and nothing of it reaches the drive.
 
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
@@ -164,6 +166,110 @@ TEST_P(TavrinScopeFiles, AFileIsShownAndSavedAsItHoldsItOrRefusedWhenTheScopeKee
     // What the scope holds is still the capture, and that is what a save writes.
     Press(*node, TzScopeView::kSave, saved);
     EXPECT_EQ(FirstDifference(CellsOf(saved), capture), "");
+}
+
+// The capture's file with cells replaced: {line, cell, text}, lines and cells counted from 0.
+struct Edit {
+    std::size_t line;
+    std::size_t cell;
+    std::string text;
+};
+
+void WriteEdited(const std::string& path, Cells cells, const std::vector<Edit>& edits)
+{
+    for (const Edit& edit : edits)
+        cells[edit.line][edit.cell] = edit.text;
+    std::ofstream out(path, std::ios::binary);
+    for (const std::vector<std::string>& line : cells) {
+        for (std::size_t cell = 0; cell < line.size(); ++cell)
+            out << (cell ? " , " : "") << line[cell];
+        out << "\r\n";
+    }
+}
+
+// The signal number of a title cell "[n] legend (units)".
+int SignalOf(const std::string& title)
+{
+    return std::stoi(title.substr(1));
+}
+
+TEST_P(TavrinScopeFiles, AFileSettingTheScopeCannotHoldIsRefusedAndNothingOfItReachesTheDrive)
+{
+    VexaScopeNodeMgr* node = OpenTheWindow(true);
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(CaptureAndPlot(*node)) << ::testing::PrintToString(m_messages.Texts());
+    VexaAScope& scope = *node->GetScope();
+    const std::string captured = m_install.File("Captured.csv");
+    Press(*node, TzScopeView::kSave, captured);
+    const Cells capture = CellsOf(captured);
+    ASSERT_GE(capture.size(), 8u);
+    const std::size_t last = capture[6].size() - 1;
+    const std::string lastRow = std::string("Channel ") + static_cast<char>('A' + last - 1) + " Input Signal";
+    const std::string config = scope.GetScopeConfig().GetValue();
+    const std::string noSignal = "this drive has no signal of that code";
+    const bool solt = std::string(GetParam().name) == "Solt";
+
+    // Lines 1 "Samples per division", 2 "Trigger Signal", 5 "Pretrigger", 6 the channels' titles.
+    struct Case {
+        Edit edit;
+        std::string row, value, reason;
+    };
+    const Case cases[] = {
+        // Two digits hold 255; Solt's range ends at its 128 samples.
+        {{1, 1, "300"}, "Samples per division", "300", solt ? "Value cannot be more than 128" : "Value cannot be more than 255"},
+        {{5, 1, "100"}, "Pretrigger", "100", "Value cannot be more than 90"},
+        {{6, 1, "[250] Velocity Feedback (rpm)"}, "Channel A Input Signal", "250", noSignal},
+        {{6, last, "[777] Velocity Feedback (rpm)"}, lastRow, "777", noSignal},
+        {{2, 1, "[4000] Velocity Feedback"}, "Trigger Signal", "4000", noSignal},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.row + " " + refused.value);
+        const std::string path = m_install.File("Refused.csv");
+        WriteEdited(path, capture, {refused.edit});
+        m_sim.ClearLog();
+        m_messages.Clear();
+        Press(*node, TzScopeView::kOpen, path);
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"\"" + path + "\", " + refused.row + ": " +
+                                                               refused.value + " is refused (" + refused.reason +
+                                                               "). The file was not opened."});
+        EXPECT_EQ(SentWith("CHP"), std::vector<std::string>{});
+        EXPECT_EQ(scope.GetScopeConfig().GetValue(), config);
+        // What the scope holds is still the capture, under its own signals: a save writes it.
+        const std::string saved = m_install.File("Saved.csv");
+        Press(*node, TzScopeView::kSave, saved);
+        EXPECT_EQ(FirstDifference(CellsOf(saved), capture), "");
+    }
+
+    // Settings the scope holds: each changed one goes to the drive once, and a save keeps them.
+    const std::string perDivision = capture[1][1] == "10" ? "11" : "10";
+    const int signalB = SignalOf(capture[6][2]);
+    const bool signalChanges = signalB != SignalOf(capture[6][1]);
+    const std::string taken = m_install.File("Taken.csv");
+    WriteEdited(taken, capture, {{1, 1, perDivision}, {6, 1, capture[6][2]}});
+    m_sim.ClearLog();
+    m_messages.Clear();
+    Press(*node, TzScopeView::kOpen, taken);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(SentWith("CHP").size(), signalChanges ? 2u : 1u) << ::testing::PrintToString(SentWith("CHP"));
+    EXPECT_EQ(scope.GetInputSignal(0).GetInternalValue(), static_cast<unsigned>(signalB));
+    const std::string saved = m_install.File("SavedTaken.csv");
+    Press(*node, TzScopeView::kSave, saved);
+    const Cells after = CellsOf(saved);
+    ASSERT_GE(after.size(), 7u);
+    EXPECT_EQ(after[1][1], perDivision);
+    EXPECT_EQ(SignalOf(after[6][1]), signalB);
+
+    // A file of ten rows: "Snap Shot" shows its ten rows, no row of zeros after them (Solt's
+    // window has no Snap Shot).
+    if (solt)
+        return;
+    const std::string shortFile = m_install.File("Short.csv");
+    WriteEdited(shortFile, Cells(after.begin(), after.begin() + 17), {});
+    m_messages.Clear();
+    Press(*node, TzScopeView::kOpen, shortFile);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    node->DoCommand(VexaScopeNodeMgr::kSnapShot);
+    EXPECT_EQ(scope.GetLastSnapShot().pointCount, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScopeFamily, TavrinScopeFiles, ::testing::ValuesIn(kFamilies), NameOf);

@@ -113,8 +113,10 @@ TEST_F(VexaNBDictionary, EntriesTravelAsObjectCommandsOfTheirWidth)
     EXPECT_FALSE(changed.SetAsString("511"));
     EXPECT_TRUE(link.Commands().empty()) << ::testing::PrintToString(link.Commands());
     EXPECT_EQ(changed.GetAsString(), "1");
-    EXPECT_EQ(on.boxes.Texts(), std::vector<std::string>{"Backup Parameter Changed: Invalid Entry"});
-    EXPECT_EQ(warnings.texts, std::vector<std::string>{"Backup Parameter Changed: Invalid data value"});
+    // The eight bits' range refuses the value before any write is tried.
+    EXPECT_EQ(on.boxes.Texts(), (std::vector<std::string>{"Backup Parameter Changed: Invalid Entry",
+                                                          "Backup Parameter Changed: Value cannot be more than 255"}));
+    EXPECT_EQ(warnings.texts, std::vector<std::string>{});
 }
 
 TEST_F(VexaNBDictionary, ACopyIntoTheDriveWritesNoMaskedEntryAndKeepsReadOnlyEntriesSo)

@@ -273,7 +273,8 @@ TEST_F(Pages, ACopiedValueOutsideTheTargetsRangeIsSkippedWithItsMessage)
         if (child->GetClass() == BrennTuning::kClassId)
             for (TzAttribute* attribute : child->GetProperties())
                 if (attribute->GetAttribute() == 101) {
-                    ASSERT_TRUE(attribute->SetAsString("900")); // past the system gain's 500
+                    // Held by the source as it stands, past the system gain's 500.
+                    ASSERT_TRUE(attribute->SetInternalAsString("900"));
                 }
     tuning.Copy(brenn.get(), true);
     EXPECT_EQ(tuning.Attr("Main Velocity Regulator Gain").GetAsString(), "30");

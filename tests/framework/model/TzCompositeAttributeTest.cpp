@@ -6,6 +6,8 @@
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzUlongAttribute.h"
 
+#include <functional>
+
 namespace tz_composite_attribute_test {
 namespace {
 
@@ -45,13 +47,52 @@ TEST_F(CompositeFixture, NumericFieldReadsAndWritesItsCharacters)
     ASSERT_TRUE(field.SetULong(0x2F));
     EXPECT_EQ(composite.GetAsString(), "0A2F");
     EXPECT_EQ(Stored<std::string>(kComposite), "0A2F");
-    ASSERT_TRUE(field.SetULong(0x123));
-    EXPECT_EQ(composite.GetAsString(), "0A12");
+    // A value wider than the characters is refused, never cut to its leading digits.
+    EXPECT_FALSE(field.SetULong(0x123));
+    EXPECT_EQ(composite.GetAsString(), "0A2F");
+    EXPECT_FALSE(composite.SetFieldAsString("123", 2, 2));
+    EXPECT_EQ(Stored<std::string>(kComposite), "0A2F");
 
     // A range beyond the text is refused rather than written past its end.
     TzAttributeField beyond(&number, &composite, 3, 2);
     EXPECT_FALSE(beyond.SetULong(1));
-    EXPECT_EQ(composite.GetAsString(), "0A12");
+    EXPECT_EQ(composite.GetAsString(), "0A2F");
+}
+
+// A member holds what its characters hold: a wider value, by whatever way it comes, is
+// refused with the limit its characters give, and the drive's text is left as it is.
+TEST_F(CompositeFixture, AMemberTakesNoValueItsCharactersCannotHold)
+{
+    TzUlongAttribute perDivision(object.GetDevice(), 4);
+    perDivision.Define(-1);
+    perDivision.SetName("Samples per division");
+    Bind(perDivision, 2, 2);
+    ASSERT_TRUE(perDivision.SetInternalValue(0x13));
+    EXPECT_DOUBLE_EQ(perDivision.GetMax(), 255.0);
+    std::string message;
+    EXPECT_FALSE(perDivision.Check("300", message));
+    EXPECT_EQ(message, "Value cannot be more than 255");
+    EXPECT_TRUE(perDivision.Check("255", message));
+
+    const std::string held = Stored<std::string>(kComposite);
+    struct Case {
+        const char* way;
+        std::function<bool()> set;
+    } cases[] = {
+        {"SetAsString", [&] { return perDivision.SetAsString("300"); }},
+        {"SetValue", [&] { return perDivision.SetValue(256); }},
+        {"SetInternalValue", [&] { return perDivision.SetInternalValue(0x12C); }},
+        {"SetInternalAsString", [&] { return perDivision.SetInternalAsString("300"); }},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        EXPECT_FALSE(c.set()) << c.way;
+        EXPECT_EQ(perDivision.GetInternalValue(), 0x13u) << c.way;
+        EXPECT_EQ(Stored<std::string>(kComposite), held) << c.way;
+        EXPECT_EQ(boxes.Texts().size(), 1u) << c.way;
+    }
+    ASSERT_TRUE(perDivision.SetAsString("255"));
+    EXPECT_EQ(Stored<std::string>(kComposite), held.substr(0, 2) + "FF");
 }
 
 TEST_F(CompositeFixture, MembersFollowTheCompositeButNotTheirOwnWrites)

@@ -9,6 +9,7 @@
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzValRangeValidation.h"
 #include "tests/framework/model/TestTree.h"
 #include "tests/support/ChildRun.h"
 #include "tests/support/MessageRecorder.h"
@@ -45,6 +46,10 @@ public:
         }
         gain.Define(123);
         gain.SetScale(10);
+        auto* range = new TzValRangeValidation;
+        range->SetMin(-2000);
+        range->SetMax(2000);
+        gain.SetRangeValidation(range);
         brake.Define(kBoolId);
         label.Define(200);
     }
@@ -568,6 +573,40 @@ TEST_F(ExchangeFile, AFileWithoutVersionIsReadWithDisplayTexts)
     std::int32_t stored = 0;
     ASSERT_TRUE(w.db.ReadLong(kDrive, drive->GetInstance(), 123, stored, 2));
     EXPECT_EQ(stored, 1230);
+}
+
+// A value its attribute cannot hold (past its range or its data size), in either form of
+// file, is neither cut nor kept: the import keeps the rest, leaves that value as the new
+// object has it and names the file, the row and the value.
+TEST_F(ExchangeFile, AValueOutsideItsRowIsLeftAsItWasAndSaid)
+{
+    struct Case {
+        const char* what;
+        std::string version, value, note;
+    } cases[] = {
+        {"stored, past the range", "ExportFileVersion:1.2\n", "2500", "123: 2500 (Value cannot be more than 200)"},
+        {"shown, past the range", "", "250", "123: 250 (Value cannot be more than 200)"},
+        {"stored, past the size", "ExportFileVersion:1.2\n", "40000", "123: 40000 (Value cannot be more than 3276.7)"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Workspace w(tmp + std::to_string(++n));
+        const std::string path = (dir.Path() / ("Drive" + std::to_string(n) + ".uxf")).string();
+        std::ofstream(path, std::ios::binary) << c.version + "BeginObject:5\nBeginAttributes:\n123:" + c.value +
+                                                     "\n200:abc\nEndAttributes:\nBeginChildren:\nEndChildren:\n"
+                                                     "EndObject:\n";
+        boxes.Clear();
+        auto* drive = dynamic_cast<Drive*>(TzExchangeFile::Import(path, w.root));
+        ASSERT_NE(drive, nullptr);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"\"" + path + "\": these values are outside what their rows "
+                                                          "hold; they were left as they were:\n" + c.note});
+        EXPECT_EQ(drive->gain.GetInternalValue(), 0);
+        EXPECT_EQ(drive->label.GetValue(), "abc");
+        std::int32_t stored = -1;
+        ASSERT_TRUE(w.db.ReadLong(kDrive, drive->GetInstance(), 123, stored, 2));
+        EXPECT_EQ(stored, 0);
+    }
 }
 
 TEST_F(ExchangeFile, UnknownKeysAndClassesAreSkipped)

@@ -7,6 +7,8 @@
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzValRangeValidation.h"
 
+#include <functional>
+
 namespace tz_integer_attribute_test {
 namespace {
 
@@ -205,6 +207,60 @@ TEST_F(IntegerFixture, ValidateChecksTheDataSizeInDisplayedUnits)
     boxes.Clear();
     EXPECT_FALSE(odd->Validate("1"));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Odd: "});
+}
+
+// A value set from outside the grid (a file, a script) meets the range a typed one meets:
+// refused with the range's message, nothing written. Whole limits are shown whole.
+TEST_F(IntegerFixture, ASetValueMeetsTheRangeAndItsMessageShowsWholeLimitsWhole)
+{
+    auto pretrigger = Make<TzUlongAttribute>(4);
+    pretrigger->SetName("Pretrigger");
+    pretrigger->SetScale(0.1);
+    auto* stored = new TzValRangeValidation;
+    stored->SetMin(1);
+    stored->SetMax(9);
+    pretrigger->SetRangeValidation(stored);
+    ASSERT_TRUE(pretrigger->SetInternalValue(5));
+    auto position = Make<TzLongAttribute>(4, 124);
+    position->SetName("Position");
+    auto* shown = new TzRangeValidation;
+    shown->SetMin(-8388608);
+    shown->SetMax(8388607);
+    position->SetRangeValidation(shown);
+    auto half = Make<TzLongAttribute>(4, 125);
+    auto* halves = new TzRangeValidation;
+    halves->SetMax(12.5);
+    half->SetRangeValidation(halves);
+
+    struct Case {
+        TzAttribute* attribute;
+        std::function<bool()> set;
+        std::string box; // empty: taken
+    } cases[] = {
+        {pretrigger.get(), [&] { return pretrigger->SetAsString("100"); }, "Pretrigger: Value cannot be more than 90"},
+        {pretrigger.get(), [&] { return pretrigger->SetValue(5); }, "Pretrigger: Value cannot be less than 10"},
+        {pretrigger.get(), [&] { return pretrigger->SetAsString("90"); }, ""},
+        {position.get(), [&] { return position->SetValue(8388608); }, "Position: Value cannot be more than 8388607"},
+        {position.get(), [&] { return position->SetAsString("-8388609"); },
+         "Position: Value cannot be less than -8388608"},
+        {position.get(), [&] { return position->SetValue(8388607); }, ""},
+        {half.get(), [&] { return half->SetValue(13); }, "Value cannot be more than 12.5"},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        const std::uint32_t before = c.attribute->GetInternalAsUINT();
+        EXPECT_EQ(c.set(), c.box.empty()) << c.box;
+        if (!c.box.empty()) {
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.box});
+            EXPECT_EQ(c.attribute->GetInternalAsUINT(), before) << c.box;
+        }
+    }
+    EXPECT_EQ(pretrigger->GetInternalValue(), 9u);
+
+    // The typed check says the same, whole.
+    std::string message;
+    EXPECT_FALSE(position->Check("8388608", message));
+    EXPECT_EQ(message, "Value cannot be more than 8388607");
 }
 
 TEST_F(IntegerFixture, LimitsFollowTheSizeTheRangeAndTheScale)
