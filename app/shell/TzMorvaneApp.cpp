@@ -14,6 +14,7 @@
 #include "app/online/TzRecoverComm.h"
 #include "app/online/TzScanFamily.h"
 #include "app/shell/TzAppStrings.h"
+#include "app/shell/TzClassNames.h"
 #include "app/shell/TzCrashDump.h"
 #include "app/shell/TzFirstPlacement.h"
 #include "app/shell/TzGlobalDataMgr.h"
@@ -1204,8 +1205,8 @@ private:
 enum LeftOutTextId : int {
     kOneDroppedText = 39030,      // "one damaged row of %s was left out; ... until it is saved."
     kDroppedText = 39031,         // the same of "%d damaged rows"
-    kOneKeptText = 39032,         // "one damaged row of %s was left out; ..., also when it is saved."
-    kKeptText = 39033,            // the same of "%d damaged rows"
+    kOneKeptDamagedText = 39032,  // "one damaged row of %s was left out; ..., also when it is saved."
+    kKeptDamagedText = 39033,     // the same of "%d damaged rows"
     kNothingLostText = 39034,     // "Nothing is lost."
     kUnknownLeadText = 39035,     // the rows of classes the program does not know: the list's lead
     kUnknownWhyText = 39036,      // ... and why one alone is kept out
@@ -1227,8 +1228,6 @@ enum LeftOutTextId : int {
     kClassText = 39052,           // "the object of class %d"
     kStartKindText = 39053,       // "The %s"
     kKindText = 39054,            // "the %s"
-    kDriveKindText = 39055,       // "%s drive"
-    kIndexTableText = 39056,      // "Index Table"
     kOneDefaultText = 39057,      // "%s shows a default \"%s\" page in its place."
     kDefaultPageText = 39058,     // "%s \"%s\"" (owner, page)
     kDefaultsText = 39059,        // "Default pages stand in their places: %s."
@@ -1236,6 +1235,13 @@ enum LeftOutTextId : int {
     kHeldBackText = 39061,        // "%d drives of %s were not opened (%s): ..."
     kSaveOverOneText = 39062,     // the save's question over a file opened with one row left out
     kSaveOverText = 39063,        // ... and with "%d" rows
+    kDroppedLeadText = 39064,     // the rows left out of the workspace: the list's lead
+    kDroppedWhyText = 39065,
+    kMissingObjectText = 39066,   // "a link to a missing object (%d)"
+    kDefaultsLeadText = 39067,    // the default pages standing in, in the details
+    kHeldBackLeadText = 39072,    // the drives held back, in the details
+    kOneKeptText = 39084,         // "one row of %s was left out; ..., also when it is saved."
+    kKeptText = 39085,            // the same of "%d rows"
 };
 
 std::string Text(int id)
@@ -1250,15 +1256,17 @@ std::string TextWith(int id, Fields... fields)
     return platform::FormatC(Text(id).c_str(), fields...);
 }
 
+// The names a text lists before it says how many more there are.
+constexpr std::size_t kNamedInText = 10;
+
 // The first ten names, one after the other, and how many more there are.
 std::string NameList(const std::vector<std::string>& names)
 {
-    constexpr std::size_t kNamed = 10;
     std::string list;
-    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
+    for (std::size_t i = 0; i < names.size() && i < kNamedInText; ++i)
         list += (i ? ", " : "") + names[i];
-    if (names.size() > kNamed)
-        list = TextWith(kMoreText, list.c_str(), static_cast<int>(names.size() - kNamed));
+    if (names.size() > kNamedInText)
+        list = TextWith(kMoreText, list.c_str(), static_cast<int>(names.size() - kNamedInText));
     return list;
 }
 
@@ -1278,30 +1286,10 @@ const QTreeWidgetItem* ShownItem(const QTreeWidgetItem* item, int classId, int i
     return nullptr;
 }
 
-// The kind of a drive or project of the class, as the Insert command that makes it names it
-// ("Insert <kind>", a drive's with " drive"); empty for another class.
-std::string KindOf(int classId)
-{
-    const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(classId);
-    const TzAppCommands::Command* command = insert ? TzAppCommands::Find(insert) : nullptr;
-    std::string kind = command ? TzAppCommands::ToolTip(*command) : std::string();
-    kind.erase(0, kind.find(' ') == std::string::npos ? kind.size() : kind.find(' ') + 1);
-    if (kind.empty() || insert == TzOffLineDBNodeMgr::kInsertProject)
-        return kind;
-    return TextWith(kDriveKindText, kind.c_str());
-}
-
-// The pages the program keeps without a name of their own, by what they are.
-std::string UnnamedPageOf(int classId)
-{
-    constexpr int kIndexTable = 0;  // every network drive's placeholder of an index table
-    return classId == kIndexTable ? Text(kIndexTableText) : std::string();
-}
-
 // How the open's message names an object of the open file (at the start of a sentence, or
 // within one): the root folder by the file's name, another object by its name; one without
 // (a page, a drive saved without a name) by the text the tree below `branch` shows for it,
-// or by its kind. `Place` names where an object stands: the objects from the one below the
+// or as its class names it (`class_names::Of`). `Place` names where an object stands: the objects from the one below the
 // root down to it, one after the other; the one below the root with its position among the
 // root's items when another of them shows the same text.
 class MessageNamer {
@@ -1317,10 +1305,8 @@ public:
         if (const QTreeWidgetItem* item = ShownItem(m_branch, object.classId, object.instance);
             item && !item->text(0).isEmpty())
             return item->text(0).toStdString();
-        if (std::string page = UnnamedPageOf(object.classId); !page.empty())
-            return page;
-        if (const std::string kind = KindOf(object.classId); !kind.empty())
-            return TextWith(start ? kStartKindText : kKindText, kind.c_str());
+        if (const class_names::ClassName name = class_names::Of(object.classId); !name.text.empty())
+            return name.kind ? TextWith(start ? kStartKindText : kKindText, name.text.c_str()) : name.text;
         return TextWith(start ? kStartClassText : kClassText, object.classId);
     }
 
@@ -1361,7 +1347,7 @@ private:
             shared += m_branch->child(k)->text(0) == text ? 1 : 0;
         if (shared < 2)
             return {};
-        const bool drive = !KindOf(object.classId).empty() &&
+        const bool drive = !class_names::InsertKind(object.classId).empty() &&
                            TzOffLineDBNodeMgr::InsertCommandOf(object.classId) != TzOffLineDBNodeMgr::kInsertProject;
         return TextWith(drive ? kDrivePositionText : kItemPositionText, position, m_branch->childCount());
     }
@@ -1370,74 +1356,108 @@ private:
     std::string m_file;
 };
 
-// What a row kept out of the tree holds: its name and class, or its kind and class, or its
-// class alone ("an object of class <n>"); with its instance where that is why it is kept out.
+// What a row kept out of the tree holds: its name and class, or the name or kind its class
+// gives it and its class, or its class alone ("an object of class <n>", a class the program
+// does not know); with its instance where that is why it is kept out.
 std::string KeptObjectText(const DBStorage::Named& object, bool withInstance)
 {
     std::string text;
     if (!object.name.empty())
         text = TextWith(kNamedObjectText, object.name.c_str(), object.classId);
-    else if (std::string kind = KindOf(object.classId); !kind.empty())
-        text = TextWith(kKindObjectText, kind.c_str(), object.classId);
+    else if (const class_names::ClassName name = class_names::Of(object.classId); !name.text.empty())
+        text = TextWith(name.kind ? kKindObjectText : kNamedObjectText, name.text.c_str(), object.classId);
     else
         text = TextWith(kClassObjectText, object.classId);
     return withInstance ? TextWith(kAtInstanceText, text.c_str(), object.instance) : text;
 }
 
-// What stands in the place of pages whose rows were kept out: a default page each, made
-// and stored anew, which the file does not hold yet.
-std::string DefaultsInPlaceText(const std::vector<std::pair<DBStorage::Named, DBStorage::Named>>& defaults,
-                                const MessageNamer& nameOf)
-{
-    if (defaults.size() == 1)
-        return TextWith(kOneDefaultText, nameOf.Place(defaults.front().first, true).c_str(),
-                        nameOf(defaults.front().second, false).c_str());
-    std::vector<std::string> names;
-    for (const auto& [owner, page] : defaults)
-        names.push_back(TextWith(kDefaultPageText, nameOf.Place(owner, false).c_str(), nameOf(page, false).c_str()));
-    return TextWith(kDefaultsText, NameList(names).c_str());
-}
-
 // What an open of the file left out, in one message: its text, and behind it the details
-// (every object kept out, one a line; empty when the text names them all).
+// (every row it names, one a line, under the lead of its kind; empty when it names one).
 struct LeftOutMessage {
     std::string text;
     std::string details;
+    int rows = 0;         // the rows of the file the details list
+    bool cut = false;     // whether the text names only some of a list
     bool empty() const { return text.empty(); }
+    // Adds the lines under their lead to the details; `rows`: whether they are rows of the
+    // file (not the default pages standing in for some).
+    void List(const std::string& lead, const std::vector<std::string>& lines, bool ofRows = true)
+    {
+        details += (details.empty() ? "" : "\n") + lead + ":";
+        for (const std::string& line : lines)
+            details += "\n" + line;
+        rows += ofRows ? static_cast<int>(lines.size()) : 0;
+        cut = cut || lines.size() > kNamedInText;
+    }
 };
 
-// Objects kept out of the tree, named with the places of the objects that hold them: one by
-// the sentence "<holder> holds <object>, <why>.", several after the text of `leadId`, the
-// first ten in the text and every one of them, one a line, in `details`. `withInstance`
-// names each object's instance too.
-std::string KeptObjectsText(const std::vector<std::pair<DBStorage::Named, DBStorage::Named>>& kept,
-                            const MessageNamer& nameOf, int whyId, int leadId, bool withInstance,
-                            std::string& details)
+// What stands in the place of pages whose rows were kept out: a default page each, made
+// and stored anew, which the file does not hold yet.
+std::string DefaultsInPlaceText(const std::vector<std::pair<DBStorage::Named, DBStorage::Named>>& defaults,
+                                const MessageNamer& nameOf, LeftOutMessage& message)
 {
-    if (kept.size() == 1)
-        return TextWith(kHoldsText, nameOf.Place(kept.front().first, true).c_str(),
-                        KeptObjectText(kept.front().second, withInstance).c_str(), Text(whyId).c_str());
+    std::vector<std::string> names;
+    for (const auto& [owner, page] : defaults)
+        names.push_back(TextWith(kDefaultPageText, nameOf.Place(owner, false).c_str(), nameOf(page, false).c_str()));
+    message.List(Text(kDefaultsLeadText), names, false);
+    if (defaults.size() == 1)
+        return TextWith(kOneDefaultText, nameOf.Place(defaults.front().first, true).c_str(),
+                        nameOf(defaults.front().second, false).c_str());
+    return TextWith(kDefaultsText, NameList(names).c_str());
+}
+
+// Rows an open left out, named with the places of the objects that hold them (a holder and
+// what its row leads to, as text): one by the sentence "<holder> holds <object>, <why>.",
+// several after the text of `leadId`, the first ten in the text; every one of them, one a
+// line, in the details.
+std::string RowsText(const std::vector<std::pair<const DBStorage::Named*, std::string>>& rows,
+                     const MessageNamer& nameOf, int whyId, int leadId, LeftOutMessage& message)
+{
     const std::string lead = Text(leadId);
     std::vector<std::string> names;
-    details += (details.empty() ? "" : "\n") + lead + ":";
-    for (const auto& [holder, object] : kept) {
-        names.push_back(TextWith(kInText, KeptObjectText(object, withInstance).c_str(),
-                                 nameOf.Place(holder, false).c_str()));
-        details += "\n" + names.back();
-    }
+    for (const auto& [holder, object] : rows)
+        names.push_back(TextWith(kInText, object.c_str(), nameOf.Place(*holder, false).c_str()));
+    message.List(lead, names);
+    if (rows.size() == 1)
+        return TextWith(kHoldsText, nameOf.Place(*rows.front().first, true).c_str(), rows.front().second.c_str(),
+                        Text(whyId).c_str());
     return TextWith(kListText, lead.c_str(), NameList(names).c_str());
 }
 
-// "one damaged row of <file> ..." or "<n> damaged rows of <file> ...".
-std::string DamagedRowsText(int oneId, int manyId, int rows, const std::string& file)
+// The same of objects kept out of the tree; `withInstance` names each object's instance too.
+std::string KeptObjectsText(const std::vector<std::pair<DBStorage::Named, DBStorage::Named>>& kept,
+                            const MessageNamer& nameOf, int whyId, int leadId, bool withInstance,
+                            LeftOutMessage& message)
+{
+    std::vector<std::pair<const DBStorage::Named*, std::string>> rows;
+    for (const auto& [holder, object] : kept)
+        rows.emplace_back(&holder, KeptObjectText(object, withInstance));
+    return RowsText(rows, nameOf, whyId, leadId, message);
+}
+
+// The same of the rows left out of the workspace: each by the object it leads to, or as a
+// link to a missing object.
+std::string DroppedRowsText(const std::vector<DBStorage::DroppedRow>& dropped, const MessageNamer& nameOf,
+                            LeftOutMessage& message)
+{
+    std::vector<std::pair<const DBStorage::Named*, std::string>> rows;
+    for (const DBStorage::DroppedRow& row : dropped)
+        rows.emplace_back(&row.holder, row.object ? KeptObjectText(*row.object, false)
+                                                  : TextWith(kMissingObjectText, row.objectNumber));
+    return RowsText(rows, nameOf, kDroppedWhyText, kDroppedLeadText, message);
+}
+
+// "one damaged row of <file> ..." or "<n> damaged rows of <file> ..." (or the texts of rows
+// without "damaged").
+std::string RowsCountText(int oneId, int manyId, int rows, const std::string& file)
 {
     return rows == 1 ? TextWith(oneId, file.c_str()) : TextWith(manyId, rows, file.c_str());
 }
 
 // What an open of the file left out: the rows it could not take (dropped from the workspace,
 // or kept in the file) and the drives the Tarsk class remap held back; empty when it left
-// nothing out. Only rows dropped are data lost; the text says so when they are none. The
-// objects it names are named by `nameOf`.
+// nothing out. Only rows dropped are data lost, and damaged; the text says so when they are
+// none. The objects it names are named by `nameOf`.
 LeftOutMessage LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
 {
     const std::string file = FileNamePart(storage.GetFileName());
@@ -1447,22 +1467,30 @@ LeftOutMessage LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
     const int kept = storage.GetKeptOutRows();
     // The system's own lead says that data may have been lost: only where rows were dropped.
     if (dropped > 0)
-        text = storage.GetLeftOutText() + "\n" + DamagedRowsText(kOneDroppedText, kDroppedText, dropped, file);
+        text = storage.GetLeftOutText() + "\n" + RowsCountText(kOneDroppedText, kDroppedText, dropped, file);
+    if (const auto& rows = storage.GetDroppedRows(); !rows.empty())
+        text += " " + DroppedRowsText(rows, nameOf, message);
+    // Rows kept whole are damaged where they are of objects stored below instance 1; one of a
+    // class the program does not know, or of one its holder has no place for, may be a newer
+    // program's.
+    const bool damaged = static_cast<int>(storage.GetBelowOneRows().size()) == kept;
     if (kept > 0)
-        text += (text.empty() ? "" : "\n") + DamagedRowsText(kOneKeptText, kKeptText, kept, file) +
+        text += (text.empty() ? "" : "\n") +
+                (damaged ? RowsCountText(kOneKeptDamagedText, kKeptDamagedText, kept, file)
+                         : RowsCountText(kOneKeptText, kKeptText, kept, file)) +
                 (dropped > 0 ? "" : " " + Text(kNothingLostText));
     // Objects of classes the program does not know, of classes it knows kept out where their
     // holders have no place for them (another drive family's page, another owner's class, a
     // second row of a page, a row past an owner's fixed pages), and objects stored at an
     // instance no object of the program is stored at.
     if (const auto& unknown = storage.GetUnknownRows(); !unknown.empty())
-        text += " " + KeptObjectsText(unknown, nameOf, kUnknownWhyText, kUnknownLeadText, false, message.details);
+        text += " " + KeptObjectsText(unknown, nameOf, kUnknownWhyText, kUnknownLeadText, false, message);
     if (const auto& unheld = storage.GetUnheldRows(); !unheld.empty())
-        text += " " + KeptObjectsText(unheld, nameOf, kUnheldWhyText, kUnheldLeadText, false, message.details);
+        text += " " + KeptObjectsText(unheld, nameOf, kUnheldWhyText, kUnheldLeadText, false, message);
     if (const auto& belowOne = storage.GetBelowOneRows(); !belowOne.empty())
-        text += " " + KeptObjectsText(belowOne, nameOf, kBelowOneWhyText, kBelowOneLeadText, true, message.details);
+        text += " " + KeptObjectsText(belowOne, nameOf, kBelowOneWhyText, kBelowOneLeadText, true, message);
     if (const auto& defaults = storage.GetDefaultsInPlace(); !defaults.empty())
-        text += " " + DefaultsInPlaceText(defaults, nameOf);
+        text += " " + DefaultsInPlaceText(defaults, nameOf, message);
     for (const std::string& damage : storage.GetDamageTexts())
         text += (text.empty() ? "" : "\n") + damage;
     const std::vector<std::string>& held = storage.GetHeldBackNames();
@@ -1473,7 +1501,11 @@ LeftOutMessage LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
                 ? TextWith(kOneHeldBackText, names.c_str(), file.c_str())
                 : TextWith(kHeldBackText, static_cast<int>(held.size()), file.c_str(), names.c_str());
         text += (text.empty() ? "" : "\n") + sentence;
+        message.List(Text(kHeldBackLeadText), held);
     }
+    // A row named alone, with what stands in for it, needs no details.
+    if (message.rows < 2 && !message.cut)
+        message.details.clear();
     return message;
 }
 

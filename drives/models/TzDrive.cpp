@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace {
 
@@ -425,49 +426,24 @@ void TzDrive::AttachDBChildren()
     // changes the type, not the pages) keeps its page's row in the file without showing it:
     // stored after the rows of all its pages. Before a row of each, it stands in the place of
     // a page: a row the drive has no place for, which the open names.
-    const bool besideEveryPage = !deviceNet && DeviceNetRowFollowsEveryPage();
+    std::unordered_set<const TzObject*> given;
     drive_rules::AttachStoredChildren(
         *this,
         [&](int classId) -> TzObject* {
-            if (classId == TzDeviceNetFenn::kClassId)
-                return deviceNet ? m_deviceNet : nullptr;
-            return PageOf(classId);
+            TzObject* page = classId == TzDeviceNetFenn::kClassId ? (deviceNet ? m_deviceNet : nullptr) : PageOf(classId);
+            if (page)
+                given.insert(page);
+            return page;
         },
-        [&](int classId) { return classId == TzDeviceNetFenn::kClassId && besideEveryPage; });
+        [&](int classId) {
+            return classId == TzDeviceNetFenn::kClassId && !deviceNet &&
+                   std::ranges::all_of(Pages(), [&given](const PageSlot& slot) { return given.contains(slot.page); });
+        });
     // After its row (if any) is read, so that the page is not stored a second time.
     if (deviceNet)
         AttachDeviceNet();
     m_monitor->Attach(device, -1, 0);
     RefreshDisplayValues(false);
-}
-
-bool TzDrive::DeviceNetRowFollowsEveryPage()
-{
-    auto* db = dynamic_cast<DBStorage*>(GetDevice()->GetStorage());
-    std::vector<DBStorage::ChildRow> rows;
-    try {
-        db->GetChildRows(GetClass(), GetInstance(), rows);
-    } catch (const TzError&) {
-        return false;
-    }
-    std::vector<const TzObject*> given;
-    for (const DBStorage::ChildRow& row : rows) {
-        int classId = 0;
-        int instance = 0;
-        try {
-            if (!db->FindObject(row.object, classId, instance))
-                continue;
-        } catch (const TzError&) {
-            continue;
-        }
-        if (classId == TzDeviceNetFenn::kClassId)
-            return std::ranges::all_of(Pages(), [&given](const PageSlot& slot) {
-                return std::ranges::find(given, slot.page) != given.end();
-            });
-        if (const TzObject* page = PageOf(classId))
-            given.push_back(page);
-    }
-    return false;
 }
 
 // ---- copy -------------------------------------------------------------------------------------

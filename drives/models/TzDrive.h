@@ -133,9 +133,6 @@ private:
     // The pages of the child list (the DeviceNet page only when attached), in child order.
     std::vector<PageSlot> Pages() const;
     TzObject* PageOf(int classId) const;
-    // Whether the drive's first stored row of the DeviceNet page's class comes after a row of
-    // each of its pages (off line).
-    bool DeviceNetRowFollowsEveryPage();
     void AttachDeviceNet();
     bool HasProductBit(std::uint32_t bit);
     void RefreshDisplayValues(bool withTemperatureScales);

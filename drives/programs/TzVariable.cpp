@@ -1,8 +1,8 @@
 #include "drives/programs/TzVariable.h"
 
 #include "app/programs/TzFile.h"
+#include "drives/models/StoredChildren.h"
 #include "drives/programs/TzVarValue.h"
-#include "framework/model/DBStorage.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzExchangeFile.h"
@@ -252,28 +252,24 @@ void TzVariable::AttachOnLineChildren()
 
 void TzVariable::AttachDBChildren()
 {
-    auto* db = GetDevice() ? dynamic_cast<DBStorage*>(GetDevice()->GetStorage()) : nullptr;
     NameFile();
-    if (!db)
+    // The description file is the row of its class; any other row is none of the variable's,
+    // which the file keeps and the open names.
+    stored_children::ForEach(
+        *this, "Corrupted project database. Data may have been lost.",
+        [this](int classId) -> TzObject* { return classId == kDescriptionClass ? m_file : nullptr; }, 1);
+    // Without a row of its own the file is stored anew: with the descriptions the workspace
+    // keeps under its name, which it would otherwise write over with none.
+    TzStorage* storage = GetDevice() ? GetDevice()->GetStorage() : nullptr;
+    if (m_file->GetInstance() != 0 || !storage)
         return;
-    std::vector<std::int32_t> children;
-    db->GetChildren(kClassId, GetInstance(), children);
-    if (children.empty())
-        return;
-    int classId = 0;
-    int instance = 0;
-    bool found = false;
     try {
-        found = db->FindObject(children.front(), classId, instance);
-    } catch (const TzError&) {
-        found = false;
+        TzStorage::Bytes bytes;
+        if (storage->FileExists(m_file->GetPath()) && storage->ReadFile(m_file->GetPath(), bytes))
+            m_file->Contents() = std::move(bytes);
+    } catch (const TzError& error) {
+        TzMsgBox().Show(error.GetComboMessage());
     }
-    if (!found) {
-        TzMsgBox().Show("Corrupted project database. Data may have been lost.");
-        db->RemoveChild(kClassId, GetInstance(), children.front());
-        return;
-    }
-    m_file->Attach(GetDevice(), instance, 0);
 }
 
 void TzVariable::Copy(TzObject* source, bool)

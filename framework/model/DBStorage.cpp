@@ -529,6 +529,7 @@ void DBStorage::OpenDB(const std::string& fileName)
     m_unheldRowNumbers.clear();
     m_belowOneRows.clear();
     m_belowOneRowNumbers.clear();
+    m_droppedRows.clear();
     m_defaultsInPlace.clear();
     m_damageTexts.clear();
     m_heldBackNames.clear();
@@ -1162,13 +1163,16 @@ bool DBStorage::GetChildRows(int parentClass, int parentInstance, std::vector<Ch
     return true;
 }
 
-bool DBStorage::LeaveOut(const ChildRow& row, const std::string& text)
+bool DBStorage::LeaveOut(const ChildRow& row, const std::string& text, const Named& holder,
+                        const std::optional<Named>& object)
 {
     // An open drops its rows together when the tree is built (a file may hold thousands of
     // links to the same child); a row walked again is counted once.
     if (m_bCollectLeftOut) {
-        if (m_leftOutRows.emplace(row.row, row).second)
+        if (m_leftOutRows.emplace(row.row, row).second) {
             CountLeftOut(1, text);
+            m_droppedRows.push_back({holder, object, row.object});
+        }
         return true;
     }
     DropRows({row});
@@ -1245,9 +1249,10 @@ void DBStorage::SettleKeptOut()
     // drive as well as its own, whichever came first) is a link repeated: the file reaches
     // the object through the row the tree took.
     const auto forget = [](std::vector<std::pair<Named, Named>>& named, std::vector<std::int64_t>& numbers,
-                           std::int64_t number) {
+                           std::int64_t number, std::optional<std::pair<Named, Named>>& forgotten) {
         for (std::size_t k = numbers.size(); k-- > 0;)
             if (numbers[k] == number) {
+                forgotten = std::move(named[k]);
                 numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(k));
                 named.erase(named.begin() + static_cast<std::ptrdiff_t>(k));
             }
@@ -1256,14 +1261,18 @@ void DBStorage::SettleKeptOut()
     for (const auto& [number, row] : m_keptOutRows)
         if (m_taken.contains(row.object))
             reached.push_back(row);
+    std::ranges::sort(reached, {}, &ChildRow::row);
     for (const ChildRow& row : reached) {
         m_keptOutRows.erase(row.row);
         --m_keptOut;
-        forget(m_unknownRows, m_unknownRowNumbers, row.row);
-        forget(m_unheldRows, m_unheldRowNumbers, row.row);
-        forget(m_belowOneRows, m_belowOneRowNumbers, row.row);
+        std::optional<std::pair<Named, Named>> forgotten;
+        forget(m_unknownRows, m_unknownRowNumbers, row.row, forgotten);
+        forget(m_unheldRows, m_unheldRowNumbers, row.row, forgotten);
+        forget(m_belowOneRows, m_belowOneRowNumbers, row.row, forgotten);
         m_leftOutRows.emplace(row.row, row);
         CountLeftOut(1, m_leftOutText);
+        if (forgotten)
+            m_droppedRows.push_back({std::move(forgotten->first), std::move(forgotten->second), row.object});
     }
     if (m_movedFrom.empty() || m_keptOutRows.empty())
         return;
@@ -1368,7 +1377,17 @@ void DBStorage::CollectLeftOut(bool collect)
 bool DBStorage::TakenByAnother(const ChildRow& row) const
 {
     const auto taken = m_taken.find(row.object);
-    return taken != m_taken.end() && taken->second != row.row;
+    return taken != m_taken.end() && taken->second.row != row.row;
+}
+
+bool DBStorage::TakenAs(int object, int& classId, int& instance) const
+{
+    const auto taken = m_taken.find(object);
+    if (taken == m_taken.end())
+        return false;
+    classId = taken->second.classId;
+    instance = taken->second.instance;
+    return true;
 }
 
 bool DBStorage::TakenByAnother(const ChildRow& row, int classId, int instance) const
@@ -1381,7 +1400,7 @@ void DBStorage::TakeChild(const ChildRow& row, int classId, int instance)
 {
     if (!m_bCollectLeftOut)
         return;
-    m_taken.emplace(row.object, row.row);
+    m_taken.emplace(row.object, Taken{row.row, classId, instance});
     m_takenInstances.emplace(InstanceKey(classId, instance), row.row);
 }
 

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -122,13 +123,27 @@ public:
     // The parent's link rows, in stored order (the list is not emptied).
     bool GetChildRows(int parentClass, int parentInstance, std::vector<ChildRow>& rows);
 
+    // An object of the tree as the open's message names it: its class, its instance and its
+    // name (empty for one without; the program then names it as its tree shows it).
+    // `above` holds the objects the object stands under, from the one below the root down to
+    // its parent (empty for the root and the objects right below it), named the same way, so
+    // that the message can say where in the tree it stands.
+    struct Named {
+        int classId = 0;
+        int instance = 0;
+        std::string name;
+        std::vector<Named> above;
+    };
     // Rows of the file that the tree cannot take (a link that leads to no object, or one
     // the tree's structure forbids, `TzObject::ForEachStoredChild`) are left out: dropped
     // from the working copy, which marks nothing modified (the file keeps them until it is
     // saved), and counted until the next open or save. Each is said with its text at once,
     // unless an open collects them for one message at its end: true when the row was
     // collected, and the caller says nothing of it.
-    bool LeaveOut(const ChildRow& row, const std::string& text);
+    // `holder` is the object that holds the row and `object` what the row leads to (none for a
+    // row to no object), as the open's message names and places it.
+    bool LeaveOut(const ChildRow& row, const std::string& text, const Named& holder,
+                  const std::optional<Named>& object);
     // Counts `rows` more rows left out (rows of the file no tree reaches), with their text.
     void CountLeftOut(int rows, const std::string& text);
     // Set while an open builds the tree from the file: rows left out are collected for one
@@ -149,17 +164,18 @@ public:
     // into the tree.
     void TakeChild(const ChildRow& row, int classId, int instance);
     int GetLeftOutRows() const { return m_leftOut; }
-    // An object of the tree as the open's message names it: its class, its instance and its
-    // name (empty for one without; the program then names it as its tree shows it).
-    // `above` holds the objects the object stands under, from the one below the root down to
-    // its parent (empty for the root and the objects right below it), named the same way, so
-    // that the message can say where in the tree it stands.
-    struct Named {
-        int classId = 0;
-        int instance = 0;
-        std::string name;
-        std::vector<Named> above;
+    // A row an open left out, named for its message: its holder, and what it leads to (none
+    // for a row to no object, `objectNumber` then names the number it leads to).
+    struct DroppedRow {
+        Named holder;
+        std::optional<Named> object;
+        int objectNumber = 0;
     };
+    // The rows left out since the file was opened, in the order met.
+    const std::vector<DroppedRow>& GetDroppedRows() const { return m_droppedRows; }
+    // While an open builds the tree: the class and instance of the object a row took into it;
+    // false for an object no row took.
+    bool TakenAs(int object, int& classId, int& instance) const;
     // The same for a link row to an object of a class the program does not know (a newer
     // program's, or a damaged row), named for the open's message by the object that holds it
     // and by its own class (as the file holds it), instance and name (the stored one, else
@@ -321,7 +337,13 @@ private:
     int m_leftOut = 0;     // rows of the file left out since it was opened
     std::string m_leftOutText;
     bool m_bCollectLeftOut = false;
-    std::unordered_map<std::int32_t, std::int64_t> m_taken;  // object -> the link row that took it
+    struct Taken {
+        std::int64_t row;  // the link row that took the object
+        int classId;
+        int instance;
+    };
+    std::unordered_map<std::int32_t, Taken> m_taken;  // by object
+    std::vector<DroppedRow> m_droppedRows;
     std::unordered_map<std::int64_t, std::int64_t> m_takenInstances;  // class and instance -> that row
     std::unordered_map<std::int64_t, ChildRow> m_leftOutRows;  // link rows the open leaves out, by number
     int m_keptOut = 0;                          // rows of the file kept out since it was opened

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <unordered_map>
@@ -595,6 +596,8 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
     // take (below) take none, so that a page stored in the place of one comes next at every
     // open; a row left out keeps its place.
     std::size_t place = 0;
+    // The names of the objects of the rows left out, by object number.
+    std::unordered_map<int, std::string> droppedNames;
     // The owner's objects a row took in this walk: each takes one row.
     std::unordered_set<const TzObject*> taken;
     for (const DBStorage::ChildRow& row : rows) {
@@ -610,11 +613,13 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
         // An object another row took first (a link repeated, a second parent) goes without
         // a look: a file may hold thousands of such rows.
         bool sound = !db->TakenByAnother(row);
+        bool found = !sound && db->TakenAs(row.object, classId, instance);
         try {
-            sound = sound && db->FindObject(row.object, classId, instance);
+            found = found || (sound && db->FindObject(row.object, classId, instance));
         } catch (const TzError&) {
-            sound = false;
+            found = false;
         }
+        sound = sound && found;
         // An object of a class the program does not know (a newer program's, or a damaged
         // row) is not in the tree; the file keeps it, and the open names it. Besides the
         // classes the factory knows, the program knows those of the pages the owner made.
@@ -643,7 +648,15 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
                       above->m_instance == instance);
         if (!sound) {
             ++place;
-            if (!db->LeaveOut(row, corruptText))
+            // A file may link one object thousands of times: its name is read once.
+            std::optional<DBStorage::Named> object;
+            if (found) {
+                auto name = droppedNames.find(row.object);
+                if (name == droppedNames.end())
+                    name = droppedNames.emplace(row.object, StoredName(*db, names, classId, instance)).first;
+                object = DBStorage::Named{classId, instance, name->second, {}};
+            }
+            if (!db->LeaveOut(row, corruptText, NamedOf(owner), object))
                 platform::ShowMessageBox(corruptText);
             continue;
         }

@@ -5,9 +5,11 @@
 
 #include "app/shell/TzKestFolder.h"
 #include "framework/model/DBStorage.h"
+#include "platform/Database.h"
 #include "tests/support/ModelDoubles.h"
 #include "tests/support/TempDir.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,12 +36,17 @@ public:
         m_root->AddChild(object, false);
         return object;
     }
-    // Saves the file, closes it and opens it again; the root holds what was read back.
-    TzKestFolder& SaveAndReopen()
+    // Saves the file, closes it and opens it again; the root holds what was read back. `edit`,
+    // if any, changes the saved file's tables before it is opened.
+    TzKestFolder& SaveAndReopen(const std::function<void(platform::Database& file)>& edit = {})
     {
         m_saved = m_dir.File("saved" + std::to_string(++m_saves) + ".tdb");
         m_db->SaveDBAs(m_saved);
         Close();
+        if (edit) {
+            platform::Database file = platform::Database::Open(m_saved);
+            edit(file);
+        }
         Open(m_saved);
         return *m_root;
     }

@@ -1,8 +1,10 @@
 #include "app/factory/TzMasterFactory.h"
+#include "app/shell/TzClassNames.h"
 #include "app/shell/TzKestFolder.h"
 #include "drives/models/TzDrive.h"
 #include "drives/motor/TzEncoderOutputGalt.h"
 #include "framework/model/DBStorage.h"
+#include "framework/model/TzStringAttribute.h"
 #include "platform/Database.h"
 #include "tests/support/ModelDoubles.h"
 #include "tests/support/TempDir.h"
@@ -230,6 +232,41 @@ TEST(TzMasterFactory, EveryIdOfTheTableHasItsClass)
         made->Init();
         EXPECT_EQ(made->GetClass(), row.id) << row.className;
     }
+}
+
+// Every class of the table has a name the open's message gives a stored row of it that holds
+// none: the name the factory makes its objects with, else the one the drive that makes them as
+// its pages gives them, or what it is; a class the program does not know has none.
+TEST(TzMasterFactory, EveryClassOfTheTableHasTheNameTheOpensMessageGivesIt)
+{
+    TzMasterFactory factory;
+    TzObject::SetFactory(&factory);
+    for (const TzMasterFactory::TypeId& row : TzMasterFactory::TypeIds()) {
+        std::string made;
+        if (!row.ownerMade) {
+            std::unique_ptr<TzObject> object(factory.CreateObject(row.id));
+            ASSERT_NE(object, nullptr) << row.id;
+            object->Init();
+            made = object->GetName()->GetValue();
+        }
+        EXPECT_FALSE(made.empty() && class_names::Of(row.id).text.empty()) << row.id << " " << row.className;
+    }
+    const struct {
+        int classId;
+        const char* text;
+        bool kind;
+    } named[] = {
+        {-161, "Monitor", false}, {8, "program", true}, {24, "global variable", true}, {-159, "file", true},
+        {-155, "cam file", true},
+    };
+    for (const auto& c : named) {
+        const class_names::ClassName name = class_names::Of(c.classId);
+        EXPECT_EQ(name.text, c.text) << c.classId;
+        EXPECT_EQ(name.kind, c.kind) << c.classId;
+    }
+    EXPECT_TRUE(class_names::Of(-31337).text.empty());
+    EXPECT_TRUE(class_names::Of(-162).text.empty());
+    TzObject::SetFactory(nullptr);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -190,6 +191,17 @@ struct FennLoader : LegacyLoader<SimFraming::Kest> {
     {
         sim.SetResponder(drive.Responder());
         drive.SetValue("1D70", "00");
+    }
+    // A Fenn drive of product type 2 with the DeviceNet option, stored in the file.
+    void AddDeviceNetDrive(OffLineFile& tdb)
+    {
+        auto* offline = dynamic_cast<TzDrive*>(factory.factory.CreateObject(TzDrive::kClassId));
+        ASSERT_NE(offline, nullptr);
+        // The option's bit before Init makes its page one of the drive's.
+        offline->SetProductType(2 | TzDrive::kDeviceNetBit);
+        offline->Init();
+        tdb.Add(offline);
+        ASSERT_TRUE(offline->IsDeviceNetAttached());
     }
     // A running drive of firmware 1.51 and product type 2 that answers every parameter of a
     // non-indexing Fenn drive.
@@ -700,7 +712,7 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
     // The drive's tuning page as a newer program might store it (the drive has no name).
     const std::string newer = FileDrive("newer.tdb", TzDrive::kClassId, 2);
     platform::Database::Open(newer).ExecScript("UPDATE Objects SET Class = -31337 WHERE Class = -170");
-    const std::string unknown = "one damaged row of newer.tdb was left out; the file keeps it, also when it is "
+    const std::string unknown = "one row of newer.tdb was left out; the file keeps it, also when it is "
                                 "saved. Nothing is lost. The Fenn drive holds an object of class -31337, a class "
                                 "this program does not know. The Fenn drive shows a default \"Tuning\" page in "
                                 "its place.";
@@ -720,13 +732,7 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
     const std::string lost = dir.File("lost.tdb");
     {
         OffLineFile tdb;
-        auto* offline = dynamic_cast<TzDrive*>(factory.factory.CreateObject(TzDrive::kClassId));
-        ASSERT_NE(offline, nullptr);
-        // The option's bit before Init makes its page one of the drive's.
-        offline->SetProductType(2 | TzDrive::kDeviceNetBit);
-        offline->Init();
-        tdb.Add(offline);
-        ASSERT_TRUE(offline->IsDeviceNetAttached());
+        ASSERT_NO_FATAL_FAILURE(AddDeviceNetDrive(tdb));
         tdb.Db().SaveDBAs(lost);
     }
     ASSERT_NE(FileRows(lost).size(), 0u);
@@ -744,9 +750,11 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
     } cases[] = {
         {damaged,
          "Preparing to load Fenn parameters...\nCorrupted data file. Data may have been lost.\none damaged row of "
-         "damaged.tdb was left out; the file keeps it until it is saved.\nAnswered OK.\nParameter load failed.\n",
+         "damaged.tdb was left out; the file keeps it until it is saved. damaged.tdb holds a link to a missing "
+         "object (999999), which the workspace cannot take.\nAnswered OK.\nParameter load failed.\n",
          "Corrupted data file. Data may have been lost. one damaged row of damaged.tdb was left out; the file keeps "
-         "it until it is saved. Answered OK.",
+         "it until it is saved. damaged.tdb holds a link to a missing object (999999), which the workspace cannot "
+         "take. Answered OK.",
          1},
         {newer, "Preparing to load Fenn parameters...\n" + unknown + "\nAnswered OK.\nParameter load failed.\n",
          unknownLogged + " Answered OK.", 1},
@@ -781,6 +789,56 @@ TEST_F(FennLoader, AFileWhoseOpenLeavesRowsOutIsRefusedBeforeAnyFrame)
         }
         EXPECT_TRUE(boxes.Texts().empty()) << "no box is shown";
         EXPECT_EQ(program.ExitInstance(), c.exitCode) << c.path;
+    }
+}
+
+// A drive whose product type lost its DeviceNet option keeps the option's page row without a
+// word only where a row of each of its pages was taken before it: with the Encoders page's row
+// stored at instance 0 (kept in the file, a default page in its place) the option's row stands
+// where the drive has no place for it, and is named; each of them is kept through two saves.
+TEST_F(FennLoader, TheLostDeviceNetOptionsRowIsKeptSilentlyOnlyAfterARowTakenForEachPage)
+{
+    constexpr int kEncoders = -169;
+    constexpr int kDeviceNet = -156;
+    for (const bool encodersAtZero : {false, true}) {
+        SCOPED_TRACE(encodersAtZero);
+        boxes.Clear();
+        OffLineFile tdb;
+        ASSERT_NO_FATAL_FAILURE(AddDeviceNetDrive(tdb));
+        // The drive's link rows to the two pages, by class.
+        const auto rowsTo = [](platform::Database& db, int classId) {
+            auto st = db.Prepare("SELECT count(*) FROM Integers i JOIN Objects o ON o.Object = i.Value WHERE "
+                                 "i.Attribute = -1 AND o.Class = ? AND i.Object IN (SELECT Object FROM Objects "
+                                 "WHERE Class = ?)");
+            st.Bind(1, classId).Bind(2, TzDrive::kClassId);
+            return st.Step() ? st.Int64(0) : -1;
+        };
+        tdb.SaveAndReopen([&](platform::Database& db) {
+            ASSERT_EQ(rowsTo(db, kDeviceNet), 1);
+            db.Prepare("UPDATE Integers SET Value = 2 WHERE Attribute = ? AND Object IN (SELECT Object FROM Objects "
+                       "WHERE Class = ?)")
+                .Bind(1, fenn::kProductType)
+                .Bind(2, TzDrive::kClassId)
+                .Execute();
+            if (encodersAtZero)
+                db.Prepare("UPDATE Objects SET Instance = 0 WHERE Class = ?").Bind(1, kEncoders).Execute();
+        });
+        std::vector<int> unheld;
+        for (const auto& [holder, object] : tdb.Db().GetUnheldRows())
+            unheld.push_back(object.classId);
+        std::vector<int> belowOne;
+        for (const auto& [holder, object] : tdb.Db().GetBelowOneRows())
+            belowOne.push_back(object.classId);
+        EXPECT_EQ(unheld, encodersAtZero ? std::vector<int>{kDeviceNet} : std::vector<int>{});
+        EXPECT_EQ(belowOne, encodersAtZero ? std::vector<int>{kEncoders} : std::vector<int>{});
+        EXPECT_EQ(tdb.Db().GetLeftOutRows(), 0);
+        ASSERT_EQ(tdb.Root().GetChildren().size(), 1u);
+        EXPECT_FALSE(dynamic_cast<TzDrive*>(tdb.Root().GetChildren().front())->IsDeviceNetAttached());
+        for (int save = 0; save < 2; ++save)
+            tdb.SaveAndReopen([&](platform::Database& db) {
+                EXPECT_EQ(rowsTo(db, kDeviceNet), 1);
+                EXPECT_EQ(rowsTo(db, kEncoders), encodersAtZero ? 2 : 1) << "the kept row and its default page";
+            });
     }
 }
 
@@ -821,7 +879,7 @@ TEST_F(FennLoader, RowsOfClassesTheProgramDoesNotMakeAreNamedKeptAndRefusedByThe
     const std::multiset<std::string> rows = FileRows(path);
     // Each named in the text, and on a line of the details.
     const std::string said =
-        "4 damaged rows of unknown.tdb were left out; the file keeps them, also when it is saved. Nothing is lost. "
+        "4 rows of unknown.tdb were left out; the file keeps them, also when it is saved. Nothing is lost. "
         "Objects of classes this program does not know: an object of class -162 in the Fenn drive, an object of "
         "class -31337 in the Fenn drive, an object of class -100 in unknown.tdb, an object of class -1501 in "
         "unknown.tdb.\n\nObjects of classes this program does not know:\nan object of class -162 in the Fenn "
@@ -942,6 +1000,8 @@ TEST_F(FennLoader, ARowTheDriveOrItsModeConfigurationDoesNotHoldIsRefusedBeforeA
     ASSERT_EQ(places.size(), 13u);
     // Each slot given one of the classes in turn, the analog page each of them.
     const int classes[] = {-161, -579, -583};
+    const std::map<int, const char*> named = {
+        {-161, "Monitor"}, {-579, "Group Mode Configuration"}, {-583, "Control Panel"}, {-156, "DeviceNet"}};
     std::vector<std::pair<std::size_t, int>> cases;
     for (std::size_t k = 0; k < places.size(); ++k) {
         for (std::size_t c = 0; c < std::size(classes); ++c)
@@ -975,12 +1035,13 @@ TEST_F(FennLoader, ARowTheDriveOrItsModeConfigurationDoesNotHoldIsRefusedBeforeA
             const std::string head = "Preparing to load Fenn parameters...\n";
             const std::string tail = "\nAnswered OK.\nParameter load failed.\n";
             EXPECT_TRUE(printed.starts_with(head) && printed.ends_with(tail)) << printed;
-            EXPECT_NE(printed.find("one damaged row of slot" + std::to_string(k) +
+            EXPECT_NE(printed.find("one row of slot" + std::to_string(k) +
                                    ".tdb was left out; the file keeps it, also when it is saved."),
                       std::string::npos)
                 << printed;
-            EXPECT_NE(printed.find(" holds an object of class " + std::to_string(classId) +
-                                   ", which it has no place for."),
+            // By the name its class gives it.
+            EXPECT_NE(printed.find(" holds \"" + std::string(named.at(classId)) + "\" (class " +
+                                   std::to_string(classId) + "), which it has no place for."),
                       std::string::npos)
                 << printed;
             EXPECT_NE(printed.find(" page in its place."), std::string::npos) << printed;

@@ -11,7 +11,9 @@
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
+#include "platform/Database.h"
 #include "tests/app/programs/ProgramsTestSupport.h"
+#include "tests/support/GaltVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -341,6 +343,103 @@ TEST_F(Variables, ADatabaseKeepsTypeSizeValuesAndDescriptions)
     EXPECT_EQ(table->GetElement(2)->GetAsString(), "1.25");
     EXPECT_EQ(table->GetElement(1)->GetDescription(), "Offset");
     EXPECT_EQ(table->GetElement(0)->GetName(), "0");
+}
+
+// The variable's rows as a file may hold them: its description file's row given another class
+// (of a page another owner makes, of one the program does not know) at an instance no object of
+// that class has, alone or followed by two description rows. The variable opens with its
+// elements and descriptions, the first description row its file, or alone a file stored anew
+// that keeps the descriptions; the odd row and a second description row are named and kept,
+// and two more saves keep every one of them linked to the variable.
+TEST_F(Variables, RowsOfAVariableAreTakenByWhatTheyAreAndTheRestNamedAndKept)
+{
+    constexpr int kGaltMonitor = -161;
+    constexpr int kUnknown = -31337;
+    for (const auto& [odd, described] : {std::pair{kGaltMonitor, true}, {kUnknown, true}, {kGaltMonitor, false}}) {
+        SCOPED_TRACE(odd);
+        SCOPED_TRACE(described ? "with description rows after it" : "alone");
+        boxes.Clear();
+        OffLineFile file(OffLineFile::kAnyObject);
+        auto* list = file.Add(new TzVariablesList);
+        list->Init();
+        TzVariable* variable = AddVariable(*list, "V1", TzVarValue::kLong, 2);
+        ASSERT_TRUE(variable->GetElement(1)->SetValue(7));
+        variable->GetElement(1)->SetDescription("Offset");
+        variable->SaveAll();
+        const int instance = variable->GetInstance();
+        // The variable's link rows: the rows' objects, in order.
+        const auto linked = [instance](platform::Database& db) {
+            auto st = db.Prepare("SELECT o.Class, o.Instance FROM Integers i JOIN Objects o ON o.Object = i.Value "
+                                 "WHERE i.Attribute = -1 AND i.Object = (SELECT Object FROM Objects WHERE Class = ? "
+                                 "AND Instance = ?) ORDER BY i.rowid");
+            st.Bind(1, TzVariable::kClassId).Bind(2, instance);
+            std::vector<std::pair<int, int>> rows;
+            while (st.Step())
+                rows.emplace_back(static_cast<int>(st.Int64(0)), static_cast<int>(st.Int64(1)));
+            return rows;
+        };
+        const auto reopened = [](TzKestFolder& root) -> TzVariable* {
+            auto* list = root.GetChildren().size() == 1 ? dynamic_cast<TzVariablesList*>(root.GetChildren().front())
+                                                        : nullptr;
+            return list ? list->FindVariable("V1") : nullptr;
+        };
+        TzKestFolder& root = file.SaveAndReopen([&](platform::Database& db) {
+            ASSERT_EQ(linked(db), (std::vector<std::pair<int, int>>{{TzVariable::kDescriptionClass, 1}}));
+            db.Prepare("UPDATE Objects SET Class = ?, Instance = 9000 WHERE Class = ? AND Instance = 1")
+                .Bind(1, odd)
+                .Bind(2, TzVariable::kDescriptionClass)
+                .Execute();
+            for (const int description : described ? std::vector<int>{9001, 9002} : std::vector<int>{}) {
+                db.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, ?)")
+                    .Bind(1, TzVariable::kDescriptionClass)
+                    .Bind(2, description)
+                    .Execute();
+                db.Prepare("INSERT INTO Integers (Object, Attribute, Value) SELECT o.Object, -1, ? FROM Objects o "
+                           "WHERE o.Class = ? AND o.Instance = ?")
+                    .Bind(1, static_cast<std::int64_t>(db.LastInsertId()))
+                    .Bind(2, TzVariable::kClassId)
+                    .Bind(3, instance)
+                    .Execute();
+            }
+        });
+        TzVariable* v1 = reopened(root);
+        ASSERT_NE(v1, nullptr);
+        ASSERT_EQ(v1->GetElementCount(), 2);
+        ASSERT_TRUE(v1->GetElement(1)->Refresh(true));
+        EXPECT_EQ(v1->GetElement(1)->GetAsString(), "7");
+        EXPECT_EQ(v1->GetElement(1)->GetDescription(), "Offset");
+        if (described)
+            EXPECT_EQ(v1->GetDescriptionFile()->GetInstance(), 9001);
+        else
+            EXPECT_GT(v1->GetDescriptionFile()->GetInstance(), 0) << "stored anew";
+        const int own = v1->GetDescriptionFile()->GetInstance();
+        const auto& named = odd == kUnknown ? file.Db().GetUnknownRows() : file.Db().GetUnheldRows();
+        std::vector<std::pair<int, int>> odds;
+        for (const auto& [holder, object] : file.Db().GetUnknownRows())
+            odds.emplace_back(holder.classId, object.classId);
+        for (const auto& [holder, object] : file.Db().GetUnheldRows())
+            odds.emplace_back(holder.classId, object.classId);
+        EXPECT_FALSE(named.empty());
+        std::vector<std::pair<int, int>> expected{{TzVariable::kClassId, odd}};
+        if (described)
+            expected.emplace_back(TzVariable::kClassId, TzVariable::kDescriptionClass);
+        EXPECT_EQ(odds, expected);
+        EXPECT_EQ(file.Db().GetLeftOutRows(), 0);
+        // Two saves more: the odd rows stay, the variable's own file between them.
+        for (int save = 0; save < 2; ++save) {
+            SCOPED_TRACE(save);
+            TzVariable* again = reopened(file.SaveAndReopen([&](platform::Database& db) {
+                const std::vector<std::pair<int, int>> rows = linked(db);
+                std::vector<std::pair<int, int>> kept{{odd, 9000}, {TzVariable::kDescriptionClass, own}};
+                if (described)
+                    kept.emplace_back(TzVariable::kDescriptionClass, 9002);
+                EXPECT_EQ(rows, kept);
+            }));
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again->GetDescriptionFile()->GetInstance(), own);
+            EXPECT_EQ(again->GetElement(1)->GetDescription(), "Offset");
+        }
+    }
 }
 
 // ---- choices bound to an element --------------------------------------------------------------

@@ -507,13 +507,25 @@ TEST_F(DamagedFile, DamagedLinkRowsAreSaidOnceAndTheFileIsWrittenOverOnlyWhenThe
         "UPDATE Integers SET Value = Value + 100000 WHERE Attribute = -1 AND Object IN "
         "(SELECT Object FROM Objects WHERE Class = -181 AND Instance = 1)");
     const std::string bytes = Bytes(damaged);
+    // Each named by the object number it leads to, where it stands.
+    std::vector<std::string> links;
+    {
+        platform::Database db = platform::Database::Open(damaged, platform::Database::Mode::ReadOnly);
+        auto st = db.Prepare("SELECT i.Value FROM Integers i JOIN Objects o ON o.Object = i.Object WHERE "
+                             "i.Attribute = -1 AND o.Class = -181 AND o.Instance = 1 ORDER BY i.rowid");
+        while (st.Step())
+            links.push_back("a link to a missing object (" + std::to_string(st.Int64(0)) + ") in links.tdb");
+    }
+    ASSERT_EQ(links.size(), 2u);
 
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin", damaged}));
     ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
-    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Corrupted data file. Data may have been lost.\n2 damaged "
-                                                           "rows of links.tdb were left out; the file keeps them "
-                                                           "until it is saved."});
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<std::string>{"Corrupted data file. Data may have been lost.\n2 damaged rows of links.tdb "
+                                       "were left out; the file keeps them until it is saved. Damaged rows the "
+                                       "workspace leaves out: " + links[0] + ", " + links[1] +
+                                       ".\n\nDamaged rows the workspace leaves out:\n" + links[0] + "\n" + links[1]});
     ASSERT_TRUE(m_app->IsDatabaseOpen());
     EXPECT_TRUE(m_app->GetOffLineRoot()->GetChildren().empty());
     EXPECT_FALSE(m_app->IsDatabaseModified());
@@ -790,6 +802,9 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
     // Nothing of the file is lost: no lead says that data may have been.
     const std::string kept =
         "one damaged row of plant.tdb was left out; the file keeps it, also when it is saved. Nothing is lost.";
+    // A row kept whole (of a class the program does not know) is not called damaged.
+    const std::string keptWhole =
+        "one row of plant.tdb was left out; the file keeps it, also when it is saved. Nothing is lost.";
     const std::string page = std::to_string(stored.page);
     // A row of an object stored at an instance below 1, named with its holder and instance.
     const auto belowOne = [&](const std::string& holder, const std::string& name, int classId,
@@ -814,7 +829,7 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         const std::string what[] = {"an object of class " + std::to_string(page) + " in " + driveName,
                                     "an object of class " + std::to_string(drive) + " in plant.tdb"};
         return std::pair<std::string, std::string>{
-            "2 damaged rows of plant.tdb were left out; the file keeps them, also when it is saved. Nothing is lost. "
+            "2 rows of plant.tdb were left out; the file keeps them, also when it is saved. Nothing is lost. "
             "Objects of classes this program does not know: " + what[0] + ", " + what[1] + ".",
             "\n\nObjects of classes this program does not know:\n" + what[0] + "\n" + what[1]};
     };
@@ -839,7 +854,7 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         // A page without a name of its own is named as the tree shows it: the VexaN_D drive's
         // "ECAT Objects".
         {"a nameless page of an unknown class", "UPDATE Objects SET Class = -31337 WHERE Class = -1219",
-         kept + " " + otherName + " holds an object of class -31337, a class this program does not know.",
+         keptWhole + " " + otherName + " holds an object of class -31337, a class this program does not know.",
          "ECAT Objects"},
         {"a page and a drive of classes inside the range", gapPage + "; " + gapDrive, gapsKept, pageName, false,
          gapsDetails},
@@ -865,8 +880,10 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         const std::string& owner = c.page == pageName ? driveName : otherName;
         // The rows below instance 1 are named before the page that stands in their place.
         const bool named = c.details.starts_with(" ");
+        // Details list the default page after the rows.
+        const std::string standing = "\nDefault pages standing in their places:\n" + owner + " \"" + c.page + "\"";
         EXPECT_EQ(said, c.kept + (named ? c.details : "") + " " + owner + " shows a default \"" + c.page +
-                            "\" page in its place." + (named ? "" : c.details));
+                            "\" page in its place." + (named || c.details.empty() ? "" : c.details + standing));
         EXPECT_TRUE(m_app->IsDatabaseModified());
         if (c.page == pageName) {
             TzObject* shown = m_app->GetOffLineRoot()->GetChildren().front()->GetChild(pageClass);

@@ -131,13 +131,16 @@ protected:
 
     // Whether the messages are the one of an open that left `rows` rows of "plant.tdb" out:
     // the text of the first row left out (a drive's pages or the folders'), then the count.
-    static bool SaidLeftOut(const std::vector<std::string>& said, int rows)
+    // The one message of rows left out: the system's lead, their count, and `named`, which
+    // names and places each (after the count's sentence).
+    static bool SaidLeftOut(const std::vector<std::string>& said, int rows, const std::string& named)
     {
         const std::string count =
             rows == 1 ? "\none damaged row of plant.tdb was left out; the file keeps it until it is saved."
                       : "\n" + DamagedRows(rows) + " of plant.tdb were left out; the file keeps them until it is saved.";
-        return said.size() == 1 && (said.front() == "Corrupted data file. Data may have been lost." + count ||
-                                    said.front() == "Corrupted project database. Data may have been lost." + count);
+        return said.size() == 1 &&
+               (said.front() == "Corrupted data file. Data may have been lost." + count + named ||
+                said.front() == "Corrupted project database. Data may have been lost." + count + named);
     }
 
     const std::string m_plant = m_install.File("plant.tdb");
@@ -150,38 +153,50 @@ TEST_F(ForbiddenLinks, WithoutACheckValueTheyAreLeftOutOnceAndWithOneTheFileIsRe
 {
     // Each case adds its links, as (parent, child) object numbers, to the plant.
     using Links = std::vector<std::pair<int, int>>;
+    // Each named by what it leads to and where it stands, every one of several on a line of
+    // the details.
     const struct {
         const char* what;
         std::function<Links(platform::Database&)> links;
+        const char* named;
     } cases[] = {
         {"a link repeated",
          [](platform::Database& db) {
              const int root = Object(db, kRootClass, 1);
              const int drive = Object(db, kVexaADrive, 1);
              return Links{{root, drive}, {root, drive}};
-         }},
+         },
+         " Damaged rows the workspace leaves out: \"Drive\" (class -600) in plant.tdb, \"Drive\" (class -600) in "
+         "plant.tdb.\n\nDamaged rows the workspace leaves out:\n\"Drive\" (class -600) in plant.tdb\n\"Drive\" "
+         "(class -600) in plant.tdb"},
         {"a page linked under two drives",
          [](platform::Database& db) {
              return Links{{Object(db, kVexaADrive, 2), ChildOfClass(db, Object(db, kVexaADrive, 1), kVexaAMotor)}};
-         }},
+         },
+         " Drive1 holds \"Motor\" (class -590), which the workspace cannot take."},
         {"a drive linked under itself",
          [](platform::Database& db) {
              const int drive = Object(db, kVexaADrive, 2);
              return Links{{drive, drive}};
-         }},
+         },
+         " Drive1 holds \"Drive1\" (class -600), which the workspace cannot take."},
         {"a drive linked under its own page",
          [](platform::Database& db) {
              const int drive = Object(db, kVexaNDDrive, 1);
              return Links{{ChildOfClass(db, drive, kVexaNDMotor), drive}};
-         }},
+         },
+         " Drive (drive 1 of 3) > Motor holds \"Drive\" (class -1259), which the workspace cannot take."},
         {"the root linked under a drive",
-         [](platform::Database& db) { return Links{{Object(db, kVexaNDDrive, 1), Object(db, kRootClass, 1)}}; }},
+         [](platform::Database& db) { return Links{{Object(db, kVexaNDDrive, 1), Object(db, kRootClass, 1)}}; },
+         " Drive (drive 1 of 3) holds \"plant.tdb\" (class -181), which the workspace cannot take."},
         {"a page of a VexaN_D drive under a VexaA drive",
          [](platform::Database& db) {
              return Links{{Object(db, kVexaADrive, 1), ChildOfClass(db, Object(db, kVexaNDDrive, 1), kVexaNDMotor)}};
-         }},
+         },
+         " Drive (drive 2 of 3) holds \"Motor\" (class -1249), which the workspace cannot take."},
         {"a second Objects row of a drive's class and instance",
-         [](platform::Database& db) { return Links{{Object(db, kRootClass, 1), AddObject(db, kVexaADrive, 1)}}; }},
+         [](platform::Database& db) { return Links{{Object(db, kRootClass, 1), AddObject(db, kVexaADrive, 1)}}; },
+         " plant.tdb holds \"Drive\" (class -600), which the workspace cannot take."},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -207,7 +222,7 @@ TEST_F(ForbiddenLinks, WithoutACheckValueTheyAreLeftOutOnceAndWithOneTheFileIsRe
         Write(path, older);
         m_messages.Clear();
         ASSERT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
-        EXPECT_TRUE(SaidLeftOut(m_messages.Texts(), rows)) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_TRUE(SaidLeftOut(m_messages.Texts(), rows, c.named)) << ::testing::PrintToString(m_messages.Texts());
         EXPECT_FALSE(m_app->IsDatabaseModified());
         const TzKestFolder* root = m_app->GetOffLineRoot();
         ASSERT_EQ(root->GetChildren().size(), 3u) << "the three drives, once each";
@@ -334,9 +349,17 @@ TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksAreLeftOutAndSaidOnceAtEachOpe
         EXPECT_TRUE(m_app->CloseDatabase());
         return steps;
     };
+    // Every row named, on a line of the details.
+    const std::string row = "\"Drive\" (class -600) in repeated.tdb";
+    std::string named = " Damaged rows the workspace leaves out: " + row;
+    for (int k = 1; k < 10; ++k)
+        named += ", " + row;
+    named += " and " + std::to_string(kRows - 10) + " more.\n\nDamaged rows the workspace leaves out:";
+    for (int k = 0; k < kRows; ++k)
+        named += "\n" + row;
     const std::vector<std::string> once{"Corrupted data file. Data may have been lost.\n" + std::to_string(kRows) +
                                         " damaged rows of repeated.tdb were left out; the file keeps them until it "
-                                        "is saved."};
+                                        "is saved." + named};
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         const std::int64_t distinctSteps = open(distinct, {});

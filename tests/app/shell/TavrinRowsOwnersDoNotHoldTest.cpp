@@ -14,8 +14,11 @@
 // adds only those default pages; the file opened again names the rows again, changes nothing,
 // and its save writes the rows the first one wrote.
 
+#include "app/programs/TzFile.h"
+#include "app/shell/TzClassNames.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/programs/TzVariablesList.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzNodeMgr.h"
@@ -23,6 +26,7 @@
 #include "platform/Database.h"
 #include "tests/app/shell/PlantFile.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/GaltVariable.h"
 
 #include <QAction>
 #include <QTreeWidgetItem>
@@ -239,17 +243,16 @@ std::string ShownText(QTreeWidgetItem* item, const DBStorage::Named& object)
 }
 
 // How the open's message names an object of the drives' tree: by its name, else as its tree
-// item shows it, else (a page the tree does not show) by its class.
+// item shows it, else (a page the tree does not show, as the network drives' index table) as
+// its class names it.
 std::string ShownName(QTreeWidgetItem* item, const DBStorage::Named& object)
 {
     if (!object.name.empty())
         return object.name;
     if (std::string shown = ShownText(item, object); !shown.empty())
         return shown;
-    // The network drives' index table, which no node shows, by what it is.
-    if (object.classId == 0)
-        return "Index Table";
-    return "the object of class " + std::to_string(object.classId);
+    const class_names::ClassName name = class_names::Of(object.classId);
+    return name.kind ? "the " + name.text : name.text;
 }
 
 using Key = std::tuple<int, int, int>;  // holder class, holder instance, class
@@ -361,8 +364,12 @@ protected:
         for (const auto& [holder, object] : db.GetUnheldRows()) {
             const int classId = object.classId;
             named.insert({holder.classId, holder.instance, classId});
-            const std::string what = object.name.empty() ? "an object of class " + std::to_string(classId)
-                                                         : "\"" + object.name + "\" (class " + std::to_string(classId) + ")";
+            // By its name, else by the name or kind its class gives it: never by a bare number.
+            const class_names::ClassName name = class_names::Of(classId);
+            ASSERT_TRUE(!object.name.empty() || !name.text.empty()) << classId;
+            const std::string what = !object.name.empty() ? "\"" + object.name + "\" (class " + std::to_string(classId) + ")"
+                                     : name.kind ? "a " + name.text + " (class " + std::to_string(classId) + ")"
+                                                 : "\"" + name.text + "\" (class " + std::to_string(classId) + ")";
             std::string place = holder.classId == kRootClass ? "plant.tdb" : "";
             for (const DBStorage::Named& above : holder.above)
                 place += (place.empty() ? "" : " > ") + ShownName(m_app->GetOffLineItem(), above);
@@ -376,15 +383,18 @@ protected:
                     << what << " in " << place << ": " << said;
         }
         EXPECT_EQ(named, expected) << said;
-        EXPECT_TRUE(said.starts_with(rows.size() == 1 ? std::string("one damaged row of plant.tdb was left out; the "
+        // Kept whole, rows are not called damaged.
+        EXPECT_TRUE(said.starts_with(rows.size() == 1 ? std::string("one row of plant.tdb was left out; the "
                                                                     "file keeps it, also when it is saved. Nothing is "
                                                                     "lost. ")
                                                       : std::to_string(rows.size()) +
-                                                            " damaged rows of plant.tdb were left out; the file keeps "
+                                                            " rows of plant.tdb were left out; the file keeps "
                                                             "them, also when it is saved. Nothing is lost. Objects "
                                                             "where their holders have no place for them: "))
             << said;
         EXPECT_EQ(said.find("Data may have been lost"), std::string::npos) << said;
+        EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
+        EXPECT_EQ(said.find("of class"), std::string::npos) << "no class named by its number alone: " << said;
         // Each holder stands a default page in the place of its own page the row was, and
         // only then.
         std::multiset<Key> standing;
@@ -517,6 +527,114 @@ class RowsOwnersDoNotHoldTarsk : public RowsOwnersDoNotHold {};
 TEST_F(RowsOwnersDoNotHoldTarsk, InTheTarskEditionEachIsNamedKeptAndStoodInForOnce)
 {
     RunTable(true);
+}
+
+// A Galt drive with a global variable ("V1", two elements, the second described), saved; in
+// the file the variable's description row is given the Galt monitor's class at a free
+// instance. File > Open opens the workspace with its drive: the message names the row with
+// the variable that holds it, and keeps it; the tree shows the variable with its elements and
+// description, under a description file stored anew. File > Save, the file opened again (the
+// row named again) and saved again keep the row linked to the variable.
+class GaltVariableRow : public tztest::TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        ASSERT_NO_FATAL_FAILURE(
+            tztest::SavePlant({TzOffLineDBNodeMgr::kInsertGalt}, m_plant, m_choose, [](TzObject& drive) {
+                auto* list = dynamic_cast<TzVariablesList*>(drive.GetChild(TzVariablesList::kClassId));
+                ASSERT_NE(list, nullptr);
+                TzVariable* variable = tztest::AddVariable(*list, "V1", TzVarValue::kLong, 2);
+                variable->GetElement(1)->SetDescription("Offset");
+                variable->SaveAll();
+            }));
+        m_messages.Clear();
+    }
+
+    // The classes and instances the variable's link rows lead to, in order.
+    std::vector<std::pair<int, int>> VariableRows()
+    {
+        platform::Database db = platform::Database::Open(m_plant, platform::Database::Mode::ReadOnly);
+        auto st = db.Prepare("SELECT o.Class, o.Instance FROM Integers i JOIN Objects o ON o.Object = i.Value "
+                             "WHERE i.Attribute = -1 AND i.Object = (SELECT Object FROM Objects WHERE Class = ?) "
+                             "ORDER BY i.rowid");
+        st.Bind(1, TzVariable::kClassId);
+        std::vector<std::pair<int, int>> rows;
+        while (st.Step())
+            rows.emplace_back(static_cast<int>(st.Int64(0)), static_cast<int>(st.Int64(1)));
+        return rows;
+    }
+
+    // The tree item below the item that shows the text.
+    static QTreeWidgetItem* ItemOf(QTreeWidgetItem* item, const QString& text)
+    {
+        for (int k = 0; item && k < item->childCount(); ++k) {
+            if (item->child(k)->text(0) == text)
+                return item->child(k);
+            if (QTreeWidgetItem* below = ItemOf(item->child(k), text))
+                return below;
+        }
+        return nullptr;
+    }
+
+    // File > Open of the plant: one message, which names the kept row in the variable.
+    void OpenThePlant()
+    {
+        m_messages.Clear();
+        m_choose = m_plant;
+        ASSERT_NO_FATAL_FAILURE(tztest::GiveCommand(*m_app->GetMainFrame(), TzMorvaneApp::kCmdFileOpen));
+        ASSERT_TRUE(m_app->IsDatabaseOpen()) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_EQ(m_app->GetDBStorage()->GetFileName(), fs::absolute(m_plant).string());
+        ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+        const std::string said = m_messages.Texts().front();
+        EXPECT_TRUE(said.starts_with("one row of plant.tdb was left out; the file keeps it, also when it is saved. "
+                                     "Nothing is lost. "))
+            << said;
+        EXPECT_NE(said.find(" > Global Variables > V1 holds \"Monitor\" (class -161), which it has no place for."),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("Unable to open"), std::string::npos) << said;
+        // The drive and its variable in the tree, the elements read with their description.
+        ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 1u);
+        QTreeWidgetItem* item = ItemOf(m_app->GetOffLineItem(), "V1");
+        ASSERT_NE(item, nullptr) << "the variable in the tree";
+        const TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+        auto* variable = node ? dynamic_cast<TzVariable*>(node->GetObject()) : nullptr;
+        ASSERT_NE(variable, nullptr);
+        ASSERT_EQ(variable->GetElementCount(), 2);
+        EXPECT_EQ(variable->GetElement(1)->GetDescription(), "Offset");
+        EXPECT_EQ(variable->GetDescriptionFile()->GetClass(), TzVariable::kDescriptionClass);
+        EXPECT_GT(variable->GetDescriptionFile()->GetInstance(), 0);
+    }
+
+    const std::string m_plant = m_install.File("plant.tdb");
+    std::string m_choose;
+    tztest::DialogDriver m_dialogs{[this](QDialog& dialog) { return tztest::AnswerNoOrSaveAs(dialog, m_choose); }};
+};
+
+TEST_F(GaltVariableRow, TheDescriptionRowOfAnotherClassIsNamedAndKeptAndTheDriveOpens)
+{
+    ASSERT_EQ(VariableRows(), (std::vector<std::pair<int, int>>{{TzVariable::kDescriptionClass, 1}}));
+    platform::Database::Open(m_plant)
+        .Prepare("UPDATE Objects SET Class = ?, Instance = 9000 WHERE Class = ? AND Instance = 1")
+        .Bind(1, kGaltMonitor)
+        .Bind(2, TzVariable::kDescriptionClass)
+        .Execute();
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(OpenThePlant());
+        m_messages.Clear();
+        ASSERT_NO_FATAL_FAILURE(tztest::GiveCommand(*m_app->GetMainFrame(), TzMorvaneApp::kCmdFileSave));
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        const std::vector<std::pair<int, int>> rows = VariableRows();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0], std::make_pair(kGaltMonitor, 9000)) << "the odd row, kept";
+        EXPECT_EQ(rows[1].first, TzVariable::kDescriptionClass) << "the description file stored in its place";
+        EXPECT_TRUE(m_app->CloseDatabase());
+    }
 }
 
 } // namespace

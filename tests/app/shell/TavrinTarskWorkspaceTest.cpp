@@ -210,7 +210,8 @@ TEST_F(TavrinTarskWorkspace, AFileThatReallyDoublesARowIsStillReported)
     ASSERT_TRUE(m_app->OpenDocumentFile(m_plant));
     EXPECT_EQ(m_messages.Texts(),
               std::vector<std::string>{"Corrupted data file. Data may have been lost.\none damaged row of plant.tdb was "
-                                       "left out; the file keeps it until it is saved."});
+                                       "left out; the file keeps it until it is saved. plant.tdb holds \"Driv1\" "
+                                       "(class -700), which the workspace cannot take."});
     EXPECT_EQ(m_app->GetOffLineItem()->childCount(), 4);
 }
 
@@ -257,7 +258,8 @@ TEST_F(TavrinTarskWorkspace, DrivesWhoseNewClassIsFullAreNamedOnceAndASaveKeepsT
         EXPECT_EQ(m_messages.Texts(),
                   std::vector<std::string>{"2 drives of plant.tdb were not opened (Driv1, Driv3): this edition reads "
                                            "them under classes whose every instance is taken. The file keeps them, "
-                                           "also when it is saved."});
+                                           "also when it is saved.\n\nDrives this edition did not open:\nDriv1\n"
+                                           "Driv3"});
         ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 2);
         EXPECT_EQ(Differences(vexaT, ValuesOf(*m_app->GetOffLineRoot())), "");
         m_messages.Clear();
@@ -308,9 +310,9 @@ TEST_F(TavrinTarskWorkspace, RowsTheTreeKeepsOutAreSavedAsTheFileHoldsThem)
         return last;
     };
     // Each row by what it is and where it stands, in the text and on a line of the details.
-    const std::string rows[] = {"an object of class -583 in Driv2", "\"Faults\" (class -586) in Driv2",
+    const std::string rows[] = {"\"Control Panel\" (class -583) in Driv2", "\"Faults\" (class -586) in Driv2",
                                 "\"Drive\" (class -600) in Driv2"};
-    const std::string kept = "3 damaged rows of plant.tdb were left out; the file keeps them, also when it is saved. "
+    const std::string kept = "3 rows of plant.tdb were left out; the file keeps them, also when it is saved. "
                              "Nothing is lost. Objects where their holders have no place for them: " +
                              rows[0] + ", " + rows[1] + ", " + rows[2] +
                              ".\n\nObjects where their holders have no place for them:\n" + rows[0] + "\n" + rows[1] +

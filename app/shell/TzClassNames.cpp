@@ -1,0 +1,137 @@
+#include "app/shell/TzClassNames.h"
+
+#include "app/factory/TzMasterFactory.h"
+#include "app/shell/TzAppCommands.h"
+#include "app/shell/TzAppStrings.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/TzDrive.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzObject.h"
+#include "framework/model/TzStringAttribute.h"
+#include "platform/CText.h"
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace class_names {
+namespace {
+
+// The classes whose objects take their names from what they hold (a program, a file, a
+// variable the user names, a folder), by what they are: the string table's ids of the texts.
+constexpr std::pair<int, int> kKinds[] = {
+    {8, 39068},     // a program
+    {24, 39069},    // a global variable
+    {-159, 39070},  // a file
+    {-198, 39070},  {-197, 39070}, {-184, 39070}, {5, 39070},
+    {-155, 39071},  // a cam file
+    {-181, 39073},  // a folder
+    {12, 39080},    // the Galt drive's drive object
+    {22, 39081},    // an analog input of a Galt drive
+    {23, 39082},    // an analog output
+    {25, 39083},    // a sequencer frame of a Galt drive
+};
+// The pages a drive's tree names as it shows them, by what they are: the kind of the
+// factory's table the class is of (its class name after the family's).
+constexpr std::pair<std::string_view, int> kPageKinds[] = {
+    {"PDOMapMode", 39074},           {"PDOMap0", 39075},
+    {"Operation", 39076},            {"VelocityControlPanel", 39077},
+    {"IndexingControlPanel", 39078}, {"IndexingTeachingPanel", 39079},
+};
+constexpr int kDriveKindText = 39055;  // "%s drive"
+constexpr int kIndexTableText = 39056;
+constexpr int kIndexTable = 0;         // every network drive's placeholder of an index table
+constexpr int kGroupNameId = 4676;     // "Group 0 : Basic" ... "Group 5 : Auxiliary"
+constexpr int kGroups = 6;
+
+std::string NameOf(const TzObject& object)
+{
+    TzStringAttribute* name = const_cast<TzObject&>(object).GetName();
+    return name ? name->GetValue() : std::string();
+}
+
+// The names of the objects a drive holds once initialised, by class: the pages only their
+// owners make.
+void CollectBelow(const TzObject& owner, std::map<int, std::string>& names)
+{
+    for (const TzObject* child : const_cast<TzObject&>(owner).GetChildren()) {
+        if (const std::string name = NameOf(*child); !name.empty())
+            names.emplace(child->GetClass(), name);
+        CollectBelow(*child, names);
+    }
+}
+
+// The names of the pages the drives make, made once for the factory: a drive of each class
+// the Insert commands make, initialised (which reads nothing but its own tables).
+const std::map<int, std::string>& Names()
+{
+    static TzFactory* madeBy = nullptr;
+    static std::map<int, std::string> names;
+    TzFactory* factory = TzObject::GetFactory();
+    if (factory == madeBy)
+        return names;
+    madeBy = factory;
+    names.clear();
+    for (const TzMasterFactory::TypeId& type : TzMasterFactory::TypeIds()) {
+        const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(type.id);
+        if (!factory || !insert || insert == TzOffLineDBNodeMgr::kInsertProject || !factory->Makes(type.id))
+            continue;
+        const std::unique_ptr<TzObject> drive(factory->CreateObject(type.id));
+        if (!drive)
+            continue;
+        // A Fenn drive makes its DeviceNet page where its product type has the option.
+        if (auto* fenn = dynamic_cast<TzDrive*>(drive.get()))
+            fenn->SetProductType(TzDrive::kDeviceNetBit);
+        try {
+            drive->Init();
+        } catch (const TzError&) {
+        }
+        CollectBelow(*drive, names);
+    }
+    return names;
+}
+
+} // namespace
+
+std::string InsertKind(int classId)
+{
+    const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(classId);
+    const TzAppCommands::Command* command = insert ? TzAppCommands::Find(insert) : nullptr;
+    std::string kind = command ? TzAppCommands::ToolTip(*command) : std::string();
+    kind.erase(0, kind.find(' ') == std::string::npos ? kind.size() : kind.find(' ') + 1);
+    if (kind.empty() || insert == TzOffLineDBNodeMgr::kInsertProject)
+        return kind;
+    return platform::FormatC(TzAppStrings::Load(kDriveKindText).c_str(), kind.c_str());
+}
+
+ClassName Of(int classId)
+{
+    for (const auto& [kindClass, textId] : kKinds)
+        if (kindClass == classId)
+            return {TzAppStrings::Load(textId), true};
+    if (std::string kind = InsertKind(classId); !kind.empty())
+        return {std::move(kind), true};
+    if (classId == kIndexTable)
+        return {TzAppStrings::Load(kIndexTableText), false};
+    const auto& names = Names();
+    if (const auto found = names.find(classId); found != names.end())
+        return {found->second, false};
+    const TzMasterFactory::TypeId* type = TzMasterFactory::FindTypeId(classId);
+    if (!type)
+        return {};
+    const std::string_view className = type->className;
+    for (const auto& [kind, textId] : kPageKinds)
+        if (className.ends_with(kind))
+            return {TzAppStrings::Load(textId), true};
+    // A drive's groups, numbered from the one after its group folder (the next lower id).
+    if (className.ends_with("Group"))
+        for (int k = 0; k < kGroups; ++k)
+            if (const TzMasterFactory::TypeId* folder = TzMasterFactory::FindTypeId(classId - k - 1);
+                folder && std::string_view(folder->className).ends_with("GroupMode"))
+                return {TzAppStrings::Load(kGroupNameId + k), false};
+    return {};
+}
+
+} // namespace class_names

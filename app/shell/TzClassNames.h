@@ -1,0 +1,23 @@
+#pragma once
+// What the program calls an object of a class where a stored row of it holds no name, and the
+// factory makes no named object of it: the name a drive gives the page it makes of the class,
+// else what the class is ("program", "file", "VexaA drive"). The open's message names the rows
+// it keeps out of the tree by it.
+
+#include <string>
+
+namespace class_names {
+
+struct ClassName {
+    std::string text;
+    // `text` says what the class is ("program"), not an object's name ("Monitor").
+    bool kind = false;
+};
+
+// Empty text for a class the program has no object of.
+ClassName Of(int classId);
+// The kind of a drive or project of the class, as the Insert command that makes it names it
+// ("Insert <kind>", a drive's with " drive": "VexaA drive"); empty for another class.
+std::string InsertKind(int classId);
+
+} // namespace class_names
