@@ -8,7 +8,10 @@
 // jog pane disables the drive on the analog, network and linear velocity panels.
 
 #include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/models/BrennNodeMgr.h"
+#include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/IndexingPanelNodeMgr.h"
 #include "drives/motion/JogAction.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
@@ -22,6 +25,7 @@
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/drives/models/BrennFixture.h"
 #include "tests/support/SimDriveLink.h"
 
 #include <QApplication>
@@ -31,6 +35,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,19 +48,36 @@ using Texts = std::vector<std::string>;
 constexpr int kRetry = platform::MsgAnswer::kRetry;
 constexpr int kCancel = platform::MsgAnswer::kCancel;
 
-// Where the jog is held: the velocity control window's Forward button, or the teaching
-// window's "Jog Forward" row.
-enum class Window { kVelocity, kTeaching };
+// Where the jog is held: the velocity control window's Forward button, the "Jog Forward"
+// row of the "Control Panel" folder's teaching window, of the "Indexing" node's teaching
+// window, or of the drive node's velocity control panel (the serial families).
+enum class Window { kVelocity, kTeaching, kIndexTeaching, kDriveRows };
 
-// A drive of a family on the line, the panel under its "Control Panel" folder.
+// A drive of a family on the line (a serial family's scan finds it), the panel of its
+// "Control Panel" folder or its "Indexing" node.
 struct Family {
     const char* name;
     Window window;
     void (*values)(SimAsciiDrive&);
     const char* panel;
+    const char* serial = nullptr;
+    unsigned panelCommand = 0;  // the drive node's row that opens its velocity control panel
 };
+void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.name << " " << family.panel;
+}
 
 void VexaA(SimAsciiDrive&) {}
+void Serial(SimAsciiDrive& drive)
+{
+    SetSerialDriveValues(drive, "1.39.5", "200");
+    drive.SetExtendedDigits(4);
+}
+void Travex(SimAsciiDrive& drive)
+{
+    SetLinearDriveValues(drive, "306", "1.20");
+}
 void VexaND(SimAsciiDrive& drive)
 {
     SetVexaNetworkValues(drive, "515", "2.05");
@@ -80,6 +102,12 @@ protected:
     void Start(const Family& family)
     {
         family.values(m_drive);
+        if (family.serial) {
+            m_drive.SetValue("SET702", std::string(family.serial) == "Pramo" ? "0" : "200");
+            SetUserValue("Serial Port", "Baud Rate", "38400");
+            SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.serial, "1");
+            SetUserValue(TzScanInfo::kSection, std::string(family.serial) + "NodeTo", "1");
+        }
         m_app = std::make_unique<TzMorvaneApp>();
         ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
         TzOnLine& online = m_app->GetOnLine();
@@ -87,7 +115,9 @@ protected:
         ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
         m_driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
         // A Quen drive's folder is under its axis.
-        m_panelItem = Child(DescendantNamed(m_driveItem, "Control Panel"), family.panel);
+        m_panelItem = family.window == Window::kDriveRows        ? m_driveItem
+                      : family.window == Window::kIndexTeaching ? Child(Child(m_driveItem, "Mode Configuration"), family.panel)
+                                                                 : Child(DescendantNamed(m_driveItem, "Control Panel"), family.panel);
         ASSERT_NE(m_panelItem, nullptr) << family.panel;
     }
 
@@ -106,15 +136,30 @@ protected:
         RunEventsUntil([&] { return frame->isVisible(); }, 2000);
         return view->GetScopeServicesView();
     }
-    // The teaching window opened from its node: its services grid.
-    TzServicesGrid* OpenTeachingPanel()
+    // The teaching window opened from its node (the folder's panel by the double-click, the
+    // index node's by its command): its services grid.
+    TzServicesGrid* OpenTeachingPanel(const Family& family)
     {
+        const Window window = family.window;
         TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_panelItem);
         if (!node)
             return nullptr;
         m_app->GetWorkspaceView()->setCurrentItem(m_panelItem);
-        node->DoDefaultAction();
-        TzPropertiesView* view = node->GetPropsView();
+        TzPropertiesView* view = nullptr;
+        if (window == Window::kDriveRows) {
+            node->DoCommand2(family.panelCommand, TzCommandRow::kReleased);
+            int at = 0;
+            if (node->FindIcon(VexaANodeMgr::kVelocityPanelIcon, at))
+                view = node->GetPropsView(at);
+        } else if (window == Window::kIndexTeaching) {
+            node->DoCommand(motion::MotionNodeMgr::kIndexingTeachingPanel);
+            int at = 0;
+            if (node->FindIcon(motion::IndexNodeMgr::kTeachingIcon, at))
+                view = node->GetPropsView(at);
+        } else {
+            node->DoDefaultAction();
+            view = node->GetPropsView();
+        }
         if (!view)
             return nullptr;
         RunEventsUntil([&] { return view->isVisible(); }, 2000);
@@ -150,9 +195,10 @@ protected:
             press = [forward] { QTest::mousePress(forward, Qt::LeftButton); };
             release = [forward] { QTest::mouseRelease(forward, Qt::LeftButton); };
         } else {
-            TzServicesGrid* grid = OpenTeachingPanel();
+            TzServicesGrid* grid = OpenTeachingPanel(family);
             ASSERT_NE(grid, nullptr);
             m_drive.SetEnabled(true);
+            m_drive.SetValue("STS", " P00100RDY0");  // the serial drives' status: enabled
             int number = 0;
             ASSERT_NE(RowOf(*grid, "Jog Forward", number), nullptr);
             const QPoint at = RowPoint(*grid, number);
@@ -186,12 +232,22 @@ class TavrinJogStopsByFamily : public TavrinJogStops, public ::testing::WithPara
 const Family kHeldJogs[] = {
     {"VexaA", Window::kVelocity, VexaA, "Velocity Control"},
     {"VexaA", Window::kTeaching, VexaA, "Indexing Teaching"},
+    {"VexaA", Window::kIndexTeaching, VexaA, "Indexing"},
     {"Quen", Window::kVelocity, Quen, "Velocity Control"},
+    {"Travex", Window::kVelocity, Travex, "Velocity Control"},
+    {"Brenn", Window::kIndexTeaching, Serial, "Indexing", "Brenn"},
+    {"Brenn", Window::kDriveRows, Serial, "", "Brenn", BrennNodeMgr::kVelocityPanel},
+    {"Pramo", Window::kDriveRows, Serial, "", "Pramo", PramoNodeMgr::kVelocityPanel},
 };
 
 std::string NameOf(const ::testing::TestParamInfo<Family>& info)
 {
-    return std::string(info.param.name) + (info.param.window == Window::kVelocity ? "Velocity" : "Teaching");
+    const Window window = info.param.window;
+    return std::string(info.param.name) +
+           (window == Window::kVelocity         ? "Velocity"
+            : window == Window::kTeaching       ? "FolderTeaching"
+            : window == Window::kIndexTeaching  ? "IndexTeaching"
+                                                : "DriveVelocityRows");
 }
 
 // Let go while the box is up, the line back, Retry: the stop goes first, the drive stops.
