@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+#include <QWindow>
 
 #include <algorithm>
 #include <ostream>
@@ -85,6 +86,18 @@ void VexaND(SimAsciiDrive& drive)
 void Quen(SimAsciiDrive& drive)
 {
     SetLinearDriveValues(drive, "400", "1.18");
+}
+
+// The mouse pressed and let go at the widget's point as the window system gives it to the
+// program: to the widget's window, which a box blocks (a release given straight to the
+// widget would pass the box by).
+void PressAt(QWidget& widget, QPoint at)
+{
+    QTest::mousePress(widget.window()->windowHandle(), Qt::LeftButton, {}, widget.mapTo(widget.window(), at));
+}
+void ReleaseAt(QWidget& widget, QPoint at)
+{
+    QTest::mouseRelease(widget.window()->windowHandle(), Qt::LeftButton, {}, widget.mapTo(widget.window(), at));
 }
 
 class TavrinJogStops : public TavrinProgram {
@@ -179,8 +192,12 @@ protected:
     // Holds the jog (the mouse pressed on it), lets the line go silent until a poll asks
     // the question, and has the person do `whileUp` and answer `answer`. False when a step
     // failed.
-    void HoldThroughALostLine(const Family& family, int answer, bool lineComesBack)
+    // With `elsewhere`, another window is the active one while the jog is held (no window
+    // manager gave the program's window the activation): the box coming up changes nothing
+    // of the jog window's activation.
+    void HoldThroughALostLine(const Family& family, int answer, bool lineComesBack, bool elsewhere = false)
     {
+        QWidget other;
         std::function<void()> press;
         std::function<void()> release;
         if (family.window == Window::kVelocity) {
@@ -192,8 +209,8 @@ protected:
             const Texts on = Sent();
             ASSERT_EQ(on, Texts{"JOG0"}) << "Jog On on a disabled drive";
             m_drive.SetEnabled(true);
-            press = [forward] { QTest::mousePress(forward, Qt::LeftButton); };
-            release = [forward] { QTest::mouseRelease(forward, Qt::LeftButton); };
+            press = [forward] { PressAt(*forward, forward->rect().center()); };
+            release = [forward] { ReleaseAt(*forward, forward->rect().center()); };
         } else {
             TzServicesGrid* grid = OpenTeachingPanel(family);
             ASSERT_NE(grid, nullptr);
@@ -202,8 +219,14 @@ protected:
             int number = 0;
             ASSERT_NE(RowOf(*grid, "Jog Forward", number), nullptr);
             const QPoint at = RowPoint(*grid, number);
-            press = [grid, at] { QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at); };
-            release = [grid, at] { QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at); };
+            press = [grid, at] { PressAt(*grid->viewport(), at); };
+            release = [grid, at] { ReleaseAt(*grid->viewport(), at); };
+        }
+        if (elsewhere) {
+            other.setWindowTitle(QStringLiteral("Another window"));
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(RunEventsUntil([&] { return QApplication::activeWindow() == &other; }, 5000));
         }
         m_sim.ClearLog();
         press();
@@ -251,11 +274,13 @@ std::string NameOf(const ::testing::TestParamInfo<Family>& info)
 }
 
 // Let go while the box is up, the line back, Retry: the stop goes first, the drive stops.
+// The jog window is not the active one (another window is): nothing but the release itself
+// tells the window that the jog was let go.
 TEST_P(TavrinJogStopsByFamily, AReleaseWhileTheLostLineQuestionIsUpIsTheFirstFrameAfterRetry)
 {
     const Family& family = GetParam();
     Start(family);
-    HoldThroughALostLine(family, kRetry, true);
+    HoldThroughALostLine(family, kRetry, true, true);
     const Texts after = Sent();
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), "JOG0") << ::testing::PrintToString(after);
