@@ -195,7 +195,10 @@ protected:
     // With `elsewhere`, another window is the active one while the jog is held (no window
     // manager gave the program's window the activation): the box coming up changes nothing
     // of the jog window's activation.
-    void HoldThroughALostLine(const Family& family, int answer, bool lineComesBack, bool elsewhere = false)
+    // With `beforeAnyPoll`, the person lets go while the line is silent before any poll met
+    // it: the stop itself meets the silent line and asks the question.
+    void HoldThroughALostLine(const Family& family, int answer, bool lineComesBack, bool elsewhere = false,
+                              bool beforeAnyPoll = false)
     {
         QWidget other;
         std::function<void()> press;
@@ -233,11 +236,14 @@ protected:
         ASSERT_EQ(m_drive.Motion(), '+') << ::testing::PrintToString(Sent());
         m_drive.SetSilent(-1);
         const std::shared_ptr<LostLineBox> box = LostLineBox::Install(answer, [&] {
-            release();
+            if (!beforeAnyPoll)
+                release();
             m_sim.ClearLog();
             if (lineComesBack)
                 m_drive.SetSilent(0);
         });
+        if (beforeAnyPoll)
+            release();
         EXPECT_TRUE(RunEventsUntil([&] { return box->asked > 0; }, 60000)) << "no poll met the silent line";
         RunEventsUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
         box->Remove();
@@ -285,6 +291,19 @@ TEST_P(TavrinJogStopsByFamily, AReleaseWhileTheLostLineQuestionIsUpIsTheFirstFra
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), "JOG0") << ::testing::PrintToString(after);
     EXPECT_EQ(std::count(after.begin(), after.end(), "JOG0"), 1) << ::testing::PrintToString(after);
+    EXPECT_EQ(m_drive.Motion(), '0');
+}
+
+// Let go while the line is silent, before any poll met it: the stop does not wait on a read
+// of the drive's state; it meets the silent line itself, and Retry sends it first.
+TEST_P(TavrinJogStopsByFamily, AReleaseOnTheSilentLineAsksAndRetrySendsTheStopFirst)
+{
+    const Family& family = GetParam();
+    Start(family);
+    HoldThroughALostLine(family, kRetry, true, false, true);
+    const Texts after = Sent();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "JOG0") << ::testing::PrintToString(after);
     EXPECT_EQ(m_drive.Motion(), '0');
 }
 
