@@ -10,7 +10,7 @@
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "drives/models/BrennNodeMgr.h"
+#include "drives/models/VexaANodeMgr.h"
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/IndexingPanelNodeMgr.h"
 #include "drives/motion/JogAction.h"
@@ -24,10 +24,12 @@
 #include "tests/app/online/JogStopsSupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/support/SimDriveLink.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -62,7 +64,6 @@ struct Family {
     void (*values)(SimAsciiDrive&);
     const char* panel;
     const char* serial = nullptr;
-    unsigned panelCommand = 0;  // the drive node's row that opens its velocity control panel
 };
 void PrintTo(const Family& family, std::ostream* out)
 {
@@ -134,14 +135,22 @@ protected:
         ASSERT_NE(m_panelItem, nullptr) << family.panel;
     }
 
-    // The velocity control window opened as the tree's double-click opens it: its jog pane.
+    // The item double-clicked in the workspace tree.
+    void DoubleClick(QTreeWidgetItem* item)
+    {
+        TzWorkspaceView& tree = *m_app->GetWorkspaceView();
+        tree.setCurrentItem(item);
+        tree.scrollToItem(item);
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+    }
+
+    // The velocity control window opened by a double-click in the tree: its jog pane.
     TzJogControlServicesView* OpenVelocityPanel()
     {
         auto* node = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(m_panelItem));
         if (!node)
             return nullptr;
-        m_app->GetWorkspaceView()->setCurrentItem(m_panelItem);
-        node->DoDefaultAction();
+        DoubleClick(m_panelItem);
         TzJogControlView* view = node->GetJogView();
         CSizableChildFrame* frame = node->GetJogFrame();
         if (!view || !frame)
@@ -149,8 +158,9 @@ protected:
         RunEventsUntil([&] { return frame->isVisible(); }, 2000);
         return view->GetScopeServicesView();
     }
-    // The teaching window opened from its node (the folder's panel by the double-click, the
-    // index node's by its command): its services grid.
+    // The teaching window opened from its node (the folder's panel by a double-click in the
+    // tree, the index node's by its command, the drive's velocity panel from its context
+    // menu): its services grid.
     TzServicesGrid* OpenTeachingPanel(const Family& family)
     {
         const Window window = family.window;
@@ -160,7 +170,15 @@ protected:
         m_app->GetWorkspaceView()->setCurrentItem(m_panelItem);
         TzPropertiesView* view = nullptr;
         if (window == Window::kDriveRows) {
-            node->DoCommand2(family.panelCommand, TzCommandRow::kReleased);
+            // The drive's context menu, as the tree builds it from its registered entries.
+            const bool chosen = ChooseInContextMenu(*m_app->GetWorkspaceView(), m_panelItem, [](const QAction& action) {
+                return action.text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Velocity Control Panel"));
+            });
+            if (!chosen) {
+                ADD_FAILURE() << ::testing::PrintToString(
+                    Lines(m_app->GetWorkspaceView()->PrepareContextMenu(m_panelItem)));
+                return nullptr;
+            }
             int at = 0;
             if (node->FindIcon(VexaANodeMgr::kVelocityPanelIcon, at))
                 view = node->GetPropsView(at);
@@ -170,7 +188,7 @@ protected:
             if (node->FindIcon(motion::IndexNodeMgr::kTeachingIcon, at))
                 view = node->GetPropsView(at);
         } else {
-            node->DoDefaultAction();
+            DoubleClick(m_panelItem);
             view = node->GetPropsView();
         }
         if (!view)
@@ -265,8 +283,9 @@ const Family kHeldJogs[] = {
     {"Quen", Window::kVelocity, Quen, "Velocity Control"},
     {"Travex", Window::kVelocity, Travex, "Velocity Control"},
     {"Brenn", Window::kIndexTeaching, Serial, "Indexing", "Brenn"},
-    {"Brenn", Window::kDriveRows, Serial, "", "Brenn", BrennNodeMgr::kVelocityPanel},
-    {"Pramo", Window::kDriveRows, Serial, "", "Pramo", PramoNodeMgr::kVelocityPanel},
+    {"VexaA", Window::kDriveRows, VexaA, ""},
+    {"Brenn", Window::kDriveRows, Serial, "", "Brenn"},
+    {"Pramo", Window::kDriveRows, Serial, "", "Pramo"},
 };
 
 std::string NameOf(const ::testing::TestParamInfo<Family>& info)
