@@ -22,6 +22,10 @@ struct NodeCommand {
     const char* text;  // the command row's text; null: no row (menu id or routed id only)
     unsigned id;
     int services[2];   // the services in order (0: none)
+    // The motion the command starts or ends, kept on the page until it is stopped
+    // (motion::RunningMotions); null: neither.
+    const char* motion = nullptr;
+    int stopService = 0;  // a start: the service that ends its motion; 0: the command ends it
 };
 
 struct Group {

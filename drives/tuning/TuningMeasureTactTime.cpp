@@ -2,6 +2,7 @@
 
 #include "app/factory/Drive.h"
 #include "app/factory/DriveCommand.h"
+#include "drives/motion/RunningMotions.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/Resonant.h"
 #include "drives/tuning/Tuning.h"
@@ -323,14 +324,17 @@ void TuningMeasureTactTime::OnServo()
 
 void TuningMeasureTactTime::OnStart()
 {
-    if (m_tuninglessPage)
-        Run(m_tuninglessPage->GetProgrammedRunStartCommand());
+    DriveCommand* start = m_tuninglessPage ? m_tuninglessPage->GetProgrammedRunStartCommand() : nullptr;
+    DriveCommand* stop = m_tuninglessPage ? m_tuninglessPage->GetProgrammedRunStopCommand() : nullptr;
+    if (start && start->Execute(true) && stop)
+        motion::RunningMotions::Started(m_driveObject, kMotion, [stop] { return stop->Execute(true); });
 }
 
 void TuningMeasureTactTime::OnStop()
 {
-    if (m_tuninglessPage)
-        Run(m_tuninglessPage->GetProgrammedRunStopCommand());
+    DriveCommand* stop = m_tuninglessPage ? m_tuninglessPage->GetProgrammedRunStopCommand() : nullptr;
+    if (stop && stop->Execute(true))
+        motion::RunningMotions::Stopped(m_driveObject, kMotion);
 }
 
 bool TuningMeasureTactTime::eventFilter(QObject* watched, QEvent* event)
@@ -372,8 +376,10 @@ void TuningMeasureTactTime::keyPressEvent(QKeyEvent* event)
 void TuningMeasureTactTime::closeEvent(QCloseEvent* event)
 {
     m_timer->stop();
-    if (m_tuninglessPage)
-        Run(m_tuninglessPage->GetStopCommand());
+    // The run-end command ends a run under way as well.
+    if (DriveCommand* end = m_tuninglessPage ? m_tuninglessPage->GetStopCommand() : nullptr)
+        if (end->Execute(true))
+            motion::RunningMotions::Stopped(m_driveObject, kMotion);
     if (OnLine() && m_drive) {
         m_drive->GetServoOffCommand().Execute(true);
         ShowServo(false);

@@ -46,8 +46,11 @@ public:
     // One refresh tick (the timer's).
     void OnTimer();
     void OnServo();
+    // The start keeps the run as a motion of the drive until a stop, Escape or the close
+    // (motion::RunningMotions): Exit stops it too.
     void OnStart();
     void OnStop();
+    static constexpr const char* kMotion = "Programmed run";
     void Commit(Input input);
     bool IsTimerRunning() const;
     bool Refreshing(Input input) const { return m_refresh.at(input); }
