@@ -3,7 +3,9 @@
 // a VexaA and a Brenn drive, stopped by its stop row, by the window's close box or by Exit.
 // The lost line asks its question; while it is open the line answers again, and Retry: the
 // stop is the first frame the drive receives, and the drive's record of what it was told
-// ends at rest.
+// ends at rest. The same for the tuning windows whose start has the drive run a procedure
+// of its own (the auto-setup, the programmed run), stopped by their stop button, Escape,
+// their close and Exit.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -13,6 +15,8 @@
 #include "drives/motion/IndexTable.h"
 #include "drives/motion/MotionNodeMgr.h"
 #include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
@@ -23,6 +27,9 @@
 #include "tests/drives/models/BrennFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QDialog>
 #include <QPointer>
 #include <QTreeWidgetItem>
@@ -82,25 +89,16 @@ enum class Way { StopRow, CloseBox, Exit };
 
 using Case = std::tuple<Family, Start, Way>;
 
-class TavrinMotionStops : public TavrinProgram, public ::testing::WithParamInterface<Case> {
+// The program with a drive whose line goes down and up as the test says: while it is down
+// the drive hears nothing (and answers nothing); the lost line's question brings it up
+// again while it is open, and is answered Retry.
+class SilentLineProgram : public TavrinProgram {
 protected:
     void SetUp() override
     {
         TavrinProgram::SetUp();
-        const Family& family = std::get<0>(GetParam());
         m_drive.SetValue("SET007", "1");
         m_drive.AnswerEveryRead("0");
-        for (const Start& start : kStarts)
-            for (const char* command : {start.sent, start.stop})
-                m_drive.AddAcknowledged(command);
-        if (family.scanKey) {
-            SetSerialDriveValues(m_drive, "1.39.5", "200");
-            m_drive.SetValue("SET702", "200");
-            m_drive.SetExtendedDigits(4);
-            SetUserValue("Serial Port", "Baud Rate", "38400");
-            SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
-            SetUserValue(TzScanInfo::kSection, std::string(family.scanKey) + "NodeTo", "1");
-        }
         // The drive hears what crosses the line while it is up, and keeps it.
         m_sim.SetResponder([this](const std::string& frame) -> std::string {
             if (m_lineDown)
@@ -111,11 +109,15 @@ protected:
             }
             return m_drive.Respond(frame);
         });
-        // The line answers again while the question is open.
         m_messages.WhileShown(kRetryQuestion, [this] { LineUp(); });
         m_messages.AnswerAlways(kRetryQuestion, platform::MsgAnswer::kRetry);
     }
 
+    void Acknowledge(std::initializer_list<const char*> commands)
+    {
+        for (const char* command : commands)
+            m_drive.AddAcknowledged(command);
+    }
     void LineDown() { m_lineDown = true; }
     void LineUp()
     {
@@ -125,6 +127,11 @@ protected:
         m_cameBack = m_record.size();
         m_lineDown = false;
     }
+    bool Received(const std::string& command) const
+    {
+        std::lock_guard lock(m_recordMutex);
+        return std::find(m_record.begin(), m_record.end(), command) != m_record.end();
+    }
     // What the drive received since the line answered again.
     Texts SinceLineCameBack() const
     {
@@ -132,17 +139,68 @@ protected:
         return Texts(m_record.begin() + static_cast<std::ptrdiff_t>(std::min(m_cameBack, m_record.size())),
                      m_record.end());
     }
-    // Whether the last motion the drive was told of, start or stop, is a stop.
-    bool RecordEndsAtRest(const Start& start) const
+    // Whether the last motion command the drive was told, start or stop, is a stop.
+    bool RecordEndsAtRest(const std::string& start, const Texts& stops) const
     {
         std::lock_guard lock(m_recordMutex);
         for (auto it = m_record.rbegin(); it != m_record.rend(); ++it) {
-            if (*it == start.sent)
+            if (*it == start)
                 return false;
-            if (*it == start.stop || *it == "SVROF")
+            if (std::find(stops.begin(), stops.end(), *it) != stops.end())
                 return true;
         }
         return false;
+    }
+    // Waits for the lost line's question and for what the drive hears after it; the stop
+    // is its first frame and the drive ends at rest.
+    void ExpectTheStopFirstOnceTheLineAnswers(const std::string& stop, const std::string& start, const Texts& stops)
+    {
+        RunEventsUntil([&] { return !m_lineDown && !SinceLineCameBack().empty(); }, 10000);
+        EXPECT_FALSE(m_lineDown) << "the lost line was never asked about";
+        const Texts after = SinceLineCameBack();
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(after.front(), stop) << ::testing::PrintToString(after);
+        EXPECT_TRUE(RecordEndsAtRest(start, stops)) << ::testing::PrintToString(Record());
+    }
+    Texts Record() const
+    {
+        std::lock_guard lock(m_recordMutex);
+        return m_record;
+    }
+    void Exit()
+    {
+        QAction* exit = m_app->GetMainFrame()->CommandAction(TzMorvaneApp::kCmdExit);
+        ASSERT_NE(exit, nullptr);
+        exit->trigger();
+    }
+
+    mutable std::mutex m_recordMutex;
+    Texts m_record;
+    std::size_t m_cameBack = 0;
+    std::atomic<bool> m_lineDown{false};
+
+    DialogDriver m_dialogs{[](QDialog& dialog) {
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+class TavrinMotionStops : public SilentLineProgram, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        SilentLineProgram::SetUp();
+        const Family& family = std::get<0>(GetParam());
+        for (const Start& start : kStarts)
+            Acknowledge({start.sent, start.stop});
+        if (family.scanKey) {
+            SetSerialDriveValues(m_drive, "1.39.5", "200");
+            m_drive.SetValue("SET702", "200");
+            m_drive.SetExtendedDigits(4);
+            SetUserValue("Serial Port", "Baud Rate", "38400");
+            SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
+            SetUserValue(TzScanInfo::kSection, std::string(family.scanKey) + "NodeTo", "1");
+        }
     }
 
     // The indexing control window of the drive's "Indexing" node, opened from its menu.
@@ -162,16 +220,6 @@ protected:
             return nullptr;
         return node->GetPropsView(at);
     }
-
-    mutable std::mutex m_recordMutex;
-    Texts m_record;
-    std::size_t m_cameBack = 0;
-    std::atomic<bool> m_lineDown{false};
-
-    DialogDriver m_dialogs{[](QDialog& dialog) {
-        dialog.reject();
-        return static_cast<int>(QDialog::Rejected);
-    }};
 };
 
 TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
@@ -192,10 +240,7 @@ TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
     RunEventsUntil([] { return false; }, 100);
 
     ASSERT_TRUE(ClickServiceRow(*window, start.command));
-    {
-        std::lock_guard lock(m_recordMutex);
-        ASSERT_NE(std::find(m_record.begin(), m_record.end(), start.sent), m_record.end());
-    }
+    ASSERT_TRUE(Received(start.sent));
     m_messages.Clear();
     LineDown();
     switch (way) {
@@ -207,20 +252,9 @@ TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
         ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return frame.isNull(); }, 10000)) << "the window stayed";
         break;
     }
-    case Way::Exit: {
-        QAction* exit = m_app->GetMainFrame()->CommandAction(TzMorvaneApp::kCmdExit);
-        ASSERT_NE(exit, nullptr);
-        exit->trigger();
-        break;
+    case Way::Exit: Exit(); break;
     }
-    }
-    RunEventsUntil([&] { return !m_lineDown && !SinceLineCameBack().empty(); }, 10000);
-    EXPECT_FALSE(m_lineDown) << "the lost line was never asked about";
-    const Texts after = SinceLineCameBack();
-    const std::string expected = way == Way::CloseBox ? "SVROF" : start.stop;
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front(), expected) << ::testing::PrintToString(after);
-    EXPECT_TRUE(RecordEndsAtRest(start)) << ::testing::PrintToString(m_record);
+    ExpectTheStopFirstOnceTheLineAnswers(way == Way::CloseBox ? "SVROF" : start.stop, start.sent, {start.stop, "SVROF"});
 }
 
 std::string NameOf(const ::testing::TestParamInfo<Case>& info)
@@ -234,6 +268,135 @@ INSTANTIATE_TEST_SUITE_P(Starts, TavrinMotionStops,
                          ::testing::Combine(::testing::ValuesIn(kFamilies), ::testing::ValuesIn(kStarts),
                                             ::testing::Values(Way::StopRow, Way::CloseBox, Way::Exit)),
                          NameOf);
+
+// A tuning window whose start has the drive run a procedure of its own (the auto-setup, the
+// programmed run), opened by its row on a node of a VexaA drive in engineering mode: what
+// its start sends and what the drive hears first for each way of stopping it.
+struct TuningWindow {
+    const char* title;  // the window's title and its row's text
+    const char* node;   // the caption of the node whose window shows the row
+    const char* sent;
+    const char* byButton;
+    const char* byEscape;
+    const char* byClose;
+    const char* byExit;
+    Texts stops;
+};
+
+void PrintTo(const TuningWindow& window, std::ostream* out)
+{
+    *out << window.title;
+}
+
+const TuningWindow kTuningWindows[] = {
+    {"Smart Tuning Autosetup", "Tuningless", "TAS00", "TAS01", "TAS01", "TAS01", "TAS01", {"TAS01"}},
+    {"Tuning with Programmed Run", "Tuning", "TAS02", "TAS03", "TAS03", "TAS01", "TAS03", {"TAS03", "TAS01", "SVROF"}},
+};
+
+// How the user stops it: the window's stop button, Escape, the window's close, Exit.
+enum class WindowWay { Button, Escape, Close, Exit };
+
+using TuningCase = std::tuple<TuningWindow, WindowWay>;
+
+class TavrinTuningStops : public SilentLineProgram, public ::testing::WithParamInterface<TuningCase> {
+protected:
+    void SetUp() override
+    {
+        SilentLineProgram::SetUp();
+        Acknowledge({"TAS00", "TAS01", "TAS02", "TAS03", "TAS04", "SVROF", "SVRON"});
+    }
+
+    // The first item under `item` with that caption, depth first.
+    static QTreeWidgetItem* Find(QTreeWidgetItem* item, const std::string& caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i) {
+            if (item->child(i)->text(0).toStdString() == caption)
+                return item->child(i);
+            if (QTreeWidgetItem* below = Find(item->child(i), caption))
+                return below;
+        }
+        return nullptr;
+    }
+    // The window, opened by its row in the properties window of its node.
+    QWidget* Open(const TuningWindow& window)
+    {
+        QTreeWidgetItem* item = Find(m_app->GetOnLineNodeMgr()->GetNode()->child(0), window.node);
+        EXPECT_NE(item, nullptr) << window.node;
+        if (!item || !OpenProperties(*m_app->GetWorkspaceView(), item))
+            return nullptr;
+        TzPropertiesView* view = TzWorkspaceView::NodeMgrOf(item)->GetPropsView();
+        bool clicked = false;
+        for (TzGridRow* row : view ? view->GetServicesGrid()->GetRows() : std::vector<TzGridRow*>{})
+            if (auto* command = dynamic_cast<TzCommandRow*>(row); command && command->GetText() == window.title) {
+                command->OnClickedButton(1);
+                clicked = true;
+                break;
+            }
+        EXPECT_TRUE(clicked) << "no row " << window.title;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle().toStdString() == window.title)
+                return top;
+        return nullptr;
+    }
+    static void Click(QWidget& window, const char* id)
+    {
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(id));
+        ASSERT_NE(button, nullptr) << id;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+};
+
+TEST_P(TavrinTuningStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
+{
+    const auto& [tuning, way] = GetParam();
+    ASSERT_NE(StartWithOneDrive({"Tavrin", "-eng"}), nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    m_app->GetMainFrame()->show();
+    m_drive.SetEnabled(true);
+    QPointer<QWidget> window(Open(tuning));
+    ASSERT_FALSE(window.isNull());
+    RunEventsUntil([] { return false; }, 100);
+
+    Click(*window, "1254");
+    ASSERT_TRUE(Received(tuning.sent)) << ::testing::PrintToString(Record());
+    m_messages.Clear();
+    LineDown();
+    const char* first = nullptr;
+    switch (way) {
+    case WindowWay::Button:
+        Click(*window, "1255");
+        first = tuning.byButton;
+        break;
+    case WindowWay::Escape:
+        QTest::keyClick(window, Qt::Key_Escape);
+        first = tuning.byEscape;
+        break;
+    case WindowWay::Close:
+        window->close();
+        first = tuning.byClose;
+        break;
+    case WindowWay::Exit:
+        Exit();
+        first = tuning.byExit;
+        break;
+    }
+    ExpectTheStopFirstOnceTheLineAnswers(first, tuning.sent, tuning.stops);
+}
+
+std::string TuningNameOf(const ::testing::TestParamInfo<TuningCase>& info)
+{
+    const auto& [tuning, way] = info.param;
+    const char* ways[] = {"Button", "Escape", "Close", "Exit"};
+    std::string name = tuning.title;
+    std::erase(name, ' ');
+    return name + "_" + ways[static_cast<int>(way)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TavrinTuningStops,
+                         ::testing::Combine(::testing::ValuesIn(kTuningWindows),
+                                            ::testing::Values(WindowWay::Button, WindowWay::Escape,
+                                                              WindowWay::Close, WindowWay::Exit)),
+                         TuningNameOf);
 
 } // namespace
 } // namespace tavrin_motion_stops_end_to_end_test
