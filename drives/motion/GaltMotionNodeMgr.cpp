@@ -101,6 +101,14 @@ void GaltMotionNodeMgr::DoCommand(unsigned commandId)
         motion::RunningMotions::Started(page, command->motion, [stop] { return stop->Execute(true); });
 }
 
+bool GaltMotionNodeMgr::CanClose(CSizableChildFrame* frame)
+{
+    if (legacy::TablePage* page = Page())
+        for (const std::string& name : motion::RunningMotions::Names(page))
+            motion::RunningMotions::Stop(page, name);
+    return TzPageNodeMgr::CanClose(frame);
+}
+
 bool GaltMotionNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     if (!CommandOf(commandId))

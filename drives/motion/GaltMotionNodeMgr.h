@@ -3,7 +3,8 @@
 // per object: the view title with the drive root's name, menu 250 with the object's
 // pop-up, icon and help, the property and status groups (each with an optional
 // collapsible sub-group), and commands that run one or more services of the object in
-// order, the next only when the one before succeeded. The commands run with the drive
+// order, the next only when the one before succeeded; a motion they start is kept until a
+// stop, the window's close or Exit stops it. The commands run with the drive
 // on line only; off line their entries and rows are greyed and a row says "The Drive is
 // Offline.".
 
@@ -56,6 +57,9 @@ public:
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    // A motion the node's commands started and nobody stopped since is stopped when its
+    // window closes.
+    bool CanClose(CSizableChildFrame* frame) override;
 
     const NodeLook& Look() const { return m_look; }
 

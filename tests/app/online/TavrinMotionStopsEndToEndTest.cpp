@@ -11,6 +11,7 @@
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "comm/DF1Master.h"
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/IndexTable.h"
 #include "drives/motion/MotionNodeMgr.h"
@@ -25,6 +26,7 @@
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/app/shell/WindowCloseSupport.h"
 #include "tests/drives/models/BrennFixture.h"
+#include "tests/support/SimGaltPrograms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,61 +91,48 @@ enum class Way { StopRow, CloseBox, Exit };
 
 using Case = std::tuple<Family, Start, Way>;
 
-// The program with a drive whose line goes down and up as the test says: while it is down
-// the drive hears nothing (and answers nothing); the lost line's question brings it up
-// again while it is open, and is answered Retry.
-class SilentLineProgram : public TavrinProgram {
-protected:
-    void SetUp() override
-    {
-        TavrinProgram::SetUp();
-        m_drive.SetValue("SET007", "1");
-        m_drive.AnswerEveryRead("0");
-        // The drive hears what crosses the line while it is up, and keeps it.
-        m_sim.SetResponder([this](const std::string& frame) -> std::string {
-            if (m_lineDown)
-                return {};
-            {
-                std::lock_guard lock(m_recordMutex);
-                m_record.push_back(FrameCommand(frame));
-            }
-            return m_drive.Respond(frame);
-        });
-        m_messages.WhileShown(kRetryQuestion, [this] { LineUp(); });
-        m_messages.AnswerAlways(kRetryQuestion, platform::MsgAnswer::kRetry);
-    }
-
-    void Acknowledge(std::initializer_list<const char*> commands)
-    {
-        for (const char* command : commands)
-            m_drive.AddAcknowledged(command);
-    }
-    void LineDown() { m_lineDown = true; }
+// What a drive heard of its line, which goes down and up as the test says: while it is
+// down the drive hears nothing (and answers nothing). Each frame heard is kept as a text.
+class DriveRecord {
+public:
+    bool Down() const { return m_down; }
+    void LineDown() { m_down = true; }
     void LineUp()
     {
-        if (!m_lineDown)
+        if (!m_down)
             return;
-        std::lock_guard lock(m_recordMutex);
-        m_cameBack = m_record.size();
-        m_lineDown = false;
+        std::lock_guard lock(m_mutex);
+        m_cameBack = m_heard.size();
+        m_down = false;
     }
-    bool Received(const std::string& command) const
+    // On the line's thread: the frame reached the drive.
+    void Heard(std::string text)
     {
-        std::lock_guard lock(m_recordMutex);
-        return std::find(m_record.begin(), m_record.end(), command) != m_record.end();
+        std::lock_guard lock(m_mutex);
+        m_heard.push_back(std::move(text));
     }
-    // What the drive received since the line answered again.
+    Texts All() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_heard;
+    }
+    bool Received(const std::string& text) const
+    {
+        const Texts all = All();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+    // What the drive heard since the line answered again.
     Texts SinceLineCameBack() const
     {
-        std::lock_guard lock(m_recordMutex);
-        return Texts(m_record.begin() + static_cast<std::ptrdiff_t>(std::min(m_cameBack, m_record.size())),
-                     m_record.end());
+        std::lock_guard lock(m_mutex);
+        return Texts(m_heard.begin() + static_cast<std::ptrdiff_t>(std::min(m_cameBack, m_heard.size())),
+                     m_heard.end());
     }
-    // Whether the last motion command the drive was told, start or stop, is a stop.
-    bool RecordEndsAtRest(const std::string& start, const Texts& stops) const
+    // Whether the last motion command the drive heard, start or stop, is a stop.
+    bool EndsAtRest(const std::string& start, const Texts& stops) const
     {
-        std::lock_guard lock(m_recordMutex);
-        for (auto it = m_record.rbegin(); it != m_record.rend(); ++it) {
+        const Texts all = All();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
             if (*it == start)
                 return false;
             if (std::find(stops.begin(), stops.end(), *it) != stops.end())
@@ -151,34 +140,72 @@ protected:
         }
         return false;
     }
-    // Waits for the lost line's question and for what the drive hears after it; the stop
+    // Has the lost line's question bring the line up while it is open, answered Retry.
+    void AnswerTheLostLine(MessageRecorder& messages)
+    {
+        messages.WhileShown(kRetryQuestion, [this] { LineUp(); });
+        messages.AnswerAlways(kRetryQuestion, platform::MsgAnswer::kRetry);
+    }
+    // Waits for the lost line's question and for what the drive hears after it: the stop
     // is its first frame and the drive ends at rest.
     void ExpectTheStopFirstOnceTheLineAnswers(const std::string& stop, const std::string& start, const Texts& stops)
     {
-        RunEventsUntil([&] { return !m_lineDown && !SinceLineCameBack().empty(); }, 10000);
-        EXPECT_FALSE(m_lineDown) << "the lost line was never asked about";
+        RunEventsUntil([&] { return !m_down && !SinceLineCameBack().empty(); }, 10000);
+        EXPECT_FALSE(m_down) << "the lost line was never asked about";
         const Texts after = SinceLineCameBack();
         ASSERT_FALSE(after.empty());
         EXPECT_EQ(after.front(), stop) << ::testing::PrintToString(after);
-        EXPECT_TRUE(RecordEndsAtRest(start, stops)) << ::testing::PrintToString(Record());
-    }
-    Texts Record() const
-    {
-        std::lock_guard lock(m_recordMutex);
-        return m_record;
-    }
-    void Exit()
-    {
-        QAction* exit = m_app->GetMainFrame()->CommandAction(TzMorvaneApp::kCmdExit);
-        ASSERT_NE(exit, nullptr);
-        exit->trigger();
+        EXPECT_TRUE(EndsAtRest(start, stops)) << ::testing::PrintToString(All());
     }
 
-    mutable std::mutex m_recordMutex;
-    Texts m_record;
+private:
+    mutable std::mutex m_mutex;
+    Texts m_heard;
     std::size_t m_cameBack = 0;
-    std::atomic<bool> m_lineDown{false};
+    std::atomic<bool> m_down{false};
+};
 
+// The window of the main window that shows the view.
+CSizableChildFrame* FrameOf(QWidget* view)
+{
+    for (QWidget* up = view; up; up = up->parentWidget())
+        if (auto* frame = dynamic_cast<CSizableChildFrame*>(up))
+            return frame;
+    return nullptr;
+}
+
+// Exit of the main window's File menu.
+void Exit(TzMorvaneApp& app)
+{
+    QAction* exit = app.GetMainFrame()->CommandAction(TzMorvaneApp::kCmdExit);
+    ASSERT_NE(exit, nullptr);
+    exit->trigger();
+}
+
+// The program with a drive of the ASCII protocol whose line goes down and up (DriveRecord).
+class SilentLineProgram : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_drive.SetValue("SET007", "1");
+        m_drive.AnswerEveryRead("0");
+        m_sim.SetResponder([this](const std::string& frame) -> std::string {
+            if (m_line.Down())
+                return {};
+            m_line.Heard(FrameCommand(frame));
+            return m_drive.Respond(frame);
+        });
+        m_line.AnswerTheLostLine(m_messages);
+    }
+
+    void Acknowledge(std::initializer_list<const char*> commands)
+    {
+        for (const char* command : commands)
+            m_drive.AddAcknowledged(command);
+    }
+
+    DriveRecord m_line;
     DialogDriver m_dialogs{[](QDialog& dialog) {
         dialog.reject();
         return static_cast<int>(QDialog::Rejected);
@@ -240,21 +267,21 @@ TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
     RunEventsUntil([] { return false; }, 100);
 
     ASSERT_TRUE(ClickServiceRow(*window, start.command));
-    ASSERT_TRUE(Received(start.sent));
+    ASSERT_TRUE(m_line.Received(start.sent));
     m_messages.Clear();
-    LineDown();
+    m_line.LineDown();
     switch (way) {
     case Way::StopRow: ASSERT_TRUE(ClickServiceRow(*window, start.stopCommand)); break;
     case Way::CloseBox: {
-        QPointer<CSizableChildFrame> frame(node->GetPropsFrame(0));
+        QPointer<CSizableChildFrame> frame(FrameOf(window));
         ASSERT_FALSE(frame.isNull());
         ASSERT_TRUE(ClickCloseBox(*frame));
         ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return frame.isNull(); }, 10000)) << "the window stayed";
         break;
     }
-    case Way::Exit: Exit(); break;
+    case Way::Exit: Exit(*m_app); break;
     }
-    ExpectTheStopFirstOnceTheLineAnswers(way == Way::CloseBox ? "SVROF" : start.stop, start.sent, {start.stop, "SVROF"});
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(way == Way::CloseBox ? "SVROF" : start.stop, start.sent, {start.stop, "SVROF"});
 }
 
 std::string NameOf(const ::testing::TestParamInfo<Case>& info)
@@ -358,9 +385,9 @@ TEST_P(TavrinTuningStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
     RunEventsUntil([] { return false; }, 100);
 
     Click(*window, "1254");
-    ASSERT_TRUE(Received(tuning.sent)) << ::testing::PrintToString(Record());
+    ASSERT_TRUE(m_line.Received(tuning.sent)) << ::testing::PrintToString(m_line.All());
     m_messages.Clear();
-    LineDown();
+    m_line.LineDown();
     const char* first = nullptr;
     switch (way) {
     case WindowWay::Button:
@@ -376,11 +403,11 @@ TEST_P(TavrinTuningStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
         first = tuning.byClose;
         break;
     case WindowWay::Exit:
-        Exit();
+        Exit(*m_app);
         first = tuning.byExit;
         break;
     }
-    ExpectTheStopFirstOnceTheLineAnswers(first, tuning.sent, tuning.stops);
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(first, tuning.sent, tuning.stops);
 }
 
 std::string TuningNameOf(const ::testing::TestParamInfo<TuningCase>& info)
@@ -397,6 +424,140 @@ INSTANTIATE_TEST_SUITE_P(Windows, TavrinTuningStops,
                                             ::testing::Values(WindowWay::Button, WindowWay::Escape,
                                                               WindowWay::Close, WindowWay::Exit)),
                          TuningNameOf);
+
+// A Galt motion object's start and stop, by their rows in the object's window.
+struct GaltStart {
+    const char* name;  // the caption of the object's node under "Motion"
+    unsigned command;
+    unsigned stopCommand;
+    const char* sent;  // the service that starts it: class/instance/service
+    const char* stop;
+};
+
+void PrintTo(const GaltStart& start, std::ostream* out)
+{
+    *out << start.name;
+}
+
+const GaltStart kGaltStarts[] = {
+    {"Move", 32796, 32797, "7/1/129", "7/1/130"},
+    {"Jog", 32812, 32814, "1/1/128", "1/1/130"},
+    {"Gear", 32816, 32817, "17/1/128", "17/1/129"},
+};
+
+using GaltCase = std::tuple<GaltStart, Way>;
+
+class GaltLineApp : public TzMorvaneApp {
+public:
+    void StartFirstScan() override {}
+};
+
+// The program with a Galt drive on its line (DF1), whose line goes down and up.
+class TavrinGaltStops : public ShellTest, public ::testing::WithParamInterface<GaltCase> {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        InstallWithMotorDatabase(m_install);
+        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_sim.Path());
+        m_drive.SetHandler([this](const std::string& request) {
+            const auto byte = [&](std::size_t at) { return std::to_string(static_cast<unsigned char>(request[at])); };
+            m_line.Heard(byte(0) + "/" + byte(2) + "/" + byte(1));
+            return m_programs.Handler()(request);
+        });
+        m_sim.SetResponder([this, galt = m_drive.Responder()](const std::string& frame) -> std::string {
+            return m_line.Down() ? std::string() : galt(frame);
+        });
+        m_line.AnswerTheLostLine(m_messages);
+    }
+    void TearDown() override
+    {
+        if (m_app) {
+            if (m_app->HasOnLine())
+                m_app->GetOnLine().Shutdown();
+            m_app->ExitInstance();
+        }
+        m_app.reset();
+        m_sim.SetResponder({});
+        ShellTest::TearDown();
+    }
+
+    // The program started, the Galt drive found at node 1.
+    TzObject* Connect()
+    {
+        m_app = std::make_unique<GaltLineApp>();
+        EXPECT_TRUE(m_app->InitInstance({"Tavrin"}));
+        m_app->SetPortName("COM3");
+        m_app->SetResponseTimeout(150);
+        TzOnLine& online = m_app->GetOnLine();
+        online.Init();
+        DF1Master::Timeouts timeouts;
+        timeouts.messageTotal = 2000;
+        timeouts.messageResponse = 100;
+        timeouts.checkResponse = 100;
+        DF1Master::Instance()->SetTimeouts(timeouts);
+        TzObject* attached = nullptr;
+        std::string message;
+        EXPECT_EQ(online.ScanNode(1, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark) << message;
+        return attached;
+    }
+
+    TempDir m_install;
+    SimGaltPrograms m_programs;
+    SimGaltDrive m_drive;
+    SimDrive m_sim{SimFraming::Df1};
+    DriveRecord m_line;
+    std::unique_ptr<GaltLineApp> m_app;
+    DialogDriver m_dialogs{[](QDialog& dialog) {
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+TEST_P(TavrinGaltStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
+{
+    const auto& [start, way] = GetParam();
+    ASSERT_NE(Connect(), nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    m_app->GetMainFrame()->show();
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* item = Child(Child(driveItem, "Motion"), start.name);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(OpenProperties(*m_app->GetWorkspaceView(), item));
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+    TzPropertiesView* window = node->GetPropsView();
+    ASSERT_NE(window, nullptr);
+    RunEventsUntil([] { return false; }, 100);
+
+    ASSERT_TRUE(ClickServiceRow(*window, start.command));
+    ASSERT_TRUE(m_line.Received(start.sent)) << ::testing::PrintToString(m_line.All());
+    m_messages.Clear();
+    m_line.LineDown();
+    switch (way) {
+    case Way::StopRow: ASSERT_TRUE(ClickServiceRow(*window, start.stopCommand)); break;
+    case Way::CloseBox: {
+        QPointer<CSizableChildFrame> frame(FrameOf(window));
+        ASSERT_FALSE(frame.isNull());
+        ASSERT_TRUE(ClickCloseBox(*frame));
+        ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return frame.isNull(); }, 10000)) << "the window stayed";
+        break;
+    }
+    case Way::Exit: Exit(*m_app); break;
+    }
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(start.stop, start.sent, {start.stop});
+}
+
+std::string GaltNameOf(const ::testing::TestParamInfo<GaltCase>& info)
+{
+    const auto& [start, way] = info.param;
+    const char* ways[] = {"StopRow", "CloseBox", "Exit"};
+    return std::string(start.name) + "_" + ways[static_cast<int>(way)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, TavrinGaltStops,
+                         ::testing::Combine(::testing::ValuesIn(kGaltStarts),
+                                            ::testing::Values(Way::StopRow, Way::CloseBox, Way::Exit)),
+                         GaltNameOf);
 
 } // namespace
 } // namespace tavrin_motion_stops_end_to_end_test
