@@ -15,6 +15,8 @@
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/IndexTable.h"
 #include "drives/motion/MotionNodeMgr.h"
+#include "drives/motion/TzIndexingNodeMgr.h"
+#include "drives/models/TzDriveNodeMgr.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzServicesGrid.h"
@@ -88,6 +90,12 @@ void PrintTo(const Start& start, std::ostream* out)
 
 // How the user stops it.
 enum class Way { StopRow, CloseBox, Exit };
+
+std::string WayName(Way way)
+{
+    const char* names[] = {"StopRow", "CloseBox", "Exit"};
+    return names[static_cast<int>(way)];
+}
 
 using Case = std::tuple<Family, Start, Way>;
 
@@ -287,8 +295,7 @@ TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
 std::string NameOf(const ::testing::TestParamInfo<Case>& info)
 {
     const auto& [family, start, way] = info.param;
-    const char* ways[] = {"StopRow", "CloseBox", "Exit"};
-    return std::string(family.name) + "_" + start.name + "_" + ways[static_cast<int>(way)];
+    return std::string(family.name) + "_" + start.name + "_" + WayName(way);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, TavrinMotionStops,
@@ -550,14 +557,123 @@ TEST_P(TavrinGaltStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
 std::string GaltNameOf(const ::testing::TestParamInfo<GaltCase>& info)
 {
     const auto& [start, way] = info.param;
-    const char* ways[] = {"StopRow", "CloseBox", "Exit"};
-    return std::string(start.name) + "_" + ways[static_cast<int>(way)];
+    return std::string(start.name) + "_" + WayName(way);
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, TavrinGaltStops,
                          ::testing::Combine(::testing::ValuesIn(kGaltStarts),
                                             ::testing::Values(Way::StopRow, Way::CloseBox, Way::Exit)),
                          GaltNameOf);
+
+// The Fenn line's program: its start-up looks for the drive on the Kest protocol.
+class FennLineApp : public TzMorvaneApp {
+public:
+    void StartFirstScan() override
+    {
+        TzOnLine& online = GetOnLine();
+        online.Init();
+        TzObject* found = nullptr;
+        std::string message;
+        online.ScanNode(1, found, message, TzOnLine::kFennScanType);
+    }
+};
+
+// The program with an enabled Fenn indexing drive whose enable input is on, on a line that
+// goes down and up: a homing started from the drive's indexing control panel.
+class TavrinFennStops : public ShellTest, public ::testing::WithParamInterface<Way> {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        InstallProgram(m_install, m_sim.Path());
+        m_drive.SetValue("0020", "0133");     // firmware 1.51
+        m_drive.SetValue("1790", "01");
+        m_drive.SetValue("0000", "00000001"); // with indexing
+        m_drive.SetValue("1590", "01");
+        m_drive.SetValue("0CF0", "00000001");
+        m_drive.SetValue("0610", "00");
+        m_drive.SetValue("06B0", "01");       // enabled
+        m_drive.SetValue("0BA0", "80000000"); // the enable input on
+        m_sim.SetResponder([this](const std::string& frame) -> std::string {
+            if (m_line.Down())
+                return {};
+            const std::size_t before = m_drive.Requests().size();
+            std::string answer = m_drive.Respond(frame);
+            const std::vector<std::string> requests = m_drive.Requests();
+            for (std::size_t i = before; i < requests.size(); ++i)
+                m_line.Heard(requests[i]);
+            return answer;
+        });
+        m_line.AnswerTheLostLine(m_messages);
+    }
+    void TearDown() override
+    {
+        if (m_app)
+            m_app->ExitInstance();
+        m_app.reset();
+        m_sim.SetResponder({});
+        ShellTest::TearDown();
+    }
+
+    TempDir m_install;
+    SimKestDrive m_drive{1};
+    SimDrive m_sim{SimFraming::Kest};
+    DriveRecord m_line;
+    std::unique_ptr<FennLineApp> m_app;
+    DialogDriver m_dialogs{[](QDialog& dialog) {
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+TEST_P(TavrinFennStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
+{
+    const Way way = GetParam();
+    m_app = std::make_unique<FennLineApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    m_app->GetMainFrame()->resize(1280, 800);
+    m_app->GetMainFrame()->show();
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* indexItem = Child(Child(driveItem, "Mode Configuration"), "Indexing");
+    ASSERT_NE(indexItem, nullptr);
+    const std::vector<unsigned> menu = tztest::ContextMenuIds(*m_app->GetWorkspaceView(), indexItem);
+    ASSERT_NE(std::find(menu.begin(), menu.end(), TzIndexingNodeMgr::kIndexingPanel), menu.end());
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(TzIndexingNodeMgr::kIndexingPanel));
+    auto* driveNode = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
+    ASSERT_NE(driveNode, nullptr);
+    QPointer<CSizableChildFrame> frame(driveNode->GetPanelFrame());
+    ASSERT_FALSE(frame.isNull());
+    auto* panel = dynamic_cast<TzPropertiesView*>(frame->widget());
+    ASSERT_NE(panel, nullptr);
+    RunEventsUntil([] { return false; }, 100);
+
+    ASSERT_TRUE(ClickServiceRow(*panel, TzIndexingNodeMgr::kStartHoming));
+    const Texts started = m_line.All();
+    ASSERT_FALSE(started.empty());
+    const std::string start = started.back();
+    m_messages.Clear();
+    m_line.LineDown();
+    switch (way) {
+    case Way::StopRow: ASSERT_TRUE(ClickServiceRow(*panel, TzIndexingNodeMgr::kStopHoming)); break;
+    case Way::CloseBox:
+        ASSERT_TRUE(ClickCloseBox(*frame));
+        ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return frame.isNull(); }, 10000)) << "the window stayed";
+        break;
+    case Way::Exit: Exit(*m_app); break;
+    }
+    const std::string stopHoming = "11C1";
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(way == Way::CloseBox ? "06B100" : stopHoming, start,
+                                                {stopHoming, "06B100"});
+}
+
+std::string FennNameOf(const ::testing::TestParamInfo<Way>& info)
+{
+    return WayName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Homing, TavrinFennStops, ::testing::Values(Way::StopRow, Way::CloseBox, Way::Exit),
+                         FennNameOf);
 
 } // namespace
 } // namespace tavrin_motion_stops_end_to_end_test
