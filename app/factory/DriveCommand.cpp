@@ -1,5 +1,6 @@
 #include "app/factory/DriveCommand.h"
 
+#include "app/online/TzDriveStop.h"
 #include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzAppStrings.h"
 #include "framework/model/TzDevice.h"
@@ -30,6 +31,33 @@ bool DriveCommand::Execute_withTimeoutAndRetry(bool show, int timeout, int retri
 bool DriveCommand::ExecuteWithData(const std::string& extra, bool show)
 {
     return Run(extra, show, 0, 0);
+}
+
+TzOnLineStorage* DriveCommand::OnLineStorage() const
+{
+    TzDevice* device = GetDevice();
+    if (!device || device->IsOffLine())
+        return nullptr;
+    return dynamic_cast<TzOnLineStorage*>(device->GetStorage());
+}
+
+bool DriveCommand::ExecuteMotion(const std::string& motion, const std::string& extra, bool show)
+{
+    if (TzOnLineStorage* storage = OnLineStorage(); storage && IsSupported())
+        TzDriveStop::Started(*storage, motion, m_mnemonic + extra);
+    return Run(extra, show, 0, 0);
+}
+
+bool DriveCommand::GiveStop(const std::string& extra)
+{
+    SetLastFailure(0, "");
+    TzOnLineStorage* storage = OnLineStorage();
+    if (!storage || !IsSupported())
+        return false;
+    if (!TzDriveStop::Give(*storage, m_mnemonic + extra, m_kind))
+        return false;
+    UpdateAllObservers(TzUpdate::CommandExecuted);
+    return true;
 }
 
 bool DriveCommand::Run(const std::string& extra, bool show, int timeout, int retries)

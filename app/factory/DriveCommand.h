@@ -8,6 +8,8 @@
 
 #include <string>
 
+class TzOnLineStorage;
+
 class DriveCommand : public TzCommand {
 public:
     static constexpr int kOffLineText = 45505;
@@ -28,12 +30,21 @@ public:
     // The extra text follows the mnemonic for acknowledged, response and raw-data commands.
     virtual bool ExecuteWithData(const std::string& extra, bool show);
 
+    // A command that starts a motion: said to the drive's stops (TzDriveStop) under the
+    // name `motion` before it is sent as ExecuteWithData sends it.
+    bool ExecuteMotion(const std::string& motion, const std::string& extra, bool show);
+    // The command (with the extra text) given as a stop (TzDriveStop): sent at once when the
+    // line takes it, otherwise kept and sent once it answers. Nothing on an off-line drive.
+    // True when it reached the drive now.
+    bool GiveStop(const std::string& extra = {});
+
     std::string GetReply() const { return m_reply; }
     const std::string& GetMnemonic() const { return m_mnemonic; }
     const std::string& GetArgument() const { return m_argument; }
     int GetKind() const { return m_kind; }
 
 private:
+    TzOnLineStorage* OnLineStorage() const;
     bool Run(const std::string& extra, bool show, int timeout, int retries);
 
     std::string m_mnemonic;

@@ -1,6 +1,7 @@
 #include "app/online/HandleCommError.h"
 
 #include "app/online/TzBackgroundExchange.h"
+#include "app/online/TzDriveStop.h"
 #include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzAppStrings.h"
 #include "comm/CommTrace.h"
@@ -30,7 +31,10 @@ void HandleCommError(TzOnLineStorage& storage, int code)
     if (code == TzCommError::BadResponse)
         throw TzError(0, kCommBadMessageText);
     storage.SetBroken(true);
-    const std::string text = LostLinkText(code, storage.GetNode());
+    std::string text = LostLinkText(code, storage.GetNode());
+    // A motion the line was lost under may go on: the user is told which.
+    if (const std::string moving = TzDriveStop::StillMovingText(storage); !moving.empty())
+        text += "\n" + moving;
     TzBackgroundExchange::RunOrKeep(&storage, [&storage, text] {
         // The on-line root finds the lost drive by this storage, the subject of the notice.
         storage.UpdateAllObservers(TzUpdate::ValueChanged);
@@ -46,8 +50,20 @@ bool AskRetryLostLink(TzOnLineStorage& storage, int code, const TzNodeProbe& pro
     storage.SetBroken(true);
     if (TzBackgroundExchange::OnWorker())
         return false;
-    if (TzMsgBox().Show(TzAppStrings::Load(45524), platform::MsgType::kRetryCancel) != platform::MsgAnswer::kRetry)
+    int answer = 0;
+    {
+        // A stop given while the question is open waits for its answer.
+        const TzDriveStop::Asking asking(storage);
+        answer = TzMsgBox().Show(TzAppStrings::Load(45524), platform::MsgType::kRetryCancel);
+    }
+    if (answer != platform::MsgAnswer::kRetry)
         return false;
+    try {
+        // The stops kept go first; a line still silent fails them as it would the probe.
+        TzDriveStop::SendKept(storage);
+    } catch (const TzCommError&) {
+        return false;
+    }
     try {
         if (!probe())
             return false;

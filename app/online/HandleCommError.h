@@ -27,6 +27,9 @@ using TzNodeProbe = std::function<bool()>;
 // "Communications have been lost with the drive, Retry?" (Retry/Cancel) and on Retry
 // probes the node; true, with the flag cleared, when the node answers again. A failed
 // probe ends in HandleCommError and false. On a worker thread the question counts as Cancel.
+// The stops given while the question is open are kept (TzDriveStop), and Retry sends the
+// stops kept before it probes: a line still silent for them answers false. HandleCommError's
+// message says which motion may still be running.
 bool AskRetryLostLink(TzOnLineStorage& storage, int code, const TzNodeProbe& probe);
 
 // An exchange the communication library refused because this thread waits inside another

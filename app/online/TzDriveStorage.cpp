@@ -3,6 +3,7 @@
 #include "app/online/HandleCommError.h"
 #include "app/online/TzBackgroundExchange.h"
 #include "app/online/TzDriveDataClass.h"
+#include "app/online/TzDriveStop.h"
 #include "app/online/TzDriveText.h"
 #include "app/shell/TzAppStrings.h"
 #include "comm/DriveComm.h"
@@ -179,6 +180,8 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
 
     for (int pass = 1;; ++pass) {
         try {
+            // A stop kept while the line could not take it goes before anything else.
+            TzDriveStop::SendKept(*this);
             for (int attempt = 1;; ++attempt) {
                 DriveComm::CommandError error = DriveComm::Success;
                 if (!CallComm(command, data, reply, kind, timeout, retries, error))
@@ -224,6 +227,48 @@ bool TzDriveStorage::CallComm(const std::string& command, const std::string& dat
     case SendOnly: m_pComm->SendCmd(node, command, commandError); return true;
     case LongResponse: m_pComm->GetResponse(node, command, reply, commandError); return true;
     default: return false;
+    }
+}
+
+bool TzDriveStorage::SendStopFrame(const std::string& text, int kind, bool& acknowledged)
+{
+    std::lock_guard lock(m_csTransact);
+    std::lock_guard line(LineLock());
+    std::string reply;
+    for (int attempt = 1;; ++attempt) {
+        DriveComm::CommandError error = DriveComm::Success;
+        if (!CallComm(text, "", reply, kind, 0, 0, error) || error == DriveComm::Success) {
+            acknowledged = true;
+            return true;
+        }
+        if (attempt >= m_family.attempts) {
+            acknowledged = false;
+            return true;
+        }
+    }
+}
+
+bool TzDriveStorage::SendStops()
+{
+    std::lock_guard lock(m_csTransact);
+    const bool givenUp = IsBroken();
+    std::lock_guard line(LineLock());
+    try {
+        TzDriveStop::SendKept(*this);
+        return !TzDriveStop::HasKept(*this);
+    } catch (const TzCommError& failure) {
+        if (RefusedDuringAnotherExchange(failure.GetError(), TzDriveStop::Kept(*this)))
+            return false;
+        if (givenUp) {
+            const std::string text = TzDriveStop::StillMovingText(*this);
+            TzBackgroundExchange::RunOrKeep(this, [text] { TzMsgBox().Show(text, platform::MsgType::kOk); });
+            return false;
+        }
+        // Retry sends the kept stops before anything else.
+        if (RetryLostLink(failure.GetError()))
+            return SendStops();
+        ReportCommError(failure.GetError());
+        return false;
     }
 }
 

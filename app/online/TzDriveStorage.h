@@ -99,6 +99,14 @@ public:
     bool ReadDriveType(int classId, int instance, int& code);
 
     DriveComm* GetComm() const { return m_pComm; }
+
+    // A stop frame goes as an acknowledged exchange, repeated while the drive refuses.
+    bool SendStopFrame(const std::string& text, int kind, bool& acknowledged) override;
+    // On a link given up already no question is asked: the stops stay kept and the user is
+    // told what may still be moving.
+    bool SendStops() override;
+    // The family's comm object: one a line.
+    const void* LineKey() const override { return m_pComm; }
     const Family& GetFamily() const { return m_family; }
 
 protected:

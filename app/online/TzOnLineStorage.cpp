@@ -1,8 +1,10 @@
 #include "app/online/TzOnLineStorage.h"
 
 #include "app/online/HandleCommError.h"
+#include "app/online/TzDriveStop.h"
 #include "app/online/TzDriveText.h"
 #include "app/shell/TzAppStrings.h"
+#include "comm/TzCommError.h"
 #include "framework/model/TzError.h"
 
 #include <stdexcept>
@@ -143,4 +145,35 @@ std::string GetDriveFaultText(unsigned code)
 void TzOnLineStorage::ThrowNotImplemented()
 {
     throw std::logic_error("The method or operation is not implemented.");
+}
+
+TzOnLineStorage::~TzOnLineStorage()
+{
+    TzDriveStop::Forget(*this);
+}
+
+bool TzOnLineStorage::SendStopFrame(const std::string&, int, bool&)
+{
+    return false;
+}
+
+bool TzOnLineStorage::SendStops()
+{
+    try {
+        TzDriveStop::SendKept(*this, [this](const std::string& text, int kind, bool& acknowledged) {
+            std::string reply;
+            try {
+                acknowledged = ExecuteCommand(text, "", "", reply, kind, 0, 0);
+            } catch (const TzError&) {
+                acknowledged = false;
+                return true;
+            }
+            if (!acknowledged)
+                throw TzCommError(TzCommError::NoResponse);
+            return true;
+        });
+    } catch (const TzCommError&) {
+        return false;
+    }
+    return !TzDriveStop::HasKept(*this);
 }

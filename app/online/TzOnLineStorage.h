@@ -26,7 +26,7 @@ public:
     explicit TzOnLineStorage(int node);
     // A line whose drives may also answer at node 0 (the Kest protocol): 0 to 255.
     TzOnLineStorage(int node, int lowestNode);
-    ~TzOnLineStorage() override = default;
+    ~TzOnLineStorage() override;
 
     // What every drive family's storage does alike (a drive holds no objects of its own).
     bool Create(int classId, int& instance) override;           // TzError 5
@@ -52,6 +52,18 @@ public:
     // refuses the command for good.
     virtual bool Transact(std::string command, std::string data, std::string& reply, int kind, int timeout,
                           int retries) = 0;
+
+    // The stops of motions (TzDriveStop). SendStopFrame sends one stop frame at once,
+    // whatever the lost-link flag says and with no question asked: true once the drive
+    // answered it (`acknowledged` false for a refusal), TzCommError when the line stays
+    // silent; false when this storage sends no frame that way (the default). SendStops
+    // sends the stops kept, before anything else, with the storage's handling of a lost
+    // link; true when none is left. The default sends each as a host command.
+    virtual bool SendStopFrame(const std::string& text, int kind, bool& acknowledged);
+    virtual bool SendStops();
+    // What tells this storage's line from another's: the stops of a drive outlive its
+    // storage and go to the next one of the same line and node. The default: the storage.
+    virtual const void* LineKey() const { return this; }
 
     unsigned char GetNode() const { return m_nNode; }
 

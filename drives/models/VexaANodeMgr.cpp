@@ -781,6 +781,11 @@ void VexaANodeMgr::DoCommand2(unsigned commandId, unsigned phase)
     switch (commandId) {
     case kJogForward:
     case kJogReverse:
+        // A stop never waits on a read: the release stops the jog that runs.
+        if (released && jog::MotionRunning(m_pDrive)) {
+            send(jog::JogStop);
+            return;
+        }
         if (m_family.jogNeedsEnable && !drive_node::IsEnabled(*this))
             return;
         if (released)
@@ -827,7 +832,7 @@ bool VexaANodeMgr::CanClose(CSizableChildFrame* frame)
     if (frame && frame == m_pVelocityPanelFrame) {
         m_nJogState = jog::ServoOff;
         if (GetObject() && drive_node::IsOnLine(*this)) {
-            if (!m_family.jogNeedsEnable || drive_node::IsEnabled(*this))
+            if (!m_family.jogNeedsEnable || jog::MotionRunning(m_pDrive) || drive_node::IsEnabled(*this))
                 jog::SendJogCommand(m_pDrive, jog::JogStop);
             jog::SendJogCommand(m_pDrive, jog::ServoOff);
         }

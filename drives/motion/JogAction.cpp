@@ -1,6 +1,8 @@
 #include "drives/motion/JogAction.h"
 
 #include "app/factory/DriveCommand.h"
+#include "app/online/TzDriveStop.h"
+#include "app/online/TzOnLineStorage.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzObject.h"
 
@@ -79,27 +81,43 @@ bool SendJogCommand(TzObject* drive, int action, bool showErrors)
 {
     if (!IsOnLine(drive))
         return false;
-    const auto jog = [&](const char* data) {
+    const auto jog = [&](const char* motion, const char* data) {
         DriveCommand* command = CommandOf(drive, "JOG");
-        return command && command->ExecuteWithData(data, showErrors);
+        return command && command->ExecuteMotion(motion, data, showErrors);
     };
     switch (action) {
     case ServoOff: {
         DriveCommand* command = CommandOf(drive, "SVROF");
-        return command && command->Execute(showErrors);
+        return command && command->GiveStop();
     }
-    case JogStop: return jog("0");
-    case JogForward: return jog("+");
-    case JogReverse: return jog("-");
+    case JogStop: {
+        DriveCommand* command = CommandOf(drive, "JOG");
+        return command && command->GiveStop("0");
+    }
+    case JogForward: return jog("Jog Forward", "+");
+    case JogReverse: return jog("Jog Reverse", "-");
     case TestRun: {
         DriveCommand* command = CommandOf(drive, "ETC", "13");
-        return command && command->Execute(showErrors);
+        return command && command->ExecuteMotion("Test Run", "", showErrors);
     }
     default: return false;
     }
 }
 
-int ActionFor(std::span<const Rule> rules, unsigned command, unsigned phase, const std::function<bool()>& enabled)
+bool MotionRunning(TzObject* drive)
+{
+    TzDevice* device = drive ? drive->GetDevice() : nullptr;
+    auto* storage = device && !device->IsOffLine() ? dynamic_cast<TzOnLineStorage*>(device->GetStorage()) : nullptr;
+    return storage && TzDriveStop::Running(*storage);
+}
+
+bool IsStop(int action)
+{
+    return action == ServoOff || action == JogStop;
+}
+
+int ActionFor(std::span<const Rule> rules, unsigned command, unsigned phase, const std::function<bool()>& enabled,
+              const std::function<bool()>& running)
 {
     const auto rule = std::find_if(rules.begin(), rules.end(),
                                    [&](const Rule& r) { return r.command == command && r.phase == phase; });
@@ -107,7 +125,10 @@ int ActionFor(std::span<const Rule> rules, unsigned command, unsigned phase, con
         return None;
     switch (rule->when) {
     case Always: return rule->action;
-    case Enabled: return enabled() ? rule->action : None;
+    case Enabled: {
+        const bool applies = IsStop(rule->action) && running ? running() : enabled();
+        return applies ? rule->action : None;
+    }
     case EnabledElse: return enabled() ? rule->action : rule->otherwise;
     }
     return None;

@@ -27,8 +27,11 @@ DriveCommand* CommandOf(TzObject* drive, const std::string& mnemonic, const std:
 
 // Sends the command of the action to the drive; nothing while the drive is off line or
 // for any other value. Errors go where the drive command reports them. True when sent and
-// answered.
+// answered. The stops (JogStop, ServoOff) are given as stops (TzDriveStop): never dropped,
+// kept while the line cannot take them; the jogs and the test run say the motion started.
 bool SendJogCommand(TzObject* drive, int action, bool showErrors = true);
+// Whether the action stops the drive (JogStop, ServoOff).
+bool IsStop(int action);
 
 // Phases of a button: pressed (or clicked), released.
 enum Phase : unsigned { Pressed = 0, Released = 1 };
@@ -46,8 +49,15 @@ struct Rule {
 };
 
 // The action of the first rule for the command and phase; None when none applies. The
-// drive's enable state is asked only by a rule that needs it.
-int ActionFor(std::span<const Rule> rules, unsigned command, unsigned phase, const std::function<bool()>& enabled);
+// drive's enable state is asked only by a rule that needs it. A stop never waits on a read:
+// given `running` (whether a motion started from the program runs on the drive), a stop that
+// a rule gives an enabled drive only (the release of a held jog) asks it in place of the
+// enable state.
+int ActionFor(std::span<const Rule> rules, unsigned command, unsigned phase, const std::function<bool()>& enabled,
+              const std::function<bool()>& running = {});
+
+// Whether a motion started from the program runs on the drive (TzDriveStop::Running).
+bool MotionRunning(TzObject* drive);
 
 // Command ids of the jog buttons and rows.
 enum : unsigned {

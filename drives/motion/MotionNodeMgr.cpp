@@ -187,7 +187,8 @@ void MotionNodeMgr::SendJogCommand()
 
 bool MotionNodeMgr::JogBy(std::span<const jog::Rule> rules, unsigned commandId, unsigned phase)
 {
-    const int action = jog::ActionFor(rules, commandId, phase, [this] { return IsDriveEnabled(); });
+    const int action = jog::ActionFor(rules, commandId, phase, [this] { return IsDriveEnabled(); },
+                                      [this] { return jog::MotionRunning(m_pDrive); });
     if (action == jog::None)
         return false;
     Jog(action);

@@ -193,7 +193,7 @@ void VelocityControlPanelNodeMgr::DoCommand2(unsigned commandId, unsigned phase)
 bool VelocityControlPanelNodeMgr::CanClose(CSizableChildFrame*)
 {
     if (IsOnLine()) {
-        if (IsDriveEnabled())
+        if (jog::MotionRunning(m_pDrive) || IsDriveEnabled())
             Jog(jog::JogStop);
         Jog(jog::ServoOff);
     }

@@ -1,5 +1,6 @@
 #include "framework/views/TzJogControlServicesView.h"
 
+#include "framework/views/TzHeldButton.h"
 #include "framework/views/TzNodeMgr.h"
 
 #include <QGroupBox>
@@ -33,7 +34,8 @@ QColor Lighter(const QColor& colour, int offset)
 
 TzJogControlServicesView::TzJogControlServicesView(QWidget* parent)
     : QWidget(parent), m_pReverse(new QToolButton(this)), m_pForward(new QToolButton(this)),
-      m_pJogOn(new QToolButton(this)), m_pJogOff(new QToolButton(this)), m_pSetPosition(new QToolButton(this))
+      m_pJogOn(new QToolButton(this)), m_pJogOff(new QToolButton(this)), m_pSetPosition(new QToolButton(this)),
+      m_pHold(new TzHeldButton([this] { ReleaseHeld(); }, this))
 {
     auto* jog = new QGroupBox(QStringLiteral("  Jog Control  "), this);
     jog->setGeometry(Units(7, 7, 122, 100));
@@ -57,7 +59,10 @@ TzJogControlServicesView::TzJogControlServicesView(QWidget* parent)
         b.button->setGeometry(b.place);
         b.button->raise();
         b.button->installEventFilter(this);
+        // A click puts the focus in the pane, so that Escape after it reaches the pane.
+        b.button->setFocusPolicy(Qt::StrongFocus);
     }
+    setFocusPolicy(Qt::ClickFocus);
     installEventFilter(this);
     resize(sizeHint());
 }
@@ -144,6 +149,7 @@ bool TzJogControlServicesView::eventFilter(QObject* watched, QEvent* event)
             if (pressed) {
                 ReleaseHeld();
                 m_held = watched == m_pForward ? kForward : kReverse;
+                m_pHold->Hold();
                 Send(m_held, kPressed);
             } else {
                 ReleaseHeld();
@@ -162,6 +168,7 @@ void TzJogControlServicesView::ReleaseHeld()
 {
     const unsigned held = m_held;
     m_held = 0;
+    m_pHold->Let();
     if (held)
         Send(held, kReleased);
 }

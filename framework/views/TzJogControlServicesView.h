@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class TzHeldButton;
+
 class QToolButton;
 class TzJogControlView;
 class TzNodeMgr;
@@ -53,7 +55,8 @@ public:
     // The held jog button (Forward or Reverse), 0 when none is down.
     unsigned HeldButton() const { return m_held; }
     // A held jog button gets its release once, also when the mouse never comes up on it:
-    // the pane hidden, its window deactivated or the button losing the focus.
+    // the pane hidden, its window deactivated, the button losing the focus, or the mouse
+    // let go while a box is up (TzHeldButton).
     void ReleaseHeld();
 
 protected:
@@ -71,6 +74,7 @@ private:
     QToolButton* m_pJogOn;
     QToolButton* m_pJogOff;
     QToolButton* m_pSetPosition;
+    TzHeldButton* m_pHold;
     TzNodeMgr* m_pNodeMgr = nullptr;
     TzJogControlView* m_pView = nullptr;
     QWidget* m_pNext = nullptr;

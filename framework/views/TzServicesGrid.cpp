@@ -5,6 +5,7 @@
 #include "framework/views/TzCellStyle.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzGridRow.h"
+#include "framework/views/TzHeldButton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -192,7 +193,8 @@ private:
 
 } // namespace
 
-TzServicesGrid::TzServicesGrid(QWidget* parent) : TzGridWnd(parent)
+TzServicesGrid::TzServicesGrid(QWidget* parent)
+    : TzGridWnd(parent), m_pHold(new TzHeldButton([this] { ReleasePressed(); }, this))
 {
     TzInstallAccessible<TzServicesGrid, ServicesGridAccessible>();
     OnInitialUpdate();
@@ -333,12 +335,14 @@ void TzServicesGrid::OnLButtonDown(int row, int col)
     m_bPressed = true;
     m_pressedRow = row;
     m_pressedCol = col;
+    m_pHold->Hold();
     SetCurrentCell(row, 1);
     pressed->OnLButtonDown(col);
 }
 
 void TzServicesGrid::OnLButtonUp(int row, int col)
 {
+    m_pHold->Let();
     if (m_bPressed && row != 0) {
         m_bPressed = false;
         // The release first, then the button's click, only when released where it was pressed.
@@ -361,6 +365,7 @@ void TzServicesGrid::OnMouseMove(int row, int col)
 
 void TzServicesGrid::ReleasePressed()
 {
+    m_pHold->Let();
     if (!m_bPressed)
         return;
     m_bPressed = false;

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class TzHeldButton;
+
 class TzGridRow;
 
 class TZTOOLS_API TzServicesGrid : public TzGridWnd {
@@ -45,7 +47,8 @@ public:
     void OnLButtonUp(int row, int col);
     void OnMouseMove(int row, int col);
     // A held button gets its release once, also when the mouse never comes up on it: the
-    // grid hidden, its window deactivated or the grid losing the focus.
+    // grid hidden, its window deactivated, the grid losing the focus, or the mouse let go
+    // while a box is up (TzHeldButton).
     void ReleasePressed();
     bool IsPressed() const { return m_bPressed; }
     void OnNextPaneCmd();
@@ -79,4 +82,5 @@ private:
     bool m_bPressed = false;
     int m_pressedRow = 0;
     int m_pressedCol = 0;
+    TzHeldButton* m_pHold;
 };

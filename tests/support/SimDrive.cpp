@@ -538,7 +538,20 @@ std::string SimAsciiDrive::Respond(const std::string& frame)
         m_refusals.pop_front();
         return Ctl(refusal);
     }
-    return Faulty(Answer(command));
+    std::string answer = Answer(command);
+    if (answer == Ctl(0x06)) {
+        if (command == "JOG+" || command == "JOG-")
+            m_motion = command.back();
+        else if (command == "JOG0" || command == "SVROF")
+            m_motion = '0';
+    }
+    return Faulty(std::move(answer));
+}
+
+char SimAsciiDrive::Motion() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_motion;
 }
 
 // Called with the mutex held.

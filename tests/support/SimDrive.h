@@ -198,6 +198,10 @@ public:
     // character 4 of the stored status text.
     void SetEnabled(bool enabled);
     std::optional<bool> Enabled() const;
+    // The drive's motion as its answered frames left it: '+' or '-' jogging after an
+    // acknowledged "JOG+" or "JOG-", '0' at rest after an acknowledged "JOG0" or "SVROF" (and
+    // to begin with). A frame it did not answer (silent) changes nothing.
+    char Motion() const;
     // The digits of an extended parameter's number in "XHP"/"XTR" writes (five unless set:
     // the Vexa drives'; the Brenn and Pramo drives write four).
     void SetExtendedDigits(std::size_t digits) { m_extendedDigits = digits; }
@@ -227,6 +231,7 @@ private:
     int m_silent = 0;
     std::optional<std::string> m_unknownReads;
     std::optional<bool> m_enabled;
+    char m_motion = '0';
 };
 
 // What a scan and an attach of a simulated VexaA drive read besides the page values.

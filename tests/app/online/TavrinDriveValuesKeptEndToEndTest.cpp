@@ -18,6 +18,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/CText.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QDialog>
@@ -157,13 +158,7 @@ protected:
     }
     static QTreeWidgetItem* Find(QTreeWidgetItem* item, const std::string& caption)
     {
-        for (int i = 0; item && i < item->childCount(); ++i) {
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-            if (QTreeWidgetItem* found = Find(item->child(i), caption))
-                return found;
-        }
-        return nullptr;
+        return DescendantNamed(item, caption);
     }
     // The command as a user gives it with the item selected (toolbar or context menu).
     void Run(QTreeWidgetItem* item, unsigned command)

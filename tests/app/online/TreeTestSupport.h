@@ -25,6 +25,18 @@ inline QTreeWidgetItem* ChildNamed(QTreeWidgetItem* item, const std::string& cap
     return nullptr;
 }
 
+// The first item of that caption under the item, depth first.
+inline QTreeWidgetItem* DescendantNamed(QTreeWidgetItem* item, const std::string& caption)
+{
+    for (int i = 0; item && i < item->childCount(); ++i) {
+        if (item->child(i)->text(0).toStdString() == caption)
+            return item->child(i);
+        if (QTreeWidgetItem* found = DescendantNamed(item->child(i), caption))
+            return found;
+    }
+    return nullptr;
+}
+
 inline QTreeWidgetItem* OnLineItemOf(TzMorvaneApp& app, const TzObject* drive)
 {
     QTreeWidgetItem* online = app.GetOnLineNodeMgr()->GetNode();

@@ -1,0 +1,245 @@
+#include "app/online/TzDriveStop.h"
+
+#include "app/online/TzOnLineStorage.h"
+#include "comm/CommTrace.h"
+#include "comm/WaitHook.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <deque>
+#include <map>
+#include <mutex>
+
+namespace {
+
+struct KeptStop {
+    std::string text;
+    int kind;
+};
+
+// The line and node of a storage: the record of a drive outlives its storage (a drive given
+// up is removed from the workspace) and passes to the next storage of that drive (a rescan).
+using LineNode = std::pair<const void*, int>;
+
+struct StopRecord {
+    LineNode line{nullptr, 0};
+    std::string motion;  // the motion running, if any
+    std::string sent;    // the command last sent for it
+    bool running = false;
+    std::deque<KeptStop> kept;
+    int asking = 0;
+    bool sending = false;
+    bool flushPosted = false;
+};
+
+std::mutex& StopsLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<const TzOnLineStorage*, StopRecord>& StopRecords()
+{
+    static std::map<const TzOnLineStorage*, StopRecord> drives;
+    return drives;
+}
+
+// The records of storages gone that still had a motion running or a stop kept.
+std::map<LineNode, StopRecord>& LeftRecords()
+{
+    static std::map<LineNode, StopRecord> left;
+    return left;
+}
+
+// The storage's record, made when missing (from what a storage of the same drive left);
+// called with the lock held.
+StopRecord& StopsOf(const TzOnLineStorage& storage)
+{
+    auto found = StopRecords().find(&storage);
+    if (found != StopRecords().end())
+        return found->second;
+    const LineNode line{storage.LineKey(), storage.GetNode()};
+    StopRecord record;
+    if (auto left = LeftRecords().find(line); left != LeftRecords().end()) {
+        record = std::move(left->second);
+        LeftRecords().erase(left);
+        record.asking = 0;
+        record.sending = false;
+        record.flushPosted = false;
+    }
+    record.line = line;
+    return StopRecords().emplace(&storage, std::move(record)).first->second;
+}
+
+const StopRecord* FindStops(const TzOnLineStorage& storage)
+{
+    if (StopRecords().find(&storage) == StopRecords().end() &&
+        LeftRecords().find(LineNode{storage.LineKey(), storage.GetNode()}) == LeftRecords().end())
+        return nullptr;
+    return &StopsOf(storage);
+}
+
+// A stop given while this thread waits inside another exchange goes once that exchange is
+// over (the next exchange of the storage sends it first if one comes before).
+void PostStopsFlush(TzOnLineStorage& storage)
+{
+    {
+        std::lock_guard lock(StopsLock());
+        StopRecord& drive = StopsOf(storage);
+        if (drive.flushPosted)
+            return;
+        drive.flushPosted = true;
+    }
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QTimer::singleShot(0, app, [&storage] {
+        {
+            std::lock_guard lock(StopsLock());
+            auto found = StopRecords().find(&storage);
+            if (found == StopRecords().end())
+                return;
+            found->second.flushPosted = false;
+            if (found->second.kept.empty() || found->second.asking)
+                return;
+        }
+        if (tzcomm::InsideWaitHook())
+            PostStopsFlush(storage);
+        else
+            storage.SendStops();
+    });
+}
+
+} // namespace
+
+void TzDriveStop::Started(TzOnLineStorage& storage, std::string motion, std::string sent)
+{
+    std::lock_guard lock(StopsLock());
+    StopRecord& drive = StopsOf(storage);
+    drive.motion = std::move(motion);
+    drive.sent = std::move(sent);
+    drive.running = true;
+}
+
+bool TzDriveStop::Running(const TzOnLineStorage& storage)
+{
+    std::lock_guard lock(StopsLock());
+    const StopRecord* drive = FindStops(storage);
+    return drive && drive->running;
+}
+
+bool TzDriveStop::Give(TzOnLineStorage& storage, std::string text, int kind)
+{
+    bool keepOnly = false;
+    {
+        std::lock_guard lock(StopsLock());
+        StopRecord& drive = StopsOf(storage);
+        // The same stop twice in a row reaches the drive once.
+        if (drive.kept.empty() || drive.kept.back().text != text || drive.kept.back().kind != kind)
+            drive.kept.push_back(KeptStop{std::move(text), kind});
+        keepOnly = drive.asking > 0 || drive.sending;
+    }
+    if (keepOnly)
+        return false;
+    if (tzcomm::InsideWaitHook()) {
+        PostStopsFlush(storage);
+        return false;
+    }
+    return storage.SendStops() && !HasKept(storage);
+}
+
+bool TzDriveStop::HasKept(const TzOnLineStorage& storage)
+{
+    std::lock_guard lock(StopsLock());
+    const StopRecord* drive = FindStops(storage);
+    return drive && !drive->kept.empty();
+}
+
+std::string TzDriveStop::Kept(const TzOnLineStorage& storage)
+{
+    std::lock_guard lock(StopsLock());
+    const StopRecord* drive = FindStops(storage);
+    return drive && !drive->kept.empty() ? drive->kept.front().text : std::string();
+}
+
+void TzDriveStop::SendKept(TzOnLineStorage& storage, const Sender& send)
+{
+    {
+        std::lock_guard lock(StopsLock());
+        StopRecord& drive = StopsOf(storage);
+        if (drive.sending)
+            return;
+        drive.sending = true;
+    }
+    struct Done {
+        TzOnLineStorage& storage;
+        ~Done()
+        {
+            std::lock_guard lock(StopsLock());
+            StopsOf(storage).sending = false;
+        }
+    } done{storage};
+    for (;;) {
+        KeptStop next;
+        {
+            std::lock_guard lock(StopsLock());
+            StopRecord& drive = StopsOf(storage);
+            if (drive.kept.empty())
+                return;
+            next = drive.kept.front();
+        }
+        bool acknowledged = false;
+        if (!(send ? send(next.text, next.kind, acknowledged) : storage.SendStopFrame(next.text, next.kind, acknowledged)))
+            return;
+        CommTrace::Write("KeptStop <%s> %s\n", next.text.c_str(), acknowledged ? "sent" : "refused by the drive");
+        std::lock_guard lock(StopsLock());
+        StopRecord& drive = StopsOf(storage);
+        if (!drive.kept.empty())
+            drive.kept.pop_front();
+        if (acknowledged) {
+            drive.running = false;
+            drive.sent = next.text;
+        }
+    }
+}
+
+std::string TzDriveStop::StillMovingText(const TzOnLineStorage& storage)
+{
+    std::lock_guard lock(StopsLock());
+    const StopRecord* drive = FindStops(storage);
+    if (!drive || (!drive->running && drive->kept.empty()))
+        return {};
+    std::string text = "The drive may still be moving";
+    if (drive->running && !drive->motion.empty())
+        text += " (" + drive->motion + ")";
+    if (!drive->sent.empty())
+        text += ": the last command sent to it was \"" + drive->sent + "\"";
+    text += ".";
+    if (!drive->kept.empty())
+        text += "\nIts stop \"" + drive->kept.front().text + "\" has not reached it.";
+    return text;
+}
+
+void TzDriveStop::Forget(const TzOnLineStorage& storage)
+{
+    std::lock_guard lock(StopsLock());
+    const auto found = StopRecords().find(&storage);
+    if (found == StopRecords().end())
+        return;
+    if (found->second.running || !found->second.kept.empty())
+        LeftRecords()[found->second.line] = std::move(found->second);
+    StopRecords().erase(found);
+}
+
+TzDriveStop::Asking::Asking(TzOnLineStorage& storage) : m_storage(storage)
+{
+    std::lock_guard lock(StopsLock());
+    ++StopsOf(m_storage).asking;
+}
+
+TzDriveStop::Asking::~Asking()
+{
+    std::lock_guard lock(StopsLock());
+    --StopsOf(m_storage).asking;
+}

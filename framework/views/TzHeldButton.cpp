@@ -1,0 +1,71 @@
+#include "framework/views/TzHeldButton.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <utility>
+
+TzHeldButton::TzHeldButton(std::function<void()> released, QObject* parent)
+    : QObject(parent), m_released(std::move(released))
+{
+}
+
+TzHeldButton::~TzHeldButton()
+{
+    Let();
+}
+
+void TzHeldButton::Hold()
+{
+    if (m_held)
+        return;
+    m_held = true;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+void TzHeldButton::Let()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+void TzHeldButton::Released()
+{
+    if (!m_held)
+        return;
+    Let();
+    if (m_released)
+        m_released();
+}
+
+bool TzHeldButton::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            Released();
+        break;
+    case QEvent::Hide:
+        if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
+            break;
+        [[fallthrough]];
+    case QEvent::WindowUnblocked:
+    case QEvent::WindowActivate:
+    case QEvent::ApplicationStateChange:
+        // The button state the program was last told of: a release that reached no window
+        // (the one it went to was blocked by a box) still let the button go.
+        if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+            Released();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

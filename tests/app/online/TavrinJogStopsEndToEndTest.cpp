@@ -1,0 +1,271 @@
+// Tavrin as a user starts it, a simulated drive on the line, a jog held in a jog window or a
+// teaching window's "Jog Forward" row while the line goes silent: a poll asks
+// "Communications have been lost with the drive, Retry?" as a real box, the person lets go of
+// the mouse while it is up (the release reaches no window: the box blocks them), the line
+// comes back and Retry is clicked: the stop is the first frame the drive gets, and the drive
+// ends at rest. Cancel instead: the message says which motion may still run and what was
+// last sent, and the stop kept goes out once the line answers. Escape after a click in the
+// jog pane disables the drive on the analog, network and linear velocity panels.
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/motion/IndexingPanelNodeMgr.h"
+#include "drives/motion/JogAction.h"
+#include "drives/motion/VelocityControlPanelNodeMgr.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzJogControlServicesView.h"
+#include "framework/views/TzJogControlView.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/JogStopsSupport.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/SimDriveLink.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tavrin_jog_stops_end_to_end_test {
+namespace {
+
+using namespace tztest;
+using Texts = std::vector<std::string>;
+
+constexpr int kRetry = platform::MsgAnswer::kRetry;
+constexpr int kCancel = platform::MsgAnswer::kCancel;
+
+// Where the jog is held: the velocity control window's Forward button, or the teaching
+// window's "Jog Forward" row.
+enum class Window { kVelocity, kTeaching };
+
+// A drive of a family on the line, the panel under its "Control Panel" folder.
+struct Family {
+    const char* name;
+    Window window;
+    void (*values)(SimAsciiDrive&);
+    const char* panel;
+};
+
+void VexaA(SimAsciiDrive&) {}
+void VexaND(SimAsciiDrive& drive)
+{
+    SetVexaNetworkValues(drive, "515", "2.05");
+}
+void Quen(SimAsciiDrive& drive)
+{
+    SetLinearDriveValues(drive, "400", "1.18");
+}
+
+class TavrinJogStops : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_drive.AnswerEveryRead("0");
+        m_drive.SetValue("SET007", "1");
+        AcknowledgeJogs(m_drive);
+        m_drive.AddUntilDone("ETC");
+        m_drive.AddUntilDone("STR");
+    }
+
+    void Start(const Family& family)
+    {
+        family.values(m_drive);
+        m_app = std::make_unique<TzMorvaneApp>();
+        ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+        TzOnLine& online = m_app->GetOnLine();
+        ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
+        ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+        m_driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+        // A Quen drive's folder is under its axis.
+        m_panelItem = Child(DescendantNamed(m_driveItem, "Control Panel"), family.panel);
+        ASSERT_NE(m_panelItem, nullptr) << family.panel;
+    }
+
+    // The velocity control window opened as the tree's double-click opens it: its jog pane.
+    TzJogControlServicesView* OpenVelocityPanel()
+    {
+        auto* node = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(m_panelItem));
+        if (!node)
+            return nullptr;
+        m_app->GetWorkspaceView()->setCurrentItem(m_panelItem);
+        node->DoDefaultAction();
+        TzJogControlView* view = node->GetJogView();
+        CSizableChildFrame* frame = node->GetJogFrame();
+        if (!view || !frame)
+            return nullptr;
+        RunEventsUntil([&] { return frame->isVisible(); }, 2000);
+        return view->GetScopeServicesView();
+    }
+    // The teaching window opened from its node: its services grid.
+    TzServicesGrid* OpenTeachingPanel()
+    {
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_panelItem);
+        if (!node)
+            return nullptr;
+        m_app->GetWorkspaceView()->setCurrentItem(m_panelItem);
+        node->DoDefaultAction();
+        TzPropertiesView* view = node->GetPropsView();
+        if (!view)
+            return nullptr;
+        RunEventsUntil([&] { return view->isVisible(); }, 2000);
+        return view->GetServicesGrid();
+    }
+
+    // The commands the drive received since the log was cleared, without the idle reads.
+    Texts Sent() const
+    {
+        Texts sent;
+        for (const std::string& command : CommandsOf(m_sim))
+            if (command != "STE" && command != "STS" && command.rfind("MDM", 0) != 0 && command.rfind("XET", 0) != 0)
+                sent.push_back(command);
+        return sent;
+    }
+
+    // Holds the jog (the mouse pressed on it), lets the line go silent until a poll asks
+    // the question, and has the person do `whileUp` and answer `answer`. False when a step
+    // failed.
+    void HoldThroughALostLine(const Family& family, int answer, bool lineComesBack)
+    {
+        std::function<void()> press;
+        std::function<void()> release;
+        if (family.window == Window::kVelocity) {
+            TzJogControlServicesView* pane = OpenVelocityPanel();
+            ASSERT_NE(pane, nullptr);
+            QToolButton* forward = pane->GetButton(TzJogControlServicesView::kForward);
+            m_sim.ClearLog();
+            QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kJogOn), Qt::LeftButton);
+            const Texts on = Sent();
+            ASSERT_EQ(on, Texts{"JOG0"}) << "Jog On on a disabled drive";
+            m_drive.SetEnabled(true);
+            press = [forward] { QTest::mousePress(forward, Qt::LeftButton); };
+            release = [forward] { QTest::mouseRelease(forward, Qt::LeftButton); };
+        } else {
+            TzServicesGrid* grid = OpenTeachingPanel();
+            ASSERT_NE(grid, nullptr);
+            m_drive.SetEnabled(true);
+            int number = 0;
+            ASSERT_NE(RowOf(*grid, "Jog Forward", number), nullptr);
+            const QPoint at = RowPoint(*grid, number);
+            press = [grid, at] { QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at); };
+            release = [grid, at] { QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at); };
+        }
+        m_sim.ClearLog();
+        press();
+        ASSERT_EQ(m_drive.Motion(), '+') << ::testing::PrintToString(Sent());
+        m_drive.SetSilent(-1);
+        const std::shared_ptr<LostLineBox> box = LostLineBox::Install(answer, [&] {
+            release();
+            m_sim.ClearLog();
+            if (lineComesBack)
+                m_drive.SetSilent(0);
+        });
+        EXPECT_TRUE(RunEventsUntil([&] { return box->asked > 0; }, 60000)) << "no poll met the silent line";
+        RunEventsUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
+        box->Remove();
+        EXPECT_EQ(box->asked, 1);
+    }
+
+    QTreeWidgetItem* m_driveItem = nullptr;
+    QTreeWidgetItem* m_panelItem = nullptr;
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
+};
+
+class TavrinJogStopsByFamily : public TavrinJogStops, public ::testing::WithParamInterface<Family> {};
+
+const Family kHeldJogs[] = {
+    {"VexaA", Window::kVelocity, VexaA, "Velocity Control"},
+    {"VexaA", Window::kTeaching, VexaA, "Indexing Teaching"},
+    {"Quen", Window::kVelocity, Quen, "Velocity Control"},
+};
+
+std::string NameOf(const ::testing::TestParamInfo<Family>& info)
+{
+    return std::string(info.param.name) + (info.param.window == Window::kVelocity ? "Velocity" : "Teaching");
+}
+
+// Let go while the box is up, the line back, Retry: the stop goes first, the drive stops.
+TEST_P(TavrinJogStopsByFamily, AReleaseWhileTheLostLineQuestionIsUpIsTheFirstFrameAfterRetry)
+{
+    const Family& family = GetParam();
+    Start(family);
+    HoldThroughALostLine(family, kRetry, true);
+    const Texts after = Sent();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "JOG0") << ::testing::PrintToString(after);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "JOG0"), 1) << ::testing::PrintToString(after);
+    EXPECT_EQ(m_drive.Motion(), '0');
+}
+
+// Let go while the box is up, Cancel with the line still silent: the message names the jog
+// that may still run and what was last sent; once the line answers, the next command given
+// sends the kept stop first.
+TEST_P(TavrinJogStopsByFamily, CancelSaysWhichMotionMayStillRunAndTheKeptStopGoesOnceTheLineAnswers)
+{
+    const Family& family = GetParam();
+    Start(family);
+    m_messages.Clear();
+    HoldThroughALostLine(family, kCancel, false);
+    const Texts said = m_messages.Texts();
+    const std::string lost = "Communications have been lost with node 1\n"
+                             "The drive may still be moving (Jog Forward): the last command sent to it was \"JOG+\".\n"
+                             "Its stop \"JOG0\" has not reached it.";
+    EXPECT_NE(std::find(said.begin(), said.end(), lost), said.end()) << ::testing::PrintToString(said);
+    EXPECT_EQ(m_drive.Motion(), '+') << "the line is silent: the drive jogs on";
+    // The line back, the person rescans: the drive found again gets the stop kept.
+    m_drive.SetSilent(0);
+    m_sim.ClearLog();
+    TzOnLine& online = m_app->GetOnLine();
+    online.Refresh();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
+    EXPECT_EQ(online.GetChildren().size(), 1u);
+    const Texts after = Sent();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "JOG0"), 1) << ::testing::PrintToString(after);
+    EXPECT_EQ(m_drive.Motion(), '0');
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, TavrinJogStopsByFamily, ::testing::ValuesIn(kHeldJogs), NameOf);
+
+// Escape after a click on a jog button reaches the pane wherever the click left the focus:
+// "SVROF" on the analog, network and linear velocity panels.
+TEST_F(TavrinJogStops, EscapeAfterAClickInTheJogPaneDisablesTheDrive)
+{
+    const Family families[] = {
+        {"VexaA", Window::kVelocity, VexaA, "Velocity Control"},
+        {"VexaND", Window::kVelocity, VexaND, "Velocity Control"},
+        {"Quen", Window::kVelocity, Quen, "Velocity Control"},
+    };
+    for (const Family& family : families) {
+        SCOPED_TRACE(family.name);
+        if (m_app) {
+            m_app->ExitInstance();
+            m_app.reset();
+        }
+        Start(family);
+        TzJogControlServicesView* pane = OpenVelocityPanel();
+        ASSERT_NE(pane, nullptr);
+        pane->window()->activateWindow();
+        ASSERT_TRUE(RunEventsUntil([&] { return pane->window()->isActiveWindow(); }, 5000));
+        QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kJogOn), Qt::LeftButton);
+        QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kForward), Qt::LeftButton);
+        m_sim.ClearLog();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_EQ(Sent(), Texts{"SVROF"}) << focused->metaObject()->className();
+        EXPECT_EQ(m_drive.Enabled(), std::optional<bool>(false));
+    }
+}
+
+}  // namespace
+}  // namespace tavrin_jog_stops_end_to_end_test
