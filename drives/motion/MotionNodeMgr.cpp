@@ -92,10 +92,16 @@ TzAttribute* MotionNodeMgr::DriveAttribute(TzObject* drive, const std::string& n
 bool MotionNodeMgr::RunIndexCommand(unsigned commandId, IndexTable* table)
 {
     TzObject* drive = m_pDrive;
-    // The n-th "XCE" member with the data; true when the drive took it.
-    const auto xce = [drive](int n, const std::string& data) {
+    // The n-th "XCE" member started as the motion, with the data; true when the drive took it.
+    const auto start = [drive](int n, const char* motion, const std::string& data) {
         DriveCommand* command = NthCommand(drive, "XCE", n);
-        return command && command->ExecuteWithData(data, true);
+        return command && command->ExecuteMotion(motion, data, true);
+    };
+    // The n-th "XCE" member given as a stop (it goes whatever the line does, TzDriveStop).
+    const auto stop = [drive](int n, const std::string& data) {
+        if (DriveCommand* command = NthCommand(drive, "XCE", n))
+            command->GiveStop(data);
+        return true;
     };
     if (std::find(std::begin(kIndexCommands), std::end(kIndexCommands), commandId) == std::end(kIndexCommands))
         return false;
@@ -103,28 +109,29 @@ bool MotionNodeMgr::RunIndexCommand(unsigned commandId, IndexTable* table)
         return true;
     switch (commandId) {
     case kStartIndex: {
-        const std::string stop = IndexData(table, 3);
-        if (xce(0, IndexData(table, 2)))
-            RunningMotions::Started(drive, kIndexMotion, [drive, xce, stop] {
+        const std::string end = IndexData(table, 3);
+        if (start(0, kIndexMotion, IndexData(table, 2)))
+            RunningMotions::Started(drive, kIndexMotion, [drive, stop, end] {
                 // A drive without the stop-index command ends the index by its disable.
                 DriveCommand* command = NthCommand(drive, "XCE", 1);
                 if (command && command->IsSupported())
-                    return xce(1, stop);
-                return jog::SendJogCommand(drive, jog::ServoOff);
+                    return stop(1, end);
+                jog::SendJogCommand(drive, jog::ServoOff);
+                return true;
             });
         break;
     }
     case kStopIndex:
-        if (xce(1, IndexData(table, 3)))
-            RunningMotions::Stopped(drive, kIndexMotion);
+        stop(1, IndexData(table, 3));
+        RunningMotions::Stopped(drive, kIndexMotion);
         break;
     case kStartHoming:
-        if (xce(2, "0&0"))
-            RunningMotions::Started(drive, kHomingMotion, [xce] { return xce(3, "0&1"); });
+        if (start(2, kHomingMotion, "0&0"))
+            RunningMotions::Started(drive, kHomingMotion, [stop] { return stop(3, "0&1"); });
         break;
     case kStopHoming:
-        if (xce(3, "0&1"))
-            RunningMotions::Stopped(drive, kHomingMotion);
+        stop(3, "0&1");
+        RunningMotions::Stopped(drive, kHomingMotion);
         break;
     case kEnableDrive:
         if (DriveCommand* command = jog::CommandOf(m_pDrive, "SVRON"))
@@ -145,14 +152,12 @@ bool MotionNodeMgr::RunIndexCommand(unsigned commandId, IndexTable* table)
     return true;
 }
 
-bool MotionNodeMgr::DisableDrive()
+void MotionNodeMgr::DisableDrive()
 {
-    // The disable ends every motion the drive runs.
-    if (!jog::SendJogCommand(m_pDrive, jog::ServoOff))
-        return false;
+    // The disable is given as a stop, and it ends every motion the drive runs.
+    jog::SendJogCommand(m_pDrive, jog::ServoOff);
     for (const std::string& name : RunningMotions::Names(m_pDrive))
         RunningMotions::Stopped(m_pDrive, name);
-    return true;
 }
 
 void MotionNodeMgr::TeachPositions(IndexTable& table)

@@ -67,8 +67,8 @@ protected:
     // The index, homing, enable and clear-fault commands by id, on line only; false for
     // any other id.
     bool RunIndexCommand(unsigned commandId, IndexTable* table);
-    // The drive's disable, which ends every motion kept for it; true when the drive took it.
-    bool DisableDrive();
+    // The drive's disable, given as a stop (TzDriveStop); it ends every motion kept for it.
+    void DisableDrive();
     // Copies the tuning page's "Follower Position" (as last read) into every unlocked entry;
     // the display copy shows what the entry holds after the write, so a refused write does
     // not show as taught.

@@ -326,15 +326,28 @@ void TuningMeasureTactTime::OnStart()
 {
     DriveCommand* start = m_tuninglessPage ? m_tuninglessPage->GetProgrammedRunStartCommand() : nullptr;
     DriveCommand* stop = m_tuninglessPage ? m_tuninglessPage->GetProgrammedRunStopCommand() : nullptr;
-    if (start && start->Execute(true) && stop)
-        motion::RunningMotions::Started(m_driveObject, kMotion, [stop] { return stop->Execute(true); });
+    if (start && start->ExecuteMotion(kMotion, "", true) && stop)
+        motion::RunningMotions::Started(m_driveObject, kMotion, [stop] {
+            stop->GiveStop();
+            return true;
+        });
 }
 
 void TuningMeasureTactTime::OnStop()
 {
-    DriveCommand* stop = m_tuninglessPage ? m_tuninglessPage->GetProgrammedRunStopCommand() : nullptr;
-    if (stop && stop->Execute(true))
-        motion::RunningMotions::Stopped(m_driveObject, kMotion);
+    GiveStop(m_tuninglessPage ? m_tuninglessPage->GetProgrammedRunStopCommand() : nullptr);
+}
+
+void TuningMeasureTactTime::GiveStop(DriveCommand* stop)
+{
+    if (!stop)
+        return;
+    // A stop goes whatever the line does (TzDriveStop); off line the command says so.
+    if (OnLine())
+        stop->GiveStop();
+    else
+        stop->Execute(true);
+    motion::RunningMotions::Stopped(m_driveObject, kMotion);
 }
 
 bool TuningMeasureTactTime::eventFilter(QObject* watched, QEvent* event)
@@ -366,7 +379,7 @@ void TuningMeasureTactTime::keyPressEvent(QKeyEvent* event)
         ShowServo(false);
         OnStop();
         if (m_drive)
-            m_drive->GetServoOffCommand().Execute(true);
+            GiveStop(&m_drive->GetServoOffCommand());
         event->accept();
         return;
     }
@@ -377,11 +390,9 @@ void TuningMeasureTactTime::closeEvent(QCloseEvent* event)
 {
     m_timer->stop();
     // The run-end command ends a run under way as well.
-    if (DriveCommand* end = m_tuninglessPage ? m_tuninglessPage->GetStopCommand() : nullptr)
-        if (end->Execute(true))
-            motion::RunningMotions::Stopped(m_driveObject, kMotion);
+    GiveStop(m_tuninglessPage ? m_tuninglessPage->GetStopCommand() : nullptr);
     if (OnLine() && m_drive) {
-        m_drive->GetServoOffCommand().Execute(true);
+        GiveStop(&m_drive->GetServoOffCommand());
         ShowServo(false);
     }
     QDialog::closeEvent(event);

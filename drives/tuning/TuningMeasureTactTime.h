@@ -16,6 +16,7 @@
 #include <memory>
 
 class Drive;
+class DriveCommand;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,8 @@ public:
     void OnStart();
     void OnStop();
     static constexpr const char* kMotion = "Programmed run";
+    // Gives the command as a stop (TzDriveStop): the run is no longer kept.
+    void GiveStop(DriveCommand* stop);
     void Commit(Input input);
     bool IsTimerRunning() const;
     bool Refreshing(Input input) const { return m_refresh.at(input); }

@@ -319,7 +319,7 @@ void TzBodePlotPage::Measure(bool testGains)
         return;
     }
     DriveCommand* start = m_body.Command(m_record.startCommand);
-    if (!start || !start->Execute(true)) {
+    if (!start || !start->ExecuteMotion(kMotion, "", true)) {
         Fail("Please, check the Bode Plot Parameters or Driver Enabled!!", false);
         return;
     }
@@ -327,7 +327,10 @@ void TzBodePlotPage::Measure(bool testGains)
     // a lost line) leaves it to the window's close or Exit.
     if (Drive* drive = DriveOf(this)) {
         DriveCommand* servoOff = &drive->GetServoOffCommand();
-        motion::RunningMotions::Started(drive, kMotion, [servoOff] { return servoOff->Execute(true); });
+        motion::RunningMotions::Started(drive, kMotion, [servoOff] {
+            servoOff->GiveStop();
+            return true;
+        });
     }
     if (testGains)
         SaveAndSetTestGains();
@@ -362,9 +365,10 @@ void TzBodePlotPage::Measure(bool testGains)
         waited += 100;
     }
     Wait(100);
-    if (Drive* drive = DriveOf(this))
-        if (drive->GetServoOffCommand().Execute(true))
-            motion::RunningMotions::Stopped(drive, kMotion);
+    if (Drive* drive = DriveOf(this)) {
+        drive->GetServoOffCommand().GiveStop();
+        motion::RunningMotions::Stopped(drive, kMotion);
+    }
     Wait(100);
     // The filter switched off for the run goes back on with either kind of run.
     if (testGains)

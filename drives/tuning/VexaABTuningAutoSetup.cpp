@@ -489,17 +489,26 @@ void VexaABTuningAutoSetup::EnableConditions(bool enable)
 void VexaABTuningAutoSetup::OnStartAutosetup()
 {
     DriveCommand* start = m_tuningless ? m_tuningless->GetAutoSetupCommand() : nullptr;
-    const bool started = start && start->Execute(true);
+    const bool started = start && start->ExecuteMotion(kMotion, "", true);
     if (DriveCommand* stop = started ? m_tuningless->GetStopCommand() : nullptr)
-        motion::RunningMotions::Started(m_drive, kMotion, [stop] { return stop->Execute(true); });
+        motion::RunningMotions::Started(m_drive, kMotion, [stop] {
+            stop->GiveStop();
+            return true;
+        });
     EnableConditions(!started);
 }
 
 void VexaABTuningAutoSetup::OnEmergencyStop()
 {
-    if (DriveCommand* stop = m_tuningless ? m_tuningless->GetStopCommand() : nullptr)
-        if (stop->Execute(true))
-            motion::RunningMotions::Stopped(m_drive, kMotion);
+    // The stop goes whatever the line does (TzDriveStop); off line it says so.
+    if (DriveCommand* stop = m_tuningless ? m_tuningless->GetStopCommand() : nullptr) {
+        TzDevice* device = m_tuningless->GetDevice();
+        if (!device || device->IsOffLine())
+            stop->Execute(true);
+        else
+            stop->GiveStop();
+        motion::RunningMotions::Stopped(m_drive, kMotion);
+    }
     EnableConditions(true);
 }
 
