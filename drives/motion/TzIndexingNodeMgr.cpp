@@ -1,6 +1,7 @@
 #include "drives/motion/TzIndexingNodeMgr.h"
 
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/FennStorage.h"
 #include "drives/models/LegacyPage.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
@@ -141,10 +142,24 @@ void TzIndexingNodeMgr::KeepIndex(TzDrive& drive)
     });
 }
 
+void TzIndexingNodeMgr::GiveStopHoming(TzIndexing& page)
+{
+    TzCommand& stop = page.Command(TzIndexing::kStopHoming);
+    TzDevice* device = page.GetDevice();
+    auto* storage = device && !device->IsOffLine() ? dynamic_cast<FennStorage*>(device->GetStorage()) : nullptr;
+    if (storage)
+        storage->GiveStop(stop.GetService());
+    else
+        stop.Execute(true);
+}
+
 void TzIndexingNodeMgr::KeepHoming(TzDrive& drive, TzIndexing& page)
 {
-    TzCommand* stop = &page.Command(TzIndexing::kStopHoming);
-    motion::RunningMotions::Started(&drive, motion::MotionNodeMgr::kHomingMotion, [stop] { return stop->Execute(true); });
+    TzIndexing* kept = &page;
+    motion::RunningMotions::Started(&drive, motion::MotionNodeMgr::kHomingMotion, [kept] {
+        GiveStopHoming(*kept);
+        return true;
+    });
 }
 
 void TzIndexingNodeMgr::StartHoming()
@@ -168,8 +183,10 @@ void TzIndexingNodeMgr::StopHoming()
 {
     // A stop waits on no read of the drive's state: it goes as it is given.
     TzDrive* drive = OnLineDrive();
-    if (drive && m_pPage->Command(TzIndexing::kStopHoming).Execute(true))
-        motion::RunningMotions::Stopped(drive, motion::MotionNodeMgr::kHomingMotion);
+    if (!drive)
+        return;
+    GiveStopHoming(*m_pPage);
+    motion::RunningMotions::Stopped(drive, motion::MotionNodeMgr::kHomingMotion);
 }
 
 void TzIndexingNodeMgr::DefaultAction()

@@ -41,6 +41,9 @@ private:
     TzDrive* OnLineDrive() const;
     // A started index kept until it is stopped (motion::RunningMotions).
     static void KeepIndex(TzDrive& drive);
+    // The page's stop-homing command given as a stop (FennStorage::GiveStop); off line it
+    // says so.
+    static void GiveStopHoming(TzIndexing& page);
 
     TzIndexing* m_pPage;
 };
