@@ -1,6 +1,9 @@
 // Tavrin as a user starts it, with a simulated drive whose line goes silent between the
 // start of a motion and its stop: each start of the indexing windows (homing, an index) of
-// a VexaA and a Brenn drive, stopped by its stop row, by the window's close box or by Exit.
+// the analog Vexa drives and of a Brenn drive, in the "Indexing" node's control window and in
+// the "Control Panel" folder's "Indexing Control", stopped by its stop row, by the window's
+// close box or by Exit; the same for a Galt drive's move, jog and gear and for a Fenn drive's
+// homing.
 // The lost line asks its question; while it is open the line answers again, and Retry: the
 // stop is the first frame the drive receives, and the drive's record of what it was told
 // ends at rest. The same for the tuning windows whose start has the drive run a procedure
@@ -14,6 +17,7 @@
 #include "comm/DF1Master.h"
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/IndexTable.h"
+#include "drives/motion/IndexingPanelNodeMgr.h"
 #include "drives/motion/MotionNodeMgr.h"
 #include "drives/motion/TzIndexingNodeMgr.h"
 #include "drives/models/TzDriveNodeMgr.h"
@@ -29,6 +33,7 @@
 #include "tests/app/shell/WindowCloseSupport.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/support/SimGaltPrograms.h"
+#include "tests/app/online/DriveRecord.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,11 +56,11 @@ namespace {
 using namespace tztest;
 using Texts = std::vector<std::string>;
 
-constexpr const char* kRetryQuestion = "Communications have been lost with the drive, Retry?";
-
 struct Family {
     const char* name;
-    const char* scanKey;  // the serial line's scan that finds it; null: the Vexa scan
+    const char* modelCode;
+    const char* scanKey = nullptr;  // the serial line's scan that finds it; null: the Vexa scan
+    bool controlPanel = true;       // its "Control Panel" folder holds an "Indexing Control"
 };
 
 void PrintTo(const Family& family, std::ostream* out)
@@ -64,8 +69,7 @@ void PrintTo(const Family& family, std::ostream* out)
 }
 
 const Family kFamilies[] = {
-    {"VexaA", nullptr},
-    {"Brenn", "Brenn"},
+    {"VexaA", "310"}, {"VexaAB", "1301"}, {"VexaAD", "510"}, {"VexaT", "312"}, {"Brenn", "200", "Brenn", false},
 };
 
 // A start of the indexing control window: its row and what the drive receives for it and
@@ -97,81 +101,11 @@ std::string WayName(Way way)
     return names[static_cast<int>(way)];
 }
 
-using Case = std::tuple<Family, Start, Way>;
+// The window the motion is started and stopped in: the "Indexing" node's control window,
+// or the "Indexing Control" panel of the "Control Panel" folder.
+enum class Window { IndexNode, ControlPanel };
 
-// What a drive heard of its line, which goes down and up as the test says: while it is
-// down the drive hears nothing (and answers nothing). Each frame heard is kept as a text.
-class DriveRecord {
-public:
-    bool Down() const { return m_down; }
-    void LineDown() { m_down = true; }
-    void LineUp()
-    {
-        if (!m_down)
-            return;
-        std::lock_guard lock(m_mutex);
-        m_cameBack = m_heard.size();
-        m_down = false;
-    }
-    // On the line's thread: the frame reached the drive.
-    void Heard(std::string text)
-    {
-        std::lock_guard lock(m_mutex);
-        m_heard.push_back(std::move(text));
-    }
-    Texts All() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_heard;
-    }
-    bool Received(const std::string& text) const
-    {
-        const Texts all = All();
-        return std::find(all.begin(), all.end(), text) != all.end();
-    }
-    // What the drive heard since the line answered again.
-    Texts SinceLineCameBack() const
-    {
-        std::lock_guard lock(m_mutex);
-        return Texts(m_heard.begin() + static_cast<std::ptrdiff_t>(std::min(m_cameBack, m_heard.size())),
-                     m_heard.end());
-    }
-    // Whether the last motion command the drive heard, start or stop, is a stop.
-    bool EndsAtRest(const std::string& start, const Texts& stops) const
-    {
-        const Texts all = All();
-        for (auto it = all.rbegin(); it != all.rend(); ++it) {
-            if (*it == start)
-                return false;
-            if (std::find(stops.begin(), stops.end(), *it) != stops.end())
-                return true;
-        }
-        return false;
-    }
-    // Has the lost line's question bring the line up while it is open, answered Retry.
-    void AnswerTheLostLine(MessageRecorder& messages)
-    {
-        messages.WhileShown(kRetryQuestion, [this] { LineUp(); });
-        messages.AnswerAlways(kRetryQuestion, platform::MsgAnswer::kRetry);
-    }
-    // Waits for the lost line's question and for what the drive hears after it: the stop
-    // is its first frame and the drive ends at rest.
-    void ExpectTheStopFirstOnceTheLineAnswers(const std::string& stop, const std::string& start, const Texts& stops)
-    {
-        RunEventsUntil([&] { return !m_down && !SinceLineCameBack().empty(); }, 10000);
-        EXPECT_FALSE(m_down) << "the lost line was never asked about";
-        const Texts after = SinceLineCameBack();
-        ASSERT_FALSE(after.empty());
-        EXPECT_EQ(after.front(), stop) << ::testing::PrintToString(after);
-        EXPECT_TRUE(EndsAtRest(start, stops)) << ::testing::PrintToString(All());
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    Texts m_heard;
-    std::size_t m_cameBack = 0;
-    std::atomic<bool> m_down{false};
-};
+using Case = std::tuple<Family, Window, Start, Way>;
 
 // The window of the main window that shows the view.
 CSizableChildFrame* FrameOf(QWidget* view)
@@ -228,9 +162,11 @@ protected:
         const Family& family = std::get<0>(GetParam());
         for (const Start& start : kStarts)
             Acknowledge({start.sent, start.stop});
+        m_drive.SetValue("SET702", family.modelCode);
+        if (std::string(family.name) == "VexaAB")
+            m_drive.AnswerEveryRead("0000");
         if (family.scanKey) {
-            SetSerialDriveValues(m_drive, "1.39.5", "200");
-            m_drive.SetValue("SET702", "200");
+            SetSerialDriveValues(m_drive, "1.39.5", family.modelCode);
             m_drive.SetExtendedDigits(4);
             SetUserValue("Serial Port", "Baud Rate", "38400");
             SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
@@ -238,39 +174,51 @@ protected:
         }
     }
 
-    // The indexing control window of the drive's "Indexing" node, opened from its menu.
-    TzPropertiesView* OpenControlWindow(motion::IndexNodeMgr*& node)
+    // The indexing control window of the drive's "Indexing" node, opened from its menu, or
+    // the "Indexing Control" panel opened by "Properties..." of its menu; its index table.
+    TzPropertiesView* OpenControlWindow(Window window, motion::IndexTable*& table)
     {
         QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+        TzWorkspaceView& tree = *m_app->GetWorkspaceView();
+        if (window == Window::ControlPanel) {
+            QTreeWidgetItem* item = Child(Child(driveItem, "Control Panel"), "Indexing Control");
+            auto* panel = item ? dynamic_cast<motion::IndexingControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(item))
+                               : nullptr;
+            EXPECT_NE(panel, nullptr);
+            if (!panel || !OpenProperties(tree, item))
+                return nullptr;
+            table = panel->GetIndex();
+            return panel->GetPropsView();
+        }
         QTreeWidgetItem* indexItem = Child(Child(driveItem, "Mode Configuration"), "Indexing");
         EXPECT_NE(indexItem, nullptr);
-        node = indexItem ? dynamic_cast<motion::IndexNodeMgr*>(TzWorkspaceView::NodeMgrOf(indexItem)) : nullptr;
+        auto* node = indexItem ? dynamic_cast<motion::IndexNodeMgr*>(TzWorkspaceView::NodeMgrOf(indexItem)) : nullptr;
         if (!node)
             return nullptr;
-        const std::vector<unsigned> menu = tztest::ContextMenuIds(*m_app->GetWorkspaceView(), indexItem);
+        const std::vector<unsigned> menu = tztest::ContextMenuIds(tree, indexItem);
         EXPECT_NE(std::find(menu.begin(), menu.end(), motion::MotionNodeMgr::kIndexingControlPanel), menu.end());
-        EXPECT_TRUE(m_app->GetWorkspaceView()->RouteCommand(motion::MotionNodeMgr::kIndexingControlPanel));
+        EXPECT_TRUE(tree.RouteCommand(motion::MotionNodeMgr::kIndexingControlPanel));
         int at = 0;
         if (!node->FindIcon(motion::IndexNodeMgr::kControlIcon, at))
             return nullptr;
+        table = node->GetIndex();
         return node->GetPropsView(at);
     }
 };
 
 TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
 {
-    const auto& [family, start, way] = GetParam();
+    const auto& [family, where, start, way] = GetParam();
     ASSERT_NE(StartWithOneDrive(), nullptr);
     m_app->GetMainFrame()->resize(1280, 800);
     m_app->GetMainFrame()->show();
     m_drive.SetEnabled(true);
-    motion::IndexNodeMgr* node = nullptr;
-    TzPropertiesView* window = OpenControlWindow(node);
+    motion::IndexTable* table = nullptr;
+    TzPropertiesView* window = OpenControlWindow(where, table);
     ASSERT_NE(window, nullptr);
+    ASSERT_NE(table, nullptr);
     if (start.command == motion::MotionNodeMgr::kStartIndex) {
-        TzAttribute* number = node->GetIndex() ? &node->GetIndex()->IndexNumber() : nullptr;
-        ASSERT_NE(number, nullptr);
-        ASSERT_TRUE(number->SetAsString("5"));
+        ASSERT_TRUE(table->IndexNumber().SetAsString("5"));
     }
     RunEventsUntil([] { return false; }, 100);
 
@@ -289,19 +237,32 @@ TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
     }
     case Way::Exit: Exit(*m_app); break;
     }
-    m_line.ExpectTheStopFirstOnceTheLineAnswers(way == Way::CloseBox ? "SVROF" : start.stop, start.sent, {start.stop, "SVROF"});
+    // The node's window disables the drive as it closes; the panel's gives the motion's stop.
+    const bool disables = way == Way::CloseBox && where == Window::IndexNode;
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(disables ? "SVROF" : start.stop, start.sent, {start.stop, "SVROF"});
 }
 
 std::string NameOf(const ::testing::TestParamInfo<Case>& info)
 {
-    const auto& [family, start, way] = info.param;
-    return std::string(family.name) + "_" + start.name + "_" + WayName(way);
+    const auto& [family, where, start, way] = info.param;
+    return std::string(family.name) + (where == Window::IndexNode ? "_Node_" : "_Panel_") + start.name + "_" +
+           WayName(way);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, TavrinMotionStops,
-                         ::testing::Combine(::testing::ValuesIn(kFamilies), ::testing::ValuesIn(kStarts),
-                                            ::testing::Values(Way::StopRow, Way::CloseBox, Way::Exit)),
-                         NameOf);
+// Every family, start and way, in both windows where the family has the panel.
+std::vector<Case> IndexCases()
+{
+    std::vector<Case> cases;
+    for (const Family& family : kFamilies)
+        for (Window where : {Window::IndexNode, Window::ControlPanel})
+            for (const Start& start : kStarts)
+                for (Way way : {Way::StopRow, Way::CloseBox, Way::Exit})
+                    if (where == Window::IndexNode || family.controlPanel)
+                        cases.emplace_back(family, where, start, way);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, TavrinMotionStops, ::testing::ValuesIn(IndexCases()), NameOf);
 
 // A tuning window whose start has the drive run a procedure of its own (the auto-setup, the
 // programmed run), opened by its row on a node of a VexaA drive in engineering mode: what
