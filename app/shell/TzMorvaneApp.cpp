@@ -47,6 +47,7 @@
 #include "framework/model/TzTest.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/views/TzTestRequest.h"
+#include "drives/motion/RunningMotions.h"
 #include "drives/scope/TzSnapShot.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/TzSnapShotTuning.h"
@@ -2162,6 +2163,9 @@ void TzMorvaneApp::ShutdownOnLine()
 
 void TzMorvaneApp::OfferDisableOnClose()
 {
+    // Whatever the drives answer now, no motion the user started is left running: each
+    // one not stopped since is stopped first.
+    motion::RunningMotions::StopAll();
     if (m_pOnLine)
         m_pOnLine->AskDisableEnabledDrives();
 }

@@ -248,7 +248,8 @@ public:
     virtual TzNodeMgr* GetOnLineNodeMgr() const;
     // Files a comm warning in the warning history window.
     virtual void AddCommWarning(const std::string& text);
-    // Offers to disable the enabled drives when the main window closes.
+    // Stops the motions the user left running, then offers to disable the enabled drives,
+    // when the main window closes.
     virtual void OfferDisableOnClose();
 
     // ---- Self-test entry points of the main window (only with the "Test" option) ----------

@@ -1,12 +1,15 @@
 #include "drives/models/FennStorage.h"
 
 #include "app/online/HandleCommError.h"
+#include "app/online/TzDriveStop.h"
 #include "comm/KestComm.h"
 #include "comm/TzCommError.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzEye.h"
+#include "framework/model/TzMsgBox.h"
 #include "framework/model/TzProgress.h"
 #include "platform/CText.h"
+#include "platform/MessageBox.h"
 
 #include <bit>
 #include <cstring>
@@ -128,6 +131,8 @@ bool FennStorage::Exchange(const std::string& request, std::string& reply, unsig
     TzProgress::Instance()->Increment(1.0);
     for (int attempt = 1;; ++attempt) {
         try {
+            // A stop kept while the line could not take it goes before anything else.
+            TzDriveStop::SendKept(*this);
             Send(request, reply, timeout);
             return true;
         } catch (const TzCommError& failure) {
@@ -138,6 +143,50 @@ bool FennStorage::Exchange(const std::string& request, std::string& reply, unsig
             HandleCommError(*this, failure.GetError());
             return false;
         }
+    }
+}
+
+bool FennStorage::GiveStop(int service, const std::string& data)
+{
+    const auto parameter = static_cast<unsigned>(DataClassOf(service));
+    const std::string text = Index(service) < 256
+                                 ? platform::FormatC("%03X1%02X", parameter, static_cast<unsigned>(Index(service)))
+                                 : platform::FormatC("%03X1", parameter);
+    return TzDriveStop::Give(*this, text + data, 0);
+}
+
+bool FennStorage::SendStopFrame(const std::string& text, int, bool& acknowledged)
+{
+    std::lock_guard line(LineLock());
+    std::string reply;
+    try {
+        Send(text, reply, 0);
+        acknowledged = true;
+    } catch (const TzError&) {
+        acknowledged = false;
+    }
+    return true;
+}
+
+bool FennStorage::SendStops()
+{
+    const bool givenUp = IsBroken();
+    std::lock_guard line(LineLock());
+    try {
+        TzDriveStop::SendKept(*this);
+        return !TzDriveStop::HasKept(*this);
+    } catch (const TzCommError& failure) {
+        if (RefusedDuringAnotherExchange(failure.GetError(), TzDriveStop::Kept(*this)))
+            return false;
+        if (givenUp) {
+            TzMsgBox().Show(TzDriveStop::StillMovingText(*this), platform::MsgType::kOk);
+            return false;
+        }
+        // Retry sends the kept stops before anything else.
+        if (AskRetry(failure.GetError()))
+            return SendStops();
+        HandleCommError(*this, failure.GetError());
+        return false;
     }
 }
 

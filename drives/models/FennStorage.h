@@ -60,6 +60,16 @@ public:
 
     KestComm* GetComm() const { return m_pComm; }
 
+    // The drive function of the service (no data) given as the stop of a motion
+    // (TzDriveStop): sent as it stands, kept while the line is lost and sent first once it
+    // answers. True when it reached the drive now.
+    bool GiveStop(int service, const std::string& data = {});
+    // A stop's request sent at once, whatever the lost-link flag says: TzCommError when the
+    // line stays silent; `acknowledged` false for a refusal.
+    bool SendStopFrame(const std::string& text, int kind, bool& acknowledged) override;
+    // The stops kept, before anything else, with the retry question of a lost link.
+    bool SendStops() override;
+
 private:
     // One request; false when the link is lost (the user told), TzError for a refusal.
     bool Exchange(const std::string& request, std::string& reply, unsigned long timeout = 0);

@@ -2,6 +2,7 @@
 
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/FennParameters.h"
+#include "drives/models/FennStorage.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStorage.h"
@@ -27,6 +28,12 @@ void TzKestDevice::Disable()
 {
     if (IsOffLine() || !GetStorage())
         return;
+    // The disable stops whatever the drive runs: it goes as a stop (TzDriveStop), kept while
+    // the line is lost and sent first once it answers.
+    if (auto* fenn = dynamic_cast<FennStorage*>(GetStorage())) {
+        fenn->GiveStop(fenn::kEnableService, "00");
+        return;
+    }
     try {
         SendEnable(*GetStorage(), "00");
     } catch (const TzError& error) {

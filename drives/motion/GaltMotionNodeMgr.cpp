@@ -1,6 +1,7 @@
 #include "drives/motion/GaltMotionNodeMgr.h"
 
 #include "drives/models/LegacyPage.h"
+#include "drives/motion/RunningMotions.h"
 #include "framework/model/TzCommand.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
@@ -90,6 +91,22 @@ void GaltMotionNodeMgr::DoCommand(unsigned commandId)
         if (execute && !execute->Execute(true))
             return;
     }
+    if (!command->motion)
+        return;
+    if (command->stopService == 0) {
+        motion::RunningMotions::Stopped(page, command->motion);
+        return;
+    }
+    if (TzCommand* stop = page->CommandOf(command->stopService))
+        motion::RunningMotions::Started(page, command->motion, [stop] { return stop->Execute(true); });
+}
+
+bool GaltMotionNodeMgr::CanClose(CSizableChildFrame* frame)
+{
+    if (legacy::TablePage* page = Page())
+        for (const std::string& name : motion::RunningMotions::Names(page))
+            motion::RunningMotions::Stop(page, name);
+    return TzPageNodeMgr::CanClose(frame);
 }
 
 bool GaltMotionNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)

@@ -3,7 +3,8 @@
 // per object: the view title with the drive root's name, menu 250 with the object's
 // pop-up, icon and help, the property and status groups (each with an optional
 // collapsible sub-group), and commands that run one or more services of the object in
-// order, the next only when the one before succeeded. The commands run with the drive
+// order, the next only when the one before succeeded; a motion they start is kept until a
+// stop, the window's close or Exit stops it. The commands run with the drive
 // on line only; off line their entries and rows are greyed and a row says "The Drive is
 // Offline.".
 
@@ -22,6 +23,10 @@ struct NodeCommand {
     const char* text;  // the command row's text; null: no row (menu id or routed id only)
     unsigned id;
     int services[2];   // the services in order (0: none)
+    // The motion the command starts or ends, kept on the page until it is stopped
+    // (motion::RunningMotions); null: neither.
+    const char* motion = nullptr;
+    int stopService = 0;  // a start: the service that ends its motion; 0: the command ends it
 };
 
 struct Group {
@@ -52,6 +57,9 @@ public:
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    // A motion the node's commands started and nobody stopped since is stopped when its
+    // window closes.
+    bool CanClose(CSizableChildFrame* frame) override;
 
     const NodeLook& Look() const { return m_look; }
 

@@ -19,9 +19,9 @@ constexpr const char* kMoveProperties[] = {"Profile Distance", "Velocity", "Acce
 constexpr const char* kMoveStatus[] = {"State",           "Floating Zero",        "Current Position",
                                        "Current Velocity", "Current Acceleration", "Current Jerk"};
 constexpr NodeCommand kMoveCommands[] = {
-    {"Start", Move::kStart, {TzMoveGalt::kPrepare, TzMoveGalt::kStart}},
-    {"Stop", Move::kStop, {TzMoveGalt::kStop}},
-    {"Abort", Move::kAbort, {TzMoveGalt::kAbort}},
+    {"Start", Move::kStart, {TzMoveGalt::kPrepare, TzMoveGalt::kStart}, "Move", TzMoveGalt::kStop},
+    {"Stop", Move::kStop, {TzMoveGalt::kStop}, "Move"},
+    {"Abort", Move::kAbort, {TzMoveGalt::kAbort}, "Move"},
     {nullptr, Move::kFifth, {TzMoveGalt::kFifth}},
 };
 
@@ -30,10 +30,10 @@ constexpr const char* kJogProperties[] = {"Program Velocity", "Program Accelerat
 constexpr const char* kJogStatus[] = {"State", "Mode", "Current Position", "Current Velocity",
                                       "Current Acceleration"};
 constexpr NodeCommand kJogCommands[] = {
-    {"Jog Forward", Jog::kJogForward, {TzJogGalt::kForward}},
-    {"Jog Reverse", Jog::kJogReverse, {TzJogGalt::kReverse}},
-    {"Stop", Jog::kStop, {TzJogGalt::kStop}},
-    {"Abort", Jog::kAbort, {TzJogGalt::kAbort}},
+    {"Jog Forward", Jog::kJogForward, {TzJogGalt::kForward}, "Jog", TzJogGalt::kStop},
+    {"Jog Reverse", Jog::kJogReverse, {TzJogGalt::kReverse}, "Jog", TzJogGalt::kStop},
+    {"Stop", Jog::kStop, {TzJogGalt::kStop}, "Jog"},
+    {"Abort", Jog::kAbort, {TzJogGalt::kAbort}, "Jog"},
 };
 
 using Gear = TzGearNodeMgrGalt;
@@ -43,8 +43,8 @@ constexpr const char* kGearStatus[] = {"Gear Enabled", "Offset", "Current Positi
                                        "Current Acceleration"};
 constexpr const char* kGearSlewStatus[] = {"State", "Current Gear Ratio"};
 constexpr NodeCommand kGearCommands[] = {
-    {"Enable Gear", Gear::kEnableGear, {TzGearGalt::kEnable}},
-    {"Disable Gear", Gear::kDisableGear, {TzGearGalt::kDisable}},
+    {"Enable Gear", Gear::kEnableGear, {TzGearGalt::kEnable}, "Gear", TzGearGalt::kDisable},
+    {"Disable Gear", Gear::kDisableGear, {TzGearGalt::kDisable}, "Gear"},
 };
 
 // The pop-up of a motion object: "Properties..." and its "Commands".

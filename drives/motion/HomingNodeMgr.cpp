@@ -21,7 +21,10 @@
 
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/motion/MotionNodeMgr.h"
+#include "drives/models/TzDrive.h"
 #include "drives/motion/TzHoming.h"
+#include "drives/motion/TzIndexing.h"
+#include "drives/motion/TzIndexingNodeMgr.h"
 #include "framework/model/TzCommand.h"
 #include "framework/model/TzDevice.h"
 #include "framework/views/TzCommandTarget.h"
@@ -147,6 +150,18 @@ std::vector<TzAttribute*> FennRows(TzObject& page)
     return rows;
 }
 
+// The homing started from the Fenn homing page ends with the indexing page's stop.
+void KeepFennHoming(TzObject& page)
+{
+    TzObject* mode = page.GetParent();
+    auto* drive = dynamic_cast<TzDrive*>(mode ? mode->GetParent() : nullptr);
+    if (!drive)
+        return;
+    for (TzObject* sibling : mode->GetChildren())
+        if (auto* indexing = dynamic_cast<TzIndexing*>(sibling))
+            TzIndexingNodeMgr::KeepHoming(*drive, *indexing);
+}
+
 TzCommand* FennHomingCommand(TzObject& page)
 {
     auto* homing = dynamic_cast<TzHoming*>(&page);
@@ -235,7 +250,8 @@ void HomingNodeMgr::DoCommand(unsigned commandId)
 {
     if (m_record.startHoming != 0 && commandId == m_record.startHoming) {
         if (TzCommand* homing = GetObject() ? m_record.homingCommand(*GetObject()) : nullptr)
-            homing->Execute(true);
+            if (homing->Execute(true))
+                KeepFennHoming(*GetObject());
         return;
     }
     if (commandId == m_record.saveCommand && GetObject())

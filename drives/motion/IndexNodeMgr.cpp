@@ -160,7 +160,7 @@ void IndexNodeMgr::DoCommand2(unsigned commandId, unsigned phase)
 bool IndexNodeMgr::CanClose(CSizableChildFrame* frame)
 {
     if (m_record.disablesOnClose && IsOnLine())
-        jog::SendJogCommand(m_pDrive, jog::ServoOff);
+        DisableDrive();
     TzNodeMgr::CanClose(frame);
     return true;
 }

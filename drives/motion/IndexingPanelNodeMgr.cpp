@@ -3,6 +3,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "drives/motion/ControlPanelFolder.h"
 #include "drives/motion/IndexTable.h"
+#include "drives/motion/RunningMotions.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzPropertyGroup.h"
@@ -50,6 +51,13 @@ void IndexingControlPanelNodeMgr::DoCommand(unsigned commandId)
 {
     if (m_pIndex && m_pDrive)
         RunIndexCommand(commandId, m_pIndex);
+}
+
+bool IndexingControlPanelNodeMgr::CanClose(CSizableChildFrame* frame)
+{
+    for (const char* motion : {kIndexMotion, kHomingMotion})
+        RunningMotions::Stop(GetDrive(), motion);
+    return MotionPageNodeMgr::CanClose(frame);
 }
 
 std::span<const unsigned> IndexingControlPanelNodeMgr::ListedCommands() const

@@ -18,6 +18,9 @@ public:
     void SetupNode() override;
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
+    // An index or a homing started on the drive and not stopped since is stopped when the
+    // panel's window closes.
+    bool CanClose(CSizableChildFrame* frame) override;
 
     IndexTable* GetIndex() const { return m_pIndex; }
 

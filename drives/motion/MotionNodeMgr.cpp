@@ -10,6 +10,7 @@
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/service/PramoFaults.h"
 #include "drives/motion/IndexTable.h"
+#include "drives/motion/RunningMotions.h"
 #include "drives/params/ModeConfiguration.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzObject.h"
@@ -90,24 +91,53 @@ TzAttribute* MotionNodeMgr::DriveAttribute(TzObject* drive, const std::string& n
 
 bool MotionNodeMgr::RunIndexCommand(unsigned commandId, IndexTable* table)
 {
-    const auto xce = [&](int n, const std::string& data) {
-        if (DriveCommand* command = NthCommand(m_pDrive, "XCE", n))
-            command->ExecuteWithData(data, true);
+    TzObject* drive = m_pDrive;
+    // The n-th "XCE" member started as the motion, with the data; true when the drive took it.
+    const auto start = [drive](int n, const char* motion, const std::string& data) {
+        DriveCommand* command = NthCommand(drive, "XCE", n);
+        return command && command->ExecuteMotion(motion, data, true);
+    };
+    // The n-th "XCE" member given as a stop (it goes whatever the line does, TzDriveStop).
+    const auto stop = [drive](int n, const std::string& data) {
+        if (DriveCommand* command = NthCommand(drive, "XCE", n))
+            command->GiveStop(data);
+        return true;
     };
     if (std::find(std::begin(kIndexCommands), std::end(kIndexCommands), commandId) == std::end(kIndexCommands))
         return false;
     if (!IsOnLine())
         return true;
     switch (commandId) {
-    case kStartIndex: xce(0, IndexData(table, 2)); break;
-    case kStopIndex: xce(1, IndexData(table, 3)); break;
-    case kStartHoming: xce(2, "0&0"); break;
-    case kStopHoming: xce(3, "0&1"); break;
+    case kStartIndex: {
+        const std::string end = IndexData(table, 3);
+        if (start(0, kIndexMotion, IndexData(table, 2)))
+            RunningMotions::Started(drive, kIndexMotion, [drive, stop, end] {
+                // A drive without the stop-index command ends the index by its disable.
+                DriveCommand* command = NthCommand(drive, "XCE", 1);
+                if (command && command->IsSupported())
+                    return stop(1, end);
+                jog::SendJogCommand(drive, jog::ServoOff);
+                return true;
+            });
+        break;
+    }
+    case kStopIndex:
+        stop(1, IndexData(table, 3));
+        RunningMotions::Stopped(drive, kIndexMotion);
+        break;
+    case kStartHoming:
+        if (start(2, kHomingMotion, "0&0"))
+            RunningMotions::Started(drive, kHomingMotion, [stop] { return stop(3, "0&1"); });
+        break;
+    case kStopHoming:
+        stop(3, "0&1");
+        RunningMotions::Stopped(drive, kHomingMotion);
+        break;
     case kEnableDrive:
         if (DriveCommand* command = jog::CommandOf(m_pDrive, "SVRON"))
             command->Execute(true);
         break;
-    case kDisableDrive: jog::SendJogCommand(m_pDrive, jog::ServoOff); break;
+    case kDisableDrive: DisableDrive(); break;
     case kClearFaults:
         // The fault page's "RST", its refusal or failure reported.
         if (auto* analog = dynamic_cast<VexaADrive*>(m_pDrive))
@@ -120,6 +150,14 @@ bool MotionNodeMgr::RunIndexCommand(unsigned commandId, IndexTable* table)
     default: break;
     }
     return true;
+}
+
+void MotionNodeMgr::DisableDrive()
+{
+    // The disable is given as a stop, and it ends every motion the drive runs.
+    jog::SendJogCommand(m_pDrive, jog::ServoOff);
+    for (const std::string& name : RunningMotions::Names(m_pDrive))
+        RunningMotions::Stopped(m_pDrive, name);
 }
 
 void MotionNodeMgr::TeachPositions(IndexTable& table)

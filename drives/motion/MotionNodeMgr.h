@@ -43,6 +43,9 @@ public:
         kDisableAll = 32850,
     };
     static constexpr unsigned kServicesControl = 52514;
+    // The names under which a started index and homing are kept until they are stopped.
+    static constexpr const char* kIndexMotion = "Index";
+    static constexpr const char* kHomingMotion = "Homing";
     // The commands RunIndexCommand runs.
     static constexpr unsigned kIndexCommands[] = {kStartIndex,  kStopIndex,    kStartHoming, kStopHoming,
                                                   kEnableDrive, kDisableDrive, kClearFaults};
@@ -64,6 +67,8 @@ protected:
     // The index, homing, enable and clear-fault commands by id, on line only; false for
     // any other id.
     bool RunIndexCommand(unsigned commandId, IndexTable* table);
+    // The drive's disable, given as a stop (TzDriveStop); it ends every motion kept for it.
+    void DisableDrive();
     // Copies the tuning page's "Follower Position" (as last read) into every unlocked entry;
     // the display copy shows what the entry holds after the write, so a refused write does
     // not show as taught.

@@ -1,9 +1,12 @@
 #include "drives/motion/TzIndexingNodeMgr.h"
 
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/FennStorage.h"
 #include "drives/models/LegacyPage.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
+#include "drives/motion/MotionNodeMgr.h"
+#include "drives/motion/RunningMotions.h"
 #include "drives/motion/TzIndexing.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCommand.h"
@@ -111,7 +114,8 @@ void TzIndexingNodeMgr::StartIndex()
     if (enabled) {
         enabled->Refresh(false);
         if (enabled->GetValue()) {
-            m_pPage->Command(TzIndexing::kStartIndex).Execute(true);
+            if (m_pPage->Command(TzIndexing::kStartIndex).Execute(true))
+                KeepIndex(*drive);
             return;
         }
     }
@@ -125,7 +129,40 @@ void TzIndexingNodeMgr::StartIndex()
     TzMsgBox().Show(state != 0 && state != 40 ? "The drive is faulted" : "The drive is not enabled.");
 }
 
-void TzIndexingNodeMgr::Homing(int service, const char* inputOff)
+void TzIndexingNodeMgr::KeepIndex(TzDrive& drive)
+{
+    // The drive has no command that ends an index alone: its disable ends it.
+    TzDrive* kept = &drive;
+    motion::RunningMotions::Started(kept, motion::MotionNodeMgr::kIndexMotion, [kept] {
+        TzDevice* device = kept->GetDevice();
+        if (!device || device->IsOffLine())
+            return false;
+        device->Disable();
+        return true;
+    });
+}
+
+void TzIndexingNodeMgr::GiveStopHoming(TzIndexing& page)
+{
+    TzCommand& stop = page.Command(TzIndexing::kStopHoming);
+    TzDevice* device = page.GetDevice();
+    auto* storage = device && !device->IsOffLine() ? dynamic_cast<FennStorage*>(device->GetStorage()) : nullptr;
+    if (storage)
+        storage->GiveStop(stop.GetService());
+    else
+        stop.Execute(true);
+}
+
+void TzIndexingNodeMgr::KeepHoming(TzDrive& drive, TzIndexing& page)
+{
+    TzIndexing* kept = &page;
+    motion::RunningMotions::Started(&drive, motion::MotionNodeMgr::kHomingMotion, [kept] {
+        GiveStopHoming(*kept);
+        return true;
+    });
+}
+
+void TzIndexingNodeMgr::StartHoming()
 {
     TzDrive* drive = OnLineDrive();
     if (!drive)
@@ -135,20 +172,21 @@ void TzIndexingNodeMgr::Homing(int service, const char* inputOff)
         return;
     }
     if (!drive->IsEnableActive()) {
-        TzMsgBox().Show(inputOff);
+        TzMsgBox().Show("Drive enable input must be active to start homing.");
         return;
     }
-    m_pPage->Command(service).Execute(true);
-}
-
-void TzIndexingNodeMgr::StartHoming()
-{
-    Homing(TzIndexing::kStartHoming, "Drive enable input must be active to start homing.");
+    if (m_pPage->Command(TzIndexing::kStartHoming).Execute(true))
+        KeepHoming(*drive, *m_pPage);
 }
 
 void TzIndexingNodeMgr::StopHoming()
 {
-    Homing(TzIndexing::kStopHoming, "Drive enable input not active.");
+    // A stop waits on no read of the drive's state: it goes as it is given.
+    TzDrive* drive = OnLineDrive();
+    if (!drive)
+        return;
+    GiveStopHoming(*m_pPage);
+    motion::RunningMotions::Stopped(drive, motion::MotionNodeMgr::kHomingMotion);
 }
 
 void TzIndexingNodeMgr::DefaultAction()

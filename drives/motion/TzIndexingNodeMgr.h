@@ -1,8 +1,9 @@
 #pragma once
 // The "Indexing" node of a Fenn indexing drive: the options and 64 collapsed "Index %d
 // Setup" groups loaded on demand, the status values, the command that opens the drive's
-// indexing control panel, and the panel's Start Index, Start Homing and Stop Homing, which
-// check the drive (on line, enabled, not faulted, enable input) before they run.
+// indexing control panel, and the panel's Start Index, Start Homing and Stop Homing: the
+// starts check the drive (on line, enabled, not faulted, enable input) before they run, the
+// stop goes as it is given.
 
 #include "framework/views/TzNodeMgr.h"
 
@@ -29,14 +30,20 @@ public:
     void StartIndex();
     void StartHoming();
     void StopHoming();
+    // A homing started on the drive (here or from its homing node), kept with the page's
+    // stop-homing command until it is stopped (motion::RunningMotions).
+    static void KeepHoming(TzDrive& drive, TzIndexing& page);
 
 private:
     // The drive node two levels up (above the mode configuration node); null when none.
     TzNodeMgr* DriveNode() const;
     // The drive above the page while its device is on line; off line it says so (null).
     TzDrive* OnLineDrive() const;
-    // The checks of Start and Stop Homing; then the command, or the refusal.
-    void Homing(int service, const char* inputOff);
+    // A started index kept until it is stopped (motion::RunningMotions).
+    static void KeepIndex(TzDrive& drive);
+    // The page's stop-homing command given as a stop (FennStorage::GiveStop); off line it
+    // says so.
+    static void GiveStopHoming(TzIndexing& page);
 
     TzIndexing* m_pPage;
 };

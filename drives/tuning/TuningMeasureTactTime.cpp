@@ -2,6 +2,7 @@
 
 #include "app/factory/Drive.h"
 #include "app/factory/DriveCommand.h"
+#include "drives/motion/RunningMotions.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/Resonant.h"
 #include "drives/tuning/Tuning.h"
@@ -323,14 +324,30 @@ void TuningMeasureTactTime::OnServo()
 
 void TuningMeasureTactTime::OnStart()
 {
-    if (m_tuninglessPage)
-        Run(m_tuninglessPage->GetProgrammedRunStartCommand());
+    DriveCommand* start = m_tuninglessPage ? m_tuninglessPage->GetProgrammedRunStartCommand() : nullptr;
+    DriveCommand* stop = m_tuninglessPage ? m_tuninglessPage->GetProgrammedRunStopCommand() : nullptr;
+    if (start && start->ExecuteMotion(kMotion, "", true) && stop)
+        motion::RunningMotions::Started(m_driveObject, kMotion, [stop] {
+            stop->GiveStop();
+            return true;
+        });
 }
 
 void TuningMeasureTactTime::OnStop()
 {
-    if (m_tuninglessPage)
-        Run(m_tuninglessPage->GetProgrammedRunStopCommand());
+    GiveStop(m_tuninglessPage ? m_tuninglessPage->GetProgrammedRunStopCommand() : nullptr);
+}
+
+void TuningMeasureTactTime::GiveStop(DriveCommand* stop)
+{
+    if (!stop)
+        return;
+    // A stop goes whatever the line does (TzDriveStop); off line the command says so.
+    if (OnLine())
+        stop->GiveStop();
+    else
+        stop->Execute(true);
+    motion::RunningMotions::Stopped(m_driveObject, kMotion);
 }
 
 bool TuningMeasureTactTime::eventFilter(QObject* watched, QEvent* event)
@@ -362,7 +379,7 @@ void TuningMeasureTactTime::keyPressEvent(QKeyEvent* event)
         ShowServo(false);
         OnStop();
         if (m_drive)
-            m_drive->GetServoOffCommand().Execute(true);
+            GiveStop(&m_drive->GetServoOffCommand());
         event->accept();
         return;
     }
@@ -372,10 +389,10 @@ void TuningMeasureTactTime::keyPressEvent(QKeyEvent* event)
 void TuningMeasureTactTime::closeEvent(QCloseEvent* event)
 {
     m_timer->stop();
-    if (m_tuninglessPage)
-        Run(m_tuninglessPage->GetStopCommand());
+    // The run-end command ends a run under way as well.
+    GiveStop(m_tuninglessPage ? m_tuninglessPage->GetStopCommand() : nullptr);
     if (OnLine() && m_drive) {
-        m_drive->GetServoOffCommand().Execute(true);
+        GiveStop(&m_drive->GetServoOffCommand());
         ShowServo(false);
     }
     QDialog::closeEvent(event);

@@ -16,6 +16,7 @@
 #include <memory>
 
 class Drive;
+class DriveCommand;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -46,8 +47,13 @@ public:
     // One refresh tick (the timer's).
     void OnTimer();
     void OnServo();
+    // The start keeps the run as a motion of the drive until a stop, Escape or the close
+    // (motion::RunningMotions): Exit stops it too.
     void OnStart();
     void OnStop();
+    static constexpr const char* kMotion = "Programmed run";
+    // Gives the command as a stop (TzDriveStop): the run is no longer kept.
+    void GiveStop(DriveCommand* stop);
     void Commit(Input input);
     bool IsTimerRunning() const;
     bool Refreshing(Input input) const { return m_refresh.at(input); }

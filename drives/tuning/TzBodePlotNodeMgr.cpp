@@ -1,5 +1,6 @@
 #include "drives/tuning/TzBodePlotNodeMgr.h"
 
+#include "drives/motion/RunningMotions.h"
 #include "drives/tuning/TzBodePlotPage.h"
 
 using namespace tuning;
@@ -17,9 +18,14 @@ TzBodePlotPage* TzBodePlotNodeMgr::GetBodePlot() const
 
 bool TzBodePlotNodeMgr::CanClose(CSizableChildFrame*)
 {
-    if (TzBodePlotPage* page = GetBodePlot())
-        if (TzAttribute* enable = page->Find("Bode Plot Function Enable"))
-            SetShown(enable, 0);
+    TzBodePlotPage* page = GetBodePlot();
+    if (!page)
+        return true;
+    // An excitation still running ends with the servo first: the flag below is written with
+    // the other bits of its composite, which a lost line may have left unread.
+    motion::RunningMotions::Stop(page->GetParent(), TzBodePlotPage::kMotion);
+    if (TzAttribute* enable = page->Find("Bode Plot Function Enable"))
+        SetShown(enable, 0);
     return true;
 }
 

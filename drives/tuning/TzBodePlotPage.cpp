@@ -4,6 +4,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/AttributeLookup.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/motion/RunningMotions.h"
 #include "drives/motor/TzMotorValues.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/Resonant.h"
@@ -318,9 +319,18 @@ void TzBodePlotPage::Measure(bool testGains)
         return;
     }
     DriveCommand* start = m_body.Command(m_record.startCommand);
-    if (!start || !start->Execute(true)) {
+    if (!start || !start->ExecuteMotion(kMotion, "", true)) {
         Fail("Please, check the Bode Plot Parameters or Driver Enabled!!", false);
         return;
+    }
+    // The excitation runs until the servo goes off: a run that ends early (a failed poll,
+    // a lost line) leaves it to the window's close or Exit.
+    if (Drive* drive = DriveOf(this)) {
+        DriveCommand* servoOff = &drive->GetServoOffCommand();
+        motion::RunningMotions::Started(drive, kMotion, [servoOff] {
+            servoOff->GiveStop();
+            return true;
+        });
     }
     if (testGains)
         SaveAndSetTestGains();
@@ -355,8 +365,10 @@ void TzBodePlotPage::Measure(bool testGains)
         waited += 100;
     }
     Wait(100);
-    if (Drive* drive = DriveOf(this))
-        drive->GetServoOffCommand().Execute(true);
+    if (Drive* drive = DriveOf(this)) {
+        drive->GetServoOffCommand().GiveStop();
+        motion::RunningMotions::Stopped(drive, kMotion);
+    }
     Wait(100);
     // The filter switched off for the run goes back on with either kind of run.
     if (testGains)

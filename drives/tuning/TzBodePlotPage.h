@@ -70,6 +70,9 @@ public:
     void Copy(TzObject* source, bool withChildren) override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
+    // A measurement's excitation is kept as a motion of the drive from its start until the
+    // servo goes off (motion::RunningMotions).
+    static constexpr const char* kMotion = "Frequency response test";
     void MeasureWithTestGains();
     void MeasureWithUserGains();
     // Reads the blocks; true when the measurement is complete.

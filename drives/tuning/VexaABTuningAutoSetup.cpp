@@ -1,6 +1,7 @@
 #include "drives/tuning/VexaABTuningAutoSetup.h"
 
 #include "app/factory/DriveCommand.h"
+#include "drives/motion/RunningMotions.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/Resonant.h"
 #include "drives/tuning/TzTuningPageBody.h"
@@ -436,6 +437,8 @@ void VexaABTuningAutoSetup::UpdateStateDisplay()
         SetLook(2, look);
         m_message->setText(QString::fromLatin1(message));
         EnableConditions(true);
+        // The drive ended the procedure itself.
+        motion::RunningMotions::Stopped(m_drive, kMotion);
     };
     switch (state) {
     case -1:
@@ -486,13 +489,26 @@ void VexaABTuningAutoSetup::EnableConditions(bool enable)
 void VexaABTuningAutoSetup::OnStartAutosetup()
 {
     DriveCommand* start = m_tuningless ? m_tuningless->GetAutoSetupCommand() : nullptr;
-    EnableConditions(!(start && start->Execute(true)));
+    const bool started = start && start->ExecuteMotion(kMotion, "", true);
+    if (DriveCommand* stop = started ? m_tuningless->GetStopCommand() : nullptr)
+        motion::RunningMotions::Started(m_drive, kMotion, [stop] {
+            stop->GiveStop();
+            return true;
+        });
+    EnableConditions(!started);
 }
 
 void VexaABTuningAutoSetup::OnEmergencyStop()
 {
-    if (DriveCommand* stop = m_tuningless ? m_tuningless->GetStopCommand() : nullptr)
-        stop->Execute(true);
+    // The stop goes whatever the line does (TzDriveStop); off line it says so.
+    if (DriveCommand* stop = m_tuningless ? m_tuningless->GetStopCommand() : nullptr) {
+        TzDevice* device = m_tuningless->GetDevice();
+        if (!device || device->IsOffLine())
+            stop->Execute(true);
+        else
+            stop->GiveStop();
+        motion::RunningMotions::Stopped(m_drive, kMotion);
+    }
     EnableConditions(true);
 }
 
@@ -569,5 +585,7 @@ void VexaABTuningAutoSetup::OnEnter()
 void VexaABTuningAutoSetup::closeEvent(QCloseEvent* event)
 {
     m_timer->stop();
+    // The window that started the procedure and shows it does not go leaving it to run.
+    motion::RunningMotions::Stop(m_drive, kMotion);
     QDialog::closeEvent(event);
 }

@@ -60,8 +60,11 @@ public:
 
     // One refresh tick (the timer's).
     void OnTimer();
+    // The start keeps the procedure as a motion of the drive until a stop or a final state
+    // (motion::RunningMotions): the window's close and Exit stop it too.
     void OnStartAutosetup();
     void OnEmergencyStop();
+    static constexpr const char* kMotion = "Auto-setup";
     // Commits every edit that is being edited, as Enter does.
     virtual void CommitPendingEdits();
     bool IsTimerRunning() const;

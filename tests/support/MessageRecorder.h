@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tztest {
@@ -35,6 +36,12 @@ public:
     void Answer(int code) { m_presenter->answers.push_back(code); }
     // Every box of exactly this text is answered so (before the answers in order).
     void AnswerAlways(const std::string& text, int code) { m_presenter->always[text] = code; }
+    // Runs `meanwhile` each time a box of exactly this text shows, before it is answered: what
+    // changes while the user reads it (a line that answers again).
+    void WhileShown(const std::string& text, std::function<void()> meanwhile)
+    {
+        m_presenter->meanwhile[text] = std::move(meanwhile);
+    }
     const std::vector<Box>& Boxes() const { return m_presenter->boxes; }
     std::vector<std::string> Texts() const
     {
@@ -59,6 +66,8 @@ private:
         int Present(const std::string& text, unsigned type, unsigned) override
         {
             boxes.push_back({text, type});
+            if (const auto act = meanwhile.find(text); act != meanwhile.end() && act->second)
+                act->second();
             if (fail) {
                 fail(text);
                 if (++failed >= endless) {
@@ -78,6 +87,7 @@ private:
         std::vector<Box> boxes;
         std::deque<int> answers;
         std::map<std::string, int> always;
+        std::map<std::string, std::function<void()>> meanwhile;
         std::function<void(const std::string&)> fail;
         std::size_t endless = 0;
         std::size_t failed = 0;

@@ -165,7 +165,7 @@ struct FennIndexingLine : ::testing::Test, SimKestLink {
     TzIndexing* page = nullptr;
 };
 
-TEST_F(FennIndexingLine, StartAndStopCheckTheDriveBeforeTheyRun)
+TEST_F(FennIndexingLine, TheStartsCheckTheDriveBeforeTheyRunAndTheStopGoesAsItIs)
 {
     auto* node = space.Show<TzIndexingNodeMgr>(page, "Indexing");
     EXPECT_EQ(LegacyWorkspace::RowTexts(*node), Strings{"Indexing Control Panel..."});
@@ -198,8 +198,13 @@ TEST_F(FennIndexingLine, StartAndStopCheckTheDriveBeforeTheyRun)
         {"homing, disabled", TzIndexingNodeMgr::kStartHoming, false, false, "00800000", "00", "80000000", {},
          {"The drive is not enabled."}},
         {"homing", TzIndexingNodeMgr::kStartHoming, false, true, "00800000", "00", "80000000", {":010CD1B7\r"}, {}},
-        {"stop homing, input off", TzIndexingNodeMgr::kStopHoming, false, true, "00800000", "00", "00000000", {},
-         {"Drive enable input not active."}},
+        // A stop reads nothing first: it goes whatever the drive's enable state and input.
+        {"stop homing, input off", TzIndexingNodeMgr::kStopHoming, false, true, "00800000", "00", "00000000",
+         {":0111C1C9\r"}, {}},
+        {"stop homing, disabled", TzIndexingNodeMgr::kStopHoming, false, false, "00000000", "28", "00000000",
+         {":0111C1C9\r"}, {}},
+        {"stop homing, off line", TzIndexingNodeMgr::kStopHoming, true, true, "00800000", "00", "80000000", {},
+         {"The Drive is Offline."}},
         {"stop homing", TzIndexingNodeMgr::kStopHoming, false, true, "00800000", "00", "80000000", {":0111C1C9\r"},
          {}},
     };

@@ -1,0 +1,170 @@
+// Tavrin on an X11 display, with no window manager and again with openbox managing the
+// screen, a simulated VexaA drive in engineering mode whose line goes silent between a start
+// and its stop: the auto-setup and the programmed-run windows, started by their Start
+// button, are closed by their close box as a window manager asks (the WM_DELETE_WINDOW
+// message of another client of the display). The lost line's question brings the line back
+// while it is open, Retry: the window's stop is the first frame the drive hears and the
+// drive's record ends at rest.
+
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/DriveRecord.h"
+#include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/app/windows/OpenboxOnTheScreen.h"
+#include "tests/app/windows/WindowManager.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace tavrin_tuning_stops_window_manager_end_to_end_test {
+namespace {
+
+using namespace tztest;
+using Texts = std::vector<std::string>;
+
+// A tuning window whose Start has the drive run a procedure of its own, the row that opens
+// it on a node of the drive, what Start sends and what its close box sends first.
+struct TuningWindow {
+    const char* title;
+    const char* node;
+    const char* sent;
+    const char* byClose;
+    Texts stops;
+};
+
+void PrintTo(const TuningWindow& window, std::ostream* out)
+{
+    *out << window.title;
+}
+
+const TuningWindow kWindows[] = {
+    {"Smart Tuning Autosetup", "Tuningless", "TAS00", "TAS01", {"TAS01"}},
+    {"Tuning with Programmed Run", "Tuning", "TAS02", "TAS01", {"TAS03", "TAS01", "SVROF"}},
+};
+
+// Who manages the screen while the program runs.
+enum class Manager { kNone, kOpenbox };
+
+using Case = std::tuple<TuningWindow, Manager>;
+
+class TavrinTuningStopsWindowManager : public TavrinProgram, public ::testing::WithParamInterface<Case> {
+protected:
+    // A reply late by the machine's load is no read error.
+    TavrinTuningStopsWindowManager() : TavrinProgram(1000) {}
+
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_drive.SetValue("SET007", "1");
+        m_drive.AnswerEveryRead("0");
+        for (const char* command : {"TAS00", "TAS01", "TAS02", "TAS03", "TAS04", "SVROF", "SVRON"})
+            m_drive.AddAcknowledged(command);
+        m_sim.SetResponder([this](const std::string& frame) -> std::string {
+            if (m_line.Down())
+                return {};
+            m_line.Heard(FrameCommand(frame));
+            return m_drive.Respond(frame);
+        });
+        m_line.AnswerTheLostLine(m_messages);
+        if (std::get<1>(GetParam()) == Manager::kOpenbox) {
+            std::string error;
+            ASSERT_TRUE(m_openbox.Start(error)) << error;
+        }
+    }
+    void TearDown() override
+    {
+        m_sim.SetResponder({});
+        TavrinProgram::TearDown();
+        m_openbox.Stop();
+    }
+
+    // The first item under `item` with that caption, depth first.
+    static QTreeWidgetItem* Find(QTreeWidgetItem* item, const std::string& caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i) {
+            if (item->child(i)->text(0).toStdString() == caption)
+                return item->child(i);
+            if (QTreeWidgetItem* below = Find(item->child(i), caption))
+                return below;
+        }
+        return nullptr;
+    }
+    // The window, opened by its row in the properties window of its node.
+    QWidget* Open(const TuningWindow& window)
+    {
+        QTreeWidgetItem* item = Find(m_app->GetOnLineNodeMgr()->GetNode()->child(0), window.node);
+        EXPECT_NE(item, nullptr) << window.node;
+        if (!item || !OpenProperties(*m_app->GetWorkspaceView(), item))
+            return nullptr;
+        TzPropertiesView* view = TzWorkspaceView::NodeMgrOf(item)->GetPropsView();
+        for (TzGridRow* row : view ? view->GetServicesGrid()->GetRows() : std::vector<TzGridRow*>{})
+            if (auto* command = dynamic_cast<TzCommandRow*>(row); command && command->GetText() == window.title) {
+                command->OnClickedButton(1);
+                break;
+            }
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle().toStdString() == window.title)
+                return top;
+        return nullptr;
+    }
+
+    DriveRecord m_line;
+    WindowManager m_closeBox;
+    OpenboxOnTheScreen m_openbox;
+    DialogDriver m_dialogs{[](QDialog& dialog) {
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+TEST_P(TavrinTuningStopsWindowManager, TheCloseBoxStopsWhatTheWindowStartedOnASilentLine)
+{
+    const TuningWindow& tuning = std::get<0>(GetParam());
+    ASSERT_NE(StartWithOneDrive({"Tavrin", "-eng"}), nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    m_app->GetMainFrame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_app->GetMainFrame()));
+    m_drive.SetEnabled(true);
+    QPointer<QWidget> window(Open(tuning));
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    auto* start = window->findChild<QPushButton*>(QStringLiteral("1254"));
+    ASSERT_NE(start, nullptr);
+    QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_TRUE(m_line.Received(tuning.sent)) << ::testing::PrintToString(m_line.All());
+    m_messages.Clear();
+    m_line.LineDown();
+    ASSERT_TRUE(m_closeBox.AskToClose(*window));
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(tuning.byClose, tuning.sent, tuning.stops);
+    EXPECT_TRUE(RunEventsUntil([&] { return window.isNull() || !window->isVisible(); })) << "the window stayed";
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Case>& info)
+{
+    const auto& [tuning, manager] = info.param;
+    std::string name = tuning.title;
+    std::erase(name, ' ');
+    return name + (manager == Manager::kNone ? "_NoWindowManager" : "_Openbox");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TavrinTuningStopsWindowManager,
+                         ::testing::Combine(::testing::ValuesIn(kWindows),
+                                            ::testing::Values(Manager::kNone, Manager::kOpenbox)),
+                         NameOf);
+
+} // namespace
+} // namespace tavrin_tuning_stops_window_manager_end_to_end_test
