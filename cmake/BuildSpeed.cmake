@@ -45,6 +45,16 @@ function(tz_unity)
   set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAVRIN_UNITY_BATCH})
 endfunction()
 
+# tz_count_blocks(target sources...): in the sanitizer build those units of the target call
+# platform/CodeWork's counter at each block of code they run (they are compiled alone); the
+# tests measure the work done in memory by the count. Other builds compile them as usual.
+function(tz_count_blocks target)
+  if(TAVRIN_SANITIZE AND NOT TAVRIN_FUZZ)
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES
+                                COMPILE_OPTIONS -fsanitize-coverage=trace-pc SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
+
 # GCC collects its garbage whenever its heap has grown by some thirty percent since the last
 # collection: in the big unoptimised units of the sanitizer build (a batch of test files
 # takes 2.5 GB) that was a tenth of their compile time. Collecting once the heap has doubled,

@@ -1,3 +1,4 @@
+#include "platform/CodeWork.h"
 #include "platform/Database.h"
 #include "tests/support/TempDir.h"
 
@@ -109,6 +110,31 @@ TEST(Database, CopyToWritesACompleteCopyUnderTheSameKey)
         ASSERT_TRUE(st.Step());
         EXPECT_EQ(st.Text(0), "copied");
     }
+}
+
+// The test build counts the blocks of code the database layer runs: each row stepped and
+// each text taken is at least one more.
+TEST(Database, TheBlocksOfCodeItRunsAreCountedForEachRowItSteps)
+{
+    ASSERT_TRUE(platform::CodeWorkCounted());
+    tztest::TempDir dir;
+    Database db = MakeTable(dir.File("blocks.db"));
+    db.ExecScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                  "INSERT INTO Motor (MotorID, Model) SELECT i, 'M' || i FROM n");
+    const auto blocksOfReading = [&](int rows) {
+        const std::int64_t before = platform::CodeBlocksRun();
+        auto read = db.Prepare("SELECT Model FROM Motor WHERE MotorID <= ?");
+        read.Bind(1, rows);
+        int seen = 0;
+        while (read.Step())
+            seen += read.Text(0).empty() ? 0 : 1;
+        EXPECT_EQ(seen, rows);
+        return platform::CodeBlocksRun() - before;
+    };
+    const std::int64_t few = blocksOfReading(10);
+    const std::int64_t many = blocksOfReading(1000);
+    EXPECT_GT(few, 0);
+    EXPECT_GE(many - few, 2 * 990) << few << " blocks for 10 rows, " << many << " for 1000";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QTimerEvent>
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
@@ -107,9 +108,12 @@ public:
                 return true;
             }
         } fired;
-        // The dispatcher of this thread runs timers of this thread's objects only.
+        // The dispatcher of this thread runs timers of this thread's objects only. Qt's
+        // pixmap cache trims itself every 30 seconds on a timer of its own, which nothing of
+        // the program rides on: it is not waited for.
         for (const auto& [object, id] : RunningTimers())
-            fired.waiting.emplace(id, object);
+            if (std::strcmp(object->metaObject()->className(), "QPMCache") != 0)
+                fired.waiting.emplace(id, object);
         QCoreApplication::instance()->installEventFilter(&fired);
         const bool done = RunFor(1, [&] { return fired.Done(); }, ms);
         QCoreApplication::instance()->removeEventFilter(&fired);

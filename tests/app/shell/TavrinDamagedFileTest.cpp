@@ -10,6 +10,7 @@
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzProgressMeter.h"
+#include "platform/CodeWork.h"
 #include "platform/Database.h"
 #include "tests/app/shell/PlantFile.h"
 #include "tests/app/shell/SlowOpenSupport.h"
@@ -616,18 +617,25 @@ TEST_F(DamagedFile, AStoredNameOf10MBIsTakenCutToTheNamesLength)
     // from the engine once.
     const std::string plain = m_install.File("plain.tdb");
     Write(plain, m_good);
+    // The blocks of code run in memory too: the text is cut before anything walks it.
+    std::int64_t blocks = 0;
     const auto workOfOpen = [&](const std::string& path) {
         m_messages.Clear();
         const platform::EngineWork before = platform::Database::Work();
+        const std::int64_t blocksBefore = platform::CodeBlocksRun();
         EXPECT_TRUE(m_app->OpenDocumentFile(path)) << ::testing::PrintToString(m_messages.Texts());
+        blocks = platform::CodeBlocksRun() - blocksBefore;
         const platform::EngineWork after = platform::Database::Work();
         return platform::EngineWork{after.statementSteps - before.statementSteps,
                                     after.engineSteps - before.engineSteps,
                                     after.bytesHandedOut - before.bytesHandedOut};
     };
     const platform::EngineWork usual = workOfOpen(plain);
+    const std::int64_t usualBlocks = blocks;
     ASSERT_TRUE(m_app->CloseDatabase());
     const platform::EngineWork work = workOfOpen(large);
+    ASSERT_TRUE(platform::CodeWorkCounted());
+    EXPECT_LT(blocks, 2 * usualBlocks) << usualBlocks << " blocks for the names as stored";
     ASSERT_TRUE(m_app->IsDatabaseOpen());
     ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().front()->GetName()->GetValue(), std::string(32, '0'));

@@ -10,6 +10,7 @@
 // distinct rows is bench_storage's BM_AttachRepeatedLinks).
 
 #include "framework/model/DBStorage.h"
+#include "platform/CodeWork.h"
 #include "platform/Database.h"
 #include "tests/app/shell/PlantFile.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
@@ -337,17 +338,23 @@ TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksAreLeftOutAndSaidOnceAtEachOpe
             .Execute();
     });
 
-    // Each file opened twice, by turns; the engine's steps of each open.
+    // Each file opened twice, by turns: the engine's steps of each open, and the blocks of
+    // code the storage, the walk of the rows and the attributes' reads run in memory.
+    struct Work {
+        std::int64_t steps = 0;
+        std::int64_t blocks = 0;
+    };
     const auto open = [&](const std::string& path, const std::vector<std::string>& said) {
         m_messages.Clear();
         const std::int64_t before = platform::Database::Work().engineSteps;
+        const std::int64_t blocksBefore = platform::CodeBlocksRun();
         EXPECT_TRUE(m_app->OpenDocumentFile(path));
-        const std::int64_t steps = platform::Database::Work().engineSteps - before;
+        const Work work{platform::Database::Work().engineSteps - before, platform::CodeBlocksRun() - blocksBefore};
         EXPECT_EQ(m_messages.Texts(), said);
         EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), std::size_t(kRows) + 3);
         EXPECT_FALSE(m_app->IsDatabaseModified());
         EXPECT_TRUE(m_app->CloseDatabase());
-        return steps;
+        return work;
     };
     // Every row named, on a line of the details.
     const std::string row = "\"Drive\" (class -600) in repeated.tdb";
@@ -362,12 +369,20 @@ TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksAreLeftOutAndSaidOnceAtEachOpe
                                         "is saved." + named};
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        const std::int64_t distinctSteps = open(distinct, {});
-        const std::int64_t repeatedSteps = open(repeated, once);
-        RecordProperty("distinct_steps_" + std::to_string(round), std::to_string(distinctSteps));
-        RecordProperty("repeated_steps_" + std::to_string(round), std::to_string(repeatedSteps));
-        EXPECT_GT(distinctSteps, kRows);
-        EXPECT_LT(repeatedSteps, 2 * distinctSteps) << repeatedSteps << " steps against " << distinctSteps;
+        const Work distinctWork = open(distinct, {});
+        const Work repeatedWork = open(repeated, once);
+        RecordProperty("distinct_steps_" + std::to_string(round), std::to_string(distinctWork.steps));
+        RecordProperty("repeated_steps_" + std::to_string(round), std::to_string(repeatedWork.steps));
+        RecordProperty("distinct_blocks_" + std::to_string(round), std::to_string(distinctWork.blocks));
+        RecordProperty("repeated_blocks_" + std::to_string(round), std::to_string(repeatedWork.blocks));
+        EXPECT_GT(distinctWork.steps, kRows);
+        EXPECT_LT(repeatedWork.steps, 2 * distinctWork.steps) << repeatedWork.steps << " steps against "
+                                                              << distinctWork.steps;
+        // The repeats cost about what as many distinct rows cost in memory too.
+        ASSERT_TRUE(platform::CodeWorkCounted());
+        EXPECT_GT(distinctWork.blocks, kRows);
+        EXPECT_LT(repeatedWork.blocks, 2 * distinctWork.blocks) << repeatedWork.blocks << " blocks against "
+                                                                << distinctWork.blocks;
     }
 }
 
