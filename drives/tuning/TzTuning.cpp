@@ -5,6 +5,7 @@
 #include "drives/programs/TzIvoConverter.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzIntegerAttribute.h"
+#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzValAttribute.h"
 
 #include <cmath>
@@ -225,6 +226,9 @@ void TzTuning::Init()
 
 void TzTuning::ImportIvoParameters(TzIvoConverter& converter)
 {
+    // The conversion has its own rules for what the file gives (its warnings, "Setting to max
+    // allowed"); a typed entry's range is not one of them.
+    const TzRangeValidation::Waiver converted;
     const auto v = [&converter](int number) { return converter.GetParameter(number); };
     const auto raw = [&](const char* name, int number) { SetRaw(Attr(name), v(number)); };
     const auto shown = [&](TzAttribute& attribute, int number) { SetShown(attribute, static_cast<double>(v(number))); };

@@ -93,8 +93,8 @@ public:
     // value from a file is refused as a typed one is, and the file's reader says why).
     virtual bool Check(const std::string& text, std::string& message);
     // A value a file gives (its shown text, or with `internal` its stored value as text):
-    // false with why where the attribute cannot take it as it stands. Kinds without a range
-    // or a width take any.
+    // false with why where the attribute cannot hold it (too wide for its size or its
+    // field). Kinds without a width take any.
     virtual bool CheckFileValue(const std::string&, bool, std::string&) { return true; }
 
     // Flags and versions.

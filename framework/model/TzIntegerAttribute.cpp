@@ -371,44 +371,39 @@ bool TzIntegerAttribute<T>::Check(const std::string& text, std::string& message)
 template <typename T>
 bool TzIntegerAttribute<T>::CheckFileValue(const std::string& text, bool internal, std::string& message)
 {
-    T raw = 0;
     if (!internal) {
+        // The shown form comes to the stored value SetAsString would set; a text it cannot
+        // read is its own to refuse.
         if (text == GetAsString())
             return true;
+        double value = 0;
         if constexpr (!kSigned) {
             if (IsHex()) {
-                unsigned value = 0;
-                if (platform::ScanC(text, "%x", &value) != 1) {
-                    message = "Invalid Entry";
-                    return false;
-                }
-                return CheckFileValue(std::to_string(value), true, message);
+                unsigned hex = 0;
+                if (platform::ScanC(text, "%x", &hex) != 1)
+                    return true;
+                value = hex;
+            } else if (!ReadDisplayed(text, value)) {
+                return true;
             }
+        } else if (!ReadDisplayed(text, value)) {
+            return true;
         }
-        return Check(text, message);
+        if (!UnscaleFromDisplay(value))
+            return true;
+        return CheckFileValue(platform::FormatC("%.0f", std::floor(value + 0.5)), true, message);
     }
-    int read = 0;
-    if constexpr (kSigned)
-        read = platform::ScanC(text, "%d", &raw);
-    else
-        read = platform::ScanC(text, "%u", &raw);
-    if (read != 1)
+    double stored = 0;
+    if (platform::ScanC(text, "%lf", &stored) != 1)
         return true;
     double low = 0, high = 0;
-    if (!SizeLimits(low, high)) {
-        message = "Invalid Entry";
-        return false;
-    }
-    const double stored = static_cast<double>(raw);
-    if (stored < low || stored > high) {
-        double limit = stored < low ? low : high;
-        message = !ScaleValue(limit) ? std::string("Scaling Error")
-                  : std::string(stored < low ? "Value cannot be less than " : "Value cannot be more than ") +
-                        TzRangeValidation::LimitText("%g", limit);
-        return false;
-    }
-    double shown = stored;
-    return !GetRangeValidation() || !ScaleValue(shown) || GetRangeValidation()->Admits(shown, stored, message);
+    if (!SizeLimits(low, high) || (stored >= low && stored <= high))
+        return true;
+    double limit = stored < low ? low : high;
+    message = !ScaleValue(limit) ? std::string("Scaling Error")
+              : std::string(stored < low ? "Value cannot be less than " : "Value cannot be more than ") +
+                    TzRangeValidation::LimitText("%g", limit);
+    return false;
 }
 
 template <typename T>

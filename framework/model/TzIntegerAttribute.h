@@ -48,8 +48,9 @@ public:
     bool Validate(const std::string& text) override;
     // The validations, then the data size and the width of the attribute's field.
     bool Check(const std::string& text, std::string& message) override;
-    // A stored value against the data size, the field and the range, as SetInternalAsString
-    // reads it (a text holding no number changes nothing and passes); a shown one as Check.
+    // A file's value, stored or shown, against what the data size and the field hold (a text
+    // holding no number is left to the setter). The range is not checked: a file holds what a
+    // drive held, newer firmware's values too.
     bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
 
 protected:

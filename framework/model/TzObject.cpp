@@ -15,6 +15,7 @@
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzNesting.h"
 #include "framework/model/TzProgress.h"
+#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzScale.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
@@ -1151,11 +1152,14 @@ bool TzObject::ReadBody(std::istream& in, bool keep)
         if (std::int64_t held = 0; choice && TzExchangeFile::ParseHeld(value, held)) {
             choice->TakeHeld(held);
         } else if (std::string why; attribute && !attribute->CheckFileValue(value, internal, why)) {
-            // Out of its row's range or too wide for its characters: never cut, never kept.
+            // Too wide for its size or its characters: never cut, never kept.
             if (s_importNotes)
                 s_importNotes->push_back((attribute->GetName().empty() ? key : attribute->GetName()) + ": " + value +
                                          " (" + why + ")");
         } else if (attribute) {
+            // The file holds what a drive held, a value past the program's range too (newer
+            // firmware's): it goes over as it is, in either form.
+            const TzRangeValidation::Waiver asHeld;
             if (internal)
                 attribute->SetInternalAsString(value);
             else

@@ -147,7 +147,8 @@ TEST_F(VexaNDLinearSetup, ACopyTakesAVexaAConverterTextAloneAndAVexaNDPagesMembe
     EXPECT_EQ(to.Attr("Converter EEPROM").GetAsString(), "1234");
 
     ASSERT_TRUE(from.Attr("Angle Search Moving Count").SetAsString("2"));
-    ASSERT_TRUE(from.Attr("Angle Search Current Command Ratio").SetAsString("150"));
+    // Held by the source as it stands, past the row's range: a copy of one class takes it.
+    ASSERT_TRUE(from.Attr("Angle Search Current Command Ratio").SetInternalAsString("150"));
     for (TzSetupObject* object : {&from, &to})
         ASSERT_TRUE(object->Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish"));
     to.Copy(&from, false);

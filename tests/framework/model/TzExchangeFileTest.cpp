@@ -575,18 +575,22 @@ TEST_F(ExchangeFile, AFileWithoutVersionIsReadWithDisplayTexts)
     EXPECT_EQ(stored, 1230);
 }
 
-// A value its attribute cannot hold (past its range or its data size), in either form of
-// file, is neither cut nor kept: the import keeps the rest, leaves that value as the new
-// object has it and names the file, the row and the value.
-TEST_F(ExchangeFile, AValueOutsideItsRowIsLeftAsItWasAndSaid)
+// A value too wide for its attribute's data size, in either form of file, is neither cut nor
+// kept: the import keeps the rest, leaves that value as the new object has it and names the
+// file, the row and the value. One past the program's range is what a drive held (newer
+// firmware's setting) and goes over as it is.
+TEST_F(ExchangeFile, AValueTooWideIsLeftAsItWasAndSaidOnePastTheRangeGoesOverAsHeld)
 {
     struct Case {
         const char* what;
-        std::string version, value, note;
+        std::string version, value;
+        std::int32_t kept;
+        std::string note; // empty: no message
     } cases[] = {
-        {"stored, past the range", "ExportFileVersion:1.2\n", "2500", "123: 2500 (Value cannot be more than 200)"},
-        {"shown, past the range", "", "250", "123: 250 (Value cannot be more than 200)"},
-        {"stored, past the size", "ExportFileVersion:1.2\n", "40000", "123: 40000 (Value cannot be more than 3276.7)"},
+        {"stored, past the size", "ExportFileVersion:1.2\n", "40000", 0, "123: 40000 (Value cannot be more than 3276.7)"},
+        {"shown, past the size", "", "4000", 0, "123: 4000 (Value cannot be more than 3276.7)"},
+        {"stored, past the range", "ExportFileVersion:1.2\n", "2500", 2500, ""},
+        {"shown, past the range", "", "250", 2500, ""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -599,13 +603,15 @@ TEST_F(ExchangeFile, AValueOutsideItsRowIsLeftAsItWasAndSaid)
         boxes.Clear();
         auto* drive = dynamic_cast<Drive*>(TzExchangeFile::Import(path, w.root));
         ASSERT_NE(drive, nullptr);
-        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"\"" + path + "\": these values are outside what their rows "
-                                                          "hold; they were left as they were:\n" + c.note});
-        EXPECT_EQ(drive->gain.GetInternalValue(), 0);
+        EXPECT_EQ(boxes.Texts(), c.note.empty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{"\"" + path + "\": these values are "
+                                                                           "outside what their rows hold; they were "
+                                                                           "left as they were:\n" + c.note});
+        EXPECT_EQ(drive->gain.GetInternalValue(), c.kept);
         EXPECT_EQ(drive->label.GetValue(), "abc");
         std::int32_t stored = -1;
         ASSERT_TRUE(w.db.ReadLong(kDrive, drive->GetInstance(), 123, stored, 2));
-        EXPECT_EQ(stored, 0);
+        EXPECT_EQ(stored, c.kept);
     }
 }
 
