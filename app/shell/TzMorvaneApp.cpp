@@ -1289,10 +1289,10 @@ const QTreeWidgetItem* ShownItem(const QTreeWidgetItem* item, int classId, int i
 
 // How the open's message names an object of the open file (at the start of a sentence, or
 // within one): the root folder by the file's name, another object by its name; one without
-// (a page, a drive saved without a name) by the text the tree below `branch` shows for it,
-// or as its class names it (`class_names::Of`). `Place` names where an object stands: the objects from the one below the
-// root down to it, one after the other; the one below the root with its position among the
-// root's items when another of them shows the same text.
+// (a page, a drive saved without a name) by the text the tree below `branch` shows for it, or
+// as its class names it (`class_names::Of`). `Place` names where an object stands: the
+// objects from the one below the root down to it, one after the other; the one below the
+// root with its position among the root's items when another of them shows the same text.
 class MessageNamer {
 public:
     MessageNamer(const QTreeWidgetItem* branch, std::string file) : m_branch(branch), m_file(std::move(file)) {}

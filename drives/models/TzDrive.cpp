@@ -431,7 +431,9 @@ void TzDrive::AttachDBChildren()
     drive_rules::AttachStoredChildren(
         *this,
         [&](int classId) -> TzObject* {
-            TzObject* page = classId == TzDeviceNetFenn::kClassId ? (deviceNet ? m_deviceNet : nullptr) : PageOf(classId);
+            TzObject* page = classId != TzDeviceNetFenn::kClassId ? PageOf(classId)
+                             : deviceNet                            ? m_deviceNet
+                                                                    : nullptr;
             if (page)
                 given.insert(page);
             return page;

@@ -246,8 +246,8 @@ TEST_F(OpenMessage, ALanguageLibraryGivesTheMessageItsOwnTexts)
         << said;
     EXPECT_NE(said.find("\n\n<no place>:\n"), std::string::npos) << said;
     EXPECT_NE(said.find("\n<below 1>:\n<<<<prog> 8> #0> @ Drive<#13/13>>\n"), std::string::npos) << said;
-    for (const char* english : {"were left out", "Nothing is lost", "Objects where", "Objects stored", " in Drive", "drive 1",
-                                " more", "program", "cam file", "class"})
+    for (const char* english : {"were left out", "Nothing is lost", "Objects where", "Objects stored", " in Drive",
+                                "drive 1", " more", "program", "cam file", "class"})
         EXPECT_EQ(said.find(english), std::string::npos) << english << ": " << said;
     EXPECT_TRUE(m_app->CloseDatabase());
 }
@@ -359,11 +359,10 @@ TEST_F(OpenMessage, RowsOfEveryKindAreNamedAndPlacedInTheDetails)
                   1)
             << said;
         EXPECT_EQ(listed["Objects where their holders have no place for them:"].size(), 18u) << said;
-        EXPECT_EQ(has("Objects where their holders have no place for them:", "\"Monitor\" (class -161) in Drive (drive "),
-                  13)
-            << said;
+        const std::string unheld = "Objects where their holders have no place for them:";
+        EXPECT_EQ(has(unheld, "\"Monitor\" (class -161) in Drive (drive "), 13) << said;
         for (const auto& [classId, what] : unnamed)
-            EXPECT_EQ(has("Objects where their holders have no place for them:", what + " in Drive (drive "), 1) << what;
+            EXPECT_EQ(has(unheld, what + " in Drive (drive "), 1) << what;
         EXPECT_EQ(listed["Objects stored at an instance below 1:"],
                   std::vector<std::string>{"a program (class 8) at instance 0 in Drive (drive 1 of 13)"})
             << said;

@@ -367,9 +367,10 @@ protected:
             // By its name, else by the name or kind its class gives it: never by a bare number.
             const class_names::ClassName name = class_names::Of(classId);
             ASSERT_TRUE(!object.name.empty() || !name.text.empty()) << classId;
-            const std::string what = !object.name.empty() ? "\"" + object.name + "\" (class " + std::to_string(classId) + ")"
-                                     : name.kind ? "a " + name.text + " (class " + std::to_string(classId) + ")"
-                                                 : "\"" + name.text + "\" (class " + std::to_string(classId) + ")";
+            const std::string ofClass = " (class " + std::to_string(classId) + ")";
+            const std::string what = !object.name.empty() ? "\"" + object.name + "\"" + ofClass
+                                     : name.kind          ? "a " + name.text + ofClass
+                                                          : "\"" + name.text + "\"" + ofClass;
             std::string place = holder.classId == kRootClass ? "plant.tdb" : "";
             for (const DBStorage::Named& above : holder.above)
                 place += (place.empty() ? "" : " > ") + ShownName(m_app->GetOffLineItem(), above);
