@@ -43,9 +43,14 @@ TzOnLineStorage* DriveCommand::OnLineStorage() const
 
 bool DriveCommand::ExecuteMotion(const std::string& motion, const std::string& extra, bool show)
 {
-    if (TzOnLineStorage* storage = OnLineStorage(); storage && IsSupported())
+    TzOnLineStorage* storage = OnLineStorage();
+    if (storage && IsSupported())
         TzDriveStop::Started(*storage, motion, m_mnemonic + extra);
-    return Run(extra, show, 0, 0);
+    const bool done = Run(extra, show, 0, 0);
+    // A command run until the drive says it is done leaves no motion behind.
+    if (done && storage && m_kind == UntilTok)
+        TzDriveStop::Ended(*storage);
+    return done;
 }
 
 bool DriveCommand::GiveStop(const std::string& extra)

@@ -31,7 +31,8 @@ public:
     virtual bool ExecuteWithData(const std::string& extra, bool show);
 
     // A command that starts a motion: said to the drive's stops (TzDriveStop) under the
-    // name `motion` before it is sent as ExecuteWithData sends it.
+    // name `motion` before it is sent as ExecuteWithData sends it; one run until the drive
+    // says it is done ends the motion when it is.
     bool ExecuteMotion(const std::string& motion, const std::string& extra, bool show);
     // The command (with the extra text) given as a stop (TzDriveStop): sent at once when the
     // line takes it, otherwise kept and sent once it answers. Nothing on an off-line drive.

@@ -122,6 +122,12 @@ void TzDriveStop::Started(TzOnLineStorage& storage, std::string motion, std::str
     drive.running = true;
 }
 
+void TzDriveStop::Ended(TzOnLineStorage& storage)
+{
+    std::lock_guard lock(StopsLock());
+    StopsOf(storage).running = false;
+}
+
 bool TzDriveStop::Running(const TzOnLineStorage& storage)
 {
     std::lock_guard lock(StopsLock());

@@ -26,6 +26,8 @@ public:
     // Forward"), `sent` is the command text sent for it ("JOG+"). Said before the command
     // goes: a command whose answer is lost may have started it all the same.
     static void Started(TzOnLineStorage& storage, std::string motion, std::string sent);
+    // The motion ended by itself (a command run until the drive says it is done).
+    static void Ended(TzOnLineStorage& storage);
     // Whether a motion said started has not been stopped since.
     static bool Running(const TzOnLineStorage& storage);
 

@@ -8,8 +8,8 @@
 
 #include <utility>
 
-TzHeldButton::TzHeldButton(std::function<void()> released, QObject* parent)
-    : QObject(parent), m_released(std::move(released))
+TzHeldButton::TzHeldButton(std::function<void()> released, QWidget* owner)
+    : QObject(owner), m_released(std::move(released))
 {
 }
 
@@ -48,10 +48,16 @@ void TzHeldButton::Released()
 bool TzHeldButton::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
+        // A release to the owner itself is the owner's to handle (a row's click follows it).
+        auto* owner = qobject_cast<QWidget*>(parent());
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (owner && target && (target == owner || owner->isAncestorOf(target)))
+            break;
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             Released();
         break;
+    }
     case QEvent::Hide:
         if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
             break;

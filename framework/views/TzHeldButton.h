@@ -5,16 +5,19 @@
 // none of focus-out, hide or activation change comes without one). While held it watches
 // the whole program: the left button let go over any window (a box's included), and a
 // window unblocked, activated or hidden (a box closing) with the left button found up,
-// count as the release. The owner calls Hold on the press and Let when it saw the release itself; the
-// watch calls `released` once for a release it saw.
+// count as the release. The owner (the parent widget) calls Hold on the press and Let when
+// it saw the release itself (a release that reaches the owner or a child of it is left to
+// the owner); the watch calls `released` once for a release it saw.
 
 #include <QObject>
+
+class QWidget;
 
 #include <functional>
 
 class TzHeldButton : public QObject {
 public:
-    explicit TzHeldButton(std::function<void()> released, QObject* parent = nullptr);
+    TzHeldButton(std::function<void()> released, QWidget* owner);
     ~TzHeldButton() override;
 
     void Hold();

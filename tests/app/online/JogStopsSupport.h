@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 
@@ -31,11 +33,14 @@ inline constexpr const char* kLostLineQuestion = "Communications have been lost 
 // answer is clicked. Every other box goes to the presenter installed before.
 class LostLineBox : public platform::MessagePresenter {
 public:
-    static std::shared_ptr<LostLineBox> Install(int answer, std::function<void()> whileUp)
+    // `click` gives the click at the button (QTest's unless told).
+    using Click = std::function<void(QAbstractButton&)>;
+    static std::shared_ptr<LostLineBox> Install(int answer, std::function<void()> whileUp, Click click = {})
     {
         auto box = std::make_shared<LostLineBox>();
         box->m_answer = answer;
         box->m_whileUp = std::move(whileUp);
+        box->m_click = std::move(click);
         box->m_next = platform::SetMessagePresenter(box);
         QObject::connect(&box->m_person, &QTimer::timeout, [raw = box.get()] { raw->Tick(); });
         return box;
@@ -60,16 +65,24 @@ private:
     void Tick()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || box == m_clicked || !box->windowHandle() || !box->windowHandle()->isExposed())
             return;
         if (m_whileUp)
             std::exchange(m_whileUp, {})();
-        if (QAbstractButton* button = box->button(TzQtMessagePresenter::ButtonOf(m_answer)))
+        QAbstractButton* button = box->button(TzQtMessagePresenter::ButtonOf(m_answer));
+        if (!button)
+            return;
+        m_clicked = box;
+        if (m_click)
+            m_click(*button);
+        else
             QTest::mouseClick(button, Qt::LeftButton);
     }
 
     int m_answer = 0;
     std::function<void()> m_whileUp;
+    Click m_click;
+    QPointer<QMessageBox> m_clicked;
     std::shared_ptr<platform::MessagePresenter> m_next;
     QTimer m_person;
 };

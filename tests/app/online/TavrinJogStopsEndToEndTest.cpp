@@ -8,7 +8,10 @@
 // jog pane disables the drive on the analog, network and linear velocity panels.
 
 #include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/models/VexaANodeMgr.h"
+#include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/IndexingPanelNodeMgr.h"
 #include "drives/motion/JogAction.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
@@ -21,16 +24,21 @@
 #include "tests/app/online/JogStopsSupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/drives/models/BrennFixture.h"
 #include "tests/support/SimDriveLink.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+#include <QWindow>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,19 +51,35 @@ using Texts = std::vector<std::string>;
 constexpr int kRetry = platform::MsgAnswer::kRetry;
 constexpr int kCancel = platform::MsgAnswer::kCancel;
 
-// Where the jog is held: the velocity control window's Forward button, or the teaching
-// window's "Jog Forward" row.
-enum class Window { kVelocity, kTeaching };
+// Where the jog is held: the velocity control window's Forward button, the "Jog Forward"
+// row of the "Control Panel" folder's teaching window, of the "Indexing" node's teaching
+// window, or of the drive node's velocity control panel (the serial families).
+enum class Window { kVelocity, kTeaching, kIndexTeaching, kDriveRows };
 
-// A drive of a family on the line, the panel under its "Control Panel" folder.
+// A drive of a family on the line (a serial family's scan finds it), the panel of its
+// "Control Panel" folder or its "Indexing" node.
 struct Family {
     const char* name;
     Window window;
     void (*values)(SimAsciiDrive&);
     const char* panel;
+    const char* serial = nullptr;
 };
+void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.name << " " << family.panel;
+}
 
 void VexaA(SimAsciiDrive&) {}
+void Serial(SimAsciiDrive& drive)
+{
+    SetSerialDriveValues(drive, "1.39.5", "200");
+    drive.SetExtendedDigits(4);
+}
+void Travex(SimAsciiDrive& drive)
+{
+    SetLinearDriveValues(drive, "306", "1.20");
+}
 void VexaND(SimAsciiDrive& drive)
 {
     SetVexaNetworkValues(drive, "515", "2.05");
@@ -63,6 +87,18 @@ void VexaND(SimAsciiDrive& drive)
 void Quen(SimAsciiDrive& drive)
 {
     SetLinearDriveValues(drive, "400", "1.18");
+}
+
+// The mouse pressed and let go at the widget's point as the window system gives it to the
+// program: to the widget's window, which a box blocks (a release given straight to the
+// widget would pass the box by).
+void PressAt(QWidget& widget, QPoint at)
+{
+    QTest::mousePress(widget.window()->windowHandle(), Qt::LeftButton, {}, widget.mapTo(widget.window(), at));
+}
+void ReleaseAt(QWidget& widget, QPoint at)
+{
+    QTest::mouseRelease(widget.window()->windowHandle(), Qt::LeftButton, {}, widget.mapTo(widget.window(), at));
 }
 
 class TavrinJogStops : public TavrinProgram {
@@ -80,6 +116,12 @@ protected:
     void Start(const Family& family)
     {
         family.values(m_drive);
+        if (family.serial) {
+            m_drive.SetValue("SET702", std::string(family.serial) == "Pramo" ? "0" : "200");
+            SetUserValue("Serial Port", "Baud Rate", "38400");
+            SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.serial, "1");
+            SetUserValue(TzScanInfo::kSection, std::string(family.serial) + "NodeTo", "1");
+        }
         m_app = std::make_unique<TzMorvaneApp>();
         ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
         TzOnLine& online = m_app->GetOnLine();
@@ -87,18 +129,28 @@ protected:
         ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
         m_driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
         // A Quen drive's folder is under its axis.
-        m_panelItem = Child(DescendantNamed(m_driveItem, "Control Panel"), family.panel);
+        m_panelItem = family.window == Window::kDriveRows        ? m_driveItem
+                      : family.window == Window::kIndexTeaching ? Child(Child(m_driveItem, "Mode Configuration"), family.panel)
+                                                                 : Child(DescendantNamed(m_driveItem, "Control Panel"), family.panel);
         ASSERT_NE(m_panelItem, nullptr) << family.panel;
     }
 
-    // The velocity control window opened as the tree's double-click opens it: its jog pane.
+    // The item double-clicked in the workspace tree.
+    void DoubleClick(QTreeWidgetItem* item)
+    {
+        TzWorkspaceView& tree = *m_app->GetWorkspaceView();
+        tree.setCurrentItem(item);
+        tree.scrollToItem(item);
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+    }
+
+    // The velocity control window opened by a double-click in the tree: its jog pane.
     TzJogControlServicesView* OpenVelocityPanel()
     {
         auto* node = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(m_panelItem));
         if (!node)
             return nullptr;
-        m_app->GetWorkspaceView()->setCurrentItem(m_panelItem);
-        node->DoDefaultAction();
+        DoubleClick(m_panelItem);
         TzJogControlView* view = node->GetJogView();
         CSizableChildFrame* frame = node->GetJogFrame();
         if (!view || !frame)
@@ -106,15 +158,39 @@ protected:
         RunEventsUntil([&] { return frame->isVisible(); }, 2000);
         return view->GetScopeServicesView();
     }
-    // The teaching window opened from its node: its services grid.
-    TzServicesGrid* OpenTeachingPanel()
+    // The teaching window opened from its node (the folder's panel by a double-click in the
+    // tree, the index node's by its command, the drive's velocity panel from its context
+    // menu): its services grid.
+    TzServicesGrid* OpenTeachingPanel(const Family& family)
     {
+        const Window window = family.window;
         TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_panelItem);
         if (!node)
             return nullptr;
         m_app->GetWorkspaceView()->setCurrentItem(m_panelItem);
-        node->DoDefaultAction();
-        TzPropertiesView* view = node->GetPropsView();
+        TzPropertiesView* view = nullptr;
+        if (window == Window::kDriveRows) {
+            // The drive's context menu, as the tree builds it from its registered entries.
+            const bool chosen = ChooseInContextMenu(*m_app->GetWorkspaceView(), m_panelItem, [](const QAction& action) {
+                return action.text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Velocity Control Panel"));
+            });
+            if (!chosen) {
+                ADD_FAILURE() << ::testing::PrintToString(
+                    Lines(m_app->GetWorkspaceView()->PrepareContextMenu(m_panelItem)));
+                return nullptr;
+            }
+            int at = 0;
+            if (node->FindIcon(VexaANodeMgr::kVelocityPanelIcon, at))
+                view = node->GetPropsView(at);
+        } else if (window == Window::kIndexTeaching) {
+            node->DoCommand(motion::MotionNodeMgr::kIndexingTeachingPanel);
+            int at = 0;
+            if (node->FindIcon(motion::IndexNodeMgr::kTeachingIcon, at))
+                view = node->GetPropsView(at);
+        } else {
+            DoubleClick(m_panelItem);
+            view = node->GetPropsView();
+        }
         if (!view)
             return nullptr;
         RunEventsUntil([&] { return view->isVisible(); }, 2000);
@@ -134,8 +210,15 @@ protected:
     // Holds the jog (the mouse pressed on it), lets the line go silent until a poll asks
     // the question, and has the person do `whileUp` and answer `answer`. False when a step
     // failed.
-    void HoldThroughALostLine(const Family& family, int answer, bool lineComesBack)
+    // With `elsewhere`, another window is the active one while the jog is held (no window
+    // manager gave the program's window the activation): the box coming up changes nothing
+    // of the jog window's activation.
+    // With `beforeAnyPoll`, the person lets go while the line is silent before any poll met
+    // it: the stop itself meets the silent line and asks the question.
+    void HoldThroughALostLine(const Family& family, int answer, bool lineComesBack, bool elsewhere = false,
+                              bool beforeAnyPoll = false)
     {
+        QWidget other;
         std::function<void()> press;
         std::function<void()> release;
         if (family.window == Window::kVelocity) {
@@ -147,28 +230,38 @@ protected:
             const Texts on = Sent();
             ASSERT_EQ(on, Texts{"JOG0"}) << "Jog On on a disabled drive";
             m_drive.SetEnabled(true);
-            press = [forward] { QTest::mousePress(forward, Qt::LeftButton); };
-            release = [forward] { QTest::mouseRelease(forward, Qt::LeftButton); };
+            press = [forward] { PressAt(*forward, forward->rect().center()); };
+            release = [forward] { ReleaseAt(*forward, forward->rect().center()); };
         } else {
-            TzServicesGrid* grid = OpenTeachingPanel();
+            TzServicesGrid* grid = OpenTeachingPanel(family);
             ASSERT_NE(grid, nullptr);
             m_drive.SetEnabled(true);
+            m_drive.SetValue("STS", " P00100RDY0");  // the serial drives' status: enabled
             int number = 0;
             ASSERT_NE(RowOf(*grid, "Jog Forward", number), nullptr);
             const QPoint at = RowPoint(*grid, number);
-            press = [grid, at] { QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at); };
-            release = [grid, at] { QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at); };
+            press = [grid, at] { PressAt(*grid->viewport(), at); };
+            release = [grid, at] { ReleaseAt(*grid->viewport(), at); };
+        }
+        if (elsewhere) {
+            other.setWindowTitle(QStringLiteral("Another window"));
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(RunEventsUntil([&] { return QApplication::activeWindow() == &other; }, 5000));
         }
         m_sim.ClearLog();
         press();
         ASSERT_EQ(m_drive.Motion(), '+') << ::testing::PrintToString(Sent());
         m_drive.SetSilent(-1);
         const std::shared_ptr<LostLineBox> box = LostLineBox::Install(answer, [&] {
-            release();
+            if (!beforeAnyPoll)
+                release();
             m_sim.ClearLog();
             if (lineComesBack)
                 m_drive.SetSilent(0);
         });
+        if (beforeAnyPoll)
+            release();
         EXPECT_TRUE(RunEventsUntil([&] { return box->asked > 0; }, 60000)) << "no poll met the silent line";
         RunEventsUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
         box->Remove();
@@ -186,24 +279,50 @@ class TavrinJogStopsByFamily : public TavrinJogStops, public ::testing::WithPara
 const Family kHeldJogs[] = {
     {"VexaA", Window::kVelocity, VexaA, "Velocity Control"},
     {"VexaA", Window::kTeaching, VexaA, "Indexing Teaching"},
+    {"VexaA", Window::kIndexTeaching, VexaA, "Indexing"},
     {"Quen", Window::kVelocity, Quen, "Velocity Control"},
+    {"Travex", Window::kVelocity, Travex, "Velocity Control"},
+    {"Brenn", Window::kIndexTeaching, Serial, "Indexing", "Brenn"},
+    {"VexaA", Window::kDriveRows, VexaA, ""},
+    {"Brenn", Window::kDriveRows, Serial, "", "Brenn"},
+    {"Pramo", Window::kDriveRows, Serial, "", "Pramo"},
 };
 
 std::string NameOf(const ::testing::TestParamInfo<Family>& info)
 {
-    return std::string(info.param.name) + (info.param.window == Window::kVelocity ? "Velocity" : "Teaching");
+    const Window window = info.param.window;
+    return std::string(info.param.name) +
+           (window == Window::kVelocity         ? "Velocity"
+            : window == Window::kTeaching       ? "FolderTeaching"
+            : window == Window::kIndexTeaching  ? "IndexTeaching"
+                                                : "DriveVelocityRows");
 }
 
 // Let go while the box is up, the line back, Retry: the stop goes first, the drive stops.
+// The jog window is not the active one (another window is): nothing but the release itself
+// tells the window that the jog was let go.
 TEST_P(TavrinJogStopsByFamily, AReleaseWhileTheLostLineQuestionIsUpIsTheFirstFrameAfterRetry)
 {
     const Family& family = GetParam();
     Start(family);
-    HoldThroughALostLine(family, kRetry, true);
+    HoldThroughALostLine(family, kRetry, true, true);
     const Texts after = Sent();
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), "JOG0") << ::testing::PrintToString(after);
     EXPECT_EQ(std::count(after.begin(), after.end(), "JOG0"), 1) << ::testing::PrintToString(after);
+    EXPECT_EQ(m_drive.Motion(), '0');
+}
+
+// Let go while the line is silent, before any poll met it: the stop does not wait on a read
+// of the drive's state; it meets the silent line itself, and Retry sends it first.
+TEST_P(TavrinJogStopsByFamily, AReleaseOnTheSilentLineAsksAndRetrySendsTheStopFirst)
+{
+    const Family& family = GetParam();
+    Start(family);
+    HoldThroughALostLine(family, kRetry, true, false, true);
+    const Texts after = Sent();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "JOG0") << ::testing::PrintToString(after);
     EXPECT_EQ(m_drive.Motion(), '0');
 }
 

@@ -35,14 +35,22 @@ public:
     bool IsOpen() const { return xcb_connection_has_error(m_connection) == 0 && m_hasTest; }
 
     // Moves the pointer to the point of the screen and clicks the first button there.
-    bool Click(int x, int y)
+    bool Click(int x, int y) { return Press(x, y) && Release(); }
+    // The two halves of a click: the button pressed at the point and held, then let go
+    // wherever the pointer is.
+    bool Press(int x, int y)
     {
         if (!IsOpen())
             return false;
-        constexpr std::uint8_t kMotion = 6, kPress = 4, kRelease = 5;
         FakeInput(kMotion, 0, x, y);
-        FakeInput(kPress, 1, 0, 0);
-        FakeInput(kRelease, 1, 0, 0);
+        FakeInput(kButtonPress, 1, 0, 0);
+        return xcb_flush(m_connection) > 0;
+    }
+    bool Release()
+    {
+        if (!IsOpen())
+            return false;
+        FakeInput(kButtonRelease, 1, 0, 0);
         return xcb_flush(m_connection) > 0;
     }
 
@@ -117,6 +125,8 @@ private:
         std::free(mapping);
         return code;
     }
+
+    static constexpr std::uint8_t kMotion = 6, kButtonPress = 4, kButtonRelease = 5;
 
     static xcb_extension_t& Extension()
     {
