@@ -300,6 +300,9 @@ protected:
             // closes the window once the exchange is over.
             if (!qobject_cast<QWidget*>(watched))
                 return false;
+            // A window whose close gives a stop closes at once (TzLiveWindow).
+            if (type == QEvent::Close && event->spontaneous() && TzLiveWindow::ClosesAtOnce(widget))
+                return false;
             if (type == QEvent::Close && event->spontaneous())
                 m_after.KeepClose(widget);
             event->ignore();

@@ -3,7 +3,8 @@
 // communication library's wait hook (comm/WaitHook.h). It lets pending paint and timer
 // events run, so the window repaints and the scan's status moves, and lets the user act
 // only in the windows marked live (TzLiveWindow: "Stop Scanning", a progress meter's
-// Cancel) and in a box such a window opens meanwhile. Every other click, key, wheel turn
+// Cancel), on a stop button marked so and in a box such a window opens meanwhile; the close
+// box of a window whose close gives a stop closes it at once. Every other click, key, wheel turn
 // or shortcut is kept, under the busy cursor, and handled in the order it came once the
 // program is back in its event loop: what the user typed during the exchange is what the
 // widgets get, none of it lost and none of it early (a key is not even offered to the

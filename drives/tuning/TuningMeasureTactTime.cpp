@@ -11,6 +11,7 @@
 #include "drives/tuning/TzTuningWindowParts.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
+#include "framework/views/TzLiveWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -108,6 +109,9 @@ void TuningMeasureTactTime::Build()
     QObject::connect(m_servo, &QPushButton::clicked, this, [this] { OnServo(); });
     QObject::connect(start, &QPushButton::clicked, this, [this] { OnStart(); });
     QObject::connect(stop, &QPushButton::clicked, this, [this] { OnStop(); });
+    // The stop and the close box act while the window's own refresh waits on the line.
+    TzLiveWindow::MarkStop(stop);
+    TzLiveWindow::MarkClosesAtOnce(this);
     for (QPushButton* push : {m_servo, start, stop})
         buttons->addWidget(push);
     buttons->addStretch();
@@ -287,7 +291,9 @@ void TuningMeasureTactTime::OnTimer()
                 combo->setCurrentIndex(index);
         }
     }
-    m_timer->start(kTimerMs);
+    // A window closed while a tick waited on the line stays closed.
+    if (isVisible())
+        m_timer->start(kTimerMs);
 }
 
 void TuningMeasureTactTime::Commit(Input input)

@@ -9,6 +9,7 @@
 #include "drives/tuning/TzTuningless.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
+#include "framework/views/TzLiveWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -111,6 +112,9 @@ QHBoxLayout* VexaABTuningAutoSetup::BuildButtons()
     stop->setAutoDefault(false);
     QObject::connect(start, &QPushButton::clicked, this, [this] { OnStartAutosetup(); });
     QObject::connect(stop, &QPushButton::clicked, this, [this] { OnEmergencyStop(); });
+    // The stop and the close box act while the window's own refresh waits on the line.
+    TzLiveWindow::MarkStop(stop);
+    TzLiveWindow::MarkClosesAtOnce(this);
     buttons->addWidget(start);
     buttons->addWidget(stop);
     buttons->addStretch();
@@ -323,7 +327,9 @@ void VexaABTuningAutoSetup::OnTimer()
         RefreshValues();
         UpdateStateDisplay();
     }
-    m_timer->start(kTimerMs);
+    // A window closed while a tick waited on the line stays closed.
+    if (isVisible())
+        m_timer->start(kTimerMs);
 }
 
 void VexaABTuningAutoSetup::RefreshValues()

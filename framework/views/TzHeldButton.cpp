@@ -20,7 +20,9 @@ TzHeldButton::~TzHeldButton()
 
 void TzHeldButton::Hold()
 {
-    if (m_held)
+    // Only a button the mouse holds down is watched: a press given by the keyboard or an
+    // accessible action is released by its giver.
+    if (m_held || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
         return;
     m_held = true;
     if (QCoreApplication* app = QCoreApplication::instance())

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr char kProperty[] = "tzLiveDuringExchange";
+constexpr char kStopProperty[] = "tzStopDuringExchange";
+constexpr char kCloseProperty[] = "tzClosesDuringExchange";
 
 } // namespace
 
@@ -17,8 +19,28 @@ void TzLiveWindow::Mark(QWidget* window)
         window->setProperty(kProperty, true);
 }
 
+void TzLiveWindow::MarkStop(QWidget* control)
+{
+    if (control)
+        control->setProperty(kStopProperty, true);
+}
+
+void TzLiveWindow::MarkClosesAtOnce(QWidget* window)
+{
+    if (window)
+        window->setProperty(kCloseProperty, true);
+}
+
+bool TzLiveWindow::ClosesAtOnce(const QWidget* widget)
+{
+    const QWidget* window = widget ? widget->window() : nullptr;
+    return window && window->property(kCloseProperty).toBool();
+}
+
 bool TzLiveWindow::IsLive(const QWidget* widget)
 {
+    if (widget && widget->property(kStopProperty).toBool())
+        return true;
     const QWidget* window = widget ? widget->window() : nullptr;
     return window && window->property(kProperty).toBool();
 }

@@ -12,7 +12,15 @@ class TZTOOLS_API TzLiveWindow {
 public:
     // Marks the top-level window as one that takes input during an exchange.
     static void Mark(QWidget* window);
-    // True for a widget inside a marked window.
+    // Marks a window's stop button as one that takes input during an exchange: the stop it
+    // gives is kept and goes first once the line answers (TzDriveStop), it does not wait for
+    // the exchange under way to end.
+    static void MarkStop(QWidget* control);
+    // Marks the top-level window as one whose close box closes it at once, during an
+    // exchange too: its close gives the stop of what it started.
+    static void MarkClosesAtOnce(QWidget* window);
+    static bool ClosesAtOnce(const QWidget* widget);
+    // True for a widget inside a marked window, and for a stop button.
     static bool IsLive(const QWidget* widget);
     // Marks the window and shows it. A message box open already (the user is being asked)
     // stays above it and keeps the keyboard and the mouse, with a window manager and

@@ -6,6 +6,7 @@
 // program sent once the line answered again.
 
 #include "platform/MessageBox.h"
+#include "tests/app/online/JogStopsSupport.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace tztest {
-
-inline constexpr const char* kLostLineQuestion = "Communications have been lost with the drive, Retry?";
 
 // Each frame heard is kept as a text.
 class DriveRecord {

@@ -235,7 +235,9 @@ TEST_F(TavrinBodePlot, AValueTheRunCouldNotPutBackIsSaidAsTheDrivesRowShowedIt)
     const std::vector<std::string> boxes = m_messages.Texts();
     ASSERT_EQ(boxes.size(), 4u) << ::testing::PrintToString(boxes);
     EXPECT_EQ(boxes[1], "Communications have been lost with the drive, Retry?");
-    EXPECT_EQ(boxes[2], "Communications have been lost with node 1");
+    // The excitation started may still run, and the message says so.
+    EXPECT_EQ(boxes[2], "Communications have been lost with node 1\nThe drive may still be moving (Frequency "
+                        "response test): the last command sent to it was \"BOD3E7\".");
     const std::string said = boxes[3];
 
     // The lost drive leaves the workspace; its lines stay in the output pane.

@@ -291,7 +291,11 @@ TEST_P(TavrinBodePlotFamilies, TheRunSwitchesTheDrivesFilterOffAndPutsBackWhatTh
         }
         EXPECT_EQ(values.size(), m_held.size());
         values.push_back("ANF Function: Enable");
-        EXPECT_EQ(boxes, (Texts{"Caution! Do you want to test the frequncy response?", kRetryQuestion, kLostNode,
+        // The lost line's message says that the excitation started may still run.
+        const std::string lost = std::string(kLostNode) +
+                                 "\nThe drive may still be moving (Frequency response test): the last command sent "
+                                 "to it was \"BOD3E7\".";
+        EXPECT_EQ(boxes, (Texts{"Caution! Do you want to test the frequncy response?", kRetryQuestion, lost,
                                 NotPutBackMessage(values)}));
         EXPECT_EQ(OutputLines(), NotPutBackLines(values));
         return;

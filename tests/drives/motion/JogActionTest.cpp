@@ -1,6 +1,6 @@
 // The press and release rules of the jog windows and rows: which jog action each button
-// phase gives on an enabled and on a disabled drive, and that the enable state is asked
-// only by a rule that needs it.
+// phase gives on an enabled and on a disabled drive, that the enable state is asked only by
+// a rule that needs it, and never for the stop of a jog that runs.
 
 #include "drives/motion/JogAction.h"
 
@@ -75,6 +75,27 @@ TEST(JogRules, TheEnableStateIsReadOnlyWhenARuleNeedsIt)
     EXPECT_EQ(ActionFor(VelocityPanelRules(), 12345, Pressed, enabled), None);
     EXPECT_EQ(reads, 0);
     EXPECT_EQ(ActionFor(VelocityPanelRules(), kJogForward, Pressed, enabled), JogForward);
+    EXPECT_EQ(reads, 1);
+}
+
+// The release of a held jog stops the jog that runs without a read of the drive, which may
+// meet a silent line; with no jog running it gives nothing, as on a disabled drive.
+TEST(JogRules, AReleaseStopsARunningJogWithoutReadingTheDrive)
+{
+    int reads = 0;
+    const auto enabled = [&] {
+        ++reads;
+        return true;
+    };
+    for (const bool running : {true, false}) {
+        EXPECT_EQ(ActionFor(VelocityPanelRules(), kJogForward, Released, enabled, [&] { return running; }),
+                  running ? JogStop : None);
+        EXPECT_EQ(ActionFor(IndexNodeRules(), kJogReverse, Released, enabled, [&] { return running; }),
+                  running ? JogStop : None);
+    }
+    EXPECT_EQ(reads, 0);
+    // A press still asks the drive whether it may jog.
+    EXPECT_EQ(ActionFor(VelocityPanelRules(), kJogForward, Pressed, enabled, [] { return false; }), JogForward);
     EXPECT_EQ(reads, 1);
 }
 
