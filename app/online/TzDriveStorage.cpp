@@ -8,6 +8,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "comm/DriveComm.h"
 #include "drives/pdo/TzPdoMapText.h"
+#include "framework/model/TzCommWarning.h"
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzEye.h"
@@ -242,6 +243,12 @@ bool TzDriveStorage::SendStopFrame(const std::string& text, int kind, bool& ackn
             return true;
         }
         if (attempt >= m_family.attempts) {
+            // Refused: the drive heard it. The refusal goes where a drive command's goes.
+            try {
+                ThrowRefusal(error);
+            } catch (const TzError& refusal) {
+                TzCommWarning::Send(refusal.GetComboMessage());
+            }
             acknowledged = false;
             return true;
         }

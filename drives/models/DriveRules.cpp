@@ -154,6 +154,8 @@ void ShowNameLabel(TzStringAttribute& name, const std::string& label)
         name.SetValue(label);
     }
     name.SetWritable(writable);
+    // A later read that finds the name still empty keeps showing the label.
+    name.SetEmptyLabel(label);
 }
 
 bool MayReset(TzDevice* device, bool ask, bool sayOffLine, const ResetGuard& guard)

@@ -78,8 +78,9 @@ bool AskDeferredReset(TzDevice* device);
 // drive does not keep is named so in the program only.
 void NameNamelessDrive(TzStringAttribute& name);
 // The name an object of a connected drive is listed by, where the program gives it one:
-// held in the program alone and never written, so the drive keeps the name it holds. Off
-// line (or without a device) the name is set as any value is.
+// held in the program alone and never written, so the drive keeps the name it holds (a later
+// read that finds it empty shows the label again). Off line (or without a device) the name
+// is set as any value is.
 void ShowNameLabel(TzStringAttribute& name, const std::string& label);
 
 // Attaches the drive's children stored in the off-line database behind its device: each

@@ -69,7 +69,7 @@ bool TzStringAttribute::Refresh(bool force)
             AskAccessInFuture((GetName().empty() ? "" : GetName() + ": ") + "Bit Field data is invalid.");
             return false;
         }
-        value = read;
+        value = read.empty() && !IsOffLine() && !m_emptyLabel.empty() ? m_emptyLabel : read;
         return true;
     });
 }

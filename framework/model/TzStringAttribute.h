@@ -50,6 +50,9 @@ public:
     int GetMaxLength() const;
     int GetMinLength() const;
     bool IsBitField() const { return m_bBitField; }
+    // The text shown in place of an empty one read on line (a connected drive's object that
+    // the program lists by a label while the drive holds no name); empty for none.
+    void SetEmptyLabel(const std::string& label) { m_emptyLabel = label; }
 
 protected:
     // Composite attributes hold bit fields: a text read on line must be 4 characters at least.
@@ -61,6 +64,7 @@ private:
     std::string Prepared(const std::string& text) const;
 
     std::string m_value;
+    std::string m_emptyLabel;
     bool m_bBitField = false;
     char m_padChar;
     StringPaddingType m_padType;

@@ -287,8 +287,8 @@ TEST_F(PramoTest, NoResetIsAskedOfADriveWhoseLinkWasLost)
 
 TEST_F(PramoTest, AnAttachedDriveIsNamedAndItsEnableStateIsTheSoftEnable)
 {
-    // A name read empty is named "Drive"; one that could not be read is the drive's own: the
-    // drive is shown as "Drive", held in the program alone and never written.
+    // A name read empty, or one that could not be read, is the drive's own: the drive is
+    // shown as "Drive", held in the program alone and never written.
     {
         Connected unread(factory, nullptr);
         EXPECT_EQ(unread.drive->GetName()->GetValue(), "Drive");
@@ -297,7 +297,7 @@ TEST_F(PramoTest, AnAttachedDriveIsNamedAndItsEnableStateIsTheSoftEnable)
     }
     Connected line(factory);
     EXPECT_EQ(line.drive->GetName()->GetValue(), "Drive");
-    EXPECT_EQ(std::count(line.attach.begin(), line.attach.end(), "W951=Drive"), 1);
+    EXPECT_EQ(std::count(line.attach.begin(), line.attach.end(), "W951=Drive"), 0);
     EXPECT_FALSE(line.device.IsEnabled());
     line.storage.values[kStatuses] = " P00100RDY0"; // "Enabled" but not "Soft Enabled"
     EXPECT_FALSE(line.device.IsEnabled());
