@@ -1,8 +1,10 @@
 #include "app/online/TzDriveStop.h"
 
 #include "app/online/TzOnLineStorage.h"
+#include "app/shell/TzAppStrings.h"
 #include "comm/CommTrace.h"
 #include "comm/WaitHook.h"
+#include "platform/CText.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,6 +14,12 @@
 #include <mutex>
 
 namespace {
+
+// The lost line's words on a motion that may still run (after Cancel).
+constexpr int kStillMovingText = 39100;
+constexpr int kStillMovingMotionText = 39101;
+constexpr int kLastSentText = 39102;
+constexpr int kStopNotReachedText = 39103;
 
 struct KeptStop {
     std::string text;
@@ -216,14 +224,14 @@ std::string TzDriveStop::StillMovingText(const TzOnLineStorage& storage)
     const StopRecord* drive = FindStops(storage);
     if (!drive || (!drive->running && drive->kept.empty()))
         return {};
-    std::string text = "The drive may still be moving";
+    std::string text = TzAppStrings::Load(kStillMovingText);
     if (drive->running && !drive->motion.empty())
-        text += " (" + drive->motion + ")";
+        text += platform::FillIn(TzAppStrings::Load(kStillMovingMotionText), {drive->motion});
     if (!drive->sent.empty())
-        text += ": the last command sent to it was \"" + drive->sent + "\"";
+        text += platform::FillIn(TzAppStrings::Load(kLastSentText), {drive->sent});
     text += ".";
     if (!drive->kept.empty())
-        text += "\nIts stop \"" + drive->kept.front().text + "\" has not reached it.";
+        text += platform::FillIn(TzAppStrings::Load(kStopNotReachedText), {drive->kept.front().text});
     return text;
 }
 

@@ -276,6 +276,11 @@ const TzResourceString kEnglish[] = {
     {39083, "sequencer frame"},
     {39084, "one row of %s was left out; the file keeps it, also when it is saved."},
     {39085, "%d rows of %s were left out; the file keeps them, also when it is saved."},
+    // A motion that may still run when the user gives up on a lost line.
+    {39100, "The drive may still be moving"},
+    {39101, " (%s)"},
+    {39102, ": the last command sent to it was \"%s\""},
+    {39103, "\nIts stop \"%s\" has not reached it."},
     // Context menu entries (TzAppMenus::TextId of the command) and pop-up titles.
     {TzAppMenus::TextId(57635), "Cut"},
     {TzAppMenus::TextId(57634), "Copy"},
