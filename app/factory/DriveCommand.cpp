@@ -53,12 +53,13 @@ bool DriveCommand::ExecuteMotion(const std::string& motion, const std::string& e
     return done;
 }
 
-bool DriveCommand::GiveStop(const std::string& extra)
+bool DriveCommand::GiveStop(const std::string& extra, bool show)
 {
     SetLastFailure(0, "");
     TzOnLineStorage* storage = OnLineStorage();
+    // Off line or unsupported, nothing is sent: Run refuses it with its word.
     if (!storage || !IsSupported())
-        return false;
+        return show && Run(extra, true, 0, 0);
     if (!TzDriveStop::Give(*storage, m_mnemonic + extra, m_kind))
         return false;
     UpdateAllObservers(TzUpdate::CommandExecuted);

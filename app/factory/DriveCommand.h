@@ -35,9 +35,10 @@ public:
     // says it is done ends the motion when it is.
     bool ExecuteMotion(const std::string& motion, const std::string& extra, bool show);
     // The command (with the extra text) given as a stop (TzDriveStop): sent at once when the
-    // line takes it, otherwise kept and sent once it answers. Nothing on an off-line drive.
+    // line takes it, otherwise kept and sent once it answers. Nothing on an off-line drive
+    // (with `show`, the drive off line or the command unsupported is said as Execute says it).
     // True when it reached the drive now.
-    bool GiveStop(const std::string& extra = {});
+    bool GiveStop(const std::string& extra = {}, bool show = false);
 
     std::string GetReply() const { return m_reply; }
     const std::string& GetMnemonic() const { return m_mnemonic; }

@@ -146,13 +146,21 @@ bool FennStorage::Exchange(const std::string& request, std::string& reply, unsig
     }
 }
 
-bool FennStorage::GiveStop(int service, const std::string& data)
+std::string FennStorage::FunctionRequest(int service)
 {
     const auto parameter = static_cast<unsigned>(DataClassOf(service));
-    const std::string text = Index(service) < 256
-                                 ? platform::FormatC("%03X1%02X", parameter, static_cast<unsigned>(Index(service)))
-                                 : platform::FormatC("%03X1", parameter);
-    return TzDriveStop::Give(*this, text + data, 0);
+    return Index(service) < 256 ? platform::FormatC("%03X1%02X", parameter, static_cast<unsigned>(Index(service)))
+                                : platform::FormatC("%03X1", parameter);
+}
+
+bool FennStorage::GiveStop(int service, const std::string& data)
+{
+    return TzDriveStop::Give(*this, FunctionRequest(service) + data, 0);
+}
+
+void FennStorage::Started(const std::string& motion, int service, const std::string& data)
+{
+    TzDriveStop::Started(*this, motion, FunctionRequest(service) + data);
 }
 
 bool FennStorage::SendStopFrame(const std::string& text, int, bool& acknowledged)

@@ -64,6 +64,9 @@ public:
     // (TzDriveStop): sent as it stands, kept while the line is lost and sent first once it
     // answers. True when it reached the drive now.
     bool GiveStop(int service, const std::string& data = {});
+    // The drive function of the service starts the motion `motion` (TzDriveStop::Started):
+    // said before it is sent, so that the message of a lost line names it.
+    void Started(const std::string& motion, int service, const std::string& data = {});
     // A stop's request sent at once, whatever the lost-link flag says: TzCommError when the
     // line stays silent; `acknowledged` false for a refusal.
     bool SendStopFrame(const std::string& text, int kind, bool& acknowledged) override;
@@ -71,6 +74,8 @@ public:
     bool SendStops() override;
 
 private:
+    // The request of the drive function of the service, as sent (no data).
+    static std::string FunctionRequest(int service);
     // One request; false when the link is lost (the user told), TzError for a refusal.
     bool Exchange(const std::string& request, std::string& reply, unsigned long timeout = 0);
     // One request as it goes: TzCommError passes, a refusal is a TzError.

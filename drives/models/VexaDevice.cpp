@@ -5,8 +5,10 @@
 
 void VexaDevice::Disable()
 {
+    // The disable stops whatever the drive runs: it goes as a stop, kept while the line is
+    // lost and sent first once it answers.
     if (m_drive)
-        m_drive->GetServoOffCommand().Execute(true);
+        m_drive->GetServoOffCommand().GiveStop({}, true);
 }
 
 void VexaDevice::Reset(bool ask)

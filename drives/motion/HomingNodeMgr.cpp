@@ -250,7 +250,7 @@ void HomingNodeMgr::DoCommand(unsigned commandId)
 {
     if (m_record.startHoming != 0 && commandId == m_record.startHoming) {
         if (TzCommand* homing = GetObject() ? m_record.homingCommand(*GetObject()) : nullptr)
-            if (homing->Execute(true))
+            if (TzIndexingNodeMgr::StartMotion(*homing, MotionNodeMgr::kHomingMotion))
                 KeepFennHoming(*GetObject());
         return;
     }

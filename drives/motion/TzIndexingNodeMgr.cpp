@@ -114,7 +114,7 @@ void TzIndexingNodeMgr::StartIndex()
     if (enabled) {
         enabled->Refresh(false);
         if (enabled->GetValue()) {
-            if (m_pPage->Command(TzIndexing::kStartIndex).Execute(true))
+            if (StartMotion(m_pPage->Command(TzIndexing::kStartIndex), motion::MotionNodeMgr::kIndexMotion))
                 KeepIndex(*drive);
             return;
         }
@@ -153,6 +153,14 @@ void TzIndexingNodeMgr::GiveStopHoming(TzIndexing& page)
         stop.Execute(true);
 }
 
+bool TzIndexingNodeMgr::StartMotion(TzCommand& start, const char* motion)
+{
+    TzDevice* device = start.GetDevice();
+    if (auto* storage = device && !device->IsOffLine() ? dynamic_cast<FennStorage*>(device->GetStorage()) : nullptr)
+        storage->Started(motion, start.GetService());
+    return start.Execute(true);
+}
+
 void TzIndexingNodeMgr::KeepHoming(TzDrive& drive, TzIndexing& page)
 {
     TzIndexing* kept = &page;
@@ -175,7 +183,7 @@ void TzIndexingNodeMgr::StartHoming()
         TzMsgBox().Show("Drive enable input must be active to start homing.");
         return;
     }
-    if (m_pPage->Command(TzIndexing::kStartHoming).Execute(true))
+    if (StartMotion(m_pPage->Command(TzIndexing::kStartHoming), motion::MotionNodeMgr::kHomingMotion))
         KeepHoming(*drive, *m_pPage);
 }
 

@@ -7,6 +7,7 @@
 
 #include "framework/views/TzNodeMgr.h"
 
+class TzCommand;
 class TzDrive;
 class TzIndexing;
 
@@ -33,6 +34,9 @@ public:
     // A homing started on the drive (here or from its homing node), kept with the page's
     // stop-homing command until it is stopped (motion::RunningMotions).
     static void KeepHoming(TzDrive& drive, TzIndexing& page);
+    // Sends the start of the motion `motion` (shown as Execute shows it), said first to the
+    // drive's stops (FennStorage::Started) so that the message of a lost line names it.
+    static bool StartMotion(TzCommand& start, const char* motion);
 
 private:
     // The drive node two levels up (above the mode configuration node); null when none.

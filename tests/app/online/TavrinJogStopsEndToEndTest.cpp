@@ -9,7 +9,9 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
+#include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/IndexingPanelNodeMgr.h"
@@ -30,6 +32,7 @@
 #include "tests/support/SimDriveLink.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -354,6 +357,86 @@ TEST_P(TavrinJogStopsByFamily, CancelSaysWhichMotionMayStillRunAndTheKeptStopGoe
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, TavrinJogStopsByFamily, ::testing::ValuesIn(kHeldJogs), NameOf);
+
+// The main window's "Disable All" (toolbar and Commands menu): each drive's disable.
+constexpr unsigned kDisableAll = 32850;
+
+// A jog held in the velocity control window, the drive disabled from the main window: the
+// disable ends the jog.
+class TavrinJogStopsDisabled : public TavrinJogStops {
+protected:
+    // Starts VexaA with Forward held (the drive jogging); null when a step failed.
+    QToolButton* HoldForward()
+    {
+        Start({"VexaA", Window::kVelocity, VexaA, "Velocity Control"});
+        TzJogControlServicesView* pane = OpenVelocityPanel();
+        if (!pane)
+            return nullptr;
+        QToolButton* forward = pane->GetButton(TzJogControlServicesView::kForward);
+        QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kJogOn), Qt::LeftButton);
+        m_drive.SetEnabled(true);
+        m_sim.ClearLog();
+        PressAt(*forward, forward->rect().center());
+        EXPECT_EQ(m_drive.Motion(), '+') << ::testing::PrintToString(Sent());
+        m_app->GetWorkspaceView()->setCurrentItem(m_driveItem);
+        m_app->GetMainFrame()->UpdateCommandStates();
+        m_messages.Clear();
+        return forward;
+    }
+    // The main window's command (the toolbar's button and its menu entry) with the drive
+    // chosen in the tree.
+    void Choose(unsigned command)
+    {
+        QAction* action = m_app->GetMainFrame()->CommandAction(command);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+    }
+};
+
+// Once disabled, a lost line given up (Cancel) says nothing of a drive that may still move.
+TEST_F(TavrinJogStopsDisabled, ALostLineGivenUpAfterTheDisableNamesNoMotion)
+{
+    QPointer<QToolButton> forward = HoldForward();
+    ASSERT_FALSE(forward.isNull());
+    Choose(kDisableAll);
+    EXPECT_EQ(m_drive.Motion(), '0') << ::testing::PrintToString(Sent());
+    m_drive.SetSilent(-1);
+    const std::shared_ptr<LostLineBox> box = LostLineBox::Install(kCancel, [] {});
+    EXPECT_TRUE(RunEventsUntil([&] { return box->asked > 0; }, 60000)) << "no poll met the silent line";
+    RunEventsUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
+    box->Remove();
+    const Texts said = m_messages.Texts();
+    EXPECT_NE(std::find(said.begin(), said.end(), "Communications have been lost with node 1"), said.end())
+        << ::testing::PrintToString(said);
+    for (const std::string& text : said)
+        EXPECT_EQ(text.find("may still be moving"), std::string::npos) << text;
+    m_drive.SetSilent(0);
+    if (forward)
+        ReleaseAt(*forward, forward->rect().center());
+}
+
+// The disable given on a silent line is kept: it asks the lost line's question itself, and
+// once the line answers Retry sends it before anything else; the drive ends at rest.
+TEST_F(TavrinJogStopsDisabled, ADisableOnASilentLineIsTheFirstFrameAfterRetry)
+{
+    QToolButton* forward = HoldForward();
+    ASSERT_NE(forward, nullptr);
+    m_drive.SetSilent(-1);
+    const std::shared_ptr<LostLineBox> box = LostLineBox::Install(kRetry, [&] {
+        m_sim.ClearLog();
+        m_drive.SetSilent(0);
+    });
+    Choose(kDisableAll);
+    RunEventsUntil([&] { return box->asked > 0 && QApplication::activeModalWidget() == nullptr; }, 30000);
+    box->Remove();
+    EXPECT_EQ(box->asked, 1);
+    const Texts after = Sent();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "SVROF") << ::testing::PrintToString(after);
+    EXPECT_EQ(m_drive.Motion(), '0');
+    ReleaseAt(*forward, forward->rect().center());
+}
 
 // Escape after a click on a jog button reaches the pane wherever the click left the focus:
 // "SVROF" on the analog, network and linear velocity panels.

@@ -628,6 +628,45 @@ TEST_P(TavrinFennStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
                                                 {stopHoming, "06B100"});
 }
 
+// A homing started, the line lost and given up (Cancel): the message names the homing that
+// may still run and the start last sent to the drive.
+TEST_F(TavrinFennStops, ALostLineGivenUpNamesTheHomingStillRunning)
+{
+    m_messages.WhileShown(kLostLineQuestion, [] {});
+    m_messages.AnswerAlways(kLostLineQuestion, platform::MsgAnswer::kCancel);
+    m_app = std::make_unique<FennLineApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    m_app->GetMainFrame()->show();
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* indexItem = Child(Child(driveItem, "Mode Configuration"), "Indexing");
+    ASSERT_NE(indexItem, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(indexItem);
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(TzIndexingNodeMgr::kIndexingPanel));
+    auto* driveNode = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
+    ASSERT_NE(driveNode, nullptr);
+    CSizableChildFrame* frame = driveNode->GetPanelFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* panel = dynamic_cast<TzPropertiesView*>(frame->widget());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(ClickServiceRow(*panel, TzIndexingNodeMgr::kStartHoming));
+    ASSERT_TRUE(m_line.Received("0CD1")) << ::testing::PrintToString(m_line.All());
+    m_messages.Clear();
+    m_line.LineDown();
+    const auto lost = [&] {
+        for (const std::string& text : m_messages.Texts())
+            if (text.rfind("Communications have been lost with node", 0) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(RunEventsUntil(lost, 60000)) << "no poll met the silent line";
+    const Texts said = m_messages.Texts();
+    const std::string moving = "The drive may still be moving (Homing): the last command sent to it was \"0CD1\".";
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(),
+                            [&](const std::string& text) { return text.find(moving) != std::string::npos; }))
+        << ::testing::PrintToString(said);
+}
+
 std::string FennNameOf(const ::testing::TestParamInfo<Way>& info)
 {
     return WayName(info.param);
