@@ -1,11 +1,6 @@
 #include "drives/models/VexaAVariantParameters.h"
 
 #include "drives/models/VexaAParameters.h"
-#include "framework/model/TzAttribute.h"
-#include "framework/model/TzIndexSelection.h"
-#include "framework/model/TzLongOptions.h"
-#include "framework/model/TzUlongOptions.h"
-#include "platform/CText.h"
 
 #include <memory>
 #include <stdexcept>
@@ -302,25 +297,6 @@ constexpr ModbusAddress kModbus[] = {
 std::span<const ModbusAddress> ModbusMap()
 {
     return kModbus;
-}
-
-std::optional<std::string> ModbusReportLine(TzAttribute& attribute)
-{
-    const std::uint32_t address = attribute.GetModbusAddress();
-    if (address == 0xFFFFFFFFu)
-        return std::nullopt;
-    std::uint32_t value = attribute.GetInternalAsUINT();
-    // A choice holds the index of its option; the drive holds the option's value.
-    if (auto* choice = dynamic_cast<TzIndexSelection*>(&attribute)) {
-        if (auto* longs = dynamic_cast<TzLongOptions*>(choice->GetOptions()); longs && longs->IsValid(choice->GetValue()))
-            value = static_cast<std::uint32_t>(longs->GetData(choice->GetValue()));
-        else if (auto* ulongs = dynamic_cast<TzUlongOptions*>(choice->GetOptions());
-                 ulongs && ulongs->IsValid(choice->GetValue()))
-            value = ulongs->GetData(choice->GetValue());
-    }
-    return attribute.GetModbusByteSize() == 4
-               ? platform::FormatC("%5u:%08X", static_cast<unsigned>(address), static_cast<unsigned>(value))
-               : platform::FormatC("%5u:%04X", static_cast<unsigned>(address), static_cast<unsigned>(value));
 }
 
 } // namespace vexat

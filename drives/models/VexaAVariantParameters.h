@@ -5,11 +5,8 @@
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/models/VexaAStatusText.h"
 
-#include <optional>
 #include <span>
 #include <string>
-
-class TzAttribute;
 
 namespace vexaab {
 std::span<const drive_param::Def> SettingsTable();
@@ -31,8 +28,4 @@ std::span<const char* const> StatusOrder();
 const vexaa::StatusTables& StatusTables();
 // Parameter id, first register and byte size; the object name (951) included.
 std::span<const drive_param::ModbusAddress> ModbusMap();
-// The attribute's line of the Modbus report: its register as "%5d", ":", its drive value
-// in four or eight hexadecimal digits by its byte size (the report ends each line).
-// Nothing for an attribute without a register.
-std::optional<std::string> ModbusReportLine(TzAttribute& attribute);
 } // namespace vexat

@@ -12,6 +12,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzObjectInUse.h"
+#include "framework/model/TzOptions.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
@@ -1130,9 +1131,15 @@ std::string TzNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short, shor
     std::snprintf(buffer, sizeof buffer, "%5d:", static_cast<int>(attribute->GetModbusAddress()));
     std::string line = buffer;
     std::uint32_t value = attribute->GetInternalAsUINT();
-    // A choice whose read found a value none of its options has: the drive holds that value.
-    if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute); choice && choice->GetUnlisted())
-        value = static_cast<std::uint32_t>(*choice->GetUnlisted());
+    // A choice gives the value the drive holds: its option's value, not the option's place in
+    // the list, or the value none of its options has that its read found.
+    if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute)) {
+        std::int64_t held = 0;
+        if (choice->GetUnlisted())
+            value = static_cast<std::uint32_t>(*choice->GetUnlisted());
+        else if (choice->HoldsOption() && choice->GetOptions()->HeldAt(choice->GetValue(), held))
+            value = static_cast<std::uint32_t>(held);
+    }
     if (attribute->IsSecret()) {
         line += TzAttribute::kSecretText;
     } else if (attribute->GetModbusByteSize() == 2) {

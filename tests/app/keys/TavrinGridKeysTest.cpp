@@ -31,6 +31,7 @@
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/EventWait.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -226,17 +227,29 @@ protected:
         case Reach::DropDownEscaped:
             if (!cell.dropDown)
                 return false;
-            person.Click(cell.row, kValue);
-            // A list that did not stay (a display without a window manager takes a popup's
-            // window away now and then) is clicked open on the cell's control, or opened
-            // from the keys there, as a person opens it then.
-            if (!QApplication::activePopupWidget())
+            // The page reads the rows that come into sight one an idle round; a row the drive
+            // cannot read brings its box whenever the round runs. A box takes an open list
+            // away and a click while it is up goes to it: once it has been answered the list
+            // is opened again. Each box comes once, so the tries end; a list that did not
+            // drop down with no box shown meanwhile is a list that did not drop down.
+            for (;;) {
+                EXPECT_TRUE(RunEventsUntil([] { return !QApplication::activeModalWidget(); }, 60000))
+                    << "a box stays up";
+                const std::size_t boxes = m_boxes.Texts().size();
                 person.Click(cell.row, kValue);
-            if (!QApplication::activePopupWidget() && person.ControlHasFocus())
-                person.Key(Qt::Key_Down, Qt::AltModifier);
-            if (!QApplication::activePopupWidget()) {
-                ++m_listsNotShown;
-                return false;
+                // A list that did not stay (a display without a window manager takes a popup's
+                // window away now and then) is clicked open on the cell's control, or opened
+                // from the keys there, as a person opens it then.
+                if (!QApplication::activePopupWidget())
+                    person.Click(cell.row, kValue);
+                if (!QApplication::activePopupWidget() && person.ControlHasFocus())
+                    person.Key(Qt::Key_Down, Qt::AltModifier);
+                if (QApplication::activePopupWidget())
+                    break;
+                if (m_boxes.Texts().size() == boxes) {
+                    ++m_listsNotShown;
+                    return false;
+                }
             }
             person.Key(Qt::Key_Escape);
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closes the list";
@@ -410,7 +423,7 @@ TEST_F(TavrinGridKeys, EveryCellKindTakesEveryKeyWhereverThePersonCameFrom)
             }
         }
     EXPECT_GT(cases, 350);
-    EXPECT_LE(m_listsNotShown, 6) << "lists that did not drop down";
+    EXPECT_EQ(m_listsNotShown, 0) << "lists that did not drop down";
     // The program ends as a person ends it.
     QAction* exit = m_app->GetMainFrame()->CommandAction(TzMorvaneApp::kCmdExit);
     ASSERT_NE(exit, nullptr);

@@ -212,47 +212,77 @@ INSTANTIATE_TEST_SUITE_P(Families, TavrinVelocityLimitRow, ::testing::ValuesIn(k
                              return std::string(info.param.name);
                          });
 
-// "Drive Modbus Report" of a VexaT drive's context menu: the motor code at register 1 is the
-// one the drive holds, one of the motor list or not.
-struct HeldMotor {
-    const char* held;  // the drive's answer for parameter 1
-    const char* line;  // the report's line of register 1
+// "Drive Modbus Report" of a VexaT drive, chosen in the drive node's context menu: each
+// register's line gives the value the drive holds.
+class TavrinModbusReport : public TavrinGroupMode {
+protected:
+    // The report's lines of the register that starts with `prefix` ("    1:" for register 1).
+    std::vector<std::string> ReportLines(const std::string& prefix)
+    {
+        if (!StartWithOneDrive())
+            return {"no drive"};
+        QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+        auto* node = dynamic_cast<VexaANodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
+        if (!node || !ChooseInContextMenu(*m_app->GetWorkspaceView(), driveItem, [](const QAction& action) {
+                return action.text() == QStringLiteral("Drive Modbus Report");
+            }))
+            return {"no report"};
+        m_report = node->GetReportText();
+        std::istringstream lines(m_report);
+        std::vector<std::string> found;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.rfind(prefix, 0) == 0)
+                found.push_back(line);
+        }
+        return found;
+    }
+    std::string m_report;
 };
 
-void PrintTo(const HeldMotor& motor, std::ostream* out)
+struct HeldValue {
+    const char* what;
+    const char* key;    // the drive's parameter
+    const char* held;   // its answer
+    const char* line;   // the report's one line of its register
+};
+
+void PrintTo(const HeldValue& value, std::ostream* out)
 {
-    *out << motor.held;
+    *out << value.what;
 }
 
-const HeldMotor kHeldMotors[] = {{"0000", "    1:00000000"}, {"589824", "    1:00090000"}};
+const HeldValue kHeldValues[] = {
+    // A choice: the value of the option, not its place in the list ("Preset Velocity/None" is
+    // the fourth option and the drive keeps it as 7).
+    {"OperationModeOfPlaceThree", "SET000", "7", "    0:0007"},
+    {"OperationModeOfPlaceTen", "SET000", "12", "    0:000C"},
+    // The motor's commutation: its options stand for 1 to 3.
+    {"CommutationOfPlaceOne", "SET925", "2", "  933:0002"},
+    {"CommutationOfPlaceTwo", "SET925", "3", "  933:0003"},
+    // The motor model: the code the drive holds, one of the motor list or not.
+    {"UnlistedMotor", "SET001", "0000", "    1:00000000"},
+    {"ListedMotor", "SET001", "589824", "    1:00090000"},
+    // Whole numbers in four or eight digits by the register's size.
+    {"DriveAddress", "SET007", "5", "    8:0005"},
+    {"AccelerationTime", "SET206", "41667", "  206:0000A2C3"},
+};
 
-class TavrinModbusMotorCode : public TavrinGroupMode, public ::testing::WithParamInterface<HeldMotor> {};
+class TavrinModbusHeldValue : public TavrinModbusReport, public ::testing::WithParamInterface<HeldValue> {};
 
-TEST_P(TavrinModbusMotorCode, TheReportShowsTheMotorCodeTheDriveHolds)
+TEST_P(TavrinModbusHeldValue, TheReportShowsTheValueTheDriveHolds)
 {
+    const HeldValue& value = GetParam();
     m_drive.SetValue("SET702", "312");
-    m_drive.SetValue("SET001", GetParam().held);
-    TzObject* drive = StartWithOneDrive();
-    ASSERT_NE(drive, nullptr);
-    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
-    auto* node = dynamic_cast<VexaANodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
-    ASSERT_NE(node, nullptr);
-    ASSERT_TRUE(ChooseInContextMenu(*m_app->GetWorkspaceView(), driveItem, [](const QAction& action) {
-        return action.text() == QStringLiteral("Drive Modbus Report");
-    }));
-    std::istringstream lines(node->GetReportText());
-    std::vector<std::string> motor;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.rfind("    1:", 0) == 0)
-            motor.push_back(line);
-    }
-    EXPECT_EQ(motor, std::vector<std::string>{GetParam().line}) << node->GetReportText();
-    EXPECT_EQ(m_drive.Value("SET001"), GetParam().held);
+    m_drive.SetValue(value.key, value.held);
+    const std::string line = value.line;
+    EXPECT_EQ(ReportLines(line.substr(0, line.find(':') + 1)), std::vector<std::string>{line}) << m_report;
+    EXPECT_EQ(m_drive.Value(value.key), value.held);
 }
 
-INSTANTIATE_TEST_SUITE_P(Motors, TavrinModbusMotorCode, ::testing::ValuesIn(kHeldMotors));
+INSTANTIATE_TEST_SUITE_P(VexaT, TavrinModbusHeldValue, ::testing::ValuesIn(kHeldValues),
+                         [](const ::testing::TestParamInfo<HeldValue>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace tavrin_group_mode_end_to_end_test

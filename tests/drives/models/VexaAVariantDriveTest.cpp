@@ -124,7 +124,7 @@ TEST_F(Variants, EachDefinesItsOwnTablesOnTheVexaAMachinery)
                      "External Shunt Resistor Power Rate", "STO Circuit Verification Mode"}));
 }
 
-TEST_F(Variants, TheVexaTModbusMapGivesTheReportLines)
+TEST_F(Variants, TheVexaTModbusMapGivesItsRegisters)
 {
     std::unique_ptr<VexaTDrive> t(factory.Make<VexaTDrive>());
     std::size_t addressed = 0;
@@ -136,13 +136,6 @@ TEST_F(Variants, TheVexaTModbusMapGivesTheReportLines)
     EXPECT_EQ(addressed, 42u) << "43 with the object name";
     EXPECT_EQ(wide, 7u);
     EXPECT_EQ(t->GetName()->GetModbusAddress(), 960u);
-
-    EXPECT_EQ(vexat::ModbusReportLine(t->Attr("Drive Address")), "    8:0001");
-    EXPECT_EQ(vexat::ModbusReportLine(t->Attr("Acceleration Time")), "  206:0000A2C3");
-    EXPECT_EQ(vexat::ModbusReportLine(*t->Find("Touch Probe Function", 321)), "  329:A000");
-    EXPECT_EQ(vexat::ModbusReportLine(t->Attr("Operation Modes (Main/Override)")), "    0:0001");
-    for (const char* none : {"Acceleration", "Displayed Units", "Baud Rate", "Statuses"})
-        EXPECT_EQ(vexat::ModbusReportLine(t->Attr(none)), std::nullopt) << none;
 }
 
 TEST_F(Variants, ACopyTakesADriveOfTheOwnFamilyOnly)
