@@ -55,6 +55,13 @@ public:
     {
         return Transact(command + data, argument, reply, kind, timeout, retries);
     }
+    // A stop is a frame the drive hears like any other: recorded in its place.
+    bool SendStopFrame(const std::string& text, int kind, bool& acknowledged) override
+    {
+        std::string reply;
+        acknowledged = Transact(text, "", reply, kind, 0, 0);
+        return true;
+    }
 
     bool ReadDouble(int, int, int a, double& v) override { return ReadNumber(a, v); }
     bool ReadFloat(int, int, int a, float& v) override { return ReadNumber(a, v); }
