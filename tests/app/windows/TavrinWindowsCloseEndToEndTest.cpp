@@ -424,7 +424,10 @@ protected:
             const bool staysOpen = way == Way::Escape && kEscapeKeepsOpen.count(title);
             EXPECT_EQ(RunEventsUntil(gone, staysOpen ? 500 : 30000), !staysOpen) << title;
             if (!staysOpen) {
+                // A close given while the window's own read waits on the drive goes at once;
+                // its stops follow as soon as that exchange is over.
                 const std::vector<std::string> frames = StopFramesOf(title);
+                RunEventsUntil([&] { return Counts(frames) == Once(frames); }, 30000);
                 EXPECT_EQ(Counts(frames), Once(frames)) << title;
             } else if (alive) {
                 // Gone by its close box, which the first way asked for.
