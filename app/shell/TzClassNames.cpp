@@ -63,24 +63,40 @@ void CollectBelow(const TzObject& owner, std::map<int, std::string>& names)
     }
 }
 
-// The names of the pages the drives make, made once for the factory: a drive of each class
-// the Insert commands make, initialised (which reads nothing but its own tables).
-const std::map<int, std::string>& Names()
-{
-    static TzFactory* madeBy = nullptr;
-    static std::map<int, std::string> names;
-    TzFactory* factory = TzObject::GetFactory();
-    if (factory == madeBy)
-        return names;
-    madeBy = factory;
-    names.clear();
-    for (const TzMasterFactory::TypeId& type : TzMasterFactory::TypeIds()) {
-        const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(type.id);
-        if (!factory || !insert || insert == TzOffLineDBNodeMgr::kInsertProject || !factory->Makes(type.id))
-            continue;
-        const std::unique_ptr<TzObject> drive(factory->CreateObject(type.id));
+// The names of the pages the drives make, for the factory: a drive of each class the Insert
+// commands make, initialised (which reads nothing but its own tables), one after the other
+// until one holds an object of the class asked for. What a drive gave is kept, so each drive
+// is made once for the factory, and the first drive (in the factory's order) that holds the
+// class names it, as when every drive is made at once.
+class PageNames {
+public:
+    const std::string* Find(int classId)
+    {
+        TzFactory* factory = TzObject::GetFactory();
+        if (factory != m_madeBy) {
+            m_madeBy = factory;
+            m_names.clear();
+            m_next = 0;
+        }
+        const std::vector<TzMasterFactory::TypeId>& types = TzMasterFactory::TypeIds();
+        for (;;) {
+            if (const auto found = m_names.find(classId); found != m_names.end())
+                return &found->second;
+            if (!factory || m_next >= types.size())
+                return nullptr;
+            Collect(*factory, types[m_next++].id);
+        }
+    }
+
+private:
+    void Collect(TzFactory& factory, int typeId)
+    {
+        const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(typeId);
+        if (!insert || insert == TzOffLineDBNodeMgr::kInsertProject || !factory.Makes(typeId))
+            return;
+        const std::unique_ptr<TzObject> drive(factory.CreateObject(typeId));
         if (!drive)
-            continue;
+            return;
         // A Fenn drive makes its DeviceNet page where its product type has the option.
         if (auto* fenn = dynamic_cast<TzDrive*>(drive.get()))
             fenn->SetProductType(TzDrive::kDeviceNetBit);
@@ -88,9 +104,18 @@ const std::map<int, std::string>& Names()
             drive->Init();
         } catch (const TzError&) {
         }
-        CollectBelow(*drive, names);
+        CollectBelow(*drive, m_names);
     }
-    return names;
+
+    TzFactory* m_madeBy = nullptr;
+    std::map<int, std::string> m_names;
+    std::size_t m_next = 0;
+};
+
+const std::string* PageName(int classId)
+{
+    static PageNames names;
+    return names.Find(classId);
 }
 
 } // namespace
@@ -115,9 +140,8 @@ ClassName Of(int classId)
         return {std::move(kind), true};
     if (classId == kIndexTable)
         return {TzAppStrings::Load(kIndexTableText), false};
-    const auto& names = Names();
-    if (const auto found = names.find(classId); found != names.end())
-        return {found->second, false};
+    if (const std::string* name = PageName(classId))
+        return {*name, false};
     const TzMasterFactory::TypeId* type = TzMasterFactory::FindTypeId(classId);
     if (!type)
         return {};
