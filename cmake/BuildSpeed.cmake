@@ -46,12 +46,13 @@ function(tz_unity)
 endfunction()
 
 # tz_count_blocks(target sources...): in the sanitizer build those units of the target call
-# platform/CodeWork's counter at each block of code they run (they are compiled alone); the
-# tests measure the work done in memory by the count. Other builds compile them as usual.
+# platform/CodeWork's counter at each block of code they run (they are compiled alone, and
+# unoptimised, so that a block is a block of the source as written); the tests measure the
+# work done in memory by the count. Other builds compile them as usual.
 function(tz_count_blocks target)
   if(TAVRIN_SANITIZE AND NOT TAVRIN_FUZZ)
     set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES
-                                COMPILE_OPTIONS -fsanitize-coverage=trace-pc SKIP_UNITY_BUILD_INCLUSION ON)
+                                COMPILE_OPTIONS "-fsanitize-coverage=trace-pc;-O0" SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
 endfunction()
 
