@@ -1,14 +1,19 @@
 #pragma once
 // What the end-to-end tests look up in the program's workspace tree: a child item by its
 // caption, the item of an attached drive under the on-line node, and the command ids of
-// a context menu (sub-menus flattened).
+// a context menu (sub-menus flattened); and what they open through it: a node's properties
+// window, and a window by its row in that properties window.
 
 #include "app/online/TzOnLineNodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "framework/views/TzCommandRow.h"
 #include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
@@ -68,6 +73,31 @@ inline bool OpenProperties(TzWorkspaceView& tree, QTreeWidgetItem* item)
 {
     tree.setCurrentItem(item);
     return tree.PrepareContextMenu(item) && tree.RouteCommand(32782);
+}
+
+// The window that the command row `title` of the item's properties window opens, as a user
+// opens it: "Properties..." of the item's menu, then the row's button. Null when the tree
+// opened no properties window, no row has that text (`clicked` false) or no window of that
+// title shows.
+inline QWidget* OpenWindowOfRow(TzWorkspaceView& tree, QTreeWidgetItem* item, const std::string& title,
+                                bool* clicked = nullptr)
+{
+    if (clicked)
+        *clicked = false;
+    if (!item || !OpenProperties(tree, item))
+        return nullptr;
+    TzPropertiesView* view = TzWorkspaceView::NodeMgrOf(item)->GetPropsView();
+    for (TzGridRow* row : view ? view->GetServicesGrid()->GetRows() : std::vector<TzGridRow*>{})
+        if (auto* command = dynamic_cast<TzCommandRow*>(row); command && command->GetText() == title) {
+            command->OnClickedButton(1);
+            if (clicked)
+                *clicked = true;
+            break;
+        }
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle().toStdString() == title)
+            return top;
+    return nullptr;
 }
 
 } // namespace tztest

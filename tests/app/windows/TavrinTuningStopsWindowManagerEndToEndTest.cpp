@@ -91,34 +91,12 @@ protected:
         m_openbox.Stop();
     }
 
-    // The first item under `item` with that caption, depth first.
-    static QTreeWidgetItem* Find(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i) {
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-            if (QTreeWidgetItem* below = Find(item->child(i), caption))
-                return below;
-        }
-        return nullptr;
-    }
     // The window, opened by its row in the properties window of its node.
     QWidget* Open(const TuningWindow& window)
     {
-        QTreeWidgetItem* item = Find(m_app->GetOnLineNodeMgr()->GetNode()->child(0), window.node);
+        QTreeWidgetItem* item = tztest::DescendantNamed(m_app->GetOnLineNodeMgr()->GetNode()->child(0), window.node);
         EXPECT_NE(item, nullptr) << window.node;
-        if (!item || !OpenProperties(*m_app->GetWorkspaceView(), item))
-            return nullptr;
-        TzPropertiesView* view = TzWorkspaceView::NodeMgrOf(item)->GetPropsView();
-        for (TzGridRow* row : view ? view->GetServicesGrid()->GetRows() : std::vector<TzGridRow*>{})
-            if (auto* command = dynamic_cast<TzCommandRow*>(row); command && command->GetText() == window.title) {
-                command->OnClickedButton(1);
-                break;
-            }
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->windowTitle().toStdString() == window.title)
-                return top;
-        return nullptr;
+        return tztest::OpenWindowOfRow(*m_app->GetWorkspaceView(), item, window.title);
     }
 
     DriveRecord m_line;
