@@ -258,25 +258,12 @@ bool TzDriveStorage::SendStopFrame(const std::string& text, int kind, bool& ackn
 bool TzDriveStorage::SendStops()
 {
     std::lock_guard lock(m_csTransact);
-    const bool givenUp = IsBroken();
-    std::lock_guard line(LineLock());
-    try {
-        TzDriveStop::SendKept(*this);
-        return !TzDriveStop::HasKept(*this);
-    } catch (const TzCommError& failure) {
-        if (RefusedDuringAnotherExchange(failure.GetError(), TzDriveStop::Kept(*this)))
-            return false;
-        if (givenUp) {
-            const std::string text = TzDriveStop::StillMovingText(*this);
-            TzBackgroundExchange::RunOrKeep(this, [text] { TzMsgBox().Show(text, platform::MsgType::kOk); });
-            return false;
-        }
-        // Retry sends the kept stops before anything else.
-        if (RetryLostLink(failure.GetError()))
-            return SendStops();
-        ReportCommError(failure.GetError());
-        return false;
-    }
+    return SendKeptStopFrames();
+}
+
+bool TzDriveStorage::RetryStops(int code)
+{
+    return RetryLostLink(static_cast<TzCommError::CommError>(code));
 }
 
 bool TzDriveStorage::RetryLostLink(TzCommError::CommError code)

@@ -119,6 +119,7 @@ protected:
     // Offers the user a retry of a lost link (codes 0 and 4) and re-probes the node;
     // true when the exchange should be tried again.
     bool RetryLostLink(TzCommError::CommError code);
+    bool RetryStops(int code) override;
     // The final handling of a link failure: code 5 throws TzError 0; any other marks the
     // storage broken, tells its observers and shows the code's message.
     void ReportCommError(TzCommError::CommError code);

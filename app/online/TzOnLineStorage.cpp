@@ -1,11 +1,14 @@
 #include "app/online/TzOnLineStorage.h"
 
 #include "app/online/HandleCommError.h"
+#include "app/online/TzBackgroundExchange.h"
 #include "app/online/TzDriveStop.h"
 #include "app/online/TzDriveText.h"
 #include "app/shell/TzAppStrings.h"
 #include "comm/TzCommError.h"
 #include "framework/model/TzError.h"
+#include "framework/model/TzMsgBox.h"
+#include "platform/MessageBox.h"
 
 #include <stdexcept>
 
@@ -176,4 +179,32 @@ bool TzOnLineStorage::SendStops()
         return false;
     }
     return !TzDriveStop::HasKept(*this);
+}
+
+bool TzOnLineStorage::SendKeptStopFrames()
+{
+    const bool givenUp = IsBroken();
+    std::lock_guard line(LineLock());
+    try {
+        TzDriveStop::SendKept(*this);
+        return !TzDriveStop::HasKept(*this);
+    } catch (const TzCommError& failure) {
+        if (RefusedDuringAnotherExchange(failure.GetError(), TzDriveStop::Kept(*this)))
+            return false;
+        if (givenUp) {
+            const std::string text = TzDriveStop::StillMovingText(*this);
+            TzBackgroundExchange::RunOrKeep(this, [text] { TzMsgBox().Show(text, platform::MsgType::kOk); });
+            return false;
+        }
+        // Retry sends the kept stops before anything else.
+        if (RetryStops(failure.GetError()))
+            return SendKeptStopFrames();
+        HandleCommError(*this, failure.GetError());
+        return false;
+    }
+}
+
+bool TzOnLineStorage::RetryStops(int)
+{
+    return false;
 }

@@ -73,6 +73,16 @@ public:
     static std::recursive_mutex& LineLock();
 
 protected:
+    // SendStops of a storage whose stops go as frames (SendStopFrame): the stops kept, before
+    // anything else, on the line held. A stop refused during another exchange stays kept; on
+    // a link given up already no question is asked, the stops stay kept and the user is told
+    // what may still be moving; otherwise the lost link's question (RetryStops), whose Retry
+    // sends them again first, and any other failure the usual report (HandleCommError). True
+    // when none is left.
+    bool SendKeptStopFrames();
+    // The lost link's question of SendKeptStopFrames (a TzCommError code): true when the node
+    // answers again. The default asks nothing (false).
+    virtual bool RetryStops(int code);
     // The read of a value: a Response transaction of the command alone ("VER" goes
     // through it). A family storage may answer a read again from a reply it holds.
     virtual bool Read(const std::string& command, std::string& reply);

@@ -178,24 +178,12 @@ bool FennStorage::SendStopFrame(const std::string& text, int, bool& acknowledged
 
 bool FennStorage::SendStops()
 {
-    const bool givenUp = IsBroken();
-    std::lock_guard line(LineLock());
-    try {
-        TzDriveStop::SendKept(*this);
-        return !TzDriveStop::HasKept(*this);
-    } catch (const TzCommError& failure) {
-        if (RefusedDuringAnotherExchange(failure.GetError(), TzDriveStop::Kept(*this)))
-            return false;
-        if (givenUp) {
-            TzMsgBox().Show(TzDriveStop::StillMovingText(*this), platform::MsgType::kOk);
-            return false;
-        }
-        // Retry sends the kept stops before anything else.
-        if (AskRetry(failure.GetError()))
-            return SendStops();
-        HandleCommError(*this, failure.GetError());
-        return false;
-    }
+    return SendKeptStopFrames();
+}
+
+bool FennStorage::RetryStops(int code)
+{
+    return AskRetry(code);
 }
 
 bool FennStorage::AskRetry(int code)

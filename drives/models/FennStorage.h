@@ -73,6 +73,9 @@ public:
     // The stops kept, before anything else, with the retry question of a lost link.
     bool SendStops() override;
 
+protected:
+    bool RetryStops(int code) override;
+
 private:
     // The request of the drive function of the service, as sent (no data).
     static std::string FunctionRequest(int service);
