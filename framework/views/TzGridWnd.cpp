@@ -328,16 +328,22 @@ TzCellStyle TzGridWnd::GetStyleRowCol(int row, int col) const
     return InRange(row, col) ? m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] : TzCellStyle();
 }
 
+int TzGridWnd::PictureIdOf(const std::string& shown)
+{
+    int id = 0;
+    return TzGridBitmaps::ParsePictureText(shown, id) ? id : 0;
+}
+
 int TzGridWnd::GetPictureId(int row, int col) const
 {
     // A choice shows the picture of its entry, any other cell the picture of its value.
-    int id = 0;
-    return TzGridBitmaps::ParsePictureText(ShownText(row, col), id) ? id : 0;
+    return PictureIdOf(ShownText(row, col));
 }
 
 std::string TzGridWnd::GetDisplayText(int row, int col) const
 {
-    return GetPictureId(row, col) ? std::string() : ShownText(row, col);
+    std::string shown = ShownText(row, col);
+    return PictureIdOf(shown) ? std::string() : shown;
 }
 
 std::string TzGridWnd::ShownText(int row, int col) const
@@ -447,7 +453,10 @@ int TzGridWnd::FitRowHeight(int row) const
         // height: a text measured at no width wraps at every word.
         if (width <= 0)
             continue;
-        const QString text = QString::fromStdString(GetDisplayText(row, col));
+        // What the cell shows, taken once: its text, or its picture.
+        const std::string shown = ShownText(row, col);
+        const int pictureId = PictureIdOf(shown);
+        const QString text = pictureId ? QString() : QString::fromStdString(shown);
         int needed = 0;
         if (!text.isEmpty() && (style.GetWrapText() || IsColumnWrapped(col))) {
             width = WrapWidth(width, columnViewportPosition(col));
@@ -455,8 +464,8 @@ int TzGridWnd::FitRowHeight(int row) const
         } else {
             needed = QFontMetrics(font).height();
         }
-        if (GetPictureId(row, col))
-            needed = std::max(needed, PictureSize(row, col).height());
+        if (pictureId)
+            needed = std::max(needed, TzGridBitmaps::PictureSize(pictureId).height());
         height = std::max(height, needed + 4);
     }
     return height;
@@ -487,13 +496,15 @@ int TzGridWnd::ContentsWidth(int col, bool shownOnly) const
         font.setBold(style.GetBold());
         // A push button cell fits its caption with the button's frame around it.
         const bool button = style.GetControl() == TzControlKind::kPushButton;
-        const std::string text = button ? style.GetChoiceList() : GetDisplayText(row, col);
+        const std::string shown = button ? std::string() : ShownText(row, col);
+        const int pictureId = PictureIdOf(shown);
+        const std::string text = button ? style.GetChoiceList() : pictureId ? std::string() : shown;
         int cell = MeasureAdvance(font, QString::fromStdString(text)) + (button ? 20 : 10);
         // A hot-spot cell's text stands beside its button.
         if (style.GetControl() == TzControlKind::kHotSpotEdit)
             cell += kButtonWidth;
-        if (GetPictureId(row, col))
-            cell = std::max(cell, PictureSize(row, col).width() + 10);
+        if (pictureId)
+            cell = std::max(cell, TzGridBitmaps::PictureSize(pictureId).width() + 10);
         width = std::max(width, cell);
     }
     return width;

@@ -193,6 +193,8 @@ private:
     bool InRange(int row, int col) const;
     // The text the cell shows, a picture's text included.
     std::string ShownText(int row, int col) const;
+    // The picture id of a shown text, or 0 (GetPictureId of the cell that shows it).
+    static int PictureIdOf(const std::string& shown);
     bool IsLocked(int row, int col) const;
     void CellChanged(int row, int col);
     void PlaceControl();
