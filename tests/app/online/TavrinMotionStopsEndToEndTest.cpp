@@ -124,6 +124,23 @@ void Exit(TzMorvaneApp& app)
     exit->trigger();
 }
 
+// The user stops the motion of the window the way of the case: by the window's stop row (the
+// command), its close box (the window then goes), or Exit.
+void Stop(Way way, TzPropertiesView* window, unsigned stopCommand, TzMorvaneApp& app)
+{
+    switch (way) {
+    case Way::StopRow: ASSERT_TRUE(ClickServiceRow(*window, stopCommand)); break;
+    case Way::CloseBox: {
+        QPointer<CSizableChildFrame> frame(FrameOf(window));
+        ASSERT_FALSE(frame.isNull());
+        ASSERT_TRUE(ClickCloseBox(*frame));
+        ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return frame.isNull(); }, 10000)) << "the window stayed";
+        break;
+    }
+    case Way::Exit: Exit(app); break;
+    }
+}
+
 // The program with a drive of the ASCII protocol whose line goes down and up (DriveRecord).
 class SilentLineProgram : public TavrinProgram {
 protected:
@@ -226,17 +243,7 @@ TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
     ASSERT_TRUE(m_line.Received(start.sent));
     m_messages.Clear();
     m_line.LineDown();
-    switch (way) {
-    case Way::StopRow: ASSERT_TRUE(ClickServiceRow(*window, start.stopCommand)); break;
-    case Way::CloseBox: {
-        QPointer<CSizableChildFrame> frame(FrameOf(window));
-        ASSERT_FALSE(frame.isNull());
-        ASSERT_TRUE(ClickCloseBox(*frame));
-        ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return frame.isNull(); }, 10000)) << "the window stayed";
-        break;
-    }
-    case Way::Exit: Exit(*m_app); break;
-    }
+    ASSERT_NO_FATAL_FAILURE(Stop(way, window, start.stopCommand, *m_app));
     // The node's window disables the drive as it closes; the panel's gives the motion's stop.
     const bool disables = way == Way::CloseBox && where == Window::IndexNode;
     m_line.ExpectTheStopFirstOnceTheLineAnswers(disables ? "SVROF" : start.stop, start.sent, {start.stop, "SVROF"});
@@ -479,17 +486,7 @@ TEST_P(TavrinGaltStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
     ASSERT_TRUE(m_line.Received(start.sent)) << ::testing::PrintToString(m_line.All());
     m_messages.Clear();
     m_line.LineDown();
-    switch (way) {
-    case Way::StopRow: ASSERT_TRUE(ClickServiceRow(*window, start.stopCommand)); break;
-    case Way::CloseBox: {
-        QPointer<CSizableChildFrame> frame(FrameOf(window));
-        ASSERT_FALSE(frame.isNull());
-        ASSERT_TRUE(ClickCloseBox(*frame));
-        ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return frame.isNull(); }, 10000)) << "the window stayed";
-        break;
-    }
-    case Way::Exit: Exit(*m_app); break;
-    }
+    ASSERT_NO_FATAL_FAILURE(Stop(way, window, start.stopCommand, *m_app));
     m_line.ExpectTheStopFirstOnceTheLineAnswers(start.stop, start.sent, {start.stop});
 }
 
