@@ -268,12 +268,12 @@ TEST_F(FirmwareLine, TheBatchDialogOffersTheFlashDelaysAndShowsItsLabelsWhole)
         for (const QLabel* label : shown.findChildren<QLabel*>())
             if (label != status)
                 texts << label->text();
-        return texts;
+        return texts.join(" | ").toStdString();
     };
-    EXPECT_EQ(statics(dialog, dialog.Status()), (QStringList{"Select the Drive to Upgrade:", "Flash Clear Time :"}));
+    EXPECT_EQ(statics(dialog, dialog.Status()), "Select the Drive to Upgrade: | Flash Clear Time :");
     TzFWUpgrade upgrade(&OnLine(), workspace.onLineNode, nullptr);
     EXPECT_EQ(statics(upgrade, upgrade.Status()),
-              (QStringList{"Select the Drive to Upgrade:", "Enter the pathname of the new Firmware File:"}));
+              "Select the Drive to Upgrade: | Enter the pathname of the new Firmware File:");
 }
 
 // Each dialog's browse button offers its kinds of file, one entry a kind, with the dialog's
