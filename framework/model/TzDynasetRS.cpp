@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kMisuse = 21;     // the engine's code for a call out of order
-constexpr int kMismatch = 20;   // the engine's code for a value of the wrong kind
 
 // Whether the constant SQL text already holds a WHERE clause.
 bool HasWhere(const std::string& sql)
