@@ -21,7 +21,9 @@
 #include "drives/motion/IndexingPanelNodeMgr.h"
 #include "drives/motion/MotionNodeMgr.h"
 #include "drives/motion/TzIndexingNodeMgr.h"
+#include "drives/models/LegacyPage.h"
 #include "drives/models/TzDriveNodeMgr.h"
+#include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
@@ -584,6 +586,66 @@ INSTANTIATE_TEST_SUITE_P(Objects, TavrinGaltStops,
                          ::testing::Combine(::testing::ValuesIn(kGaltStarts),
                                             ::testing::Values(Way::StopRow, Way::CloseBox, Way::Exit)),
                          GaltNameOf);
+
+// A Galt motion started, the line silent; a read of the object's state (the window's refresh)
+// meets it and asks the lost line's question, and while the question is up the user stops
+// the motion by its row. Retry with the line back: the stop is the first frame the drive
+// gets. Cancel with the line still silent: the message names the motion that may still run,
+// what was last sent to it and the stop that has not reached it.
+using GaltQuestionCase = std::tuple<GaltStart, int>;
+
+class TavrinGaltStopsUnderTheQuestion : public GaltStopsProgram,
+                                        public ::testing::WithParamInterface<GaltQuestionCase> {};
+
+TEST_P(TavrinGaltStopsUnderTheQuestion, TheStopGivenWhileTheQuestionIsUpIsKept)
+{
+    const auto& [start, answer] = GetParam();
+    TzObject* drive = Connect();
+    ASSERT_NE(drive, nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    m_app->GetMainFrame()->show();
+    TzPropertiesView* window = OpenObject(drive, start.name);
+    ASSERT_NE(window, nullptr);
+    QTreeWidgetItem* item = Child(Child(OnLineItemOf(*m_app, drive), "Motion"), start.name);
+    TzAttribute* state = legacy::AttributeNamed(TzWorkspaceView::NodeMgrOf(item)->GetObject(), "State");
+    ASSERT_NE(state, nullptr);
+    RunEventsUntil([] { return false; }, 100);
+
+    ASSERT_TRUE(ClickServiceRow(*window, start.command));
+    ASSERT_TRUE(m_line.Received(kStation, start.sent)) << ::testing::PrintToString(m_line.All(kStation));
+    bool stopped = false;
+    m_messages.WhileShown(kLostLineQuestion, [&, stopCommand = start.stopCommand, answer = answer] {
+        stopped = ClickServiceRow(*window, stopCommand);
+        if (answer == platform::MsgAnswer::kRetry)
+            m_line.LineUp();
+    });
+    m_messages.AnswerAlways(kLostLineQuestion, answer);
+    m_messages.Clear();
+    m_line.LineDown();
+    state->Refresh(true);
+    EXPECT_TRUE(stopped) << "the question never came";
+    if (answer == platform::MsgAnswer::kRetry) {
+        m_line.ExpectTheStopFirstOnceTheLineAnswers(kStation, start.stop, start.sent, {start.stop});
+        return;
+    }
+    const Texts said = m_messages.Texts();
+    const std::string lost = std::string("Communications have been lost with node 1\nThe drive may still be moving (") +
+                             start.name + "): the last command sent to it was \"" + start.sent + "\".\nIts stop \"" +
+                             start.stop + "\" has not reached it.";
+    EXPECT_NE(std::find(said.begin(), said.end(), lost), said.end()) << ::testing::PrintToString(said);
+    m_line.ExpectNoMotionBesides(kStation, start.sent, {start.stop});
+}
+
+std::string GaltQuestionNameOf(const ::testing::TestParamInfo<GaltQuestionCase>& info)
+{
+    const auto& [start, answer] = info.param;
+    return std::string(start.name) + (answer == platform::MsgAnswer::kRetry ? "_Retry" : "_Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, TavrinGaltStopsUnderTheQuestion,
+                         ::testing::Combine(::testing::ValuesIn(kGaltStarts),
+                                            ::testing::Values(platform::MsgAnswer::kRetry, platform::MsgAnswer::kCancel)),
+                         GaltQuestionNameOf);
 
 // The Fenn line's program: its start-up looks for the drive on the Kest protocol.
 class FennLineApp : public TzMorvaneApp {
