@@ -38,7 +38,7 @@
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/support/SimGaltPrograms.h"
 #include "tests/app/online/DriveRecord.h"
-#include "tests/app/online/TwoDrivesOnLine.h"
+#include "tests/app/online/TwoRecordedDrives.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,19 +121,6 @@ CSizableChildFrame* FrameOf(QWidget* view)
     return nullptr;
 }
 
-// The tree item of the on-line drive that its storage reaches at the node; null when none.
-QTreeWidgetItem* ItemAtNode(TzMorvaneApp& app, int node)
-{
-    for (TzObject* drive : app.GetOnLine().GetChildren()) {
-        TzDevice* device = drive->GetDevice();
-        auto* storage = device ? dynamic_cast<TzOnLineStorage*>(device->GetStorage()) : nullptr;
-        if (storage && storage->GetNode() == node)
-            return OnLineItemOf(app, drive);
-    }
-    ADD_FAILURE() << "no drive at node " << node << " in the tree";
-    return nullptr;
-}
-
 // Exit of the main window's File menu.
 void Exit(TzMorvaneApp& app)
 {
@@ -159,25 +146,16 @@ void Stop(Way way, TzPropertiesView* window, unsigned stopCommand, TzMorvaneApp&
     }
 }
 
-// The nodes of the two drives on the line: the one the user works with, and another.
-constexpr int kNode = 2;
-constexpr int kOtherNode = 3;
+constexpr int kNode = TwoRecordedDrives::kNode;
 
 // The program with two drives of the ASCII protocol at two nodes of one line that goes down
-// and up (DriveRecord): the user works with the one at kNode.
+// and up (TwoRecordedDrives): the user works with the one at kNode.
 class SilentLineProgram : public TavrinProgram {
 protected:
     void SetUp() override
     {
         TavrinProgram::SetUp();
-        for (SimAsciiDrive* drive : {&m_drive2, &m_drive3}) {
-            SetVexaAValues(*drive);
-            drive->SetValue("SET007", "1");
-            drive->AnswerEveryRead("0");
-            drive->SetValue("SET951", drive == &m_drive2 ? "Drive-2" : "Drive-3");
-        }
-        m_sim.SetResponder(RecordedLine(m_line, {{kNode, &m_drive2}, {kOtherNode, &m_drive3}}));
-        m_line.AnswerTheLostLine(m_messages);
+        m_drives.Install(m_sim, m_messages);
     }
     void TearDown() override
     {
@@ -185,40 +163,19 @@ protected:
         TavrinProgram::TearDown();
     }
 
-    // Every drive of the line.
-    void ForEachDrive(const std::function<void(SimAsciiDrive&)>& set)
-    {
-        set(m_drive2);
-        set(m_drive3);
-    }
-    void Acknowledge(std::initializer_list<const char*> commands)
-    {
-        ForEachDrive([&](SimAsciiDrive& drive) {
-            for (const char* command : commands)
-                drive.AddAcknowledged(command);
-        });
-    }
-    // The scan of the family's word looks for the drives at their nodes.
-    void ScanForBoth(const std::string& word)
-    {
-        SetUserValue(TzScanInfo::kSection, "Scan" + word, "1");
-        SetUserValue(TzScanInfo::kSection, word + "NodeFrom", std::to_string(kNode));
-        SetUserValue(TzScanInfo::kSection, word + "NodeTo", std::to_string(kOtherNode));
-    }
+    void ForEachDrive(const std::function<void(SimAsciiDrive&)>& set) { m_drives.ForEach(set); }
+    void Acknowledge(std::initializer_list<const char*> commands) { m_drives.Acknowledge(commands); }
     // The program started, both drives found: the tree item of the drive at kNode (null when
     // a step failed).
     QTreeWidgetItem* StartWithTwoDrives(const std::vector<std::string>& arguments = {"Tavrin"})
     {
         m_app = std::make_unique<TzMorvaneApp>();
         EXPECT_TRUE(m_app->InitInstance(arguments));
-        if (TwoDrivesOnLine::Found(*m_app, m_messages).empty())
-            return nullptr;
-        return ItemAtNode(*m_app, kNode);
+        return TwoRecordedDrives::Found(*m_app, m_messages);
     }
 
-    SimAsciiDrive m_drive2{kNode, "310"};
-    SimAsciiDrive m_drive3{kOtherNode, "310"};
-    DriveRecord m_line;
+    TwoRecordedDrives m_drives;
+    DriveRecord& m_line = m_drives.line;
     DialogDriver m_dialogs{[](QDialog& dialog) {
         dialog.reject();
         return static_cast<int>(QDialog::Rejected);
@@ -244,7 +201,7 @@ protected:
         });
         if (family.scanKey)
             SetUserValue("Serial Port", "Baud Rate", "38400");
-        ScanForBoth(family.scanKey ? family.scanKey : family.name);
+        TwoRecordedDrives::ScanForBoth(family.scanKey ? family.scanKey : family.name);
     }
 
     // The indexing control window of the drive's "Indexing" node, opened from its menu, or
@@ -363,7 +320,7 @@ protected:
     {
         SilentLineProgram::SetUp();
         Acknowledge({"TAS00", "TAS01", "TAS02", "TAS03", "TAS04", "SVROF", "SVRON"});
-        ScanForBoth("VexaA");
+        TwoRecordedDrives::ScanForBoth("VexaA");
     }
 
     // The window, opened by its row in the properties window of its node.
