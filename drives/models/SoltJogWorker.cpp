@@ -100,9 +100,11 @@ bool SoltJogWorker::SendWhile(int state, const char* suffix, TzBackgroundExchang
     if (m_state.load() != state)
         return false;
     TzOnLineStorage* storage = StorageOf(*m_jog);
-    // A stop kept is this repetition's frame.
+    // A stop kept is this repetition's frame; on a line given up already (the lost link was
+    // told) it waits for the next storage of the drive, and nothing is said again.
     if (storage && TzDriveStop::HasKept(*storage)) {
-        storage->SendStops();
+        if (!storage->IsBroken())
+            storage->SendStops();
         HandOver(guard);
     } else {
         Send(*m_jog, suffix, guard);
