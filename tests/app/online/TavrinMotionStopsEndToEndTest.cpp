@@ -1,14 +1,16 @@
-// Tavrin as a user starts it, with a simulated drive whose line goes silent between the
-// start of a motion and its stop: each start of the indexing windows (homing, an index) of
-// the analog Vexa drives and of a Brenn drive, in the "Indexing" node's control window and in
-// the "Control Panel" folder's "Indexing Control", stopped by its stop row, by the window's
-// close box or by Exit; the same for a Galt drive's move, jog and gear and for a Fenn drive's
-// homing.
+// Tavrin as a user starts it, with two simulated drives at two nodes of one line that goes
+// silent between the start of a motion on one of them and its stop: each start of the
+// indexing windows (homing, an index) of the analog Vexa drives and of a Brenn drive, in the
+// "Indexing" node's control window and in the "Control Panel" folder's "Indexing Control",
+// stopped by its stop row, by the window's close box or by Exit; the same for a Galt drive's
+// move, jog and gear and for a Fenn drive's homing.
 // The lost line asks its question; while it is open the line answers again, and Retry: the
-// stop is the first frame the drive receives, and the drive's record of what it was told
-// ends at rest. The same for the tuning windows whose start has the drive run a procedure
-// of its own (the auto-setup, the programmed run), stopped by their stop button, Escape,
-// their close and Exit.
+// stop is the first frame the drive at its node receives, that drive's record of what it was
+// told ends at rest, and the other drive was told neither the start nor a stop. The same for
+// the tuning windows whose start has the drive run a procedure of its own (the auto-setup,
+// the programmed run), stopped by their stop button, Escape, their close and Exit. A Galt
+// motion stopped while the question is up (Retry: the stop first; Cancel: the message names
+// it), and a Fenn homing given up while it runs and after the drive ended it.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzOnLineStorage.h"
