@@ -559,6 +559,11 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
         UpdateAllObservers(TzUpdate::ChildAdded);
 }
 
+void TzObject::KeepStoredChildren()
+{
+    ForEachStoredChild(*this, "Corrupted data file. Data may have been lost.", {});
+}
+
 void TzObject::StoreDefaultPage(TzObject* page)
 {
     // Where the file's row of the page was kept out, the open says that a default page stands

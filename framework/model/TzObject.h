@@ -174,6 +174,10 @@ public:
     static void SetNameAttributeID(int id) { s_NameAttributeID = id; }
 
 protected:
+    // Off line, while this object attaches: reads the link rows of an object that holds no
+    // stored rows, keeping each in the file and naming it for the open's message
+    // (`ForEachStoredChild` with a reader that takes none).
+    void KeepStoredChildren();
     // Off line, while this object attaches: stores a page it makes itself that the file did
     // not give (instance 0), as a child of this object (added first where it is none yet);
     // where the file's row of its class was kept out, the open names it as a default page

@@ -352,8 +352,7 @@ TEST(TzMasterFactory, ARowOfAnObjectAUserAddsIsTakenOnlyWhereItsHolderHoldsSuch)
     };
     EXPECT_EQ(taken, holds);
     EXPECT_EQ(db.GetLeftOutRows(), 0) << db.GetLeftOutText();
-    // Every other row is kept and named with its holder (but under the pages that read no rows
-    // of their own, which leave them in the file as they are).
+    // Every other row is kept and named with its holder.
     std::map<int, int> named;
     for (const auto& [holder, object] : db.GetUnheldRows())
         named[holder.classId] += object.instance >= kFirstAdded ? 1 : 0;
@@ -361,8 +360,6 @@ TEST(TzMasterFactory, ARowOfAnObjectAUserAddsIsTakenOnlyWhereItsHolderHoldsSuch)
         ++named[holderClass];
     const int each = static_cast<int>(std::size(kinds));
     for (const auto& [holderClass, instance] : holders)
-        EXPECT_TRUE(named[holderClass] == each || named[holderClass] == 0) << holderClass << ": " << named[holderClass];
-    for (int holderClass : {-193, -158, -199, -182, -194, -195, 18, 24, -196, 16, 15, 4, -177, -178, -180})
         EXPECT_EQ(named[holderClass], each) << holderClass;
     EXPECT_EQ(db.GetKeptOutRows() + takenRows, std::accumulate(named.begin(), named.end(), 0, [](int sum, const auto& n) {
                   return sum + n.second;
