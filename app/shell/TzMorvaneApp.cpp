@@ -1700,8 +1700,9 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
                 if (RootName(root) != name)
                     root->GetName()->SetValue(name);
             }
-            // A default page stored in the place of a row kept out is a change the file lacks.
-            storage->SetModified(modified || !storage->GetDefaultsInPlace().empty());
+            // A default page stored in the place of a row kept out is a change the file lacks;
+            // a Tarsk remap of objects that all went back to their classes is none.
+            storage->SetModified((modified && !storage->RemapUndone()) || !storage->GetDefaultsInPlace().empty());
             AddWorkspaceRoot(m_pWorkspaceView, false);
         }
         // The meter closes before anything is said.

@@ -14,6 +14,7 @@
 // adds only those default pages; the file opened again names the rows again, changes nothing,
 // and its save writes the rows the first one wrote.
 
+#include "app/factory/TzMasterFactory.h"
 #include "app/programs/TzFile.h"
 #include "app/shell/TzClassNames.h"
 #include "app/shell/TzMainFrame.h"
@@ -643,14 +644,16 @@ TEST_F(GaltVariableRow, TheDescriptionRowOfAnotherClassIsNamedAndKeptAndTheDrive
 // ("F1"), saved. In the file, each folder of the Galt drive that holds rows (Cam, Global
 // Variables, Archives, Files, Programs, Drivers, Motion, the drive itself and the variable)
 // holds a row of each kind of object a user adds that it does not hold (a program, a file, a
-// source file, a global variable, a cam file, a project, a folder), an analog input and
-// another family's operation mode object; the scope holds a fifth channel row "Channel E"
+// source file, a global variable, a cam file, a project, a folder), an analog input, another
+// family's operation mode object, and one of every other class of the program it does not
+// hold (the Tarsk edition reads the VexaA ones as VexaT ones, and puts each back as the row
+// is kept); the scope holds a fifth channel row "Channel E"
 // and a second "Channel D"; the Fenn drive holds a DeviceNet row at instance 0. File > Open
 // through the dialog, in both editions: one message names every row by its stored name or
 // by what it is with its article, where it stands, and the default DeviceNet page standing
 // in; the tree shows none of the rows. File > Save keeps every row of the file and adds only
 // the DeviceNet page; opened again (the rows named again, no default page) and saved again,
-// every table is as the first save wrote it.
+// every table is as the first save wrote it, and the workspace opened again is unchanged.
 class GaltFolderRows : public tztest::TavrinProgram {
 protected:
     void SetUp() override
@@ -688,16 +691,26 @@ protected:
                 .Execute();
     }
 
-    // The first object of the class stored at an instance above 0.
+    // The first object of the class stored at an instance above 0, below those of the rows the
+    // test links.
     static int ObjectOf(platform::Database& db, int classId)
     {
-        auto st = db.Prepare("SELECT Object FROM Objects WHERE Class = ? AND Instance > 0 ORDER BY Object");
+        auto st = db.Prepare("SELECT Object FROM Objects WHERE Class = ? AND Instance > 0 AND Instance < 9000 "
+                             "ORDER BY Object");
         st.Bind(1, classId);
         return st.Step() ? static_cast<int>(st.Int64(0)) : 0;
     }
 
+    // The lines the message's details give the rows: those said in full, and those of which
+    // only the end is given (" (class <n>) in <place>").
+    struct Expected {
+        std::multiset<std::string> exact;
+        std::multiset<std::string> ofClass;
+        std::size_t size() const { return exact.size() + ofClass.size(); }
+    };
+
     // Gives the plant its rows; the lines the message's details give them, each once.
-    std::multiset<std::string> Damage(const std::string& path)
+    Expected Damage(const std::string& path)
     {
         platform::Database db = platform::Database::Open(path);
         // The kinds, each with the way the message names it.
@@ -716,15 +729,19 @@ protected:
         } holders[] = {
             {18, "G1 > Motion > Cam", {-155}},
             {-195, "G1 > Global Variables", {24}},
-            {-182, "G1 > Archives", {-199, -198}},
-            {-194, "G1 > Files", {-159, -198}},
+            {-182, "G1 > Archives", {-199, -198, -197}},
+            {-194, "G1 > Files", {-194, -159, 5, -184, -197, -198}},
             {-193, "G1 > Programs", {8}},
             {-158, "G1 > Drivers", {8}},
             {24, "G1 > Global Variables > V1", {-159}},
             {-196, "G1 > Motion", {}},
             {16, "G1", {}},
         };
-        std::multiset<std::string> lines;
+        Expected lines;
+        constexpr int kDeviceNet = -156;
+        EXPECT_EQ(ObjectOf(db, kDeviceNet), 0) << "the option's page is not stored yet";
+        LinkNew(db, ObjectOf(db, -177), kDeviceNet, 0);
+        lines.exact.insert("\"DeviceNet\" (class -156) at instance 0 in F1");
         int instance = 9000;
         for (const auto& holder : holders) {
             const int object = ObjectOf(db, holder.classId);
@@ -732,24 +749,27 @@ protected:
             for (const auto& [classId, what] : kinds)
                 if (!holder.holds.contains(classId)) {
                     LinkNew(db, object, classId, instance++);
-                    lines.insert(std::string(what) + " in " + holder.place);
+                    lines.exact.insert(std::string(what) + " in " + holder.place);
+                }
+            // And one of every other class of the program.
+            for (const TzMasterFactory::TypeId& type : TzMasterFactory::TypeIds())
+                if (!holder.holds.contains(type.id) &&
+                    std::ranges::none_of(kinds, [&type](const auto& kind) { return kind.first == type.id; })) {
+                    LinkNew(db, object, type.id, instance++);
+                    lines.ofClass.insert(" (class " + std::to_string(type.id) + ") in " + holder.place);
                 }
         }
         constexpr int kScopeChannel = 26;
         for (const char* name : {"Channel E", "Channel D"}) {
             LinkNew(db, ObjectOf(db, 4), kScopeChannel, instance++, name);
-            lines.insert("\"" + std::string(name) + "\" (class 26) in G1 > Oscilloscope");
+            lines.exact.insert("\"" + std::string(name) + "\" (class 26) in G1 > Oscilloscope");
         }
-        constexpr int kDeviceNet = -156;
-        EXPECT_EQ(ObjectOf(db, kDeviceNet), 0) << "the option's page is not stored yet";
-        LinkNew(db, ObjectOf(db, -177), kDeviceNet, 0);
-        lines.insert("\"DeviceNet\" (class -156) at instance 0 in F1");
         return lines;
     }
 
     // File > Open of the file: one message, whose details list `rows` (and the default DeviceNet
     // page where `standing`), and nothing else; none of them in the tree.
-    void Open(const std::string& path, const std::multiset<std::string>& rows, bool standing)
+    void Open(const std::string& path, const Expected& rows, bool standing)
     {
         m_messages.Clear();
         m_choose = path;
@@ -763,7 +783,7 @@ protected:
                                      "Nothing is lost. "))
             << said;
         EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
-        EXPECT_EQ(said.find("Channel A"), std::string::npos) << said;
+        EXPECT_EQ(said.find("object of class"), std::string::npos) << "a class named by its number alone";
         EXPECT_EQ(said.find(" a a"), std::string::npos) << said;
         EXPECT_EQ(said.find(" a o"), std::string::npos) << said;
         std::multiset<std::string> listed;
@@ -777,7 +797,13 @@ protected:
                 defaults.push_back(line);
             else if (!line.empty())
                 listed.insert(line);
-        EXPECT_EQ(listed, rows) << said;
+        std::multiset<std::string> ofClass;
+        for (const std::string& line : listed)
+            if (!rows.exact.contains(line))
+                ofClass.insert(line.substr(std::min(line.size(), line.rfind(" (class "))));
+        EXPECT_EQ(ofClass, rows.ofClass);
+        for (const std::string& line : rows.exact)
+            EXPECT_EQ(listed.count(line), 1u) << line;
         EXPECT_EQ(defaults, standing ? std::vector<std::string>{"F1 \"DeviceNet\""} : std::vector<std::string>{})
             << said;
         EXPECT_EQ(m_app->IsDatabaseModified(), standing);
@@ -802,7 +828,7 @@ protected:
         fs::create_directories(folder);
         const std::string path = (folder / "plant.tdb").string();
         fs::copy_file(m_plant, path);
-        const std::multiset<std::string> rows = Damage(path);
+        const Expected rows = Damage(path);
         ASSERT_FALSE(HasFailure());
         const Rows before = tztest::FileRows(path);
         ASSERT_NO_FATAL_FAILURE(Open(path, rows, true));
