@@ -257,6 +257,18 @@ std::string ShownName(QTreeWidgetItem* item, const DBStorage::Named& object)
     return name.kind ? "the " + name.text : name.text;
 }
 
+// The tree item below the item that shows the text.
+QTreeWidgetItem* ItemOf(QTreeWidgetItem* item, const QString& text)
+{
+    for (int k = 0; item && k < item->childCount(); ++k) {
+        if (item->child(k)->text(0) == text)
+            return item->child(k);
+        if (QTreeWidgetItem* below = ItemOf(item->child(k), text))
+            return below;
+    }
+    return nullptr;
+}
+
 using Key = std::tuple<int, int, int>;  // holder class, holder instance, class
 
 class RowsOwnersDoNotHold : public tztest::TavrinProgram {
@@ -568,18 +580,6 @@ protected:
         return rows;
     }
 
-    // The tree item below the item that shows the text.
-    static QTreeWidgetItem* ItemOf(QTreeWidgetItem* item, const QString& text)
-    {
-        for (int k = 0; item && k < item->childCount(); ++k) {
-            if (item->child(k)->text(0) == text)
-                return item->child(k);
-            if (QTreeWidgetItem* below = ItemOf(item->child(k), text))
-                return below;
-        }
-        return nullptr;
-    }
-
     // File > Open of the plant: one message, which names the kept row in the variable.
     void OpenThePlant()
     {
@@ -807,6 +807,15 @@ protected:
         EXPECT_EQ(defaults, standing ? std::vector<std::string>{"F1 \"DeviceNet\""} : std::vector<std::string>{})
             << said;
         EXPECT_EQ(m_app->IsDatabaseModified(), standing);
+        // The Galt folders' items show what they showed before: Cam nothing, Global Variables
+        // its variable alone.
+        const QTreeWidgetItem* cam = ItemOf(m_app->GetOffLineItem(), "Cam");
+        ASSERT_NE(cam, nullptr);
+        EXPECT_EQ(cam->childCount(), 0);
+        const QTreeWidgetItem* variables = ItemOf(m_app->GetOffLineItem(), "Global Variables");
+        ASSERT_NE(variables, nullptr);
+        ASSERT_EQ(variables->childCount(), 1);
+        EXPECT_EQ(variables->child(0)->text(0), "V1");
         // No object of the rows in the tree.
         for (std::vector<const TzObject*> walk{m_app->GetOffLineRoot()}; !walk.empty();) {
             const TzObject* object = walk.back();
