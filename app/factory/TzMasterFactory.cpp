@@ -1,5 +1,6 @@
 #include "app/factory/TzMasterFactory.h"
 
+#include "app/shell/TzClassNames.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/io/BrennAnalogOut.h"
@@ -273,8 +274,11 @@
 #include "drives/tuning/VexaTVibration.h"
 #include "framework/model/TzObject.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 // The linear line.
 #include "drives/io/OstrelDigIn.h"
@@ -864,10 +868,11 @@ int TzMasterFactory::FamilyOf(int typeId)
     static const auto families = [] {
         std::array<int, kHighestId - kLowestId + 1> columns;
         columns.fill(-1);
-        for (const KindRow& row : kFamilyBlocks)
-            for (std::size_t family = 0; family < kFamilyCount; ++family)
-                if (row.ids[family] != 0)
-                    columns[Slot(row.ids[family])] = static_cast<int>(family);
+        for (const auto& blocks : {std::span<const KindRow>(kFamilyBlocks), std::span<const KindRow>(kOwnerMadeBlocks)})
+            for (const KindRow& row : blocks)
+                for (std::size_t family = 0; family < kFamilyCount; ++family)
+                    if (row.ids[family] != 0)
+                        columns[Slot(row.ids[family])] = static_cast<int>(family);
         return columns;
     }();
     if (typeId < kLowestId || typeId > kHighestId)
@@ -875,21 +880,78 @@ int TzMasterFactory::FamilyOf(int typeId)
     return families[Slot(typeId)];
 }
 
+namespace {
+
+// What each legacy and shared class that holds stored rows holds: the objects a user adds to
+// it (a folder's drives and folders, a Galt drive's files, programs, variables and cams, a
+// project's files) and the pages its owner makes of it. A legacy or shared class without a
+// row here holds no stored rows at all.
+struct HolderRule {
+    int holder;
+    std::vector<int> holds;
+    bool rootLevel = false;  // and the classes the workspace's root holds (drives, projects)
+    bool any = false;        // any class: the class a folder is built with
+};
+constexpr int kIndexTable = 0;  // every network drive's index table, held by the drive itself
+
+const std::vector<HolderRule>& HolderRules()
+{
+    static const std::vector<HolderRule> rules = {
+        // The workspace's root and its folders.
+        {TzKestFolder::kClassId, {TzKestFolder::kClassId}, true},
+        {TzKestFolder::kConstructedClassId, {}, false, true},
+        // A Galt drive's folders of the files, programs and variables the user adds.
+        {TzLumeq::kFileFolderClassId,
+         {TzLumeq::kFileFolderClassId, TzFile::kGenericClass, TzFile::kClassId, TzFile::kPlainClass,
+          TzFile::kHeaderClass, TzFile::kSourceClass}},
+        {TzProgramsFolder::kClassId, {TzProgram::kClassId}},
+        {TzLumeq::kDriverFolderClassId, {TzProgram::kClassId}},
+        {TzLumeq::kArchiveClassId, {TzProject::kClassId, TzFile::kSourceClass, TzFile::kHeaderClass}},
+        {TzProject::kClassId,
+         {TzProject::kSettingsClass, TzFile::kSourceClass, TzFile::kHeaderClass, TzProgram::kClassId}},
+        {TzVariablesList::kClassId, {TzVariable::kClassId}},
+        {TzVariable::kClassId, {TzVariable::kDescriptionClass}},
+        {TzCamGalt::kClassId, {TzCamFile::kClassId}},
+        // The Galt drive's pages and theirs.
+        {TzLumeq::kClassId,
+         {TzMotion::kClassId, 15, TzProgramsFolder::kClassId, -185, -190, -189, -192, -191, TzLumeq::kArchiveClassId,
+          TzLumeq::kFileFolderClassId, TzLumeq::kDriverFolderClassId, TzVariablesList::kClassId, 13, 4, -154, -153, 25,
+          -161, 12}},
+        {TzMotion::kClassId, {1, 7, TzCamGalt::kClassId, 17, 27}},
+        {15, {9, 10, 11}},
+        {4, {26}},
+        {17, {19}},
+        {-192, {22}},
+        {-191, {23}},
+        {-190, {2}},
+        {-189, {3}},
+        {-185, {14, 28}},
+        // The Fenn drives' pages and their operation modes'.
+        {-177, {-179, -171, -170, -169, -168, -167, -166, -165, -164, -163, -156}},
+        {-178, {-180, -171, -170, -169, -168, -167, -166, -165, -164, -163, -156}},
+        {-180, {-176, -175, -174, -173, -172}},
+        {-179, {-176, -175, -174}},
+    };
+    return rules;
+}
+
+} // namespace
+
 bool TzMasterFactory::MayHold(int parentClass, int childClass)
 {
-    // The workspace's root holds drives and folders (projects among them), a Galt drive's
-    // "Files" folder its files and folders, its "Programs" folder its programs.
-    if (parentClass == TzKestFolder::kClassId)
-        return childClass == TzKestFolder::kClassId || TzOffLineDBNodeMgr::IsRootLevelClass(childClass);
-    if (parentClass == TzLumeq::kFileFolderClassId)
-        return childClass == TzLumeq::kFileFolderClassId || childClass == TzFile::kClassId ||
-               childClass == TzFile::kGenericClass || childClass == TzFile::kPlainClass ||
-               childClass == TzFile::kHeaderClass || childClass == TzFile::kSourceClass;
-    if (parentClass == TzProgramsFolder::kClassId)
-        return childClass == TzProgram::kClassId;
+    for (const HolderRule& rule : HolderRules())
+        if (rule.holder == parentClass)
+            return rule.any || std::ranges::find(rule.holds, childClass) != rule.holds.end() ||
+                   (rule.rootLevel && TzOffLineDBNodeMgr::IsRootLevelClass(childClass));
     const int parent = FamilyOf(parentClass);
     const int child = FamilyOf(childClass);
-    if (parent < 0 || child < 0 || parent == child)
+    // A legacy or shared class without a rule holds no rows; a drive family's class holds its
+    // family's and the index table.
+    if (parent < 0)
+        return false;
+    if (child < 0)
+        return childClass == kIndexTable;
+    if (parent == child)
         return true;
     // The Tarsk edition reads a VexaA drive as a VexaT drive (DBStorage::UpdateNewClass); the
     // pages the VexaT line has no class of keep their VexaA class.
@@ -915,6 +977,11 @@ bool TzMasterFactory::Knows(int typeId)
 {
     const TypeId* row = FindTypeId(typeId);
     return row && (row->ownerMade || m_creators[Slot(typeId)] != nullptr);
+}
+
+int TzMasterFactory::OwnerMadeNameAttribute(int typeId)
+{
+    return Makes(typeId) ? -1 : class_names::NameAttributeOf(typeId);
 }
 
 TzObject* TzMasterFactory::CreateObject(int typeId)

@@ -69,14 +69,18 @@ public:
     // it, is a newer program's, or damage.
     bool Knows(int typeId) override;
     bool Makes(int typeId) override { return IsRegistered(typeId); }
-    // A class of one drive family's block never stands under a class of another's (a
-    // page of one family's drive under another family's drive is a damaged link); the
-    // legacy and shared classes stand anywhere but under three folders of fixed contents:
-    // the workspace's root (drives and folders), a Galt drive's "Files" (files and folders)
-    // and "Programs" (programs).
+    // As the drive that makes the page names it (`class_names::NameAttributeOf`).
+    int OwnerMadeNameAttribute(int typeId) override;
+    // Every legacy and shared class that holds stored rows has its rule in one table
+    // (TzMasterFactory.cpp): the workspace's root and its folders hold drives, projects and
+    // folders, a Galt drive's folders the files, programs, variables and cams a user adds to
+    // them, an owner the pages it makes; such a class without a rule holds nothing. A class
+    // of a drive family's block holds only its own family's (a page of one family's drive
+    // under another family's is a damaged link) and the network drives' index table.
     bool MayHold(int parentClass, int childClass) override;
-    // The family whose block holds the id (its column in the blocks); -1 for the legacy and
-    // shared classes and ids outside the table.
+    // The family whose block (of the factory's classes, or of the pages a drive makes itself)
+    // holds the id: its column in the blocks; -1 for the legacy and shared classes and ids
+    // outside the table.
     static int FamilyOf(int typeId);
     // Every id of the table, family blocks first.
     static const std::vector<TypeId>& TypeIds();

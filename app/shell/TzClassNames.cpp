@@ -6,6 +6,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/TzDrive.h"
 #include "framework/model/TzError.h"
+#include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "platform/CText.h"
@@ -52,13 +53,21 @@ std::string NameOf(const TzObject& object)
     return name ? name->GetValue() : std::string();
 }
 
+// A page's name as a drive makes it, and the attribute a stored page keeps its name under
+// (-1 for one that keeps none).
+struct PageName {
+    std::string name;
+    int attribute = -1;
+};
+
 // The names of the objects a drive holds once initialised, by class: the pages only their
 // owners make.
-void CollectBelow(const TzObject& owner, std::map<int, std::string>& names)
+void CollectBelow(const TzObject& owner, std::map<int, PageName>& names)
 {
     for (const TzObject* child : const_cast<TzObject&>(owner).GetChildren()) {
-        if (const std::string name = NameOf(*child); !name.empty())
-            names.emplace(child->GetClass(), name);
+        TzStringAttribute* name = const_cast<TzObject*>(child)->GetName();
+        if (const std::string text = NameOf(*child); !text.empty())
+            names.emplace(child->GetClass(), PageName{text, name ? name->GetAttribute() : -1});
         CollectBelow(*child, names);
     }
 }
@@ -70,7 +79,7 @@ void CollectBelow(const TzObject& owner, std::map<int, std::string>& names)
 // class names it, as when every drive is made at once.
 class PageNames {
 public:
-    const std::string* Find(int classId)
+    const PageName* Find(int classId)
     {
         TzFactory* factory = TzObject::GetFactory();
         if (factory != m_madeBy) {
@@ -100,6 +109,7 @@ private:
         // A Fenn drive makes its DeviceNet page where its product type has the option.
         if (auto* fenn = dynamic_cast<TzDrive*>(drive.get()))
             fenn->SetProductType(TzDrive::kDeviceNetBit);
+        const TzMsgBox::Untold untold;
         try {
             drive->Init();
         } catch (const TzError&) {
@@ -108,11 +118,11 @@ private:
     }
 
     TzFactory* m_madeBy = nullptr;
-    std::map<int, std::string> m_names;
+    std::map<int, PageName> m_names;
     std::size_t m_next = 0;
 };
 
-const std::string* PageName(int classId)
+const PageName* PageOf(int classId)
 {
     static PageNames names;
     return names.Find(classId);
@@ -131,6 +141,12 @@ std::string InsertKind(int classId)
     return platform::FormatC(TzAppStrings::Load(kDriveKindText).c_str(), kind.c_str());
 }
 
+int NameAttributeOf(int classId)
+{
+    const PageName* page = PageOf(classId);
+    return page ? page->attribute : -1;
+}
+
 ClassName Of(int classId)
 {
     for (const auto& [kindClass, textId] : kKinds)
@@ -140,8 +156,8 @@ ClassName Of(int classId)
         return {std::move(kind), true};
     if (classId == kIndexTable)
         return {TzAppStrings::Load(kIndexTableText), false};
-    if (const std::string* name = PageName(classId))
-        return {*name, false};
+    if (const PageName* page = PageOf(classId))
+        return {page->name, false};
     const TzMasterFactory::TypeId* type = TzMasterFactory::FindTypeId(classId);
     if (!type)
         return {};

@@ -16,6 +16,9 @@ struct ClassName {
 
 // Empty text for a class the program has no object of.
 ClassName Of(int classId);
+// The attribute a stored page of the class, which only a drive makes, keeps its name under, as
+// the drive that names the page (`Of`) makes it; -1 where it keeps none, or no drive makes one.
+int NameAttributeOf(int classId);
 // The kind of a drive or project of the class, as the Insert command that makes it names it
 // ("Insert <kind>", a drive's with " drive": "VexaA drive"); empty for another class.
 std::string InsertKind(int classId);

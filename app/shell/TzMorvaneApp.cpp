@@ -97,6 +97,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include <charconv>
@@ -1223,6 +1224,7 @@ enum LeftOutTextId : int {
     kItemPositionText = 39046,    // " (item %d of %d)"
     kNamedObjectText = 39047,     // "\"%s\" (class %d)"
     kKindObjectText = 39048,      // "a %s (class %d)"
+    kVowelKindObjectText = 39086, // "an %s (class %d)": of a kind said with a vowel first
     kClassObjectText = 39049,     // "an object of class %d"
     kAtInstanceText = 39050,      // "%s at instance %d"
     kStartClassText = 39051,      // "The object of class %d"
@@ -1357,6 +1359,13 @@ private:
     std::string m_file;
 };
 
+// Whether the text begins with a vowel letter: an English kind takes "an" then ("an analog
+// input", "an Os drive").
+bool StartsWithAVowel(const std::string& text)
+{
+    return !text.empty() && std::string_view("AEIOUaeiou").find(text.front()) != std::string_view::npos;
+}
+
 // What a row kept out of the tree holds: its name and class, or the name or kind its class
 // gives it and its class, or its class alone ("an object of class <n>", a class the program
 // does not know); with its instance where that is why it is kept out.
@@ -1366,7 +1375,10 @@ std::string KeptObjectText(const DBStorage::Named& object, bool withInstance)
     if (!object.name.empty())
         text = TextWith(kNamedObjectText, object.name.c_str(), object.classId);
     else if (const class_names::ClassName name = class_names::Of(object.classId); !name.text.empty())
-        text = TextWith(name.kind ? kKindObjectText : kNamedObjectText, name.text.c_str(), object.classId);
+        text = TextWith(!name.kind                      ? kNamedObjectText
+                        : StartsWithAVowel(name.text) ? kVowelKindObjectText
+                                                      : kKindObjectText,
+                        name.text.c_str(), object.classId);
     else
         text = TextWith(kClassObjectText, object.classId);
     return withInstance ? TextWith(kAtInstanceText, text.c_str(), object.instance) : text;
@@ -1688,8 +1700,9 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
                 if (RootName(root) != name)
                     root->GetName()->SetValue(name);
             }
-            // A default page stored in the place of a row kept out is a change the file lacks.
-            storage->SetModified(modified || !storage->GetDefaultsInPlace().empty());
+            // A default page stored in the place of a row kept out is a change the file lacks;
+            // a Tarsk remap of objects that all went back to their classes is none.
+            storage->SetModified((modified && !storage->RemapUndone()) || !storage->GetDefaultsInPlace().empty());
             AddWorkspaceRoot(m_pWorkspaceView, false);
         }
         // The meter closes before anything is said.

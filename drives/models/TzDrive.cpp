@@ -442,9 +442,13 @@ void TzDrive::AttachDBChildren()
             return classId == TzDeviceNetFenn::kClassId && !deviceNet &&
                    std::ranges::all_of(Pages(), [&given](const PageSlot& slot) { return given.contains(slot.page); });
         });
-    // After its row (if any) is read, so that the page is not stored a second time.
-    if (deviceNet)
-        AttachDeviceNet();
+    // After its row (if any) is read, so that the page is not stored a second time; one the
+    // file gave no row for is a default page, which the open names where the file's row of it
+    // was kept out.
+    if (deviceNet && !m_bDeviceNetAttached) {
+        m_bDeviceNetAttached = true;
+        StoreDefaultPage(m_deviceNet);
+    }
     m_monitor->Attach(device, -1, 0);
     RefreshDisplayValues(false);
 }

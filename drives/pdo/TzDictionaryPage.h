@@ -34,7 +34,8 @@ public:
     // range first hides for good every entry newer than the drive's firmware: not read,
     // not written, not shown.
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
-    void AttachDBChildren() override {}
+    // It holds no stored rows: any the file gives it is kept and named.
+    void AttachDBChildren() override { KeepStoredChildren(); }
     // On line the "ro" entries stop being writable.
     void AttachOnLineChildren() override;
     // From a page of the same class only, row by row, or by attribute id where the two

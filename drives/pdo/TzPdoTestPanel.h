@@ -41,7 +41,8 @@ public:
     // words; below that version they are not readable. Off line the words it holds are
     // decoded.
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
-    void AttachDBChildren() override {}
+    // It holds no stored rows: any the file gives it is kept and named.
+    void AttachDBChildren() override { KeepStoredChildren(); }
     void AttachOnLineChildren() override {}
     // From a panel of the same class: its properties, without children.
     void Copy(TzObject* source, bool withChildren) override;

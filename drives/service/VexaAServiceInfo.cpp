@@ -466,6 +466,8 @@ constexpr std::pair<const char*, const char*> kCopies[] = {
 
 void VexaAServiceInfo::AttachDBChildren()
 {
+    // The page holds no stored rows: any the file gives it is kept and named.
+    KeepStoredChildren();
     if (!m_record.copiesIdentity)
         return;
     TakeTexts(*this, kCopies, true);

@@ -94,7 +94,8 @@ public:
 
     void Init() override;
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
-    void AttachDBChildren() override {}
+    // It holds no stored rows: any the file gives it is kept and named.
+    void AttachDBChildren() override { KeepStoredChildren(); }
     void Copy(TzObject* source, bool withChildren) override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 

@@ -577,6 +577,7 @@ void DBStorage::OpenTmpDB()
         m_db.ExecScript("PRAGMA wal_autocheckpoint = 4096");
         m_rs = std::make_unique<Records>(m_db);
         m_bModified = false;
+        m_remapAloneModified = false;
         UpdateTarskClass();
     } catch (const platform::DatabaseError& error) {
         Close();
@@ -653,6 +654,7 @@ void DBStorage::SaveDBAs(const std::string& fileName)
     }
     m_fileName = target.string();
     m_bModified = false;
+    m_remapAloneModified = false;
     // The file holds what the tree holds now.
     m_leftOut = 0;
     m_leftOutText.clear();
@@ -847,6 +849,7 @@ void DBStorage::UpdateTarskClass()
     m_moved.clear();
     m_movedFrom.clear();
     m_remapSteps = 0;
+    m_remapUndone = false;
     if (!m_bTarsk || !m_rs->objects.ClassExists(-600))
         return;
     // Every row, not just the ones the search happened to reach.
@@ -913,7 +916,10 @@ void DBStorage::UpdateTarskClass()
             m_moved.insert(object);
             m_movedFrom.emplace(object, std::pair{row.was.classId, row.was.instance});
         }
+    // Marked changed; where nothing else changes and every object it moved goes back (all
+    // below rows the tree keeps out, `SettleKeptOut`), the working copy is the file again.
     m_bModified = true;
+    m_remapAloneModified = true;
 }
 
 bool DBStorage::UsesTarskFallback(int classId, int attribute) const
@@ -960,7 +966,7 @@ bool DBStorage::Create(int classId, int& instance)
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
-    m_bModified = true;
+    MarkModified();
     return true;
 }
 
@@ -979,7 +985,7 @@ bool DBStorage::Delete(int classId, int instance)
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
-    m_bModified = true;
+    MarkModified();
     return true;
 }
 
@@ -1085,7 +1091,7 @@ bool DBStorage::AddChild(int parentClass, int parentInstance, int childObject)
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
-    m_bModified = true;
+    MarkModified();
     return true;
 }
 
@@ -1101,7 +1107,7 @@ bool DBStorage::RemoveChild(int parentClass, int parentInstance, int childObject
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
-    m_bModified = true;
+    MarkModified();
     return true;
 }
 
@@ -1303,6 +1309,7 @@ void DBStorage::SettleKeptOut()
         throw TzError(0, error.what());
     }
     operation.Commit();
+    m_remapUndone = m_remapAloneModified && m_moved.empty();
 }
 
 void DBStorage::CountKeptOut(const std::string& text)
@@ -1439,7 +1446,7 @@ bool DBStorage::WriteValue(Table& table, int classId, int instance, int attribut
         // Writing the value a row already holds changes nothing, so the database is not
         // modified by it (attaching a drive writes back what its update managers derive).
         if (table.Write(ObjectNumber(classId, instance), attribute, value))
-            m_bModified = true;
+            MarkModified();
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
@@ -1584,7 +1591,7 @@ bool DBStorage::WriteFile(const std::string& path, const Bytes& contents)
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
-    m_bModified = true;
+    MarkModified();
     return true;
 }
 
@@ -1597,7 +1604,7 @@ bool DBStorage::RemoveFile(const std::string& path)
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
-    m_bModified = true;
+    MarkModified();
     std::error_code ec;
     if (fs::is_regular_file(disk, ec))
         fs::remove(disk, ec);
@@ -1616,7 +1623,7 @@ bool DBStorage::Rename(const std::string& oldPath, const std::string& newPath)
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
-    m_bModified = true;
+    MarkModified();
     std::error_code ec;
     if (fs::is_directory(oldDisk, ec) || fs::is_regular_file(oldDisk, ec)) {
         fs::rename(oldDisk, newDisk, ec);

@@ -81,7 +81,17 @@ public:
     const std::string& GetFileName() const { return m_fileName; }
     const std::string& GetTmpName() const { return m_tmpName; }
     bool IsModified() const override { return m_bModified; }
-    void SetModified(bool modified) { m_bModified = modified; }
+    // A value other than the one held is a change (or a save) beyond the Tarsk remap's.
+    void SetModified(bool modified)
+    {
+        if (modified != m_bModified)
+            m_remapAloneModified = false;
+        m_bModified = modified;
+    }
+    // Whether the Tarsk class remap alone changed the working copy since the file was opened
+    // and every object it moved went back to its class once the tree was built (each below a
+    // row the tree kept out): the working copy is the file again.
+    bool RemapUndone() const { return m_remapUndone; }
 
     // The Tarsk edition reads the VexaA drive classes as VexaT ones: an open moves every object
     // row of such a class to its new class (`UpdateNewClass`). One whose place a row of the file
@@ -367,5 +377,14 @@ private:
     std::function<bool(int)> m_attachStep;
     std::uintmax_t m_openingBytes = 0;
     bool m_bModified = false;
+    // Whether the Tarsk class remap alone changed the working copy since the file was opened.
+    bool m_remapAloneModified = false;
+    bool m_remapUndone = false;  // `RemapUndone`
+    // A change beyond the Tarsk remap's.
+    void MarkModified()
+    {
+        m_bModified = true;
+        m_remapAloneModified = false;
+    }
     bool m_bTarsk = false;
 };

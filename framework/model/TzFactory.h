@@ -23,6 +23,13 @@ public:
     // Whether CreateObject makes an object of the class (a page only its owner makes is
     // known but not made here). Those it knows by default.
     virtual bool Makes(int classId) { return Knows(classId); }
+    // The attribute a stored object of a class only its owner makes (not made here) keeps its
+    // name under; -1 for one that keeps none. None by default.
+    virtual int OwnerMadeNameAttribute(int classId)
+    {
+        (void)classId;
+        return -1;
+    }
     // Whether an object of the child's class may stand under one of the parent's class in
     // a tree; a stored link against it is damage. Any by default.
     virtual bool MayHold(int parentClass, int childClass)

@@ -4,6 +4,12 @@
 #include "framework/model/TzTestEx.h"
 #include "platform/MessageBox.h"
 
+namespace {
+constexpr unsigned kButtonsMask = 0xF;  // the buttons of a box's type
+} // namespace
+
+int TzMsgBox::s_untold = 0;
+
 int TzMsgBox::Show(const std::string& text, unsigned type, unsigned helpId)
 {
     return ShowWithDetails(text, {}, type, helpId);
@@ -11,6 +17,8 @@ int TzMsgBox::Show(const std::string& text, unsigned type, unsigned helpId)
 
 int TzMsgBox::ShowWithDetails(const std::string& text, const std::string& details, unsigned type, unsigned helpId)
 {
+    if (s_untold > 0 && (type & kButtonsMask) == platform::MsgType::kOk)
+        return platform::MsgAnswer::kOk;
     if (TzTestEx::s_bRunningTests) {
         TzTestEx* harness = TzTestEx::Instance();
         if (harness->IsRespQueEmpty()) {

@@ -19,4 +19,18 @@ public:
                         unsigned helpId = 0);
     // The text of the string id.
     int Show(int textId, unsigned type = 0, unsigned helpId = 0);
+
+    // While one lives (on the user-interface thread), a box that only tells (OK alone) is not
+    // shown and answers OK: for an object made only to learn its class's name, whose
+    // initialisation has nothing to tell the user. A question is asked as ever.
+    class Untold {
+    public:
+        Untold() { ++s_untold; }
+        ~Untold() { --s_untold; }
+        Untold(const Untold&) = delete;
+        Untold& operator=(const Untold&) = delete;
+    };
+
+private:
+    static int s_untold;
 };

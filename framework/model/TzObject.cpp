@@ -13,6 +13,7 @@
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
+#include "framework/model/TzMsgBox.h"
 #include "framework/model/TzNesting.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzRangeValidation.h"
@@ -61,8 +62,8 @@ DBStorage::Named NamedOf(TzObject& object)
 }
 
 // The name an object of the file shows: the one stored for it, else its class's own (each
-// class made once, into `names`, to learn its name's attribute and default); empty for a
-// class the factory does not make.
+// class made once, into `names`, to learn its name's attribute and default); for a class only
+// an owner makes, the one stored under the attribute the factory gives, else none.
 using ClassNames = std::unordered_map<int, std::pair<int, std::string>>;  // class -> name attribute, default
 std::string StoredName(DBStorage& db, ClassNames& names, int classId, int instance)
 {
@@ -73,11 +74,14 @@ std::string StoredName(DBStorage& db, ClassNames& names, int classId, int instan
         const std::unique_ptr<TzObject> made(factory && factory->Makes(classId) ? factory->CreateObject(classId)
                                                                                 : nullptr);
         if (made) {
+            const TzMsgBox::Untold untold;
             try {
                 made->Init();
             } catch (const TzError&) {
             }
             name = {made->GetName()->GetAttribute(), made->GetName()->GetValue()};
+        } else if (factory) {
+            name.first = factory->OwnerMadeNameAttribute(classId);
         }
         known = names.emplace(classId, std::move(name)).first;
     }
@@ -533,27 +537,10 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
             m_pName->Refresh(false);
         }
         AttachDBChildren();
-        // A page this object makes itself and the file did not give is stored now; where the
-        // file's row of it was kept out, the open says that a default page stands in its place.
-        // A page of a class the file's form of this object cannot hold (one the class the
-        // Tarsk remap read it as has and its old class lacks) the file never held: it stands
-        // in for no row.
-        DBStorage* db = OffLineStorage();
-        const auto fileMayHold = [this, db](int classId) {
-            const int fileClass = db->FileClassAt(m_classId, m_instance);
-            const std::vector<int> classes = db->FileClassesReadAs(classId);
-            return !m_pFactory || std::ranges::any_of(classes, [fileClass](int old) {
-                return m_pFactory->MayHold(fileClass, old);
-            });
-        };
+        // A page this object makes itself and the file did not give is stored now.
         for (TzObject* child : ObjectList(m_children))
-            if (child->GetInstance() == 0) {
-                const bool inPlace = db && db->KeptOutOf(m_classId, m_instance, child->GetClass()) &&
-                                     fileMayHold(child->GetClass());
-                StoreChild(child);
-                if (inPlace)
-                    db->NoteDefaultInPlace(NamedOf(*this), NamedOf(*child));
-            }
+            if (child->GetInstance() == 0)
+                StoreDefaultPage(child);
     } else if (supported) {
         if (m_instance != -1) {
             if (version != 0) {
@@ -570,6 +557,35 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
     }
     if (!m_children.empty())
         UpdateAllObservers(TzUpdate::ChildAdded);
+}
+
+void TzObject::KeepStoredChildren()
+{
+    ForEachStoredChild(*this, "Corrupted data file. Data may have been lost.", {});
+}
+
+void TzObject::StoreDefaultPage(TzObject* page)
+{
+    // Where the file's row of the page was kept out, the open says that a default page stands
+    // in its place. A page of a class the file's form of this object cannot hold (one the class
+    // the Tarsk remap read it as has and its old class lacks) the file never held: it stands
+    // in for no row.
+    DBStorage* db = OffLineStorage();
+    const auto fileMayHold = [this, db](int classId) {
+        const int fileClass = db->FileClassAt(m_classId, m_instance);
+        const std::vector<int> classes = db->FileClassesReadAs(classId);
+        return !m_pFactory || std::ranges::any_of(classes, [fileClass](int old) {
+            return m_pFactory->MayHold(fileClass, old);
+        });
+    };
+    const bool inPlace = db && page->GetInstance() == 0 && db->KeptOutOf(m_classId, m_instance, page->GetClass()) &&
+                         fileMayHold(page->GetClass());
+    if (page->GetParent() == this)
+        StoreChild(page);
+    else
+        AddChild(page, false);
+    if (inPlace)
+        db->NoteDefaultInPlace(NamedOf(*this), NamedOf(*page));
 }
 
 void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, const StoredReader& reader,

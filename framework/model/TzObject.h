@@ -174,6 +174,15 @@ public:
     static void SetNameAttributeID(int id) { s_NameAttributeID = id; }
 
 protected:
+    // Off line, while this object attaches: reads the link rows of an object that holds no
+    // stored rows, keeping each in the file and naming it for the open's message
+    // (`ForEachStoredChild` with a reader that takes none).
+    void KeepStoredChildren();
+    // Off line, while this object attaches: stores a page it makes itself that the file did
+    // not give (instance 0), as a child of this object (added first where it is none yet);
+    // where the file's row of its class was kept out, the open names it as a default page
+    // standing in that row's place.
+    void StoreDefaultPage(TzObject* page);
     // Reads one object body and discards it, with all its children; as Import.
     bool ImportScrap(std::istream& in);
     // Reads this object's stored version into the version field; false on any failure.

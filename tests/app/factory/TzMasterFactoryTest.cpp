@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 
 namespace tz_master_factory_test {
@@ -104,8 +107,8 @@ void ExpectMayHold(std::initializer_list<HoldCase> cases)
         EXPECT_EQ(factory.MayHold(c.parent, c.child), c.may) << c.parent << " holding " << c.child;
 }
 
-// A class of one drive family's block stands under no class of another family's; the
-// legacy and shared classes stand anywhere (but under the folders below) and hold anything.
+// A class of one drive family's block stands under no class of another family's, and holds
+// no legacy or shared class but the network drives' index table.
 TEST(TzMasterFactory, AClassOfOneDriveFamilyStandsUnderNoneOfAnothers)
 {
     ExpectMayHold({
@@ -115,18 +118,24 @@ TEST(TzMasterFactory, AClassOfOneDriveFamilyStandsUnderNoneOfAnothers)
         {-1300, -600, false},   // a VexaA drive under a VexaAD drive
         {-119, -127, false},    // a Pramo motor page under a Brenn drive
         {-588, -521, true},     // VexaA pages under each other
-        {-199, -1249, true},    // under a project the families alone decide
-        {-600, -181, true},     // a folder under a drive
-        {-178, -590, true},     // under a legacy drive
-        {-600, 16, true},       // a legacy class under a drive
+        {-199, -1249, false},   // nor under a project
+        {-600, -181, false},    // a folder under a drive
+        {-178, -590, false},    // under a legacy drive
+        {-600, 16, false},      // a legacy class under a drive
+        {-559, 0, true},        // a network drive's index table
+        {-579, -578, true},     // a VexaA group folder, a page its drive makes, holds its groups
+        {-583, -582, true},     // a VexaA control panel folder its panels
+        {-583, -882, false},    // but not a VexaAB panel
         {-700, -499, true},     // the Tarsk edition's VexaA drive, read as VexaT, keeps its fully closed page
         {-600, -653, false},    // but a VexaT page stays out of a VexaA drive
     });
 }
 
 // The workspace's root holds drives and folders, a Galt drive's "Files" folder files and
-// folders, its "Programs" folder programs; nothing else.
-TEST(TzMasterFactory, TheRootAndTheGaltFilesAndProgramsFoldersHoldTheirOwnKindsOnly)
+// folders, its "Programs" and "Drivers" folders programs, "Global Variables" variables,
+// "Archives" projects and C files, "Cam" cam files, a project its files and programs; a
+// legacy page without objects a user adds holds none of them; nothing else.
+TEST(TzMasterFactory, TheRootAndTheGaltFoldersHoldTheirOwnKindsOnly)
 {
     ExpectMayHold({
         {-181, -600, true},    // a VexaA drive under the root
@@ -148,7 +157,92 @@ TEST(TzMasterFactory, TheRootAndTheGaltFilesAndProgramsFoldersHoldTheirOwnKindsO
         {-193, 8, true},       // a program under Programs
         {-193, -159, false},   // a generic file
         {-193, -599, false},   // a mode configuration
+        {-158, 8, true},       // a program under Drivers
+        {-158, -159, false},
+        {-195, 24, true},      // a variable under Global Variables
+        {-195, 8, false},      // a program there
+        {-182, -199, true},    // a project under Archives
+        {-182, -197, true},    // a header file
+        {-182, 24, false},     // a variable there
+        {-199, -198, true},    // a source file in a project
+        {-199, 8, true},       // the program built of it
+        {-199, 24, false},
+        {18, -155, true},      // a cam file under Cam
+        {18, 8, false},        // a program there
+        {18, -159, false},     // a file
+        {24, -159, true},      // a variable's description file
+        {24, 8, false},
+        {-196, 18, true},      // the Cam folder under Motion
+        {-196, 8, false},
+        {13, 8, false},        // a program under the Galt motor page
+        {-171, -159, false},   // a file under the Fenn motor page
+        {16, -194, true},      // the Galt drive's Files folder
+        {16, 8, false},
+        {-200, 8, true},       // the class a folder is built with holds any
     });
+}
+
+// The workspace's root as a file of objects of any class holds them: a folder of the class a
+// folder is built with (the workspace's root holds drives and folders only).
+void InitAnyRoot(TzKestFolder& root)
+{
+    root.Init();
+    root.SetClass(TzKestFolder::kConstructedClassId);
+}
+
+// The file opened as the program's open builds its tree, under a root that holds any class.
+struct OpenedFile {
+    OpenedFile(const std::string& work, const std::string& file) : db(work), device(&db, true)
+    {
+        db.OpenDB(file);
+        InitAnyRoot(root);
+        db.CollectLeftOut(true);
+        root.Attach(&device, 1, 0);
+        db.CollectLeftOut(false);
+    }
+    ~OpenedFile() { root.Detach(); }
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+
+    DBStorage db;
+    tztest::TestDevice device;
+    TzKestFolder root;
+};
+
+// Every class the factory makes but the workspace's root's, in the table's order.
+std::vector<int> RegisteredBelowTheRoot(const TzMasterFactory& factory)
+{
+    std::vector<int> registered;
+    for (const TzMasterFactory::TypeId& row : TzMasterFactory::TypeIds())
+        if (factory.IsRegistered(row.id) && row.id != TzKestFolder::kClassId)
+            registered.push_back(row.id);
+    return registered;
+}
+
+// Saves as `file` a root holding an object of each class, created by the factory and
+// initialised (a Fenn drive with its DeviceNet option); `stored` sees the tree before the save.
+void SaveEveryClass(TzMasterFactory& factory, const std::vector<int>& classes, const std::string& file,
+                    const std::string& work, const std::function<void(TzObject& root)>& stored = {})
+{
+    DBStorage db(work);
+    db.OpenDB();
+    tztest::TestDevice device(&db, true);
+    TzKestFolder root;
+    InitAnyRoot(root);
+    root.Create(&device);
+    for (int id : classes) {
+        TzObject* object = factory.CreateObject(id);
+        ASSERT_NE(object, nullptr) << id;
+        if (auto* fenn = dynamic_cast<TzDrive*>(object))
+            fenn->SetProductType(TzDrive::kDeviceNetBit);
+        object->Init();
+        EXPECT_EQ(object->GetClass(), id) << TzMasterFactory::FindTypeId(id)->className;
+        root.AddChild(object, false);
+    }
+    if (stored)
+        stored(root);
+    db.SaveDBAs(file);
+    root.Detach();
 }
 
 // Each registered class is created, initialised (a Fenn drive with its DeviceNet option) and
@@ -162,32 +256,10 @@ TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
     tztest::TempDir dir;
     TzMasterFactory factory;
     TzObject::SetFactory(&factory);
-    std::vector<int> registered;
-    for (const TzMasterFactory::TypeId& row : TzMasterFactory::TypeIds())
-        if (factory.IsRegistered(row.id) && row.id != TzKestFolder::kClassId)
-            registered.push_back(row.id);
+    const std::vector<int> registered = RegisteredBelowTheRoot(factory);
     ASSERT_FALSE(registered.empty());
     const std::string file = dir.File("every.tdb");
-    {
-        DBStorage db(dir.File("tmp"));
-        db.OpenDB();
-        tztest::TestDevice device(&db, true);
-        TzKestFolder root;
-        root.Init();
-        root.SetClass(TzKestFolder::kConstructedClassId);
-        root.Create(&device);
-        for (int id : registered) {
-            TzObject* object = factory.CreateObject(id);
-            ASSERT_NE(object, nullptr) << id;
-            if (auto* fenn = dynamic_cast<TzDrive*>(object))
-                fenn->SetProductType(TzDrive::kDeviceNetBit);
-            object->Init();
-            EXPECT_EQ(object->GetClass(), id) << TzMasterFactory::FindTypeId(id)->className;
-            root.AddChild(object, false);
-        }
-        db.SaveDBAs(file);
-        root.Detach();
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveEveryClass(factory, registered, file, dir.File("tmp")));
     std::set<int> stored;
     {
         platform::Database saved = platform::Database::Open(file, platform::Database::Mode::ReadOnly);
@@ -200,23 +272,98 @@ TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
             << id;
     for (const TzMasterFactory::TypeId& row : TzMasterFactory::TypeIds())
         EXPECT_TRUE(!row.ownerMade || stored.contains(row.id)) << row.id << " " << row.className;
-    DBStorage db(dir.File("tmp"));
-    db.OpenDB(file);
-    tztest::TestDevice device(&db, true);
-    TzKestFolder root;
-    root.Init();
-    root.SetClass(TzKestFolder::kConstructedClassId);
     // As the program's open builds it: no class stores a link its tree may not take.
-    db.CollectLeftOut(true);
-    root.Attach(&device, 1, 0);
-    db.CollectLeftOut(false);
+    OpenedFile opened(dir.File("tmp"), file);
+    DBStorage& db = opened.db;
+    TzKestFolder& root = opened.root;
     EXPECT_EQ(db.GetLeftOutRows(), 0) << db.GetLeftOutText();
     EXPECT_EQ(db.GetKeptOutRows(), 0) << db.GetLeftOutText();
     std::vector<int> reloaded;
     for (TzObject* child : root.GetChildren())
         reloaded.push_back(child->GetClass());
     EXPECT_EQ(reloaded, registered);
-    root.Detach();
+    TzObject::SetFactory(nullptr);
+}
+
+// A file of an object of every class the factory makes (each with the pages it makes itself),
+// in which the first stored object of each class holds a row of each kind of object a user
+// adds (a program, a generic, a source file, a global variable, a cam file, a project, a
+// folder) after its own rows. Opened, each row is taken where its holder holds such objects
+// (the Galt drive's folders, a project, a variable's description file), and only there; every
+// other row is kept out of the tree, whole.
+TEST(TzMasterFactory, ARowOfAnObjectAUserAddsIsTakenOnlyWhereItsHolderHoldsSuch)
+{
+    tztest::TempDir dir;
+    TzMasterFactory factory;
+    TzObject::SetFactory(&factory);
+    const std::vector<int> registered = RegisteredBelowTheRoot(factory);
+    const std::string file = dir.File("every.tdb");
+    std::map<int, int> holders;  // class -> instance of an object of the class in the tree
+    ASSERT_NO_FATAL_FAILURE(SaveEveryClass(factory, registered, file, dir.File("tmp"), [&](TzObject& root) {
+        for (std::vector<TzObject*> walk{&root}; !walk.empty();) {
+            TzObject* object = walk.back();
+            walk.pop_back();
+            if (object != &root && object->GetInstance() > 0)
+                holders.emplace(object->GetClass(), object->GetInstance());
+            for (TzObject* child : object->GetChildren())
+                walk.push_back(child);
+        }
+    }));
+    constexpr int kFirstAdded = 9000;
+    const int kinds[] = {8, -159, -198, 24, -155, -199, -181};
+    int added = 0;
+    {
+        platform::Database db = platform::Database::Open(file);
+        for (const auto& [holderClass, instance] : holders)
+            for (int classId : kinds) {
+                auto st = db.Prepare("SELECT Object FROM Objects WHERE Class = ? AND Instance = ?");
+                st.Bind(1, holderClass).Bind(2, instance);
+                ASSERT_TRUE(st.Step()) << holderClass;
+                const int holder = static_cast<int>(st.Int64(0));
+                db.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, ?)")
+                    .Bind(1, classId)
+                    .Bind(2, kFirstAdded + added++)
+                    .Execute();
+                db.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, -1, ?)")
+                    .Bind(1, holder)
+                    .Bind(2, static_cast<int>(db.LastInsertId()))
+                    .Execute();
+            }
+    }
+    OpenedFile opened(dir.File("tmp"), file);
+    DBStorage& db = opened.db;
+    TzKestFolder& root = opened.root;
+    std::set<std::pair<int, int>> taken;
+    int takenRows = 0;
+    for (std::vector<TzObject*> walk{&root}; !walk.empty();) {
+        TzObject* object = walk.back();
+        walk.pop_back();
+        for (TzObject* child : object->GetChildren()) {
+            if (child->GetInstance() >= kFirstAdded) {
+                taken.insert({object->GetClass(), child->GetClass()});
+                ++takenRows;
+            }
+            walk.push_back(child);
+        }
+    }
+    const std::set<std::pair<int, int>> holds = {
+        {-193, 8},  {-158, 8},   {-199, 8},  {-199, -198}, {-182, -199}, {-182, -198},
+        {-194, -159}, {-194, -198}, {-195, 24}, {18, -155},
+    };
+    EXPECT_EQ(taken, holds);
+    EXPECT_EQ(db.GetLeftOutRows(), 0) << db.GetLeftOutText();
+    // Every other row is kept and named with its holder.
+    std::map<int, int> named;
+    for (const auto& [holder, object] : db.GetUnheldRows())
+        named[holder.classId] += object.instance >= kFirstAdded ? 1 : 0;
+    for (const auto& [holderClass, object] : taken)
+        ++named[holderClass];
+    const int each = static_cast<int>(std::size(kinds));
+    for (const auto& [holderClass, instance] : holders)
+        EXPECT_EQ(named[holderClass], each) << holderClass;
+    EXPECT_EQ(db.GetKeptOutRows() + takenRows, std::accumulate(named.begin(), named.end(), 0, [](int sum, const auto& n) {
+                  return sum + n.second;
+              }));
     TzObject::SetFactory(nullptr);
 }
 

@@ -14,10 +14,12 @@
 // adds only those default pages; the file opened again names the rows again, changes nothing,
 // and its save writes the rows the first one wrote.
 
+#include "app/factory/TzMasterFactory.h"
 #include "app/programs/TzFile.h"
 #include "app/shell/TzClassNames.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/TzDrive.h"
 #include "drives/programs/TzVariablesList.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzStringAttribute.h"
@@ -253,6 +255,18 @@ std::string ShownName(QTreeWidgetItem* item, const DBStorage::Named& object)
         return shown;
     const class_names::ClassName name = class_names::Of(object.classId);
     return name.kind ? "the " + name.text : name.text;
+}
+
+// The tree item below the item that shows the text.
+QTreeWidgetItem* ItemOf(QTreeWidgetItem* item, const QString& text)
+{
+    for (int k = 0; item && k < item->childCount(); ++k) {
+        if (item->child(k)->text(0) == text)
+            return item->child(k);
+        if (QTreeWidgetItem* below = ItemOf(item->child(k), text))
+            return below;
+    }
+    return nullptr;
 }
 
 using Key = std::tuple<int, int, int>;  // holder class, holder instance, class
@@ -566,18 +580,6 @@ protected:
         return rows;
     }
 
-    // The tree item below the item that shows the text.
-    static QTreeWidgetItem* ItemOf(QTreeWidgetItem* item, const QString& text)
-    {
-        for (int k = 0; item && k < item->childCount(); ++k) {
-            if (item->child(k)->text(0) == text)
-                return item->child(k);
-            if (QTreeWidgetItem* below = ItemOf(item->child(k), text))
-                return below;
-        }
-        return nullptr;
-    }
-
     // File > Open of the plant: one message, which names the kept row in the variable.
     void OpenThePlant()
     {
@@ -636,6 +638,252 @@ TEST_F(GaltVariableRow, TheDescriptionRowOfAnotherClassIsNamedAndKeptAndTheDrive
         EXPECT_EQ(rows[1].first, TzVariable::kDescriptionClass) << "the description file stored in its place";
         EXPECT_TRUE(m_app->CloseDatabase());
     }
+}
+
+// A Galt drive ("G1", with a global variable "V1") and a Fenn drive with the DeviceNet option
+// ("F1"), saved. In the file, each folder of the Galt drive that holds rows (Cam, Global
+// Variables, Archives, Files, Programs, Drivers, Motion, the drive itself and the variable)
+// holds a row of each kind of object a user adds that it does not hold (a program, a file, a
+// source file, a global variable, a cam file, a project, a folder), an analog input, another
+// family's operation mode object, and one of every other class of the program it does not
+// hold (the Tarsk edition reads the VexaA ones as VexaT ones, and puts each back as the row
+// is kept); the scope holds a fifth channel row "Channel E"
+// and a second "Channel D"; the Fenn drive holds a DeviceNet row at instance 0. File > Open
+// through the dialog, in both editions: one message names every row by its stored name or
+// by what it is with its article, where it stands, and the default DeviceNet page standing
+// in; the tree shows none of the rows. File > Save keeps every row of the file and adds only
+// the DeviceNet page; opened again (the rows named again, no default page) and saved again,
+// every table is as the first save wrote it, and the workspace opened again is unchanged.
+class GaltFolderRows : public tztest::TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        ASSERT_NO_FATAL_FAILURE(tztest::SavePlant(
+            {TzOffLineDBNodeMgr::kInsertGalt, TzOffLineDBNodeMgr::kInsertFenn}, m_plant, m_choose,
+            [](TzObject& drive) {
+                if (auto* list = dynamic_cast<TzVariablesList*>(drive.GetChild(TzVariablesList::kClassId))) {
+                    drive.GetName()->SetValue("G1");
+                    tztest::AddVariable(*list, "V1", TzVarValue::kLong, 1)->SaveAll();
+                } else if (auto* fenn = dynamic_cast<TzDrive*>(&drive)) {
+                    fenn->GetName()->SetValue("F1");
+                    fenn->SetProductType(fenn->GetProductType() | static_cast<int>(TzDrive::kDeviceNetBit));
+                    fenn->Find("Product Type")->Save();
+                }
+            }));
+        m_messages.Clear();
+    }
+
+    // A row linked after the holder's rows: its class and instance; with a stored name
+    // (attribute 2) where `name` is given.
+    static void LinkNew(platform::Database& db, int holder, int classId, int instance, const std::string& name = {})
+    {
+        db.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, ?)").Bind(1, classId).Bind(2, instance).Execute();
+        const int added = static_cast<int>(db.LastInsertId());
+        db.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, -1, ?)")
+            .Bind(1, holder)
+            .Bind(2, added)
+            .Execute();
+        if (!name.empty())
+            db.Prepare("INSERT INTO Strings (Object, Attribute, Value) VALUES (?, 2, ?)")
+                .Bind(1, added)
+                .Bind(2, name)
+                .Execute();
+    }
+
+    // The first object of the class stored at an instance above 0, below those of the rows the
+    // test links.
+    static int ObjectOf(platform::Database& db, int classId)
+    {
+        auto st = db.Prepare("SELECT Object FROM Objects WHERE Class = ? AND Instance > 0 AND Instance < 9000 "
+                             "ORDER BY Object");
+        st.Bind(1, classId);
+        return st.Step() ? static_cast<int>(st.Int64(0)) : 0;
+    }
+
+    // The lines the message's details give the rows: those said in full, and those of which
+    // only the end is given (" (class <n>) in <place>").
+    struct Expected {
+        std::multiset<std::string> exact;
+        std::multiset<std::string> ofClass;
+        std::size_t size() const { return exact.size() + ofClass.size(); }
+    };
+
+    // Gives the plant its rows; the lines the message's details give them, each once.
+    Expected Damage(const std::string& path)
+    {
+        platform::Database db = platform::Database::Open(path);
+        // The kinds, each with the way the message names it.
+        const std::pair<int, const char*> kinds[] = {
+            {8, "a program (class 8)"},        {-159, "a file (class -159)"},
+            {-198, "a file (class -198)"},     {24, "a global variable (class 24)"},
+            {-155, "a cam file (class -155)"}, {-199, "a Project (class -199)"},
+            {-181, "a folder (class -181)"},   {22, "an analog input (class 22)"},
+            {-506, "an operation mode object (class -506)"},
+        };
+        // The holders, where they stand, and the kinds each holds.
+        const struct {
+            int classId;
+            const char* place;
+            std::set<int> holds;
+        } holders[] = {
+            {18, "G1 > Motion > Cam", {-155}},
+            {-195, "G1 > Global Variables", {24}},
+            {-182, "G1 > Archives", {-199, -198, -197}},
+            {-194, "G1 > Files", {-194, -159, 5, -184, -197, -198}},
+            {-193, "G1 > Programs", {8}},
+            {-158, "G1 > Drivers", {8}},
+            {24, "G1 > Global Variables > V1", {-159}},
+            {-196, "G1 > Motion", {}},
+            {16, "G1", {}},
+        };
+        Expected lines;
+        constexpr int kDeviceNet = -156;
+        EXPECT_EQ(ObjectOf(db, kDeviceNet), 0) << "the option's page is not stored yet";
+        LinkNew(db, ObjectOf(db, -177), kDeviceNet, 0);
+        lines.exact.insert("\"DeviceNet\" (class -156) at instance 0 in F1");
+        int instance = 9000;
+        for (const auto& holder : holders) {
+            const int object = ObjectOf(db, holder.classId);
+            EXPECT_NE(object, 0) << holder.classId;
+            for (const auto& [classId, what] : kinds)
+                if (!holder.holds.contains(classId)) {
+                    LinkNew(db, object, classId, instance++);
+                    lines.exact.insert(std::string(what) + " in " + holder.place);
+                }
+            // And one of every other class of the program.
+            for (const TzMasterFactory::TypeId& type : TzMasterFactory::TypeIds())
+                if (!holder.holds.contains(type.id) &&
+                    std::ranges::none_of(kinds, [&type](const auto& kind) { return kind.first == type.id; })) {
+                    LinkNew(db, object, type.id, instance++);
+                    lines.ofClass.insert(" (class " + std::to_string(type.id) + ") in " + holder.place);
+                }
+        }
+        constexpr int kScopeChannel = 26;
+        for (const char* name : {"Channel E", "Channel D"}) {
+            LinkNew(db, ObjectOf(db, 4), kScopeChannel, instance++, name);
+            lines.exact.insert("\"" + std::string(name) + "\" (class 26) in G1 > Oscilloscope");
+        }
+        return lines;
+    }
+
+    // File > Open of the file: one message, whose details list `rows` (and the default DeviceNet
+    // page where `standing`), and nothing else; none of them in the tree.
+    void Open(const std::string& path, const Expected& rows, bool standing)
+    {
+        m_messages.Clear();
+        m_choose = path;
+        ASSERT_NO_FATAL_FAILURE(tztest::GiveCommand(*m_app->GetMainFrame(), TzMorvaneApp::kCmdFileOpen));
+        ASSERT_TRUE(m_app->IsDatabaseOpen()) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_EQ(m_app->GetDBStorage()->GetFileName(), fs::absolute(path).string());
+        ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+        const std::string said = m_messages.Texts().front();
+        EXPECT_TRUE(said.starts_with(std::to_string(rows.size()) +
+                                     " rows of plant.tdb were left out; the file keeps them, also when it is saved. "
+                                     "Nothing is lost. "))
+            << said;
+        EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
+        EXPECT_EQ(said.find("object of class"), std::string::npos) << "a class named by its number alone";
+        EXPECT_EQ(said.find(" a a"), std::string::npos) << said;
+        EXPECT_EQ(said.find(" a o"), std::string::npos) << said;
+        std::multiset<std::string> listed;
+        std::vector<std::string> defaults;
+        std::string lead;
+        std::stringstream details(said.substr(std::min(said.size(), said.find("\n\n"))));
+        for (std::string line; std::getline(details, line);)
+            if (line.ends_with(":"))
+                lead = line;
+            else if (lead == "Default pages standing in their places:")
+                defaults.push_back(line);
+            else if (!line.empty())
+                listed.insert(line);
+        std::multiset<std::string> ofClass;
+        for (const std::string& line : listed)
+            if (!rows.exact.contains(line))
+                ofClass.insert(line.substr(std::min(line.size(), line.rfind(" (class "))));
+        EXPECT_EQ(ofClass, rows.ofClass);
+        for (const std::string& line : rows.exact)
+            EXPECT_EQ(listed.count(line), 1u) << line;
+        EXPECT_EQ(defaults, standing ? std::vector<std::string>{"F1 \"DeviceNet\""} : std::vector<std::string>{})
+            << said;
+        EXPECT_EQ(m_app->IsDatabaseModified(), standing);
+        // The Galt folders' items show what they showed before: Cam nothing, Global Variables
+        // its variable alone.
+        const QTreeWidgetItem* cam = ItemOf(m_app->GetOffLineItem(), "Cam");
+        ASSERT_NE(cam, nullptr);
+        EXPECT_EQ(cam->childCount(), 0);
+        const QTreeWidgetItem* variables = ItemOf(m_app->GetOffLineItem(), "Global Variables");
+        ASSERT_NE(variables, nullptr);
+        ASSERT_EQ(variables->childCount(), 1);
+        EXPECT_EQ(variables->child(0)->text(0), "V1");
+        // No object of the rows in the tree.
+        for (std::vector<const TzObject*> walk{m_app->GetOffLineRoot()}; !walk.empty();) {
+            const TzObject* object = walk.back();
+            walk.pop_back();
+            EXPECT_TRUE(object->GetInstance() < 9000) << object->GetClass() << " " << object->GetInstance();
+            for (const TzObject* child : const_cast<TzObject*>(object)->GetChildren())
+                walk.push_back(child);
+        }
+        m_messages.Clear();
+    }
+
+    void Run(bool tarsk)
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        ASSERT_TRUE(m_app->InitInstance(tarsk ? std::vector<std::string>{"Tavrin", "-TARSK"}
+                                              : std::vector<std::string>{"Tavrin"}));
+        ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+        const fs::path folder = m_install.File(tarsk ? "tarsk" : "default");
+        fs::create_directories(folder);
+        const std::string path = (folder / "plant.tdb").string();
+        fs::copy_file(m_plant, path);
+        const Expected rows = Damage(path);
+        ASSERT_FALSE(HasFailure());
+        const Rows before = tztest::FileRows(path);
+        ASSERT_NO_FATAL_FAILURE(Open(path, rows, true));
+        ASSERT_NO_FATAL_FAILURE(tztest::GiveCommand(*m_app->GetMainFrame(), TzMorvaneApp::kCmdFileSave));
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        const Rows saved = tztest::FileRows(path);
+        EXPECT_EQ(Minus(before, saved), Rows{}) << "rows the save lost";
+        // What the save added: the DeviceNet page, its values and its link.
+        {
+            platform::Database db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+            const int page = ObjectOf(db, -156);
+            for (const std::string& row : Minus(saved, before)) {
+                const std::vector<std::string> columns = Columns(row);
+                ASSERT_GE(columns.size(), 4u) << row;
+                const bool ofPage = columns[0] == "Objects" ? std::stoi(columns[3]) == page
+                                    : columns[0] == "Integers" && columns[2] == "-1"
+                                        ? std::stoi(columns[3]) == page
+                                        : std::stoi(columns[1]) == page;
+                EXPECT_TRUE(ofPage) << "a row the open did not name: " << row;
+            }
+        }
+        EXPECT_TRUE(m_app->CloseDatabase());
+        ASSERT_NO_FATAL_FAILURE(Open(path, rows, false));
+        ASSERT_NO_FATAL_FAILURE(tztest::GiveCommand(*m_app->GetMainFrame(), TzMorvaneApp::kCmdFileSave));
+        EXPECT_EQ(tztest::FileRows(path), saved) << "the second save writes what the first wrote";
+        EXPECT_TRUE(m_app->CloseDatabase());
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    }
+
+    const std::string m_plant = m_install.File("plant.tdb");
+    std::string m_choose;
+    tztest::DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (const std::optional<int> chosen = tztest::ChooseFennModel(dialog, "FN-210-S"))
+            return *chosen;
+        return tztest::AnswerNoOrSaveAs(dialog, m_choose);
+    }};
+};
+
+TEST_F(GaltFolderRows, InTheDefaultEditionEachIsNamedAsItIsAndKeptWhereItStands)
+{
+    Run(false);
+}
+
+TEST_F(GaltFolderRows, InTheTarskEditionEachIsNamedAsItIsAndKeptWhereItStands)
+{
+    Run(true);
 }
 
 } // namespace
