@@ -29,11 +29,14 @@ constexpr std::int32_t kWritableStates[] = {0x00, 0x01, 0x02, 0x10, 0x11, 0x12};
 
 constexpr int kCommandKind = 0;  // sent and acknowledged
 
-void AddObjects(TzLongOptions& options, std::span<const TzPdoObject> objects)
+// The option texts of the objects, "0x%08X - name" each.
+std::vector<std::string> ObjectTexts(std::span<const TzPdoObject> objects)
 {
+    std::vector<std::string> texts;
+    texts.reserve(objects.size());
     for (const TzPdoObject& object : objects)
-        options.Add(static_cast<std::int32_t>(object.entry),
-                    platform::FormatC("0x%08X - %s", static_cast<unsigned>(object.entry), object.name));
+        texts.push_back(platform::FormatC("0x%08X - %s", static_cast<unsigned>(object.entry), object.name));
+    return texts;
 }
 
 } // namespace
@@ -75,10 +78,19 @@ TzLongOptions* TzPdoMapping::BuildMappableObjects(int attributeId, int k)
             options->Add(count, std::to_string(count));
         return options;
     }
+    // Every entry field of a direction lists the same objects: their texts are made once.
+    const bool transmit = attributeId >= TzPdoMapText::MapId(0x1A00);
+    const std::span<const TzPdoObject> objects =
+        transmit ? m_family.tables->transmitObjects : m_family.tables->receiveObjects;
+    std::vector<std::string>& texts = m_objectTexts[transmit ? 1 : 0];
+    if (texts.size() != objects.size())
+        texts = ObjectTexts(objects);
+    // The empty entry, the padding, the objects and the invalid entry the editor adds.
+    options->Reserve(objects.size() + 3);
     options->Add(0, "----------");
     options->Add(8, "0x00000008 - Padding");
-    const bool transmit = attributeId >= TzPdoMapText::MapId(0x1A00);
-    AddObjects(*options, transmit ? m_family.tables->transmitObjects : m_family.tables->receiveObjects);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        options->Add(static_cast<std::int32_t>(objects[i].entry), texts[i]);
     return options;
 }
 

@@ -85,6 +85,8 @@ private:
     std::array<std::unique_ptr<DriveCommand>, kCommandCount> m_commands;
     drive_param::Builder m_status;
     std::vector<Text> m_texts;
+    // The option texts of the receive (0) and transmit (1) objects, made at their first list.
+    std::array<std::vector<std::string>, 2> m_objectTexts;
     bool m_writeAllowed = false;
     bool m_writeLock = false;
 };

@@ -64,11 +64,8 @@ public:
             return QBrush(FromBgr(style.GetInterior()));
         case Qt::ForegroundRole:
             return style.HasTextColor() ? QVariant(QBrush(FromBgr(style.GetTextColor()))) : QVariant();
-        case Qt::FontRole: {
-            QFont font = m_grid->font();
-            font.setBold(style.GetBold());
-            return font;
-        }
+        case Qt::FontRole:
+            return m_grid->CellFont(style.GetBold());
         case Qt::TextAlignmentRole: {
             const int align = style.GetHorizontalAlignment();
             const Qt::Alignment horizontal = align == TzCellStyle::kCenter ? Qt::AlignHCenter
@@ -346,6 +343,20 @@ std::string TzGridWnd::GetDisplayText(int row, int col) const
     return PictureIdOf(shown) ? std::string() : shown;
 }
 
+const QFont& TzGridWnd::CellFont(bool bold) const
+{
+    const QFont base = font();
+    if (!m_cellFontsMade || !(base == m_cellFontBase)) {
+        m_cellFontBase = base;
+        for (int kind = 0; kind < 2; ++kind) {
+            m_cellFonts[kind] = base;
+            m_cellFonts[kind].setBold(kind == 1);
+        }
+        m_cellFontsMade = true;
+    }
+    return m_cellFonts[bold ? 1 : 0];
+}
+
 std::string TzGridWnd::ShownText(int row, int col) const
 {
     if (!InRange(row, col))
@@ -440,8 +451,7 @@ int TzGridWnd::FitRowHeight(int row) const
         if (GetCoveringCol(row, col) != col)
             continue;
         const TzCellStyle& style = m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-        QFont font = this->font();
-        font.setBold(style.GetBold());
+        const QFont& font = CellFont(style.GetBold());
         int width = columnWidth(col);
         auto covered = m_covered.find(row);
         if (covered != m_covered.end())
@@ -492,8 +502,7 @@ int TzGridWnd::ContentsWidth(int col, bool shownOnly) const
             }()))
             continue; // covered ranges do not decide single column widths
         const TzCellStyle& style = m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-        QFont font = this->font();
-        font.setBold(style.GetBold());
+        const QFont& font = CellFont(style.GetBold());
         // A push button cell fits its caption with the button's frame around it.
         const bool button = style.GetControl() == TzControlKind::kPushButton;
         const std::string shown = button ? std::string() : ShownText(row, col);

@@ -182,7 +182,11 @@ protected:
     int MeasureAdvance(const QFont& font, const QString& text) const;
     // The height of a text wrapped on words in a width.
     int MeasureWrappedHeight(const QFont& font, const QString& text, int width) const;
-    void ForgetMeasures() const { m_measures.clear(); }
+    void ForgetMeasures() const
+    {
+        m_measures.clear();
+        m_cellFontsMade = false;
+    }
 
 private:
     class Model;
@@ -191,6 +195,9 @@ private:
     friend class Delegate;
 
     bool InRange(int row, int col) const;
+    // The grid's font as a cell shows its text, bold or not: made again only when the
+    // grid's font changes, since every cell of a layout pass or a paint asks for it.
+    const QFont& CellFont(bool bold) const;
     // The text the cell shows, a picture's text included.
     std::string ShownText(int row, int col) const;
     // The picture id of a shown text, or 0 (GetPictureId of the cell that shows it).
@@ -235,4 +242,7 @@ private:
     static constexpr qsizetype kMaxMeasures = 4096;
     void KeepMeasure(MeasureKey key, int measure) const;
     mutable QHash<MeasureKey, int> m_measures;
+    mutable QFont m_cellFontBase;     // the grid's font the cell fonts were made from
+    mutable QFont m_cellFonts[2];     // not bold, bold
+    mutable bool m_cellFontsMade = false;
 };
