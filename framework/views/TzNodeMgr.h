@@ -27,6 +27,7 @@ class TzModelDoc;
 class TzMonitorRowFactory;
 class TzMvcModel;
 class TzObject;
+class TzValueNotes;
 class TzPropertiesGrid;
 class TzPropertiesView;
 class TzPropertyGroup;
@@ -244,6 +245,9 @@ protected:
     enum class CopyLeft { Nothing, Partly, ReplacedDeleted };
     // Tells the user that the copy did not complete and why, and what became of it.
     static void SayCopyStopped(CopyStop why, CopyLeft left);
+    // One message after a copy into `target`: the values it took past their rows' ranges
+    // and those the drive refused, with what the drive holds now; nothing when there are none.
+    static void SayCopyNotes(TzValueNotes& notes, TzObject* target);
     static void SayCopyStopped(CopyStop why, bool partial)
     {
         SayCopyStopped(why, partial ? CopyLeft::Partly : CopyLeft::Nothing);
