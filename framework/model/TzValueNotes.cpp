@@ -30,6 +30,9 @@ TzValueNotes::TzValueNotes() : m_outer(s_innermost)
 TzValueNotes::~TzValueNotes()
 {
     s_innermost = m_outer;
+    if (m_outer)
+        for (Line& line : m_lines)
+            m_outer->Add(line.attribute, line.kind, std::move(line.text), line.refused);
 }
 
 void TzValueNotes::Add(const TzAttribute* attribute, Kind kind, std::string text, TzAttribute* refused)

@@ -16,6 +16,8 @@ class TzAttribute;
 class TZTOOLS_API TzValueNotes {
 public:
     TzValueNotes();
+    // A collector within another hands its notes on to it (a copy of each drive within the
+    // save of them all: the save says them once).
     ~TzValueNotes();
     TzValueNotes(const TzValueNotes&) = delete;
     TzValueNotes& operator=(const TzValueNotes&) = delete;
@@ -37,6 +39,10 @@ public:
 
     enum class Kind { PastRange, NotTaken, Refused };
     bool Empty() const { return m_lines.empty(); }
+    // Whether another collector is live around this one.
+    bool Nested() const { return m_outer != nullptr; }
+    // Drops what was noted: it is not said, here or around.
+    void Discard() { m_lines.clear(); }
     // The lines of the kind, each value once (the last note of a value stands, in the place
     // of its first); empty for none. A refused value's line ends with what its drive holds
     // now, read again while `alive` says its attribute is still there.

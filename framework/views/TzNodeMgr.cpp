@@ -1252,6 +1252,7 @@ bool TzNodeMgr::Copy()
         // its target's ranges.
         TzValueNotes unsaid;
         made->Copy(m_pObject, true);
+        unsaid.Discard();
         why = StopOf(m_pObject, nullptr);
     } catch (const TzError& error) {
         Say(error.GetComboMessage());
@@ -1376,7 +1377,7 @@ bool InTree(TzObject& object, const TzAttribute& attribute)
 
 void TzNodeMgr::SayCopyNotes(TzValueNotes& notes, TzObject* target)
 {
-    if (notes.Empty())
+    if (notes.Empty() || notes.Nested())
         return;
     const std::string past = notes.Lines(TzValueNotes::Kind::PastRange);
     const std::string refused = notes.Lines(TzValueNotes::Kind::Refused, [target](const TzAttribute& attribute) {
@@ -1495,7 +1496,8 @@ bool TzNodeMgr::CopyInto(TzObject* target, TzObject* source, bool withChildren)
     }
     // What was written before the stop stays written.
     SayCopyStopped(why, true);
-    SayCopyNotes(notes, target);
+    if (why == CopyStop::None)
+        SayCopyNotes(notes, target);
     return why == CopyStop::None;
 }
 

@@ -5,7 +5,9 @@
 // context menus: "Copy to Offline and Save" keeps each in the file as the drive held it (the
 // file's tables say so) and says once, in one message, which values are past their ranges;
 // no box refuses a value. The first drive copied and pasted onto the second, and dragged onto
-// it, writes each value once as the first held it, and one message after each names them.
+// it, writes each value once as the first held it (the second drive's record holds it); the
+// second drive refuses the first value as out of its range, and one message after each names
+// the values past their ranges and, apart, the refused one with what the drive holds.
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -47,6 +49,7 @@ constexpr const char* kResetQuestion = "The drive must be reset to make your cha
 constexpr const char* kPastRange = "These values are outside their rows' ranges";
 // The start of a range's refusal, which a box per value would show.
 constexpr const char* kRefusal = ": Value ";
+constexpr const char* kRefusedHeading = "The drive refused these values:";
 
 struct LineFamily {
     const char* name; // also the scan's word
@@ -170,8 +173,10 @@ protected:
         }
         return held;
     }
-    // One message names each value past its range; no box refuses one.
-    void ExpectOneMessage(const std::vector<Past>& held, const std::string& path)
+    // One message names each value past its range and, apart, the one the drive refused
+    // with what the drive holds now; no box refuses one.
+    void ExpectOneMessage(const std::vector<Past>& held, const std::string& path, const Past* refused = nullptr,
+                          TzObject* target = nullptr)
     {
         SCOPED_TRACE(path);
         int named = 0;
@@ -181,19 +186,64 @@ protected:
                 continue;
             }
             ++named;
-            for (const Past& past : held)
-                EXPECT_NE(text.find(past.attribute->GetName() + ": "), std::string::npos)
-                    << past.attribute->GetName() << " in " << text;
+            const std::size_t split = text.find(kRefusedHeading);
+            EXPECT_EQ(split == std::string::npos, refused == nullptr) << text;
+            const std::string past = text.substr(0, split);
+            const std::string refusals = split == std::string::npos ? std::string() : text.substr(split);
+            for (const Past& value : held) {
+                const std::string line = value.attribute->GetName() + ": " + value.attribute->GetAsString() + " (";
+                EXPECT_EQ(past.find(line) != std::string::npos, &value != refused) << line << " in " << text;
+                EXPECT_EQ(refusals.find(line) != std::string::npos, &value == refused) << line << " in " << text;
+            }
+            if (refused && target) {
+                TzAttribute* theirs = Counterpart(*target, *refused->attribute);
+                ASSERT_NE(theirs, nullptr);
+                EXPECT_NE(refusals.find("; the drive holds " + theirs->GetAsString()), std::string::npos) << text;
+                EXPECT_NE(theirs->GetAsString(), refused->attribute->GetAsString());
+            }
         }
         EXPECT_EQ(named, 1) << ::testing::PrintToString(m_messages.Texts());
     }
-    // Each value written once to the second drive, as the first held it.
-    void ExpectWrittenOnce(const std::vector<Past>& held, const std::string& path)
+    // Each value written once to the second drive, as the first held it, and held there but
+    // for the one it refused (its copy never sends it again).
+    void ExpectWrittenOnce(const std::vector<Past>& held, const std::string& path, const Past* refused = nullptr)
     {
         SCOPED_TRACE(path);
-        for (const Past& past : held)
-            EXPECT_EQ(CommandsTo(m_sim, 3, past.head), Texts{past.frame}) << past.attribute->GetName();
+        for (const Past& past : held) {
+            // One write; a refused one takes the line's four attempts.
+            EXPECT_EQ(CommandsTo(m_sim, 3, past.head), Texts(&past == refused ? 4 : 1, past.frame))
+                << past.attribute->GetName();
+            // The read of the parameter: "SET" for "CHP", "XET" for "XHP".
+            const std::string read = (past.head[0] == 'X' ? "XET" : "SET") + past.head.substr(3);
+            EXPECT_EQ(m_drives.second->Value(read) == past.stored, &past != refused) << read;
+        }
         EXPECT_EQ(CommandsTo(m_sim, 2, "CHP"), Texts{});
+    }
+    // The attribute of the same page class and parameter in the other drive.
+    static TzAttribute* Counterpart(TzObject& drive, const TzAttribute& attribute)
+    {
+        std::vector<TzObject*> pages{&drive};
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            for (TzObject* child : pages[k]->GetChildren())
+                pages.push_back(child);
+            if (pages[k]->GetClass() == attribute.GetObject()->GetClass())
+                for (TzAttribute* candidate : pages[k]->GetProperties())
+                    if (candidate->GetAttribute() == attribute.GetAttribute() && candidate->GetName() == attribute.GetName())
+                        return candidate;
+        }
+        return nullptr;
+    }
+    // The second drive refuses the frame as out of its range ("RS"), once each time it comes.
+    void RefuseOnSecond(const std::string& refusedFrame)
+    {
+        m_sim.SetResponder([this, refusedFrame](const std::string& frame) {
+            std::string answer = m_drives.first->Respond(frame);
+            if (!answer.empty())
+                return answer;
+            if (frame.find(refusedFrame) != std::string::npos)
+                m_drives.second->Refuse({0x1E});
+            return m_drives.second->Respond(frame);
+        });
     }
     static std::string NameOf(QTreeWidgetItem* item)
     {
@@ -208,10 +258,7 @@ protected:
 TEST_P(TavrinPastRange, ValuesPastTheRangesGoOverAsTheDriveHoldsThemAndAreNamedOnce)
 {
     const LineFamily& family = GetParam();
-    m_app = std::make_unique<TzMorvaneApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-    m_app->GetMainFrame()->resize(1280, 800);
-    const std::vector<TzObject*> drives = TwoDrivesOnLine::Found(*m_app, m_messages);
+    const std::vector<TzObject*> drives = TwoDrivesOnLine::Started(m_app, m_messages);
     ASSERT_EQ(drives.size(), 2u);
     m_messages.AnswerAlways(kResetQuestion, platform::MsgAnswer::kNo);
     QTreeWidgetItem* sourceItem = OnLineItemOf(*m_app, drives[0]);
@@ -232,17 +279,7 @@ TEST_P(TavrinPastRange, ValuesPastTheRangesGoOverAsTheDriveHoldsThemAndAreNamedO
     ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 1u);
     TzObject* file = m_app->GetOffLineRoot()->GetChildren().front();
     for (const Past& past : held) {
-        TzAttribute* kept = nullptr;
-        std::vector<TzObject*> pages{file};
-        for (std::size_t k = 0; k < pages.size() && !kept; ++k) {
-            for (TzObject* child : pages[k]->GetChildren())
-                pages.push_back(child);
-            if (pages[k]->GetClass() == past.attribute->GetObject()->GetClass())
-                for (TzAttribute* attribute : pages[k]->GetProperties())
-                    if (attribute->GetAttribute() == past.attribute->GetAttribute() &&
-                        attribute->GetName() == past.attribute->GetName())
-                        kept = attribute;
-        }
+        TzAttribute* kept = Counterpart(*file, *past.attribute);
         ASSERT_NE(kept, nullptr) << past.attribute->GetName();
         std::string stored;
         ASSERT_TRUE(StoredHeld(*kept, stored)) << kept->GetName();
@@ -250,16 +287,18 @@ TEST_P(TavrinPastRange, ValuesPastTheRangesGoOverAsTheDriveHoldsThemAndAreNamedO
     }
     ASSERT_TRUE(m_app->CloseDatabase());
 
-    // Copied and pasted onto the second drive, then dragged onto it.
+    // Copied and pasted onto the second drive, then dragged onto it: the second drive refuses
+    // the first value.
     ASSERT_TRUE(Choose(sourceItem, TzCommandId::kCopy));
+    RefuseOnSecond(held.front().frame);
     m_sim.ClearLog();
     m_messages.Clear();
     std::string name = NameOf(targetItem);
     ASSERT_TRUE(Choose(targetItem, TzCommandId::kPaste));
     ASSERT_FALSE(m_messages.Texts().empty());
     EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the " + name + "?");
-    ExpectWrittenOnce(held, "pasted");
-    ExpectOneMessage(held, "pasted");
+    ExpectWrittenOnce(held, "pasted", &held.front());
+    ExpectOneMessage(held, "pasted", &held.front(), drives[1]);
 
     m_sim.ClearLog();
     m_messages.Clear();
@@ -267,8 +306,8 @@ TEST_P(TavrinPastRange, ValuesPastTheRangesGoOverAsTheDriveHoldsThemAndAreNamedO
     Drag(sourceItem, targetItem, false);
     ASSERT_FALSE(m_messages.Texts().empty());
     EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the " + name + "?");
-    ExpectWrittenOnce(held, "dragged");
-    ExpectOneMessage(held, "dragged");
+    ExpectWrittenOnce(held, "dragged", &held.front());
+    ExpectOneMessage(held, "dragged", &held.front(), drives[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinPastRange, ::testing::ValuesIn(kFamilies),
