@@ -514,8 +514,9 @@ bool TzAttribute::SetValueProtocol(T& value, const T& newValue, Write write)
                 return false;
         } catch (const TzError& error) {
             SendCommWarnHistory(ErrorText(error));
-            if (TzValueNotes::Collecting()) {
-                // The refused value's text, then the value held again.
+            // A drive's refusal (a file's storage gives no code): the refused value's text,
+            // then the value held again.
+            if (TzValueNotes::Collecting() && !IsOffLine() && error.GetError() != 0) {
                 T kept = value;
                 value = newValue;
                 const std::string sent = GetAsString();
