@@ -497,12 +497,20 @@ bool TzDriveStorage::TransactWrite(int attribute, std::string command, std::stri
 {
     // A copy gives each parameter its text once: a page copied twice by its drive's copy
     // (the motor page), or settings of one composite given one by one, send nothing again.
+    // A text the drive refused is not sent again either: the refusal stands.
     std::string sent = command + data;
     if (TzCopyScope::SentAlready(*this, attribute, sent))
         return true;
+    if (const TzError* refused = TzCopyScope::RefusedAlready(*this, attribute, sent))
+        throw *refused;
     std::string reply;
-    if (!Transact(std::move(command), std::move(data), reply, kind, 0, 0))
-        return false;
+    try {
+        if (!Transact(std::move(command), std::move(data), reply, kind, 0, 0))
+            return false;
+    } catch (const TzError& error) {
+        TzCopyScope::Refused(*this, attribute, sent, error);
+        throw;
+    }
     TzCopyScope::Sent(*this, attribute, sent);
     return true;
 }

@@ -69,6 +69,7 @@
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzValueNotes.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -1911,6 +1912,13 @@ bool TzMorvaneApp::CopyOnLineToOffLine(TzObject* only, bool suppressQuestion)
     const std::vector<TzObject*> drives = online->GetChildren();
     // A drive lost during the copy of another stays until the loop has passed it.
     const TzObjectInUse inUse(drives);
+    // The values past their rows' ranges of all the drives, said once after them.
+    TzValueNotes notes;
+    const auto done = [&notes](bool result) {
+        if (result)
+            TzNodeMgr::SayCopyNotes(notes, nullptr);
+        return result;
+    };
     bool copied = false;
     for (TzObject* drive : drives) {
         if (only && drive != only)
@@ -1924,9 +1932,9 @@ bool TzMorvaneApp::CopyOnLineToOffLine(TzObject* only, bool suppressQuestion)
             return false;
         copied = copied || end == TzNodeMgr::CopyEnd::Done;
         if (only)
-            return end == TzNodeMgr::CopyEnd::Done;
+            return done(end == TzNodeMgr::CopyEnd::Done);
     }
-    return !only;
+    return done(!only);
 }
 
 bool TzMorvaneApp::SaveDatabase()

@@ -210,6 +210,7 @@ void TzDigOutFenn::ImportIvoParameters(TzIvoConverter& converter)
             converter.AddResultLine("Warning: Failed to assign Ready to an output; Jorn has more outputs assigned than "
                                     "are available on an Fenn");
     }
-    m_brakeActive.SetValue(converter.GetEntry(12));
-    m_brakeInactive.SetValue(converter.GetEntry(13));
+    // The conversion's delays as the file gives them.
+    m_brakeActive.SetValue(converter.GetEntry(12), TzValueOrigin::Own);
+    m_brakeInactive.SetValue(converter.GetEntry(13), TzValueOrigin::Own);
 }

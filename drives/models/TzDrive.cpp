@@ -40,7 +40,6 @@
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValAttribute.h"
 #include "framework/model/TzValStringLength.h"
-#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzValUniqueName.h"
 #include "platform/MessageBox.h"
 #include "platform/Pause.h"
@@ -731,8 +730,8 @@ bool TzDrive::ResetEeprom()
 void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
 {
     // The conversion has its own rules for what the file gives (its warnings, "Setting to max
-    // allowed"); a typed entry's range is not one of them.
-    const TzRangeValidation::Waiver converted;
+    // allowed"); a typed entry's range is not one of them: its values are the program's own
+    // (TzValueOrigin::Own) or set raw.
     const TzIvoConverter::Values& file = converter.GetValues();
     if (converter.GetModelBit0() == 0 && converter.IsSercosModel()) {
         converter.AddResultLine("Error: Jorn Sercos is not supported.");

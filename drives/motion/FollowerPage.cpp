@@ -167,7 +167,8 @@ constexpr const char* kVexaProperties[] = {
 // the same three inputs on both drives).
 void CopyIntoVexaAnalog(FollowerPage& page, TzObject& source)
 {
-    const auto set = [&](const char* name, std::uint32_t value) { page.Count(name).SetValue(value); };
+    // The source's counts as it holds them.
+    const auto set = [&](const char* name, std::uint32_t value) { page.Count(name).SetValue(value, TzValueOrigin::Held); };
     if (source.GetClass() == kVexaNDrive) {
         for (const FollowerRatio& r : kVexaRatios) {
             set(r.follower, 4);
@@ -578,7 +579,8 @@ void FollowerPage::SetCount(const char* name, std::uint32_t value)
 {
     if (LowLimit() && value > m_variant.limit->lowLimit)
         value = m_variant.limit->lowLimit;
-    Count(name).SetValue(value);
+    // A copy's count as its source holds it.
+    Count(name).SetValue(value, TzValueOrigin::Held);
 }
 
 void FollowerPage::ImportPar(TzIvoConverter& converter)

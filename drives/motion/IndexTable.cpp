@@ -837,7 +837,7 @@ void CopyValue(TzAttribute* from, TzAttribute* to, bool refresh)
     if (auto* flag = dynamic_cast<TzBoolAttribute*>(from))
         static_cast<TzBoolAttribute*>(to)->SetValue(flag->GetValue());
     else if (Val(from) && Val(to))
-        Val(to)->SetValue(Val(from)->GetValue());
+        Val(to)->SetValue(Val(from)->GetValue(), TzValueOrigin::Held);
 }
 
 } // namespace
@@ -863,7 +863,7 @@ int IndexTable::CopyEntries(IndexTable& theirs)
         const Entry& from = theirs.At(i);
         const Entry& to = At(i);
         from.options->Refresh(false);
-        to.options->SetAsString(from.options->GetAsString());
+        to.options->SetAsString(from.options->GetAsString(), TzValueOrigin::Held);
         for (auto [f, t] : {std::pair{from.position, to.position}, std::pair{from.dwell, to.dwell},
                             std::pair{from.velocity, to.velocity}, std::pair{from.accel, to.accel},
                             std::pair{from.decel, to.decel}, std::pair{from.next, to.next}})

@@ -12,7 +12,6 @@
 #include "drives/tuning/Tuning.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzMsgBox.h"
-#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/CSizableChildFrame.h"
@@ -404,16 +403,16 @@ void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)
             (preset.set != vexa_scope::ShortAngle::None && preset.set != m_record.shortAngle))
             continue;
         VexaAScope& scope = *m_pScope;
-        // A preset's settings are its own, also a sample period past the row's range on a
-        // drive of a slower base (Quen's 15 ms); its characters still have to hold them.
-        const TzRangeValidation::Waiver waiver;
+        // A preset's settings are its own (TzValueOrigin::Own), also a sample period past the
+        // row's range on a drive of a slower base (Quen's 15 ms); its characters still have to
+        // hold them.
         const int channels = scope.GetChannelsNum();
         for (int k = 0; k < channels; ++k)
             scope.GetInputSignal(k).SetInternalValue(preset.channels[k]);
         for (int k = 0; k < channels; ++k)
             scope.GetChnScaleType(k)->SetValue(0);
-        scope.GetSamplePeriod().SetAsString(preset.samplePeriod);
-        scope.GetSamplesPerDivision().SetAsString(preset.samplesPerDivision);
+        scope.GetSamplePeriod().SetAsString(preset.samplePeriod, TzValueOrigin::Own);
+        scope.GetSamplesPerDivision().SetAsString(preset.samplesPerDivision, TzValueOrigin::Own);
         scope.GetTriggerSignalAttr().SetInternalValue(preset.triggerSignal);
         scope.GetTriggerModeAttr().SetValue(2);
         // The serial line's velocity preset triggers at 10 whatever the motor.
@@ -422,8 +421,8 @@ void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)
             TzAttribute* type = attribute_lookup::OnDrive(scope.GetParent(), "Motor Type");
             threshold = type && type->GetAsString() == "Rotary" ? "10" : "0.01";
         }
-        scope.GetTriggerThresholdAttr().SetAsString(threshold);
-        scope.GetPretriggerAttr().SetAsString("10");
+        scope.GetTriggerThresholdAttr().SetAsString(threshold, TzValueOrigin::Own);
+        scope.GetPretriggerAttr().SetAsString("10", TzValueOrigin::Own);
         return;
     }
 }

@@ -8,7 +8,6 @@
 #include "framework/model/TzCopyScope.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzKeptAccess.h"
-#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValAttribute.h"
@@ -237,9 +236,8 @@ void TzGainTuningBase::CopyMainGains(int set)
 void TzGainTuningBase::CopyMainGainsToAlternate()
 {
     // Each main gain goes over as it is, whatever the alternate's range.
-    const TzRangeValidation::Waiver waiver;
     for (const AlternatePair& pair : m_record.alternates)
-        SetShown(Find(pair.alternate), Shown(Find(pair.main)));
+        SetShown(Find(pair.alternate), Shown(Find(pair.main)), TzValueOrigin::Own);
 }
 
 void TzGainTuningBase::Copy(TzObject* source, bool)

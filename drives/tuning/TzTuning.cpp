@@ -5,7 +5,6 @@
 #include "drives/programs/TzIvoConverter.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzIntegerAttribute.h"
-#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzValAttribute.h"
 
 #include <cmath>
@@ -191,11 +190,12 @@ void SetRaw(TzAttribute& attribute, std::int64_t value)
         slong->SetInternalValue(static_cast<std::int32_t>(value));
 }
 
-// A shown value, converted to drive units by the attribute's scale.
-void SetShown(TzAttribute& attribute, double value)
+// A shown value a conversion gives, converted to drive units by the attribute's scale; the
+// conversion's own rules decide it, not the row's range.
+void SetConverted(TzAttribute& attribute, double value)
 {
     if (auto* val = dynamic_cast<TzValAttribute*>(&attribute))
-        val->SetValue(value);
+        val->SetValue(value, TzValueOrigin::Own);
 }
 
 double ValueOf(TzAttribute* attribute)
@@ -228,10 +228,9 @@ void TzTuning::ImportIvoParameters(TzIvoConverter& converter)
 {
     // The conversion has its own rules for what the file gives (its warnings, "Setting to max
     // allowed"); a typed entry's range is not one of them.
-    const TzRangeValidation::Waiver converted;
     const auto v = [&converter](int number) { return converter.GetParameter(number); };
     const auto raw = [&](const char* name, int number) { SetRaw(Attr(name), v(number)); };
-    const auto shown = [&](TzAttribute& attribute, int number) { SetShown(attribute, static_cast<double>(v(number))); };
+    const auto shown = [&](TzAttribute& attribute, int number) { SetConverted(attribute, static_cast<double>(v(number))); };
 
     raw("Kp", 10);
     raw("Ki", 11);
@@ -258,7 +257,7 @@ void TzTuning::ImportIvoParameters(TzIvoConverter& converter)
         converter.AddResultLine(kStepCurrentMinimum);
         percent = 1;
     }
-    SetShown(Attr("Step Current"), percent);
+    SetConverted(Attr("Step Current"), percent);
 
     shown(Attr("Maximum Distance"), 116);
     shown(*m_params.Find("Time", Parameter(0x065)), 117);

@@ -380,10 +380,10 @@ double Shown(TzAttribute* attribute)
     return 0;
 }
 
-bool SetShown(TzAttribute* attribute, double value)
+bool SetShown(TzAttribute* attribute, double value, TzValueOrigin origin)
 {
     if (auto* number = dynamic_cast<TzValAttribute*>(attribute))
-        return number->SetValue(value);
+        return number->SetValue(value, origin);
     if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute))
         return choice->SetValue(static_cast<int>(value));
     return false;

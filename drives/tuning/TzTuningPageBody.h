@@ -7,6 +7,7 @@
 #include "app/factory/DriveCommand.h"
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/tuning/TzTuningRecord.h"
+#include "framework/model/TzValueOrigin.h"
 
 #include <memory>
 #include <string>
@@ -88,8 +89,8 @@ bool IsOnLine(const TzObject* page);
 
 // The shown value: a number as displayed, a choice's option position; 0 for others.
 double Shown(TzAttribute* attribute);
-// Sets the shown value (a choice by position); false when refused.
-bool SetShown(TzAttribute* attribute, double value);
+// Sets the shown value (a choice by position) by where it comes from; false when refused.
+bool SetShown(TzAttribute* attribute, double value, TzValueOrigin origin = TzValueOrigin::Given);
 // A choice a window makes (its option position): a field of a composite writes the rest of
 // the composite as it stands, so on a connected drive the composite is read first and
 // nothing is written (after saying so) when that read failed. False when nothing was written.

@@ -58,6 +58,7 @@ TzAttribute::OwnTexts& TzAttribute::EditTexts()
 TzAttribute::~TzAttribute()
 {
     TzCopyScope::Forget(*this);
+    TzValueNotes::Forget(*this);
     delete m_pField;
     StopObserving(m_pUnits);
     TzDefault* defaultObject = m_pDefault;
@@ -699,6 +700,12 @@ int TzAttribute::OwnerInstance() const
 bool TzAttribute::IsOffLine() const
 {
     return !m_rDevice || m_rDevice->IsOffLine();
+}
+
+void TzAttribute::NotePastRange()
+{
+    if (std::string why; TzValueNotes::Collecting() && PastRange(why))
+        TzValueNotes::PastRange(*this, GetAsString(), why);
 }
 
 std::string TzAttribute::ErrorText(const TzError& error) const

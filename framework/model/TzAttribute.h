@@ -12,6 +12,8 @@
 #include "framework/model/TzModelExport.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzMvcModel.h"
+#include "framework/model/TzValueOrigin.h"
+#include "framework/model/TzValueNotes.h"
 
 #include <cstdint>
 #include <limits>
@@ -179,8 +181,25 @@ public:
     // The text a person sees of the value: GetAsString, or kSecretText for a secret.
     static constexpr const char* kSecretText = "********";
     std::string GetShownString() { return m_bSecret ? std::string(kSecretText) : GetAsString(); }
+    // The value from its text, given (TzValueOrigin::Given: held to the row's range).
     virtual bool SetAsString(const std::string& text) = 0;
     virtual bool SetAsString(int stringId);
+    // The value from its text, by where it comes from: given, as SetAsString; held by a
+    // drive, kept as it is past the row's range too (noted, TzValueNotes).
+    bool SetAsString(const std::string& text, TzValueOrigin origin)
+    {
+        return origin == TzValueOrigin::Given ? SetAsString(text) : SetHeldAsString(text);
+    }
+    // Whether the value held is past the row's range, with the range's message; kinds
+    // without a range never are.
+    virtual bool PastRange(std::string&) { return false; }
+    // Notes the value held where it is past the row's range (TzValueNotes).
+    void NotePastRange();
+    // A file that gave the attribute no value it could take (a text that is no number, one
+    // too wide for it): the value held is the object's own, which no copy gives anywhere
+    // (TzCopyProperty leaves the target's). Any value set on the attribute ends it.
+    void SetNotGiven(bool notGiven) { m_bNotGiven = notGiven; }
+    bool IsNotGiven() const { return m_bNotGiven; }
     virtual bool IsString(int stringId);
     virtual bool IsNotString(int stringId);
     // Selector 0 plain, 1 binary, 2 hexadecimal.
@@ -273,6 +292,8 @@ protected:
     void AskAccessInFuture(const std::string& text);
     // The kind's own part of TakeValueOf, for attributes that are no composite field.
     virtual bool TakeOwnValueOf(TzAttribute& source);
+    // SetAsString of a text a drive holds: the kinds that hold a value to a range keep it.
+    virtual bool SetHeldAsString(const std::string& text) { return SetAsString(text); }
     // The question after a failed read (string 45618 unless a kind asks its own).
     virtual std::string AccessQuestion() const;
     // Whether a failed read on line asks even when the storage says not to.
@@ -412,6 +433,7 @@ private:
     bool m_bSecret = false;
     bool m_bValueCenter = false;
     bool m_bStringTypeValue = false;
+    bool m_bNotGiven = false;
 };
 
 // The protocols shared by the kinds.
@@ -481,6 +503,7 @@ template <typename T, typename Write>
 bool TzAttribute::SetValueProtocol(T& value, const T& newValue, Write write)
 {
     const bool changed = !(newValue == value);
+    m_bNotGiven = false;
     if (m_pField && !HandToField(newValue))
         return false;
     if (IsWriteValid() && m_attribute != -1) {
@@ -491,6 +514,15 @@ bool TzAttribute::SetValueProtocol(T& value, const T& newValue, Write write)
                 return false;
         } catch (const TzError& error) {
             SendCommWarnHistory(ErrorText(error));
+            // A drive's refusal (a file's storage gives no code): the refused value's text,
+            // then the value held again.
+            if (TzValueNotes::Collecting() && !IsOffLine() && error.GetError() != 0) {
+                T kept = value;
+                value = newValue;
+                const std::string sent = GetAsString();
+                value = kept;
+                TzValueNotes::Refused(*this, sent, error.GetMessage());
+            }
             return false;
         }
         SetPrevAsString(GetAsString());

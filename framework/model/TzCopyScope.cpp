@@ -19,6 +19,7 @@ struct TzCopyScope::Record {
     std::set<const TzAttribute*> parted;
     std::map<const TzObject*, std::set<int>> held;
     std::map<std::pair<const TzStorage*, int>, std::string> sent;
+    std::map<std::pair<const TzStorage*, int>, std::pair<std::string, TzError>> refused;
     std::set<const TzAttribute*> given;
     std::vector<std::pair<const TzAttribute*, std::function<void()>>> pending;
 };
@@ -166,6 +167,20 @@ void TzCopyScope::Sent(const TzStorage& storage, int attribute, const std::strin
 {
     if (s_current)
         s_current->sent[{&storage, attribute}] = text;
+}
+
+const TzError* TzCopyScope::RefusedAlready(const TzStorage& storage, int attribute, const std::string& text)
+{
+    if (!s_current)
+        return nullptr;
+    const auto it = s_current->refused.find({&storage, attribute});
+    return it != s_current->refused.end() && it->second.first == text ? &it->second.second : nullptr;
+}
+
+void TzCopyScope::Refused(const TzStorage& storage, int attribute, const std::string& text, const TzError& error)
+{
+    if (s_current)
+        s_current->refused.insert_or_assign({&storage, attribute}, std::pair<std::string, TzError>{text, error});
 }
 
 TzCopyScope::Parts::Parts(TzObject& drive) : m_drive(drive), m_outer(s_parts)

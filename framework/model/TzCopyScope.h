@@ -24,6 +24,7 @@
 
 class TzAttribute;
 class TzCompositeAttribute;
+class TzError;
 class TzObject;
 class TzStorage;
 
@@ -57,6 +58,11 @@ public:
     // text that would go to the drive); outside a copy false. Sent notes a text that went.
     static bool SentAlready(const TzStorage& storage, int attribute, const std::string& text);
     static void Sent(const TzStorage& storage, int attribute, const std::string& text);
+    // The refusal the drive gave the copy under way for this very text of the parameter
+    // (null for none, and outside a copy): the text is not sent again, the refusal stands.
+    // Refused notes one.
+    static const TzError* RefusedAlready(const TzStorage& storage, int attribute, const std::string& text);
+    static void Refused(const TzStorage& storage, int attribute, const std::string& text, const TzError& error);
 
     // A step that a value of the copy's target calls for (a new motor model clears a flag
     // of another page) runs when the outermost copy ends, unless the copy gave the attribute

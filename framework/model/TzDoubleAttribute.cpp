@@ -16,7 +16,7 @@ bool TzDoubleAttribute::TakeOwnValueOf(TzAttribute& source)
     return true;
 }
 
-bool TzDoubleAttribute::SetValue(double value)
+bool TzDoubleAttribute::SetValue(double value, TzValueOrigin)
 {
     return SetValueProtocol(m_value, value, [this](double newValue) {
         return GetStorage()->WriteDouble(OwnerClass(), OwnerInstance(), GetAttribute(), newValue);

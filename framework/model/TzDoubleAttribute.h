@@ -10,7 +10,8 @@ public:
 
     double GetValue() override { return m_value; }
     // Through the value-setting protocol, without any check of the value.
-    bool SetValue(double value) override;
+    bool SetValue(double value, TzValueOrigin origin) override;
+    using TzValAttribute::SetValue;
     bool GetUnscaledTestValue(double&) override { return false; }
     bool ScaleValue(double&) override { return false; }
 

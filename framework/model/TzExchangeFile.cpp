@@ -4,6 +4,7 @@
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringTable.h"
+#include "framework/model/TzValueNotes.h"
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
 
@@ -24,28 +25,29 @@ namespace {
 // The file an import reads, for its message; empty for a stream of no file.
 std::string g_importName;
 
-// Notes the values the import leaves as they were, for as long as it runs.
+// Notes the values the import could not take and those it kept past their rows' ranges, for
+// as long as it runs.
 class ImportNotes {
 public:
-    ImportNotes() { TzObject::SetImportNotes(&m_notes); }
-    ~ImportNotes() { TzObject::SetImportNotes(nullptr); }
-    ImportNotes(const ImportNotes&) = delete;
-    ImportNotes& operator=(const ImportNotes&) = delete;
-    // Says which values were left, once the object is in place.
-    void Tell() const
+    // Says which values were left out and which were kept past their ranges, in one
+    // message, once the object is in place.
+    void Tell()
     {
-        if (m_notes.empty())
+        const std::string left = m_notes.Lines(TzValueNotes::Kind::NotTaken);
+        const std::string past = m_notes.Lines(TzValueNotes::Kind::PastRange);
+        if (left.empty() && past.empty())
             return;
-        std::string lines;
-        for (const std::string& note : m_notes)
-            lines += (lines.empty() ? "" : "\n") + note;
-        platform::ShowMessageBox(platform::FillIn(
-            TzExchangeFile::kValuesLeft,
-            {g_importName.empty() ? std::string("The import file") : "\"" + g_importName + "\"", lines}));
+        const std::string file = g_importName.empty() ? std::string("The import file") : "\"" + g_importName + "\"";
+        std::string text;
+        if (!left.empty())
+            text = platform::FillIn(TzExchangeFile::kValuesLeft, {file, left});
+        if (!past.empty())
+            text += (text.empty() ? "" : "\n\n") + platform::FillIn(TzExchangeFile::kValuesPastRange, {file, past});
+        platform::ShowMessageBox(text);
     }
 
 private:
-    std::vector<std::string> m_notes;
+    TzValueNotes m_notes;
 };
 
 TzExchangeFile::AttributeLister s_lister = nullptr;
@@ -293,7 +295,7 @@ TzObject* TzExchangeFile::Import(std::istream& in, TzObject& parent, const Impor
         return nullptr;
     }
     object->Init();
-    const ImportNotes notes;
+    ImportNotes notes;
     if (!object->Import(in))
         return nullptr;
     if (!ReadLine(in, line) || (SplitLine(line, key, value), key != "EndObject")) {

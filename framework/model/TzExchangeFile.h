@@ -29,9 +29,12 @@ public:
     static constexpr const char* kWrongType =
         "Selected workspace node cannot import the type of data in the import file.";
     static constexpr const char* kImportFailed = "Import failed.";
-    // An import that left values as they were: the file, then one line a value.
+    // An import that could not take values: the file, then one line a value.
     static constexpr const char* kValuesLeft =
-        "%s: these values are outside what their rows hold; they were left as they were:\n%s";
+        "%s: these values are not what their rows hold; they were left out:\n%s";
+    // An import that kept values past their rows' ranges: the file, then one line a value.
+    static constexpr const char* kValuesPastRange =
+        "%s: these values are outside their rows' ranges; they were kept as the file holds them:\n%s";
 
     // What the node importing a file decides.
     struct ImportRules {

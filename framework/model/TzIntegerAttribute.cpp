@@ -76,7 +76,7 @@ double TzIntegerAttribute<T>::GetValue()
 }
 
 template <typename T>
-bool TzIntegerAttribute<T>::SetValue(double value)
+bool TzIntegerAttribute<T>::SetValue(double value, TzValueOrigin origin)
 {
     const double shown = value;
     if (!UnscaleFromDisplay(value)) {
@@ -90,13 +90,27 @@ bool TzIntegerAttribute<T>::SetValue(double value)
         ReportInvalidValue();
         return false;
     }
-    // The row's range holds for a value from anywhere, not only for one typed into it.
-    if (std::string message; GetRangeValidation() && !TzRangeValidation::IsWaived() &&
-                             !GetRangeValidation()->Admits(shown, value, message)) {
+    // The row's range holds for a given value, not only for one typed into it; a value a
+    // drive holds is kept and named.
+    std::string message;
+    const bool past = GetRangeValidation() && !GetRangeValidation()->Admits(shown, value, message);
+    if (past && origin == TzValueOrigin::Given) {
         ReportRefused(message);
         return false;
     }
-    return SetInternalValue(static_cast<T>(rounded));
+    if (!SetInternalValue(static_cast<T>(rounded)))
+        return false;
+    if (past)
+        NotePastRange();
+    return true;
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::PastRange(std::string& why)
+{
+    double shown = m_value;
+    return GetRangeValidation() && ScaleValue(shown) &&
+           !GetRangeValidation()->Admits(shown, static_cast<double>(m_value), why);
 }
 
 template <typename T>
@@ -144,6 +158,12 @@ std::string TzIntegerAttribute<T>::GetAsString()
 template <typename T>
 bool TzIntegerAttribute<T>::SetAsString(const std::string& text)
 {
+    return SetText(text, TzValueOrigin::Given);
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::SetText(const std::string& text, TzValueOrigin origin)
+{
     if constexpr (!kSigned) {
         if (IsHex()) {
             unsigned value = 0;
@@ -151,18 +171,23 @@ bool TzIntegerAttribute<T>::SetAsString(const std::string& text)
                 ReportInvalidValue();
                 return false;
             }
-            return SetValue(static_cast<double>(value));
+            return SetValue(static_cast<double>(value), origin);
         }
     }
     // The text shown now: the unchanged value is written once more.
-    if (text == GetAsString())
-        return SetInternalValue(m_value);
+    if (text == GetAsString()) {
+        if (!SetInternalValue(m_value))
+            return false;
+        if (origin != TzValueOrigin::Given)
+            NotePastRange();
+        return true;
+    }
     double value = 0;
     if (!ReadDisplayed(text, value)) {
         ReportInvalidValue();
         return false;
     }
-    return SetValue(value);
+    return SetValue(value, origin);
 }
 
 template <typename T>
@@ -214,7 +239,9 @@ bool TzIntegerAttribute<T>::TakeOwnValueOf(TzAttribute& source)
     // period follows the drive's switching frequency): the held value goes over as it is.
     if (same.GetDataSize() != GetDataSize())
         return false;
-    SetInternalValue(same.m_value);
+    // A copy takes what its source holds: past the range too, and named.
+    if (SetInternalValue(same.m_value))
+        NotePastRange();
     return true;
 }
 
@@ -377,25 +404,32 @@ bool TzIntegerAttribute<T>::CheckFileValue(const std::string& text, bool interna
         if (text == GetAsString())
             return true;
         double value = 0;
+        bool read = true;
         if constexpr (!kSigned) {
             if (IsHex()) {
                 unsigned hex = 0;
-                if (platform::ScanC(text, "%x", &hex) != 1)
-                    return true;
+                read = platform::ScanC(text, "%x", &hex) == 1;
                 value = hex;
-            } else if (!ReadDisplayed(text, value)) {
-                return true;
+            } else {
+                read = ReadDisplayed(text, value);
             }
-        } else if (!ReadDisplayed(text, value)) {
-            return true;
+        } else {
+            read = ReadDisplayed(text, value);
         }
+        if (!read) {
+            message = "Invalid Entry";
+            return false;
+        }
+        // While the scale cannot convert, the setter says so.
         if (!UnscaleFromDisplay(value))
             return true;
         return CheckFileValue(platform::FormatC("%.0f", std::floor(value + 0.5)), true, message);
     }
     double stored = 0;
-    if (platform::ScanC(text, "%lf", &stored) != 1)
-        return true;
+    if (platform::ScanC(text, "%lf", &stored) != 1) {
+        message = "Invalid Entry";
+        return false;
+    }
     double low = 0, high = 0;
     if (!SizeLimits(low, high) || (stored >= low && stored <= high))
         return true;

@@ -18,7 +18,10 @@ public:
     TzIntegerAttribute(TzDevice*& device, int dataSize) : TzValAttribute(device, dataSize) {}
 
     double GetValue() override;
-    bool SetValue(double value) override;
+    // A given value is held to the range (refused with the range's message in a box); a
+    // held one is kept past it, and noted (TzValueNotes).
+    bool SetValue(double value, TzValueOrigin origin) override;
+    using TzValAttribute::SetValue;
     T GetInternalValue() const { return m_value; }
     std::uint32_t GetInternalAsUINT() override { return static_cast<std::uint32_t>(m_value); }
     // The raw value, checked against the data size, through the value-setting protocol.
@@ -32,6 +35,7 @@ public:
     bool Holds(const std::string& text);
     std::string GetInternalAsString() override;
     bool SetInternalAsString(const std::string& text) override;
+    bool PastRange(std::string& why) override;
     // Only from the same kind with the same data size and constant factor.
     bool TakeOwnValueOf(TzAttribute& source) override;
     std::string GetFormattedString(int selector) override;
@@ -48,12 +52,13 @@ public:
     bool Validate(const std::string& text) override;
     // The validations, then the data size and the width of the attribute's field.
     bool Check(const std::string& text, std::string& message) override;
-    // A file's value, stored or shown, against what the data size and the field hold (a text
-    // holding no number is left to the setter). The range is not checked: a file holds what a
-    // drive held, newer firmware's values too.
+    // A file's value, stored or shown, against what the data size and the field hold; a text
+    // holding no number is refused ("Invalid Entry"). The range is not checked: a file holds
+    // what a drive held, newer firmware's values too.
     bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
 
 protected:
+    bool SetHeldAsString(const std::string& text) override { return SetText(text, TzValueOrigin::Held); }
     // The test text against the data size; false with the message (which may be empty).
     bool CheckTestString(std::string& message);
     // "Invalid Entry" (after the name) in a box, then reason 0 so rows show the old value.
@@ -62,6 +67,7 @@ protected:
     void ReportRefused(const std::string& message);
 
 private:
+    bool SetText(const std::string& text, TzValueOrigin origin);
     // Whether the data size (and the field, where the value has one) can hold the value.
     bool FitsSize(T value) const;
     // The smallest and largest stored value of the data size, the largest lowered to what

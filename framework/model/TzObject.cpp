@@ -16,7 +16,6 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzNesting.h"
 #include "framework/model/TzProgress.h"
-#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzScale.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
@@ -245,7 +244,6 @@ const TzObject* s_linkedChild = nullptr;
 
 TzFactory* TzObject::m_pFactory = nullptr;
 float TzObject::s_ImportVersion = 1.0f;
-std::vector<std::string>* TzObject::s_importNotes = nullptr;
 int TzObject::s_NameAttributeID = -1;
 
 TzObject::TzObject()
@@ -850,11 +848,15 @@ void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass)
     TzObject* owner = to.GetObject();
     if (sameClass && owner && owner->GetDevice() && !owner->GetDevice()->IsOffLine() && HeldByADrivesComposite(to))
         return;
+    // A value a file could not give is no value of the source's: the target keeps its own.
+    if (from.IsNotGiven())
+        return;
     TzReadForCopy(from);
     if (sameClass && from.GetName() == to.GetName() && to.TakeValueOf(from))
         return;
+    // The source's value as it holds it, past the target's range too.
     if (!CopyByValue(from, to))
-        to.SetAsString(from.GetAsString());
+        to.SetAsString(from.GetAsString(), TzValueOrigin::Held);
 }
 
 std::vector<std::size_t> TzCopyOrder(const std::vector<TzAttribute*>& from, const std::vector<TzAttribute*>& to)
@@ -1168,18 +1170,19 @@ bool TzObject::ReadBody(std::istream& in, bool keep)
         if (std::int64_t held = 0; choice && TzExchangeFile::ParseHeld(value, held)) {
             choice->TakeHeld(held);
         } else if (std::string why; attribute && !attribute->CheckFileValue(value, internal, why)) {
-            // Too wide for its size or its characters: never cut, never kept.
-            if (s_importNotes)
-                s_importNotes->push_back((attribute->GetName().empty() ? key : attribute->GetName()) + ": " + value +
-                                         " (" + why + ")");
+            // Not a number, or too wide for its size or its characters: never cut, never
+            // kept, and no value of the object's own goes anywhere in its place.
+            TzValueNotes::NotTaken(*attribute, key, value, why);
+            attribute->SetNotGiven(true);
         } else if (attribute) {
             // The file holds what a drive held, a value past the program's range too (newer
-            // firmware's): it goes over as it is, in either form.
-            const TzRangeValidation::Waiver asHeld;
-            if (internal)
+            // firmware's): it goes over as it is, in either form, and is named.
+            if (internal) {
                 attribute->SetInternalAsString(value);
-            else
-                attribute->SetAsString(value);
+                attribute->NotePastRange();
+            } else {
+                attribute->SetAsString(value, TzValueOrigin::Held);
+            }
         }
         // A value outside the properties is written with the object when it is stored
         // (a stored object's setter has written it already).

@@ -167,9 +167,6 @@ public:
     static void SetFactory(TzFactory* factory) { m_pFactory = factory; }
     static float GetImportVersion() { return s_ImportVersion; }
     static void SetImportVersion(float version) { s_ImportVersion = version; }
-    // Where an import notes each value it leaves as it was, its attribute unable to take it
-    // ("<row>: <value> (<why>)"); null: none noted.
-    static void SetImportNotes(std::vector<std::string>* notes) { s_importNotes = notes; }
     static int GetNameAttributeID() { return s_NameAttributeID; }
     static void SetNameAttributeID(int id) { s_NameAttributeID = id; }
 
@@ -226,6 +223,5 @@ private:
 
     static TzFactory* m_pFactory;
     static float s_ImportVersion;
-    static std::vector<std::string>* s_importNotes;
     static int s_NameAttributeID;
 };

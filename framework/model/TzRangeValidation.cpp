@@ -5,23 +5,6 @@
 
 #include <cmath>
 
-int TzRangeValidation::s_waivers = 0;
-
-TzRangeValidation::Waiver::Waiver()
-{
-    ++s_waivers;
-}
-
-TzRangeValidation::Waiver::~Waiver()
-{
-    --s_waivers;
-}
-
-bool TzRangeValidation::IsWaived()
-{
-    return s_waivers > 0;
-}
-
 TzRangeValidation::Breach TzRangeValidation::Check(double value) const
 {
     if (m_inclusiveMin ? value < m_min : value <= m_min)

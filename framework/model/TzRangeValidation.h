@@ -15,17 +15,6 @@ public:
     // any other by the given conversion ("%g"...).
     static std::string LimitText(const char* number, double limit);
 
-    // While one lives, a value the program sets by a rule of its own that takes a value past
-    // the target's range (a copy of main gains into the alternate set) is not held to the
-    // range; the data size and the field still hold. Typed and file values never are waived.
-    class TZTOOLS_API Waiver {
-    public:
-        Waiver();
-        ~Waiver();
-        Waiver(const Waiver&) = delete;
-        Waiver& operator=(const Waiver&) = delete;
-    };
-    static bool IsWaived();
 
     virtual double GetMax() const { return m_max; }
     virtual double GetMin() const { return m_min; }
@@ -44,7 +33,6 @@ protected:
     static std::string Message(Breach breach, const char* number, double limit);
 
 private:
-    static int s_waivers;
     bool m_inclusiveMax = true;
     bool m_inclusiveMin = true;
     double m_min = std::numeric_limits<double>::lowest();

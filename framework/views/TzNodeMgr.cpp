@@ -17,6 +17,7 @@
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzStringTable.h"
+#include "framework/model/TzValueNotes.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzFileDialog.h"
@@ -35,6 +36,7 @@
 #include "framework/views/TzViewStrings.h"
 #include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "platform/CText.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -1246,7 +1248,11 @@ bool TzNodeMgr::Copy()
         TzCleanup guard(*TzProgress::Instance());
         made->Init();
         const TzCopyScope copy;
+        // The clipboard's object holds what the source holds; the paste names what is past
+        // its target's ranges.
+        TzValueNotes unsaid;
         made->Copy(m_pObject, true);
+        unsaid.Discard();
         why = StopOf(m_pObject, nullptr);
     } catch (const TzError& error) {
         Say(error.GetComboMessage());
@@ -1286,6 +1292,8 @@ TzNodeMgr::CopyEnd TzNodeMgr::CopyChild(const std::string& name, TzObject* sourc
         return CopyEnd::Refused;
     const TzObjectInUse inUse{source, m_pObject};
     CopyStop why = CopyStop::None;
+    TzValueNotes notes;
+    TzObject* placed = nullptr;
     {
         ShowProgressMeter(source, m_pObject);
         TzCleanup guard(*TzProgress::Instance());
@@ -1320,13 +1328,15 @@ TzNodeMgr::CopyEnd TzNodeMgr::CopyChild(const std::string& name, TzObject* sourc
                 m_pObject->AddChild(made.release(), true);
                 // The source is read through; the placing may still be cancelled or fail.
                 why = StopOf(nullptr, m_pObject);
-                if (why == CopyStop::None)
-                    return CopyEnd::Done;
-                std::unique_ptr<TzObject> undo(added);
-                try {
-                    undo->Remove();
-                } catch (const TzError&) {
-                    Say("Unable to properly clean up after cancel.");
+                if (why == CopyStop::None) {
+                    placed = added;
+                } else {
+                    std::unique_ptr<TzObject> undo(added);
+                    try {
+                        undo->Remove();
+                    } catch (const TzError&) {
+                        Say("Unable to properly clean up after cancel.");
+                    }
                 }
             }
         } catch (const TzError& error) {
@@ -1340,8 +1350,47 @@ TzNodeMgr::CopyEnd TzNodeMgr::CopyChild(const std::string& name, TzObject* sourc
             why = CopyStop::Failed;
         }
     }
+    // Once the meter is gone.
+    if (placed) {
+        SayCopyNotes(notes, placed);
+        return CopyEnd::Done;
+    }
     SayCopyStopped(why, afterOthers);
     return CopyEnd::Stopped;
+}
+
+namespace {
+
+// Whether the attribute is one of the object's or of an object below it.
+bool InTree(TzObject& object, const TzAttribute& attribute)
+{
+    for (const auto* list : {&object.GetProperties(), &object.GetStatus(), &object.GetMiscAttributes()})
+        if (std::find(list->begin(), list->end(), &attribute) != list->end())
+            return true;
+    for (TzObject* child : object.GetChildren())
+        if (InTree(*child, attribute))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TzNodeMgr::SayCopyNotes(TzValueNotes& notes, TzObject* target)
+{
+    if (notes.Empty() || notes.Nested())
+        return;
+    const std::string past = notes.Lines(TzValueNotes::Kind::PastRange);
+    const std::string refused = notes.Lines(TzValueNotes::Kind::Refused, [target](const TzAttribute& attribute) {
+        return target && InTree(*target, attribute);
+    });
+    std::string text;
+    if (!past.empty())
+        text = platform::FillIn(TzViewStrings::Load(TzViewStrings::kCopyPastRange), {past});
+    if (!refused.empty())
+        text += (text.empty() ? "" : "\n\n") +
+                platform::FillIn(TzViewStrings::Load(TzViewStrings::kCopyRefused), {refused});
+    if (!text.empty())
+        Say(text);
 }
 
 TzNodeMgr::CopyStop TzNodeMgr::StopOf(TzObject* source, TzObject* target, bool watchCancel)
@@ -1435,6 +1484,7 @@ bool TzNodeMgr::Overwrite(TzObject* source)
 bool TzNodeMgr::CopyInto(TzObject* target, TzObject* source, bool withChildren)
 {
     CopyStop why = CopyStop::None;
+    TzValueNotes notes;
     try {
         TzCleanup guard(*TzProgress::Instance());
         const TzCopyScope copy;
@@ -1446,6 +1496,8 @@ bool TzNodeMgr::CopyInto(TzObject* target, TzObject* source, bool withChildren)
     }
     // What was written before the stop stays written.
     SayCopyStopped(why, true);
+    if (why == CopyStop::None)
+        SayCopyNotes(notes, target);
     return why == CopyStop::None;
 }
 

@@ -27,6 +27,7 @@ class TzModelDoc;
 class TzMonitorRowFactory;
 class TzMvcModel;
 class TzObject;
+class TzValueNotes;
 class TzPropertiesGrid;
 class TzPropertiesView;
 class TzPropertyGroup;
@@ -210,6 +211,12 @@ public:
     static short s_Indent;
     static TzMonitorRowFactory* s_pRowFactory;
 
+    // One message after a copy into `target`: the values it took past their rows' ranges
+    // and those the drive refused, with what the drive holds now (read again while the
+    // attribute is target's); nothing when there are none, or when the notes go on to a
+    // step around the copy (TzValueNotes::Nested), which says them.
+    static void SayCopyNotes(TzValueNotes& notes, TzObject* target);
+
 protected:
     bool ShowProps();
     void SizeAndShowProps(float heightFraction, float widthFraction);
@@ -244,6 +251,7 @@ protected:
     enum class CopyLeft { Nothing, Partly, ReplacedDeleted };
     // Tells the user that the copy did not complete and why, and what became of it.
     static void SayCopyStopped(CopyStop why, CopyLeft left);
+
     static void SayCopyStopped(CopyStop why, bool partial)
     {
         SayCopyStopped(why, partial ? CopyLeft::Partly : CopyLeft::Nothing);

@@ -39,6 +39,11 @@ const Text kBuiltIn[] = {
      "\"%s\" holds %d samples a channel; this oscilloscope keeps at most %d. The file was not opened."},
     // A setting of a scope data file the scope cannot take: the file, the row, its value, why.
     {TzViewStrings::kScopeFileValue, "\"%s\", %s: %s is refused (%s). The file was not opened."},
+    // After a copy, one line a value: those it took past their rows' ranges, those the drive
+    // refused (with what the drive holds).
+    {TzViewStrings::kCopyPastRange,
+     "These values are outside their rows' ranges; they were copied as the source holds them:\n%s"},
+    {TzViewStrings::kCopyRefused, "The drive refused these values:\n%s"},
 };
 
 } // namespace

@@ -33,6 +33,8 @@ public:
         kExportFailed = 20028,
         kScopeFileTooLong = 20047,
         kScopeFileValue = 20048,
+        kCopyPastRange = 20049,
+        kCopyRefused = 20050,
     };
     // The language table's text of the id, else the built-in English one, else empty.
     static std::string Load(int id);

@@ -240,7 +240,7 @@ TEST_F(GroupModeNodes, APageReportsMainEntriesAboveTheSubGroupsAndSkipsUnsupport
         Entry(Owner::Drive, "9.99", "No Such Parameter"),
         Main(Owner::Drive, "2.08", "S-Curve Time"),
     };
-    Family family = VexaA();
+    group_mode::Family family = VexaA();
     family.sequenceBelow517 = false;
     family.groups = {kRows, kRows, kRows, kRows, kRows, kRows};
     VexaADrive& drive = Keep(factory.Make());

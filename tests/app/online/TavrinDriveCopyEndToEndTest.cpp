@@ -22,6 +22,7 @@
 #include "framework/model/TzUlongAttribute.h"
 #include "platform/CText.h"
 #include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzViewStrings.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
 #include "tests/app/online/TreeTestSupport.h"
@@ -151,7 +152,9 @@ protected:
         return drive;
     }
     // Drops the off-line drive on the connected one, which asks first (answered OK); a
-    // reset question that a copied mode asks at an idle time may follow.
+    // reset question that a copied mode asks at an idle time may follow, and the copy's one
+    // message of the values it took past their rows' ranges (the simulated drives hold 0
+    // where a row starts at 1).
     void DropAsked(TzObject* offLine)
     {
         m_sim.ClearLog();
@@ -160,8 +163,14 @@ protected:
         const std::vector<std::string> asked = m_messages.Texts();
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked.front(), "Are you sure you want to replace the Drive?");
-        for (std::size_t i = 1; i < asked.size(); ++i)
-            EXPECT_EQ(asked[i], kResetQuestion);
+        int pastRange = 0;
+        for (std::size_t i = 1; i < asked.size(); ++i) {
+            if (asked[i].starts_with(TzViewStrings::Load(TzViewStrings::kCopyPastRange).substr(0, 40)))
+                ++pastRange;
+            else
+                EXPECT_EQ(asked[i], kResetQuestion);
+        }
+        EXPECT_LE(pastRange, 1);
     }
     // Drags the off-line drive's item onto the connected drive's item and drops it there.
     void DropOnConnected(TzObject* offLine)

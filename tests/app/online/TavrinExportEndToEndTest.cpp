@@ -138,10 +138,7 @@ protected:
 TEST_P(TavrinExport, AnExportCarriesHomingControlAsHeldAndOneCutOffWritesNoFile)
 {
     const Family& family = GetParam();
-    m_app = std::make_unique<TzMorvaneApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-    m_app->GetMainFrame()->resize(1280, 800);
-    const std::vector<TzObject*> drives = TwoDrivesOnLine::Found(*m_app, m_messages);
+    const std::vector<TzObject*> drives = TwoDrivesOnLine::Started(m_app, m_messages);
     ASSERT_EQ(drives.size(), 2u);
     m_messages.AnswerAlways(kResetQuestion, platform::MsgAnswer::kNo);
     m_messages.AnswerAlways(kRetryQuestion, platform::MsgAnswer::kCancel);

@@ -72,6 +72,7 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzViewStrings.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/DriveWritesSupport.h"
 #include "tests/app/online/LinearDriveValues.h"
@@ -979,7 +980,16 @@ TEST_F(TavrinOnLineVexaN, AResetQuestionPendingAtACopyComesAfterItAndTheDriveLos
     m_saveAs = m_install.File("Reset after copy.tdb");
     EXPECT_TRUE(driveNode->OnCmdMsg(VexaNetworkNodeMgr::kCopyToOffLineAndSave, nullptr));
     EXPECT_FALSE(restarting);
-    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{}) << "asked during the copy";
+    // Nothing is asked during the copy; its one message after it names the values the drive
+    // holds past their rows' ranges (the simulated drive's zeros).
+    const std::string pastRange = TzViewStrings::Load(TzViewStrings::kCopyPastRange).substr(0, 40);
+    const auto asked = [&] {
+        std::vector<std::string> texts = m_messages.Texts();
+        std::erase_if(texts, [&](const std::string& text) { return text.starts_with(pastRange); });
+        return texts;
+    };
+    EXPECT_LE(m_messages.Texts().size(), asked().size() + 1);
+    EXPECT_EQ(asked(), std::vector<std::string>{}) << "asked during the copy";
 
     // The copy came through whole and was saved.
     ASSERT_TRUE(std::filesystem::exists(m_saveAs));
@@ -993,7 +1003,7 @@ TEST_F(TavrinOnLineVexaN, AResetQuestionPendingAtACopyComesAfterItAndTheDriveLos
     ASSERT_TRUE(RunEventsUntil([&] { return m_app->GetOnLine().GetChildren().empty(); }, 30000));
     EXPECT_TRUE(restarting);
     EXPECT_EQ(m_app->GetOnLineNodeMgr()->GetNode()->childCount(), 0);
-    EXPECT_EQ(m_messages.Texts(),
+    EXPECT_EQ(asked(),
               (std::vector<std::string>{"The drive must be reset to make your change take effect. Reset drive now?",
                                         "Communications have been lost with the drive, Retry?",
                                         "Communications have been lost with node 1",

@@ -6,6 +6,7 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
+#include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "platform/Settings.h"
 #include "tests/support/EventWait.h"
@@ -55,6 +56,16 @@ struct TwoDrivesOnLine {
         std::sort(drives.begin(), drives.end(),
                   [](TzObject* a, TzObject* b) { return a->GetNodeNum() < b->GetNodeNum(); });
         return drives.size() == 2u ? drives : std::vector<TzObject*>{};
+    }
+
+    // The program started as a user starts it, its window sized, and the two drives its
+    // first scan found (none when it found other than two).
+    static std::vector<TzObject*> Started(std::unique_ptr<TzMorvaneApp>& app, const MessageRecorder& messages)
+    {
+        app = std::make_unique<TzMorvaneApp>();
+        EXPECT_TRUE(app->InitInstance({"Tavrin"}));
+        app->GetMainFrame()->resize(1280, 800);
+        return Found(*app, messages);
     }
 
     // The program's drives found again, as a new scan attaches them (every page of them

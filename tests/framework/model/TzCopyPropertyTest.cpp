@@ -14,8 +14,11 @@
 #include "framework/model/TzGearAttribute.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzScale.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzValueNotes.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ModelDoubles.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +118,33 @@ TEST(TzCopyProperty, OneClassTakesTheHeldValuesAnotherClassTheTexts)
     EXPECT_EQ(other.ratio.GetAsString(), "1234.57");
     EXPECT_NE(other.ratio.GetValue(), 1234.5678f);
     EXPECT_EQ(other.gear.GetAsString(), "7:3");
+}
+
+// A copy takes what its source holds past the target's range, by value within one class and
+// by text into another, without a box; the step's notes name it once. A value a file could not
+// give the source is none of the source's: the target keeps its own.
+TEST(TzCopyProperty, AValuePastTheTargetsRangeIsTakenAndNamedOneTheSourceLacksIsLeft)
+{
+    tztest::MessageRecorder boxes;
+    Page source(-100);
+    source.Fill();
+    ASSERT_TRUE(source.current.SetInternalValue(1280)); // 10.00
+    for (int targetClass : {-100, -200}) {
+        SCOPED_TRACE(targetClass);
+        Page target(targetClass);
+        auto* range = new TzRangeValidation;
+        range->SetMin(0);
+        range->SetMax(5);
+        target.current.SetRangeValidation(range);
+        ASSERT_TRUE(target.inertia.SetInternalValue(777));
+        source.inertia.SetNotGiven(true);
+        TzValueNotes notes;
+        target.Copy(&source, false);
+        EXPECT_EQ(target.current.GetInternalValue(), 1280);
+        EXPECT_EQ(target.inertia.GetInternalValue(), 777u);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+        EXPECT_EQ(notes.Lines(TzValueNotes::Kind::PastRange), "Current: 10.00 (Value cannot be more than 5)");
+    }
 }
 
 TEST(TzCopyProperty, WhatItsOwnScaleFollowsGoesFirstTheRestInListOrder)

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace tz_exchange_file_test {
@@ -575,22 +576,28 @@ TEST_F(ExchangeFile, AFileWithoutVersionIsReadWithDisplayTexts)
     EXPECT_EQ(stored, 1230);
 }
 
-// A value too wide for its attribute's data size, in either form of file, is neither cut nor
-// kept: the import keeps the rest, leaves that value as the new object has it and names the
-// file, the row and the value. One past the program's range is what a drive held (newer
-// firmware's setting) and goes over as it is.
-TEST_F(ExchangeFile, AValueTooWideIsLeftAsItWasAndSaidOnePastTheRangeGoesOverAsHeld)
+// A value the import cannot take (too wide for its size, or no number) is never cut and never
+// kept: the import keeps the rest, names the file, the row and the value, and leaves it out of
+// every later write (a copy of the object gives the target none: the target keeps its own
+// value, not the new object's default). One past the program's range is what a drive held
+// (newer firmware's setting): it goes over as it is and is named in the same one message.
+TEST_F(ExchangeFile, AValueTheImportCannotTakeIsNamedAndLeftOutOnePastTheRangeIsKeptAndNamed)
 {
+    const std::string left = "\": these values are not what their rows hold; they were left out:\n";
+    const std::string past = "\": these values are outside their rows' ranges; they were kept as the file holds them:\n";
     struct Case {
         const char* what;
         std::string version, value;
-        std::int32_t kept;
-        std::string note; // empty: no message
+        std::optional<std::int32_t> kept; // none: left out, the target of a copy keeps its own
+        std::string heading, note;        // empty: no message
     } cases[] = {
-        {"stored, past the size", "ExportFileVersion:1.2\n", "40000", 0, "123: 40000 (Value cannot be more than 3276.7)"},
-        {"shown, past the size", "", "4000", 0, "123: 4000 (Value cannot be more than 3276.7)"},
-        {"stored, past the range", "ExportFileVersion:1.2\n", "2500", 2500, ""},
-        {"shown, past the range", "", "250", 2500, ""},
+        {"stored, past the size", "ExportFileVersion:1.2\n", "40000", {}, left, "123: 40000 (Value cannot be more than 3276.7)"},
+        {"shown, past the size", "", "4000", {}, left, "123: 4000 (Value cannot be more than 3276.7)"},
+        {"stored, no number", "ExportFileVersion:1.2\n", "abc", {}, left, "123: abc (Invalid Entry)"},
+        {"shown, no number", "", "x5", {}, left, "123: x5 (Invalid Entry)"},
+        {"stored, past the range", "ExportFileVersion:1.2\n", "2500", 2500, past, "123: 250 (Value cannot be more than 200)"},
+        {"shown, past the range", "", "-250", -2500, past, "123: -250 (Value cannot be less than -200)"},
+        {"stored, in range", "ExportFileVersion:1.2\n", "1500", 1500, "", ""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -604,14 +611,22 @@ TEST_F(ExchangeFile, AValueTooWideIsLeftAsItWasAndSaidOnePastTheRangeGoesOverAsH
         auto* drive = dynamic_cast<Drive*>(TzExchangeFile::Import(path, w.root));
         ASSERT_NE(drive, nullptr);
         EXPECT_EQ(boxes.Texts(), c.note.empty() ? std::vector<std::string>{}
-                                                : std::vector<std::string>{"\"" + path + "\": these values are "
-                                                                           "outside what their rows hold; they were "
-                                                                           "left as they were:\n" + c.note});
-        EXPECT_EQ(drive->gain.GetInternalValue(), c.kept);
+                                                : std::vector<std::string>{"\"" + path + c.heading + c.note});
+        EXPECT_EQ(drive->gain.GetInternalValue(), c.kept.value_or(0));
         EXPECT_EQ(drive->label.GetValue(), "abc");
         std::int32_t stored = -1;
         ASSERT_TRUE(w.db.ReadLong(kDrive, drive->GetInstance(), 123, stored, 2));
-        EXPECT_EQ(stored, c.kept);
+        EXPECT_EQ(stored, c.kept.value_or(0));
+
+        // The imported object copied onto another that holds 70.0.
+        auto* other = dynamic_cast<Drive*>(ImportText(w, "ExportFileVersion:1.2\nBeginObject:5\nBeginAttributes:\n"
+                                                         "123:700\nEndAttributes:\nBeginChildren:\nEndChildren:\n"
+                                                         "EndObject:\n"));
+        ASSERT_NE(other, nullptr);
+        boxes.Clear();
+        other->Copy(drive, true);
+        EXPECT_EQ(other->gain.GetInternalValue(), c.kept.value_or(700));
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/model/TzScale.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzValRangeValidation.h"
+#include "framework/model/TzValueNotes.h"
 
 #include <functional>
 
@@ -261,6 +262,50 @@ TEST_F(IntegerFixture, ASetValueMeetsTheRangeAndItsMessageShowsWholeLimitsWhole)
     std::string message;
     EXPECT_FALSE(position->Check("8388608", message));
     EXPECT_EQ(message, "Value cannot be more than 8388607");
+}
+
+// Where a value comes from is given with the call: one a drive holds (or the program's own
+// rule gives) is kept past the range, without a box, and named where a step collects its
+// notes; a given one set beside it, in the same step, still meets the range. Only what the
+// data size holds refuses a held value. A copy between attributes of one kind keeps and
+// names the source's value too.
+TEST_F(IntegerFixture, AHeldValueIsKeptPastTheRangeAndNamedAGivenOneBesideItIsRefused)
+{
+    auto gain = Make<TzLongAttribute>(2);
+    gain->SetName("Gain");
+    gain->SetScale(10);
+    auto* range = new TzValRangeValidation;
+    range->SetMin(-2000);
+    range->SetMax(2000);
+    gain->SetRangeValidation(range);
+    auto source = Make<TzLongAttribute>(2, 124);
+    source->SetName("Gain");
+    source->SetScale(10);
+    ASSERT_TRUE(source->SetInternalValue(-3000));
+
+    TzValueNotes notes;
+    struct Case {
+        std::function<bool()> set;
+        std::int32_t held;  // after the case
+        std::string box;    // empty: none
+    } cases[] = {
+        {[&] { return gain->SetValue(250, TzValueOrigin::Held); }, 2500, ""},
+        {[&] { return gain->SetValue(260); }, 2500, "Gain: Value cannot be more than 200"},
+        {[&] { return gain->SetAsString("270", TzValueOrigin::Given); }, 2500, "Gain: Value cannot be more than 200"},
+        {[&] { return gain->SetAsString("280", TzValueOrigin::Own); }, 2800, ""},
+        {[&] { return gain->SetAsString("-210", TzValueOrigin::Held); }, -2100, ""},
+        {[&] { return gain->SetAsString("4000", TzValueOrigin::Held); }, -2100, "Gain: Invalid Entry"},
+        {[&] { return gain->TakeValueOf(*source); }, -3000, ""},
+        {[&] { return gain->SetValue(150); }, 1500, ""},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        EXPECT_EQ(c.set(), c.box.empty()) << c.held;
+        EXPECT_EQ(gain->GetInternalValue(), c.held);
+        EXPECT_EQ(boxes.Texts(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+    }
+    // The last note of the value stands: the value it holds past the range last.
+    EXPECT_EQ(notes.Lines(TzValueNotes::Kind::PastRange), "Gain: -300 (Value cannot be less than -200)");
 }
 
 TEST_F(IntegerFixture, LimitsFollowTheSizeTheRangeAndTheScale)
