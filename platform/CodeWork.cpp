@@ -1,19 +1,24 @@
 #include "platform/CodeWork.h"
 
-#include <atomic>
-
 namespace {
 
-std::atomic<std::int64_t> s_blocks{0};
+// Read and written through the compiler's atomic built-ins: no function of the standard
+// library, which the counted code's instrumentation would count and so call the counter
+// from the counter.
+std::int64_t s_blocks = 0;
 
 } // namespace
 
 #ifdef TAVRIN_COUNT_BLOCKS
-// Called by the compiler's instrumentation at each block of the counted units (this unit is
-// not one of them). Hidden, so that the counted units of this binary reach this one.
-extern "C" __attribute__((visibility("hidden"))) void __sanitizer_cov_trace_pc()
+// Called by the compiler's instrumentation at each block of the counted units, in every
+// library of the program: seen by all of them, so that the process has one count, and not
+// instrumented itself. The count is taken without a locked add, which would slow every
+// suite at every block: blocks two threads run at the same moment may count as one, and
+// the work the tests count runs on one thread.
+extern "C" __attribute__((visibility("default"), no_sanitize_coverage, no_sanitize("address", "undefined"))) void
+__sanitizer_cov_trace_pc()
 {
-    s_blocks.fetch_add(1, std::memory_order_relaxed);
+    __atomic_store_n(&s_blocks, __atomic_load_n(&s_blocks, __ATOMIC_RELAXED) + 1, __ATOMIC_RELAXED);
 }
 #endif
 
@@ -30,7 +35,7 @@ bool CodeWorkCounted()
 
 std::int64_t CodeBlocksRun()
 {
-    return s_blocks.load(std::memory_order_relaxed);
+    return __atomic_load_n(&s_blocks, __ATOMIC_RELAXED);
 }
 
 } // namespace platform
