@@ -2,7 +2,12 @@
 # built from (the list in the file BUILT): a program added there but left out of
 # CMakeLists.txt would be built and run by no one.
 file(READ "${BUILT}" built)
-file(GLOB sources RELATIVE "${BENCH_DIR}" "${BENCH_DIR}/*.cpp" "${BENCH_DIR}/*/*.cpp")
+# Every C or C++ source, however it is named and however deep it lies.
+set(patterns)
+foreach(extension IN ITEMS cpp cc cxx c++ cp C c)
+  list(APPEND patterns "${BENCH_DIR}/*.${extension}")
+endforeach()
+file(GLOB_RECURSE sources RELATIVE "${BENCH_DIR}" ${patterns})
 set(missing)
 foreach(source IN LISTS sources)
   get_filename_component(path "${BENCH_DIR}/${source}" ABSOLUTE)

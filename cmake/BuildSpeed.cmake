@@ -56,6 +56,17 @@ function(tz_count_blocks target)
   endif()
 endfunction()
 
+# tz_count_every_block(targets...): in the sanitizer build every unit of the targets calls
+# that counter at each block of code it runs too, compiled as the rest of the target is: a
+# loop of the work a test counts is counted wherever in the program it stands.
+function(tz_count_every_block)
+  if(TAVRIN_SANITIZE AND NOT TAVRIN_FUZZ)
+    foreach(target IN LISTS ARGN)
+      target_compile_options(${target} PRIVATE -fsanitize-coverage=trace-pc)
+    endforeach()
+  endif()
+endfunction()
+
 # GCC collects its garbage whenever its heap has grown by some thirty percent since the last
 # collection: in the big unoptimised units of the sanitizer build (a batch of test files
 # takes 2.5 GB) that was a tenth of their compile time. Collecting once the heap has doubled,

@@ -1,23 +1,24 @@
 #include "platform/CodeWork.h"
 
-#include <atomic>
-
 namespace {
 
-std::atomic<std::int64_t> s_blocks{0};
+// Read and written through the compiler's atomic built-ins: no function of the standard
+// library, which the counted code's instrumentation would count and so call the counter
+// from the counter.
+std::int64_t s_blocks = 0;
 
 } // namespace
 
 #ifdef TAVRIN_COUNT_BLOCKS
-// Called by the compiler's instrumentation at each block of the counted units (this unit is
-// not one of them). Hidden, so that the counted units of this binary reach this one. A plain
-// load and store, not a locked add, and no sanitizer checks: it runs at every block of every
-// open in the tests. The counted work runs on one thread at a time; were two to race, a few
-// blocks would go uncounted, nothing near the factors the checks tell apart.
-extern "C" __attribute__((visibility("hidden"), no_sanitize("address", "undefined"))) void
+// Called by the compiler's instrumentation at each block of the counted units, in every
+// library of the program: seen by all of them, so that the process has one count, and not
+// instrumented itself. The count is taken without a locked add, which would slow every
+// suite at every block: blocks two threads run at the same moment may count as one, and
+// the work the tests count runs on one thread.
+extern "C" __attribute__((visibility("default"), no_sanitize_coverage, no_sanitize("address", "undefined"))) void
 __sanitizer_cov_trace_pc()
 {
-    s_blocks.store(s_blocks.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    __atomic_store_n(&s_blocks, __atomic_load_n(&s_blocks, __ATOMIC_RELAXED) + 1, __ATOMIC_RELAXED);
 }
 #endif
 
@@ -34,7 +35,7 @@ bool CodeWorkCounted()
 
 std::int64_t CodeBlocksRun()
 {
-    return s_blocks.load(std::memory_order_relaxed);
+    return __atomic_load_n(&s_blocks, __ATOMIC_RELAXED);
 }
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
-// The work done in memory by the units that hold the workspace file's reads: the storage of
-// the off-line database, the walk of its stored rows, the attributes' reads of their values
-// and the database layer. The sanitizer build counts each block of code those units run (a
-// count that a loaded machine cannot change); any other build counts nothing.
+// The work done in memory by the program's code: the database layer, the model, the
+// storages, the views, the application and its drives. The sanitizer build counts each
+// block of code their units run (a count that a loaded machine cannot change), so that a
+// loop is counted wherever in the program it stands; any other build counts nothing.
 
 #include <cstdint>
 

@@ -80,7 +80,9 @@ TEST_F(WaitHookTest, AReplyArrivingDuringAnEmptyReadsWaitEndsThatWait)
 // they ask for is read from the thread's blocked calls: no wait asks for more than an
 // empty read's 8 ms, and those between two calls for 16 to 24 ms together (two polls that
 // ran out and one an answer ended), at most 40; a sleep or a long poll of a single wait
-// between two calls asks for more than that however few waits it takes.
+// between two calls asks for more than that however few waits it takes, be it a sleep, a
+// wait on a condition's or a lock's deadline, or a timer's. The whole case asks for no more
+// than its time-outs let it wait.
 TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
 {
     Open(1200);  // the longest wait of an empty read: 8 ms
@@ -99,10 +101,12 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
     struct Case {
         const char* wait;
         bool silent;  // every wait lasts its whole time, or ends with an answer that came after one did
+        int timeOutsMs;  // what its time-outs let the whole case wait
         std::function<void()> run;
     };
+    const int purgeMs = SerialComm::PurgeQuietMs;
     const Case cases[] = {
-        {"a reply that never comes, asked three times", true,
+        {"a reply that never comes, asked three times", true, 3 * ResponseMs,
          [&] {
              std::string reply;
              CommErrorOf([&] { vexaA->SendAndGetResponse(1, "SET005", reply, error); });
@@ -111,7 +115,9 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
         // (the library left one wait without bytes and is blocked in the next), so that every
         // wait of the exchange lasts its time or ends with a late answer. The purge after it
         // takes the answer to its last poll, which the drive may still be holding.
-        {"a drive busy until the exchange's time-out", true,
+        // A wait the answer ended asks for its whole time too, and comes after one that ran
+        // its time: the exchange's 300 ms twice, and the purge's.
+        {"a drive busy until the exchange's time-out", true, 2 * 300 + purgeMs,
          [&] {
              vexaA->SetTotalTimeout(300);
              auto first = std::make_shared<bool>(true);
@@ -130,10 +136,10 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
              port.Purge(true);
              vexaA->SetTotalTimeout(DriveComm::DefaultTotalTimeout);
          }},
-        {"a purge waiting for silence", true, [&] { port.Purge(true); }},
+        {"a purge waiting for silence", true, purgeMs, [&] { port.Purge(true); }},
         // The line goes quiet only once the purge has called the hook twenty times: a purge
         // that left it out would run into its time limit.
-        {"a purge of a line that keeps sending", false,
+        {"a purge of a line that keeps sending", false, 0,
          [&] {
              sim.StartStream('x');
              ASSERT_TRUE(sim.WaitForBytes(1, 10000));
@@ -148,7 +154,7 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
              }
              onCall = {};
          }},
-        {"a Kest exchange with a silent node", true,
+        {"a Kest exchange with a silent node", true, 200,
          [&] {
              const unsigned char data[] = {'0', '0', '1', '0'};
              unsigned char reply[KestComm::ReplyBufferSize];
@@ -156,7 +162,7 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
              int flag = 0;
              CommErrorOf([&] { kest->ExchgMessage(1, data, sizeof data, reply, length, flag, 200); });
          }},
-        {"a DF1 check of a silent station", true, [&] { df1->RefreshNode(3); }},
+        {"a DF1 check of a silent station", true, df1Timeouts.checkResponse, [&] { df1->RefreshNode(3); }},
     };
     for (const Case& c : cases) {
         std::vector<long> calls;  // the waits entered before each call
@@ -192,6 +198,11 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
         EXPECT_LE(*std::max_element(asked.begin(), asked.end()), 40)
             << c.wait << ": the milliseconds asked for between two calls of the hook "
             << ::testing::PrintToString(asked);
+        // The whole case asks for what its time-outs let it wait, and for one empty read's
+        // wait more at each: a loop that waits on past a time-out, calling the hook as it
+        // should, asks for more.
+        EXPECT_LE(watch.AskedInAll().totalMs, c.timeOutsMs + 3 * 8)
+            << c.wait << ": the milliseconds the whole case asked for, against its time-outs' " << c.timeOutsMs;
     }
     delete kest;
     delete df1;

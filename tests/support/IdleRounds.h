@@ -14,6 +14,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -23,6 +24,10 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tztest {
@@ -80,50 +85,97 @@ public:
             ms);
     }
 
-    // Runs the events until every timer the program runs now on this thread (Qt's event
-    // dispatcher holds them: QTimer objects, parented or not, and the timers of widgets
-    // alike, and the single shots, which it owns) has fired once or been stopped, and one
-    // more idle round has begun; whether that came within the generous limit. The timers
-    // are every live object's (LiveObjects), the window's and the program's alike.
+    // Runs the events until no timer the program runs on this thread is left unfired: every
+    // timer running now (Qt's event dispatcher holds them: QTimer objects, parented or not,
+    // and the timers of widgets alike, and the single shots, which it owns) and every one
+    // started meanwhile, however (by a timer, a slot, a single shot), has fired once or been
+    // stopped, and a look after one more idle round finds no timer it has not waited for.
+    // A timer is known by its object, id and interval: one started again as it was is a
+    // repetition of what it already did, one started anew or with another interval is waited
+    // for again. The timers are every live object's (LiveObjects), the window's and the
+    // program's alike. Whether that came within the generous limit, all looks together;
+    // when not, Unfired() names the timers still waited for.
     bool RunUntilEveryTimerFired(int ms = 60000)
     {
         struct Fired : QObject {
-            std::map<int, QPointer<QObject>> waiting;  // by timer id
-            bool eventFilter(QObject*, QEvent* event) override
+            std::map<std::pair<QObject*, int>, QPointer<QObject>> waiting;  // by object and timer id
+            bool eventFilter(QObject* watched, QEvent* event) override
             {
                 if (event->type() == QEvent::Timer)
-                    waiting.erase(static_cast<QTimerEvent*>(event)->timerId());
+                    waiting.erase({watched, static_cast<QTimerEvent*>(event)->timerId()});
                 return false;
             }
-            bool Done() const
+            // The timers waited for that still run and have not fired: with `all`, each
+            // named; else the first only.
+            std::vector<std::string> Left(bool all = true) const
             {
+                std::vector<std::string> left;
                 QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-                for (const auto& [id, object] : waiting) {
+                for (const auto& [key, object] : waiting) {
                     if (!object)
                         continue;
                     for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(object))
-                        if (timer.timerId == id)
-                            return false;
+                        if (timer.timerId == key.second) {
+                            if (!all)
+                                return {std::string()};
+                            left.push_back(std::string(object->metaObject()->className()) + " " +
+                                           object->objectName().toStdString() + " every " +
+                                           std::to_string(timer.interval) + " ms");
+                        }
                 }
-                return true;
+                return left;
             }
+            bool Done() const { return Left(false).empty(); }
         } fired;
-        // The dispatcher of this thread runs timers of this thread's objects only. Qt's
-        // pixmap cache trims itself every 30 seconds on a timer of its own, which nothing of
-        // the program rides on: it is not waited for.
-        for (const auto& [object, id] : RunningTimers())
-            if (std::strcmp(object->metaObject()->className(), "QPMCache") != 0)
-                fired.waiting.emplace(id, object);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        std::set<std::tuple<QObject*, int, int>> known;  // object, timer id, interval
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
         QCoreApplication::instance()->installEventFilter(&fired);
-        const bool done = RunFor(1, [&] { return fired.Done(); }, ms);
+        bool done = false;
+        for (int look = 0; !done; ++look) {
+            // The dispatcher of this thread runs timers of this thread's objects only. Qt's
+            // pixmap cache trims itself every 30 seconds on a timer of its own, which nothing
+            // of the program rides on: it is not waited for.
+            int started = 0;
+            for (const auto& [object, id] : RunningTimers()) {
+                if (std::strcmp(object->metaObject()->className(), "QPMCache") == 0)
+                    continue;
+                for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(object))
+                    if (timer.timerId == id && known.emplace(object, id, timer.interval).second) {
+                        fired.waiting.emplace(std::pair(object, id), object);
+                        ++started;
+                    }
+            }
+            if (look > 0 && started == 0) {
+                done = true;
+                break;
+            }
+            const int left = ms - static_cast<int>(elapsed.elapsed());
+            if (left <= 0 || !RunFor(1, [&] { return fired.Done(); }, left))
+                break;
+        }
         QCoreApplication::instance()->removeEventFilter(&fired);
+        m_unfired.clear();
+        if (!done) {
+            const std::vector<std::string> left = fired.Left();
+            m_unfired = "timers not fired after " + std::to_string(elapsed.elapsed()) + " ms, " +
+                        std::to_string(known.size()) + " waited for in all:";
+            for (const std::string& timer : left)
+                m_unfired += " " + timer + ";";
+            if (left.empty())
+                m_unfired += " none left, but new ones kept starting";
+        }
         return done;
     }
+    // What the last RunUntilEveryTimerFired that ran out of time still waited for.
+    const std::string& Unfired() const { return m_unfired; }
 
 private:
     const SimDrive* m_sim;
     int m_count = 0;
     std::vector<std::size_t> m_starts;
+    std::string m_unfired;
 };
 
 } // namespace tztest

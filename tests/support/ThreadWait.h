@@ -22,10 +22,12 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -142,14 +144,16 @@ inline bool IsWaitCall(long number)
     }
 }
 
-// One entry of a poll set of a blocked thread, read past the sanitizer: the thread may have
-// left the call since, and its stack taken other shapes.
-__attribute__((no_sanitize_address)) inline pollfd PollEntry(unsigned long set, unsigned long i)
+// One entry of a poll set of a blocked thread, read through the kernel: the thread may have
+// left the call since, its stack taken other shapes or gone with it (an entry of fd -1 then).
+inline pollfd PollEntry(unsigned long set, unsigned long i)
 {
-    const volatile pollfd* entry = reinterpret_cast<const volatile pollfd*>(set) + i;
-    pollfd copy{};
-    copy.fd = entry->fd;
-    copy.events = entry->events;
+    pollfd copy{-1, 0, 0};
+    iovec local{&copy, sizeof copy};
+    iovec remote{reinterpret_cast<pollfd*>(set) + i, sizeof copy};
+    if (set == 0 || ::process_vm_readv(::getpid(), &local, 1, &remote, 1, 0) != static_cast<ssize_t>(sizeof copy))
+        return pollfd{-1, 0, 0};
+    copy.revents = 0;
     return copy;
 }
 
@@ -167,6 +171,19 @@ inline bool WaitsForInputOn(const BlockedCall& call, const std::string& device)
         if (const pollfd entry = PollEntry(call.args[0], i); (entry.events & POLLIN) && DescriptorPath(entry.fd) == device)
             return true;
     return false;
+}
+
+// The devices a blocked poll or read waits on (what its descriptors are open on), read while
+// it waits: its poll set lies on its stack, which holds other things once it went on.
+inline std::vector<std::string> DevicesWaitedOn(const BlockedCall& call)
+{
+    std::vector<std::string> devices;
+    if (call.blocked && (call.number == SYS_poll || call.number == SYS_ppoll))
+        for (unsigned long i = 0; i < call.args[1] && i < 16; ++i)
+            devices.push_back(DescriptorPath(PollEntry(call.args[0], i).fd));
+    else if (call.blocked && call.number == SYS_read)
+        devices.push_back(DescriptorPath(static_cast<int>(call.args[0])));
+    return devices;
 }
 
 // Waits until input is pending on the device (a descriptor of this process open on it
@@ -207,7 +224,7 @@ inline long long NanosecondsAt(unsigned long spec, bool microseconds)
     if (spec == 0 || ::process_vm_readv(::getpid(), &local, 1, &remote, 1, 0) != static_cast<ssize_t>(sizeof fields))
         return -1;
     // What the place holds once the thread went on is no time (the watch drops it then).
-    if (fields[0] < 0 || fields[0] > 4000000000L || fields[1] < 0 || fields[1] >= 1000000000L)
+    if (fields[0] < 0 || fields[0] > 4000000000L || fields[1] < 0 || fields[1] >= (microseconds ? 1000000L : 1000000000L))
         return -1;
     return static_cast<long long>(fields[0]) * 1000000000LL + fields[1] * (microseconds ? 1000LL : 1LL);
 }
@@ -224,14 +241,43 @@ inline long long MonotonicNanoseconds()
     return NanosecondsOn(CLOCK_MONOTONIC);
 }
 
+// What is left until a timer descriptor of this process expires (its fdinfo's it_value), in
+// nanoseconds; -1 when the descriptor is no armed timer. A read of a timer waits that long,
+// and a poll on it no longer.
+inline long long TimerLeftNs(int fd)
+{
+    if (DescriptorPath(fd) != "anon_inode:[timerfd]")
+        return -1;
+    std::ifstream info("/proc/self/fdinfo/" + std::to_string(fd));
+    std::string line;
+    while (std::getline(info, line)) {
+        long long seconds = -1;
+        long long nanoseconds = -1;
+        if (std::sscanf(line.c_str(), "it_value: (%lld, %lld)", &seconds, &nanoseconds) == 2)
+            return seconds > 0 || nanoseconds > 0 ? seconds * 1000000000LL + nanoseconds : -1;
+    }
+    return -1;
+}
+
 // The time a blocked call asks to wait, as its arguments give it: a time-out or a sleep
-// relative to the call (`relativeNs`), or a deadline on the monotonic clock (`deadlineNs`,
-// a futex wait on a condition's time); neither for a call without a time (it waits for its
-// descriptors or its futex only).
+// relative to the call (`relativeNs`), or a deadline on a clock (`deadlineNs` on `clock`: a
+// futex wait on a condition's time, a sleep to a time, a timed lock, a message queue's);
+// neither for a call without a time (it waits for its descriptors or its futex only). A
+// read or a poll of a timer descriptor asks for what is left of the timer.
 struct AskedTime {
     long long relativeNs = -1;
     long long deadlineNs = -1;
+    clockid_t clock = CLOCK_MONOTONIC;
     bool Timed() const { return relativeNs >= 0 || deadlineNs >= 0; }
+    // What the wait asks for from `now` on its clock: the relative time, or what is left to
+    // the deadline (the time from the call's start to its deadline is at least that).
+    long long LeftNs(long long now) const
+    {
+        if (relativeNs >= 0)
+            return relativeNs;
+        return deadlineNs >= 0 ? std::max(0LL, deadlineNs - now) : -1;
+    }
+    long long LeftNsNow() const { return LeftNs(NanosecondsOn(clock)); }
 };
 
 inline AskedTime AskedTimeOf(const BlockedCall& call)
@@ -239,53 +285,93 @@ inline AskedTime AskedTimeOf(const BlockedCall& call)
     AskedTime asked;
     if (!call.blocked)
         return asked;
-    const auto relative = [&](unsigned long spec, bool microseconds) {
+    const auto relative = [&](unsigned long spec, bool microseconds = false) {
         if (spec != 0)
             asked.relativeNs = NanosecondsAt(spec, microseconds);
     };
+    const auto deadline = [&](unsigned long spec, clockid_t clock) {
+        if (spec != 0) {
+            asked.deadlineNs = NanosecondsAt(spec, false);
+            asked.clock = clock;
+        }
+    };
+    const auto milliseconds = [&](unsigned long ms) {
+        if (static_cast<int>(ms) >= 0)
+            asked.relativeNs = static_cast<long long>(static_cast<int>(ms)) * 1000000LL;
+    };
+    // A wait on descriptors among which a timer waits no longer than that timer.
+    const auto timers = [&](const std::vector<int>& fds) {
+        for (int fd : fds)
+            if (const long long left = TimerLeftNs(fd); left >= 0 && (asked.relativeNs < 0 || left < asked.relativeNs))
+                asked.relativeNs = left;
+    };
+    const auto pollSet = [&] {
+        std::vector<int> fds;
+        for (unsigned long i = 0; i < call.args[1] && i < 16; ++i)
+            if (const pollfd entry = PollEntry(call.args[0], i); entry.events & POLLIN)
+                fds.push_back(entry.fd);
+        return fds;
+    };
     switch (call.number) {
     case SYS_poll:
-        if (static_cast<int>(call.args[2]) >= 0)
-            asked.relativeNs = static_cast<long long>(static_cast<int>(call.args[2])) * 1000000LL;
+        milliseconds(call.args[2]);
+        timers(pollSet());
+        break;
+    case SYS_ppoll:
+        relative(call.args[2]);
+        timers(pollSet());
         break;
     case SYS_epoll_wait:
     case SYS_epoll_pwait:
-        if (static_cast<int>(call.args[3]) >= 0)
-            asked.relativeNs = static_cast<long long>(static_cast<int>(call.args[3])) * 1000000LL;
+        milliseconds(call.args[3]);
         break;
-    case SYS_ppoll:
-        relative(call.args[2], false);
+    case SYS_epoll_pwait2:
+        relative(call.args[3]);
         break;
     case SYS_select:
         relative(call.args[4], true);
         break;
     case SYS_pselect6:
-        relative(call.args[4], false);
+        relative(call.args[4]);
+        break;
+    case SYS_read:
+        timers({static_cast<int>(call.args[0])});
         break;
     case SYS_nanosleep:
-        relative(call.args[0], false);
+        relative(call.args[0]);
         break;
     case SYS_clock_nanosleep:
-        if (call.args[1] & TIMER_ABSTIME) {
-            if (call.args[0] == CLOCK_MONOTONIC)
-                asked.deadlineNs = NanosecondsAt(call.args[2], false);
-            else if (const long long at = NanosecondsAt(call.args[2], false); at >= 0)
-                // a deadline on another clock: what is left of it
-                asked.relativeNs = std::max(0LL, at - NanosecondsOn(static_cast<clockid_t>(call.args[0])));
-        } else {
-            relative(call.args[2], false);
-        }
+        if (call.args[1] & TIMER_ABSTIME)
+            deadline(call.args[2], static_cast<clockid_t>(call.args[0]));
+        else
+            relative(call.args[2]);
+        break;
+    case SYS_rt_sigtimedwait:
+        relative(call.args[2]);
+        break;
+    case SYS_semtimedop:
+        relative(call.args[3]);
+        break;
+    case SYS_io_getevents:
+    case SYS_recvmmsg:
+        relative(call.args[4]);
+        break;
+    case SYS_mq_timedreceive:
+    case SYS_mq_timedsend:
+        deadline(call.args[4], CLOCK_REALTIME);
+        break;
+    case SYS_futex_waitv:
+        deadline(call.args[3], static_cast<clockid_t>(call.args[4]));
         break;
     case SYS_futex: {
         const unsigned long op = call.args[1] & FUTEX_CMD_MASK;
-        if (call.args[3] == 0 || (op != FUTEX_WAIT && op != FUTEX_WAIT_BITSET))
-            break;
+        const clockid_t clock = (call.args[1] & FUTEX_CLOCK_REALTIME) ? CLOCK_REALTIME : CLOCK_MONOTONIC;
         if (op == FUTEX_WAIT)
-            relative(call.args[3], false);
-        else if (!(call.args[1] & FUTEX_CLOCK_REALTIME))
-            asked.deadlineNs = NanosecondsAt(call.args[3], false);
-        else if (const long long at = NanosecondsAt(call.args[3], false); at >= 0)
-            asked.relativeNs = std::max(0LL, at - NanosecondsOn(CLOCK_REALTIME));
+            relative(call.args[3]);  // whatever the clock flag: relative
+        else if (op == FUTEX_LOCK_PI)
+            deadline(call.args[3], CLOCK_REALTIME);
+        else if (op == FUTEX_WAIT_BITSET || op == FUTEX_WAIT_REQUEUE_PI || op == FUTEX_LOCK_PI2)
+            deadline(call.args[3], clock);
         break;
     }
     default:
@@ -310,9 +396,12 @@ inline BlockedCall AwaitTimedWait(pid_t thread, int tries = 1000000)
 
 // Watches another thread of this process from a thread of its own and notes each blocking
 // wait it sees it in: the wait's number in the thread's count of blocking waits
-// (BlockingWaitsOf), the call, and the time the call asks for. A wait too short for the
-// watch to see is not noted: what the noted ones ask for is at most what the thread asked
-// for, however loaded the machine, and a long wait is always seen.
+// (BlockingWaitsOf), the call, the time the call asks for and what of it was left when the
+// watch saw it. Every call with a time counts, whatever it is: a poll, a sleep relative or
+// to a deadline, a wait on a condition's time, a timed lock, a timer's read. A wait too
+// short for the watch to see is not noted, and a deadline counts from the moment the watch
+// saw it: what the noted ones ask for is at most what the thread asked for, however loaded
+// the machine, and a long wait is always seen.
 class WaitWatch {
 public:
     struct Wait {
@@ -320,6 +409,16 @@ public:
         BlockedCall call;
         AskedTime asked;
         long long seenNs = 0; // the monotonic clock as the watch read the call
+        long long leftNs = -1; // what the call asked for from then on (AskedTime::LeftNs); -1 untimed
+        std::vector<std::string> devices; // what a poll or a read waits on (DevicesWaitedOn)
+        double LeftMs() const { return static_cast<double>(leftNs) / 1e6; }
+        // A wait of a line: a poll or a read of descriptors open on the device only, for input
+        // or for room to write, which the line's bytes end.
+        bool OnlyOn(const std::string& device) const
+        {
+            return !devices.empty() &&
+                   std::all_of(devices.begin(), devices.end(), [&](const std::string& d) { return d == device; });
+        }
     };
 
     explicit WaitWatch(pid_t thread) : m_thread(thread), m_watcher([this] { Watch(); }) {}
@@ -341,8 +440,9 @@ public:
         return waits;
     }
 
-    // The time the noted waits numbered above `from` and up to `to` ask for relative to
-    // their calls, in milliseconds; and the longest of them.
+    // The time the noted waits numbered above `from` and up to `to` ask for, in milliseconds,
+    // every one of them however short, and the longest of them. Waits on one deadline (a
+    // condition woken and waiting again for the same time) count once, by the first seen.
     struct Asked {
         double totalMs = 0;
         double longestMs = 0;
@@ -350,13 +450,26 @@ public:
     Asked AskedBetween(long from, long to) const
     {
         const std::lock_guard lock(m_mutex);
-        Asked asked;
+        std::vector<Wait> stretch;
         for (auto it = m_waits.upper_bound(from); it != m_waits.end() && it->first <= to; ++it)
-            if (it->second.asked.relativeNs >= 0) {
-                const double ms = static_cast<double>(it->second.asked.relativeNs) / 1e6;
-                asked.totalMs += ms;
-                asked.longestMs = std::max(asked.longestMs, ms);
-            }
+            stretch.push_back(it->second);
+        return Sum(stretch);
+    }
+    Asked AskedInAll() const { return Sum(Waits()); }
+
+    // The sum above over any list of waits.
+    static Asked Sum(const std::vector<Wait>& waits)
+    {
+        Asked asked;
+        std::set<std::pair<clockid_t, long long>> deadlines;
+        for (const Wait& wait : waits) {
+            if (wait.leftNs < 0)
+                continue;
+            if (wait.asked.relativeNs < 0 && !deadlines.emplace(wait.asked.clock, wait.asked.deadlineNs).second)
+                continue;
+            asked.totalMs += wait.LeftMs();
+            asked.longestMs = std::max(asked.longestMs, wait.LeftMs());
+        }
         return asked;
     }
 
@@ -366,8 +479,10 @@ private:
         while (!m_stop) {
             const long before = BlockingWaitsOf(m_thread);
             const BlockedCall call = BlockedCallOf(m_thread);
-            if (call.blocked && (IsWaitCall(call.number) || call.number == SYS_futex) && before >= 0) {
-                Wait wait{before, call, AskedTimeOf(call), MonotonicNanoseconds()};
+            const AskedTime asked = AskedTimeOf(call);
+            if (call.blocked && (asked.Timed() || IsWaitCall(call.number) || call.number == SYS_futex) && before >= 0) {
+                Wait wait{before, call, asked, MonotonicNanoseconds(), asked.Timed() ? asked.LeftNsNow() : -1,
+                          DevicesWaitedOn(call)};
                 // The same wait still, after the time was read: the call and the time read
                 // belong to the wait counted before them (a thread that left the call shows
                 // none, and a new blocking wait counts one more).

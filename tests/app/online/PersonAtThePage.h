@@ -206,7 +206,8 @@ inline void ExpectPicksReachTheDrive(TzPropertiesGrid& grid, const std::vector<P
         EXPECT_EQ(grid.GetValueRowCol(row, TzAttributeRow::kValueCol), std::to_string(entry));
     }
     // Nothing more comes in the round after, nor once every timer of the program has fired.
-    ASSERT_TRUE(IdleRounds().RunUntilEveryTimerFired());
+    IdleRounds rounds;
+    ASSERT_TRUE(rounds.RunUntilEveryTimerFired()) << rounds.Unfired();
     EXPECT_EQ(writes().size(), before + 2 * static_cast<std::size_t>(each));
     for (const std::string& text : messages.Texts())
         for (const PickedRow& row : rows)

@@ -300,7 +300,8 @@ protected:
             };
             RunEventsUntil([&] { return !SentWith(typed.command).empty() || !boxes().empty(); }, 30000);
             // Nothing more comes in the round after, nor once every timer of the program has fired.
-            ASSERT_TRUE(IdleRounds().RunUntilEveryTimerFired());
+            IdleRounds rounds;
+            ASSERT_TRUE(rounds.RunUntilEveryTimerFired()) << rounds.Unfired();
             const bool refused = typed.frame.empty();
             EXPECT_EQ(SentWith(typed.command), refused ? std::vector<std::string>{} : std::vector<std::string>{typed.frame});
             EXPECT_EQ(SentWith("CHP951"), std::vector<std::string>{}) << "the drive's name was written";

@@ -55,8 +55,8 @@ bool IsInside(const QObject* object, const QObject* ancestor)
 // the scan's exchanges, by the node being probed, and the blocking waits the thread entered
 // between two of them: a probe that kept the window waiting has none, and one that let the
 // events run once and then waited on without them has a long run of waits after them. The
-// stretch from a probe's last event to the program's first event outside the waits holds
-// the rest of that probe.
+// stretch from a probe's last event to the next probe's first or the program's first event
+// outside the waits holds the rest of that probe.
 class EventsInsideWaits : public QObject {
 public:
     EventsInsideWaits(QWidget* window, const TzOnLine& online)
@@ -69,18 +69,29 @@ public:
     // The number of events handled inside the waits of each node's probe.
     const std::map<int, int>& ByNode() const { return m_byNode; }
     // The most blocking waits between two of those events of a node's probe, or from its last
-    // one to the first event outside the waits after it.
+    // one to the next probe's first event or the first event outside the waits after it.
     const std::map<int, long>& LongestRunOfWaits() const { return m_longest; }
     // The most milliseconds the waits of such a stretch ask for together, as the thread's
     // blocked calls give them (a wait too short to be seen adds nothing), and the most a
     // single one of them asks for.
     const std::map<int, double>& MostAskedInARun() const { return m_mostAsked; }
     const std::map<int, double>& LongestWaitAsked() const { return m_longestAsked; }
+    // The most milliseconds the waits between two events of the program's, any two, ask for
+    // together while the scan runs: inside the probes' waits or out of them, in the scan's
+    // steps and the event loop's own waits.
+    double MostAskedBetweenEvents() const { return m_mostBetweenEvents; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const long waits = tztest::BlockingWaitsOfThisThread();
+        if (m_online.IsScanning()) {
+            if (m_lastEvent >= 0) {
+                const tztest::WaitWatch::Asked asked = m_watch.AskedBetween(m_lastEvent, waits);
+                m_mostBetweenEvents = std::max(m_mostBetweenEvents, asked.totalMs);
+            }
+            m_lastEvent = waits;
+        }
         if (!tzcomm::InsideWaitHook()) {
             if (m_node >= 0)
                 Note(waits);
@@ -89,12 +100,13 @@ protected:
         }
         if ((event->type() == QEvent::Paint || event->type() == QEvent::Timer) && m_online.IsScanning() &&
             IsInside(watched, m_window)) {
-            const int node = m_online.GetCurrentNode();
-            if (node == m_node)
+            // A stretch that ends at the next probe's first event holds the rest of the probe
+            // before it and the scan's step to the next: noted for the one before.
+            if (m_node >= 0)
                 Note(waits);
-            m_node = node;
+            m_node = m_online.GetCurrentNode();
             m_since = waits;
-            ++m_byNode[node];
+            ++m_byNode[m_node];
         }
         return false;
     }
@@ -117,6 +129,8 @@ private:
     std::map<int, long> m_longest;
     int m_node = -1;  // the node of the last event inside a wait, until an event outside them
     long m_since = 0;  // the thread's waits at that event
+    long m_lastEvent = -1;  // the thread's waits at the last event while the scan ran
+    double m_mostBetweenEvents = 0;
 };
 
 // The node each frame of the line is addressed to ("\x02" and two hexadecimal digits).
@@ -187,6 +201,10 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
             EXPECT_LE(longest, 5) << "the longest wait asked for in milliseconds, node " << node;
         for (const auto& [node, most] : events.MostAskedInARun())
             EXPECT_LE(most, 40) << "the milliseconds asked for without the window's events, node " << node;
+        // Nor do the waits between any two of the program's events while it scans, inside the
+        // probes or out of them: a wait at a probe's start, before its exchange calls the
+        // hook, keeps the window from painting too.
+        EXPECT_LE(events.MostAskedBetweenEvents(), 40) << "the milliseconds asked for between two events";
     }
     EXPECT_TRUE(online.GetChildren().empty());
 

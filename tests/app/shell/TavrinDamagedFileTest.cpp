@@ -617,7 +617,8 @@ TEST_F(DamagedFile, AStoredNameOf10MBIsTakenCutToTheNamesLength)
     // from the engine once.
     const std::string plain = m_install.File("plain.tdb");
     Write(plain, m_good);
-    // The blocks of code run in memory too: the text is cut before anything walks it.
+    // The blocks of code the program runs in memory too, wherever they stand: the text is
+    // cut before anything walks it.
     std::int64_t blocks = 0;
     const auto workOfOpen = [&](const std::string& path) {
         m_messages.Clear();

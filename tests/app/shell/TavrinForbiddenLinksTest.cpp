@@ -339,7 +339,8 @@ TEST_F(ForbiddenLinks, TwentyThousandRepeatedLinksAreLeftOutAndSaidOnceAtEachOpe
     });
 
     // Each file opened twice, by turns: the engine's steps of each open, and the blocks of
-    // code the storage, the walk of the rows and the attributes' reads run in memory.
+    // code the program runs in memory (every unit of the database layer, the model, the
+    // storages, the views and the application counts its own).
     struct Work {
         std::int64_t steps = 0;
         std::int64_t blocks = 0;

@@ -10,6 +10,7 @@
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzTuningWindow.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzMotorChoiceRow.h"
 #include "framework/views/TzNodeMgr.h"
@@ -19,12 +20,17 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/windows/OpenboxOnTheScreen.h"
 #include "tests/app/windows/WindowManager.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/IdleRounds.h"
+#include "tests/support/SimDriveLink.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -37,10 +43,16 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tavrin_windows_close_end_to_end_test {
@@ -489,6 +501,193 @@ TEST_P(TavrinWindowsClose, EverySeparateWindowClosesByItsCloseBoxItsCloseButtonA
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinWindowsClose, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// A refresh tick's read waiting on the drive when the window system's close comes: the
+// auto-setup and programmed-run windows of a VexaA drive, each on screen without and with
+// openbox managing it. The drive holds its answer to the first read of a tick of the
+// window's until the X server shows the window gone (the close is taken during the read's
+// wait), then answers; after that tick the window's refresh reads the drive no more, once
+// every timer the program runs, or starts from one, has fired. The page behind the window
+// polls the same drive: the window's reads are the frames heard during its ticks.
+struct RefreshedWindow {
+    const char* title;
+    const char* node;
+};
+
+void PrintTo(const RefreshedWindow& window, std::ostream* out)
+{
+    *out << window.title;
+}
+
+const RefreshedWindow kRefreshedWindows[] = {
+    {"Smart Tuning Autosetup", "Tuningless"},
+    {"Tuning with Programmed Run", "Tuning"},
+};
+
+enum class Manager { kNone, kOpenbox };
+
+using RefreshCase = std::tuple<RefreshedWindow, Manager>;
+
+// The ticks of a refresh timer, each delivered by the watch itself so that it knows where
+// each ends: the frames the drive heard during each (`heard` counts them).
+class TickWatch : public QObject {
+public:
+    TickWatch(QObject* timer, std::function<std::size_t()> heard, std::function<void(int tick)> atStart)
+        : m_timer(timer), m_heard(std::move(heard)), m_atStart(std::move(atStart))
+    {
+        timer->installEventFilter(this);
+    }
+    ~TickWatch() override
+    {
+        if (m_timer)
+            m_timer->removeEventFilter(this);
+    }
+    // The frames of each tick so far, as [first, end) in the drive's record.
+    const std::vector<std::pair<std::size_t, std::size_t>>& Ticks() const { return m_ticks; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_timer || event->type() != QEvent::Timer)
+            return false;
+        const std::size_t first = m_heard();
+        m_atStart(static_cast<int>(m_ticks.size()));
+        const QPointer<QObject> timer(watched);
+        m_ticks.emplace_back(first, first);
+        watched->event(event);  // the tick, to its end
+        m_ticks.back().second = m_heard();
+        return true;
+    }
+
+private:
+    QPointer<QObject> m_timer;
+    std::function<std::size_t()> m_heard;
+    std::function<void(int)> m_atStart;
+    std::vector<std::pair<std::size_t, std::size_t>> m_ticks;
+};
+
+class TavrinRefreshClose : public TavrinProgram, public ::testing::WithParamInterface<RefreshCase> {
+protected:
+    // A reply late by the machine's load is no read error.
+    TavrinRefreshClose() : TavrinProgram(1000) {}
+
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_drive.SetValue("SET007", "1");
+        m_drive.AnswerEveryRead("0");
+        for (const char* command : {"TAS00", "TAS01", "TAS02", "TAS03", "TAS04", "SVROF", "SVRON"})
+            m_drive.AddAcknowledged(command);
+        m_sim.SetResponder([this](const std::string& frame) {
+            if (m_holdRead.exchange(false)) {
+                // The window's close box while the read waits for this answer; the answer
+                // once the X server shows the window gone (half a minute at most).
+                m_driveSide.AskToClose(m_window);
+                for (int i = 0; i < 30000 && m_driveSide.IsMapped(m_window); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                m_goneDuringRead = !m_driveSide.IsMapped(m_window);
+            }
+            const std::lock_guard lock(m_mutex);
+            m_heard.push_back(FrameCommand(frame));
+            return m_drive.Respond(frame);
+        });
+        if (std::get<1>(GetParam()) == Manager::kOpenbox) {
+            std::string error;
+            ASSERT_TRUE(m_openbox.Start(error)) << error;
+        }
+    }
+    void TearDown() override
+    {
+        m_sim.SetResponder({});
+        TavrinProgram::TearDown();
+        m_openbox.Stop();
+    }
+    std::vector<std::string> Heard() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_heard;
+    }
+    // The refresh timer the window's opening started (of the windows' refresh interval).
+    static QObject* RefreshTimerSince(const std::vector<std::pair<QObject*, int>>& before)
+    {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        for (const auto& [object, id] : RunningTimers())
+            if (std::find(before.begin(), before.end(), std::pair(object, id)) == before.end())
+                for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(object))
+                    if (timer.timerId == id && timer.interval == TzTuningWindow::kTimerMs)
+                        return object;
+        return nullptr;
+    }
+
+    WindowManager m_driveSide;  // the close box, as the drive's thread gives it
+    OpenboxOnTheScreen m_openbox;
+    std::atomic<bool> m_holdRead{false};
+    std::atomic<xcb_window_t> m_window{0};
+    std::atomic<bool> m_goneDuringRead{false};
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_heard;  // the commands the drive heard, in order
+    DialogDriver m_dialogs{[](QDialog& dialog) {
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+TEST_P(TavrinRefreshClose, ACloseDuringARefreshTicksReadEndsTheWindowsReads)
+{
+    const RefreshedWindow& refreshed = std::get<0>(GetParam());
+    ASSERT_TRUE(m_driveSide.IsOpen());
+    ASSERT_NE(StartWithOneDrive({"Tavrin", "-eng"}), nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    m_app->GetMainFrame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_app->GetMainFrame()));
+    QTreeWidgetItem* item = DescendantNamed(m_app->GetOnLineNodeMgr()->GetNode()->child(0), refreshed.node);
+    ASSERT_NE(item, nullptr) << refreshed.node;
+    const auto before = RunningTimers();
+    const QPointer<QWidget> window(OpenWindowOfRow(*m_app->GetWorkspaceView(), item, refreshed.title));
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QObject* refresh = RefreshTimerSince(before);
+    ASSERT_NE(refresh, nullptr) << "the window's refresh runs";
+    m_window = static_cast<xcb_window_t>(window->winId());
+
+    // A first tick reads as it should; the first read of the second is held, the close box
+    // given during its wait.
+    constexpr int kHeldTick = 1;
+    const TickWatch ticks(refresh, [this] { return Heard().size(); }, [this](int tick) {
+        if (tick == kHeldTick)
+            m_holdRead = true;
+    });
+    ASSERT_TRUE(RunEventsUntil([&] { return ticks.Ticks().size() > kHeldTick; })) << "the window's ticks";
+    EXPECT_FALSE(m_holdRead) << "the tick read nothing";
+    EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the window stayed";
+    EXPECT_TRUE(m_goneDuringRead) << "the window went while its tick's read waited";
+    IdleRounds rounds;
+    ASSERT_TRUE(rounds.RunUntilEveryTimerFired()) << rounds.Unfired();
+
+    const std::vector<std::string> heard = Heard();
+    const auto& all = ticks.Ticks();
+    ASSERT_GT(all[0].second, all[0].first) << "the first tick read the drive";
+    std::vector<std::string> readAfter;  // what later ticks read
+    for (std::size_t t = kHeldTick + 1; t < all.size(); ++t)
+        readAfter.insert(readAfter.end(), heard.begin() + static_cast<std::ptrdiff_t>(all[t].first),
+                         heard.begin() + static_cast<std::ptrdiff_t>(all[t].second));
+    EXPECT_EQ(all.size(), std::size_t(kHeldTick) + 1) << "ticks after the close";
+    EXPECT_TRUE(readAfter.empty()) << "the closed window read the drive again: " << ::testing::PrintToString(readAfter);
+    EXPECT_TRUE(RefreshTimerSince(before) == nullptr) << "the closed window's refresh runs";
+}
+
+std::string NameOfRefreshCase(const ::testing::TestParamInfo<RefreshCase>& info)
+{
+    const auto& [refreshed, manager] = info.param;
+    std::string name = refreshed.title;
+    std::erase(name, ' ');
+    return name + (manager == Manager::kNone ? "_NoWindowManager" : "_Openbox");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TavrinRefreshClose,
+                         ::testing::Combine(::testing::ValuesIn(kRefreshedWindows),
+                                            ::testing::Values(Manager::kNone, Manager::kOpenbox)),
+                         NameOfRefreshCase);
 
 } // namespace
 } // namespace tavrin_windows_close_end_to_end_test

@@ -11,6 +11,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+
 namespace tztest {
 
 class WindowManager {
@@ -29,16 +31,35 @@ public:
         QWidget* top = widget.window();
         if (!IsOpen() || !top->windowHandle())
             return false;
+        return AskToClose(static_cast<xcb_window_t>(top->winId()));
+    }
+    // The same by the X window alone: from any thread, the program's own untouched (a drive's
+    // thread asks while the program waits on its reply).
+    bool AskToClose(xcb_window_t window)
+    {
+        if (!IsOpen())
+            return false;
         xcb_client_message_event_t event {};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
-        event.window = static_cast<xcb_window_t>(top->winId());
+        event.window = window;
         event.type = Atom("WM_PROTOCOLS");
         event.data.data32[0] = Atom("WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(m_connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
         xcb_flush(m_connection);
         return true;
+    }
+
+    // Whether the X server shows the window mapped (on screen unless covered), as another
+    // client sees it.
+    bool IsMapped(xcb_window_t window)
+    {
+        xcb_get_window_attributes_reply_t* reply =
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+        const bool mapped = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(reply);
+        return mapped;
     }
 
 private:

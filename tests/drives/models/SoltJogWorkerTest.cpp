@@ -74,6 +74,9 @@ TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
     std::vector<std::thread::id> hookThreads;
     tztest::ScopedWaitHook hook([&] { hookThreads.push_back(std::this_thread::get_id()); });
     const tztest::PeriodRecord periods([this] { return Jogged(); });
+    // The drive answers as a line of 9600 baud would let it: each reply is waited for by a
+    // few empty reads, whose waits are the line's.
+    link.sim.SetLineRate(9600);
     SoltJogWorker jog(drive, Poster());
     const std::vector<pid_t> threads = tztest::ThreadsOfThisProcess();
     jog.Start();
@@ -96,6 +99,7 @@ TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
     EXPECT_FALSE(jog.IsRunning());
     const std::vector<tztest::WaitWatch::Wait> worked = waits->Waits();
     waits.reset();
+    const std::size_t frames = link.sim.Frames().size();
 
     const Commands sent = Sent();
     ASSERT_GE(sent.size(), 9u);
@@ -119,24 +123,40 @@ TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
     EXPECT_EQ(periods.Periods(), std::vector<int>(jogs.size() - 1, 450));
     EXPECT_EQ(periods.At(), afterEach) << "the jogs received as each period was asked for";
     // Every wait of the worker with a time, as the thread's blocked calls show it, is a
-    // period it asked for or a wait of the line's (an empty read's 1 ms at this rate, a full
-    // port's step of 5 ms): a wait of its own beside the periods, a sleep or a wait on a
-    // time of its own, is one the record of periods would not see. A wait on a condition's
-    // deadline is a period's; the condition may wake and wait again for the same deadline.
-    std::set<long long> deadlines;
+    // period it asked for or a wait of the line's, a poll of the port: a wait of its own
+    // beside the periods, a sleep, a timed lock or a wait on a time of its own, however
+    // short, is one the record of periods would not see. A wait on a condition's deadline
+    // is a period's (the condition may wake and wait again for the same deadline): no more
+    // of them than periods, none asking for more than one. What the line's waits ask for
+    // together is at most a reply's time-out for each frame the drive received (an empty
+    // read asks for 1 ms at this rate, a full port's write step for 5 ms): a run of short
+    // polls of the port in place of a period asks for more than that.
+    std::vector<tztest::WaitWatch::Wait> periodWaits;
+    std::vector<tztest::WaitWatch::Wait> lineWaits;
     std::vector<std::string> others;
     for (const tztest::WaitWatch::Wait& wait : worked) {
+        if (!wait.asked.Timed())
+            continue;
         if (wait.asked.deadlineNs >= 0 && wait.call.number == SYS_futex)
-            deadlines.insert(wait.asked.deadlineNs);
-        else if (wait.asked.Timed() && !(wait.asked.relativeNs >= 0 && wait.asked.relativeNs <= 5000000))
+            periodWaits.push_back(wait);
+        else if (wait.OnlyOn(link.sim.Path()))
+            lineWaits.push_back(wait);
+        else
             others.push_back("call " + std::to_string(wait.call.number) + " asking " +
-                             std::to_string(wait.asked.relativeNs >= 0 ? wait.asked.relativeNs / 1000000
-                                                                       : wait.asked.deadlineNs - wait.seenNs) +
-                             " ms");
+                             std::to_string(wait.leftNs / 1000000) + " ms");
     }
+    std::set<long long> deadlines;
+    for (const tztest::WaitWatch::Wait& wait : periodWaits)
+        deadlines.insert(wait.asked.deadlineNs);
     EXPECT_LE(deadlines.size(), periods.Periods().size()) << "waits on a time other than the periods asked for";
     EXPECT_GE(deadlines.size(), 2u) << "the periods' waits were seen";
+    EXPECT_LE(tztest::WaitWatch::Sum(periodWaits).longestMs, 450) << "the longest wait on a deadline, in ms";
     EXPECT_TRUE(others.empty()) << "waits of the worker beside its periods: " << ::testing::PrintToString(others);
+    const tztest::WaitWatch::Asked line = tztest::WaitWatch::Sum(lineWaits);
+    EXPECT_LE(line.longestMs, 5) << "the longest wait on the port, in ms";
+    EXPECT_LE(line.totalMs, static_cast<double>(frames) * tztest::SimSoltLink::kResponseMs)
+        << "the milliseconds the waits on the port asked for, in " << lineWaits.size() << " waits for " << frames
+        << " frames";
     EXPECT_TRUE(posted.empty());
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(std::count_if(hookThreads.begin(), hookThreads.end(),
