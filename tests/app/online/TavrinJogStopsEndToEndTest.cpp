@@ -132,13 +132,7 @@ protected:
             });
             SetUserValue("Serial Port", "Baud Rate", "38400");
         }
-        // The scan looks for the family alone: no other family's scan waits out the silent
-        // node 1.
-        const std::string word = family.serial ? family.serial : family.name;
-        for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
-            if (TzScanInfo::Rows()[i].word != word)
-                SetUserValue(TzScanInfo::kSection, TzScanInfo::FlagName(i), "0");
-        TwoRecordedDrives::ScanForBoth(word);
+        TwoRecordedDrives::ScanForBothAlone(family.serial ? family.serial : family.name);
         m_app = std::make_unique<TzMorvaneApp>();
         ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
         m_driveItem = TwoRecordedDrives::Found(*m_app, m_messages);
@@ -212,21 +206,8 @@ protected:
         return view->GetServicesGrid();
     }
 
-    // How many frames the drive at kNode has heard.
-    std::size_t Heard() const { return m_line.All(kNode).size(); }
-    // The commands the drive at kNode heard after the first `from` frames, without the idle
-    // reads.
-    Texts Sent(std::size_t from = 0) const
-    {
-        const Texts all = m_line.All(kNode);
-        Texts sent;
-        for (std::size_t i = std::min(from, all.size()); i < all.size(); ++i) {
-            const std::string& command = all[i];
-            if (command != "STE" && command != "STS" && command.rfind("MDM", 0) != 0 && command.rfind("XET", 0) != 0)
-                sent.push_back(command);
-        }
-        return sent;
-    }
+    std::size_t Heard() const { return m_drives.Heard(); }
+    Texts Sent(std::size_t from = 0) const { return m_drives.SentSince(from); }
 
     // Holds the jog (the mouse pressed on it), lets the line go silent until a poll asks
     // the question, and has the person do `whileUp` and answer `answer`. False when a step
