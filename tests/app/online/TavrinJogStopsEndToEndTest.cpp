@@ -31,7 +31,6 @@
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
-#include "tests/support/SimDriveLink.h"
 
 #include <QAction>
 #include <QPointer>

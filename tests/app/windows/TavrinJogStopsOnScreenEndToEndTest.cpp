@@ -21,7 +21,6 @@
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/app/windows/OpenboxOnTheScreen.h"
 #include "tests/app/windows/PointerClick.h"
-#include "tests/support/SimDriveLink.h"
 
 #include <QAbstractButton>
 #include <QApplication>
