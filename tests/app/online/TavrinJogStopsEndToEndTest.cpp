@@ -1,11 +1,12 @@
-// Tavrin as a user starts it, a simulated drive on the line, a jog held in a jog window or a
-// teaching window's "Jog Forward" row while the line goes silent: a poll asks
-// "Communications have been lost with the drive, Retry?" as a real box, the person lets go of
-// the mouse while it is up (the release reaches no window: the box blocks them), the line
-// comes back and Retry is clicked: the stop is the first frame the drive gets, and the drive
-// ends at rest. Cancel instead: the message says which motion may still run and what was
-// last sent, and the stop kept goes out once the line answers. Escape after a click in the
-// jog pane disables the drive on the analog, network and linear velocity panels.
+// Tavrin as a user starts it, two simulated drives at two nodes of one line, a jog held on
+// one in a jog window or a teaching window's "Jog Forward" row while the line goes silent: a
+// poll asks "Communications have been lost with the drive, Retry?" as a real box, the person
+// lets go of the mouse while it is up (the release reaches no window: the box blocks them),
+// the line comes back and Retry is clicked: the stop is the first frame the jogged drive
+// hears, and that drive ends at rest; the other drive hears no jog and no stop. Cancel
+// instead: the message says which motion may still run and what was last sent, and the stop
+// kept goes out once the line answers. Escape after a click in the jog pane disables its
+// drive alone on the analog, network and linear velocity panels.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -26,10 +27,10 @@
 #include "tests/app/online/JogStopsSupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/online/TwoRecordedDrives.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
-#include "tests/support/SimDriveLink.h"
 
 #include <QAction>
 #include <QPointer>
@@ -53,6 +54,8 @@ using Texts = std::vector<std::string>;
 
 constexpr int kRetry = platform::MsgAnswer::kRetry;
 constexpr int kCancel = platform::MsgAnswer::kCancel;
+constexpr int kNode = TwoRecordedDrives::kNode;
+const Texts kStops = {"JOG0", "SVROF"};
 
 // Where the jog is held: the velocity control window's Forward button, the "Jog Forward"
 // row of the "Control Panel" folder's teaching window, of the "Indexing" node's teaching
@@ -109,28 +112,30 @@ protected:
     void SetUp() override
     {
         TavrinProgram::SetUp();
-        m_drive.AnswerEveryRead("0");
-        m_drive.SetValue("SET007", "1");
-        AcknowledgeJogs(m_drive);
-        m_drive.AddUntilDone("ETC");
-        m_drive.AddUntilDone("STR");
+        m_drives.Install(m_sim, m_messages);
+        m_drives.ForEach([](SimAsciiDrive& drive) {
+            AcknowledgeJogs(drive);
+            drive.AddUntilDone("ETC");
+            drive.AddUntilDone("STR");
+        });
     }
 
+    // The program started with the family's two drives found; the user works with the one
+    // at kNode.
     void Start(const Family& family)
     {
-        family.values(m_drive);
+        m_drives.ForEach(family.values);
         if (family.serial) {
-            m_drive.SetValue("SET702", std::string(family.serial) == "Pramo" ? "0" : "200");
+            m_drives.ForEach([&](SimAsciiDrive& drive) {
+                drive.SetValue("SET702", std::string(family.serial) == "Pramo" ? "0" : "200");
+            });
             SetUserValue("Serial Port", "Baud Rate", "38400");
-            SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.serial, "1");
-            SetUserValue(TzScanInfo::kSection, std::string(family.serial) + "NodeTo", "1");
         }
+        TwoRecordedDrives::ScanForBothAlone(family.serial ? family.serial : family.name);
         m_app = std::make_unique<TzMorvaneApp>();
         ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-        TzOnLine& online = m_app->GetOnLine();
-        ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
-        ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
-        m_driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+        m_driveItem = TwoRecordedDrives::Found(*m_app, m_messages);
+        ASSERT_NE(m_driveItem, nullptr);
         // A Quen drive's folder is under its axis.
         m_panelItem = family.window == Window::kDriveRows        ? m_driveItem
                       : family.window == Window::kIndexTeaching ? Child(Child(m_driveItem, "Mode Configuration"), family.panel)
@@ -200,15 +205,8 @@ protected:
         return view->GetServicesGrid();
     }
 
-    // The commands the drive received since the log was cleared, without the idle reads.
-    Texts Sent() const
-    {
-        Texts sent;
-        for (const std::string& command : CommandsOf(m_sim))
-            if (command != "STE" && command != "STS" && command.rfind("MDM", 0) != 0 && command.rfind("XET", 0) != 0)
-                sent.push_back(command);
-        return sent;
-    }
+    std::size_t Heard() const { return m_drives.Heard(); }
+    Texts Sent(std::size_t from = 0) const { return m_drives.SentSince(from); }
 
     // Holds the jog (the mouse pressed on it), lets the line go silent until a poll asks
     // the question, and has the person do `whileUp` and answer `answer`. False when a step
@@ -228,18 +226,18 @@ protected:
             TzJogControlServicesView* pane = OpenVelocityPanel();
             ASSERT_NE(pane, nullptr);
             QToolButton* forward = pane->GetButton(TzJogControlServicesView::kForward);
-            m_sim.ClearLog();
+            const std::size_t before = Heard();
             QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kJogOn), Qt::LeftButton);
-            const Texts on = Sent();
+            const Texts on = Sent(before);
             ASSERT_EQ(on, Texts{"JOG0"}) << "Jog On on a disabled drive";
-            m_drive.SetEnabled(true);
+            m_jogged.SetEnabled(true);
             press = [forward] { PressAt(*forward, forward->rect().center()); };
             release = [forward] { ReleaseAt(*forward, forward->rect().center()); };
         } else {
             TzServicesGrid* grid = OpenTeachingPanel(family);
             ASSERT_NE(grid, nullptr);
-            m_drive.SetEnabled(true);
-            m_drive.SetValue("STS", " P00100RDY0");  // the serial drives' status: enabled
+            m_jogged.SetEnabled(true);
+            m_jogged.SetValue("STS", " P00100RDY0");  // the serial drives' status: enabled
             int number = 0;
             ASSERT_NE(RowOf(*grid, "Jog Forward", number), nullptr);
             const QPoint at = RowPoint(*grid, number);
@@ -252,16 +250,15 @@ protected:
             other.activateWindow();
             ASSERT_TRUE(RunEventsUntil([&] { return QApplication::activeWindow() == &other; }, 5000));
         }
-        m_sim.ClearLog();
+        const std::size_t before = Heard();
         press();
-        ASSERT_EQ(m_drive.Motion(), '+') << ::testing::PrintToString(Sent());
-        m_drive.SetSilent(-1);
+        ASSERT_EQ(m_jogged.Motion(), '+') << ::testing::PrintToString(Sent(before));
+        m_line.LineDown();
         const std::shared_ptr<LostLineBox> box = LostLineBox::Install(answer, [&] {
             if (!beforeAnyPoll)
                 release();
-            m_sim.ClearLog();
             if (lineComesBack)
-                m_drive.SetSilent(0);
+                m_line.LineUp();
         });
         if (beforeAnyPoll)
             release();
@@ -271,6 +268,9 @@ protected:
         EXPECT_EQ(box->asked, 1);
     }
 
+    TwoRecordedDrives m_drives;
+    SimAsciiDrive& m_jogged = m_drives.drive;
+    DriveRecord& m_line = m_drives.line;
     QTreeWidgetItem* m_driveItem = nullptr;
     QTreeWidgetItem* m_panelItem = nullptr;
     std::string m_saveAs;
@@ -309,11 +309,10 @@ TEST_P(TavrinJogStopsByFamily, AReleaseWhileTheLostLineQuestionIsUpIsTheFirstFra
     const Family& family = GetParam();
     Start(family);
     HoldThroughALostLine(family, kRetry, true, true);
-    const Texts after = Sent();
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front(), "JOG0") << ::testing::PrintToString(after);
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(kNode, "JOG0", "JOG+", kStops);
+    const Texts after = m_line.SinceLineCameBack(kNode);
     EXPECT_EQ(std::count(after.begin(), after.end(), "JOG0"), 1) << ::testing::PrintToString(after);
-    EXPECT_EQ(m_drive.Motion(), '0');
+    EXPECT_EQ(m_jogged.Motion(), '0');
 }
 
 // Let go while the line is silent, before any poll met it: the stop does not wait on a read
@@ -323,10 +322,8 @@ TEST_P(TavrinJogStopsByFamily, AReleaseOnTheSilentLineAsksAndRetrySendsTheStopFi
     const Family& family = GetParam();
     Start(family);
     HoldThroughALostLine(family, kRetry, true, false, true);
-    const Texts after = Sent();
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front(), "JOG0") << ::testing::PrintToString(after);
-    EXPECT_EQ(m_drive.Motion(), '0');
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(kNode, "JOG0", "JOG+", kStops);
+    EXPECT_EQ(m_jogged.Motion(), '0');
 }
 
 // Let go while the box is up, Cancel with the line still silent: the message names the jog
@@ -339,21 +336,20 @@ TEST_P(TavrinJogStopsByFamily, CancelSaysWhichMotionMayStillRunAndTheKeptStopGoe
     m_messages.Clear();
     HoldThroughALostLine(family, kCancel, false);
     const Texts said = m_messages.Texts();
-    const std::string lost = "Communications have been lost with node 1\n"
+    const std::string lost = "Communications have been lost with node 2\n"
                              "The drive may still be moving (Jog Forward): the last command sent to it was \"JOG+\".\n"
                              "Its stop \"JOG0\" has not reached it.";
     EXPECT_NE(std::find(said.begin(), said.end(), lost), said.end()) << ::testing::PrintToString(said);
-    EXPECT_EQ(m_drive.Motion(), '+') << "the line is silent: the drive jogs on";
-    // The line back, the person rescans: the drive found again gets the stop kept.
-    m_drive.SetSilent(0);
-    m_sim.ClearLog();
-    TzOnLine& online = m_app->GetOnLine();
-    online.Refresh();
-    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
-    EXPECT_EQ(online.GetChildren().size(), 1u);
-    const Texts after = Sent();
+    EXPECT_EQ(m_jogged.Motion(), '+') << "the line is silent: the drive jogs on";
+    // The line back, the person rescans: the drive found again gets the stop kept, before
+    // any motion, and ends at rest; the other drive hears no stop.
+    m_line.LineUp();
+    EXPECT_EQ(TwoDrivesOnLine::FoundAgain(*m_app).size(), 2u);
+    const Texts after = m_line.SinceLineCameBack(kNode);
     EXPECT_EQ(std::count(after.begin(), after.end(), "JOG0"), 1) << ::testing::PrintToString(after);
-    EXPECT_EQ(m_drive.Motion(), '0');
+    EXPECT_TRUE(m_line.EndsAtRest(kNode, "JOG+", kStops)) << ::testing::PrintToString(m_line.All(kNode));
+    m_line.ExpectNoMotionBesides(kNode, "JOG+", kStops);
+    EXPECT_EQ(m_jogged.Motion(), '0');
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, TavrinJogStopsByFamily, ::testing::ValuesIn(kHeldJogs), NameOf);
@@ -374,10 +370,10 @@ protected:
             return nullptr;
         QToolButton* forward = pane->GetButton(TzJogControlServicesView::kForward);
         QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kJogOn), Qt::LeftButton);
-        m_drive.SetEnabled(true);
-        m_sim.ClearLog();
+        m_jogged.SetEnabled(true);
+        const std::size_t before = Heard();
         PressAt(*forward, forward->rect().center());
-        EXPECT_EQ(m_drive.Motion(), '+') << ::testing::PrintToString(Sent());
+        EXPECT_EQ(m_jogged.Motion(), '+') << ::testing::PrintToString(Sent(before));
         m_app->GetWorkspaceView()->setCurrentItem(m_driveItem);
         m_app->GetMainFrame()->UpdateCommandStates();
         m_messages.Clear();
@@ -400,41 +396,42 @@ TEST_F(TavrinJogStopsDisabled, ALostLineGivenUpAfterTheDisableNamesNoMotion)
     QPointer<QToolButton> forward = HoldForward();
     ASSERT_FALSE(forward.isNull());
     Choose(kDisableAll);
-    EXPECT_EQ(m_drive.Motion(), '0') << ::testing::PrintToString(Sent());
-    m_drive.SetSilent(-1);
+    EXPECT_EQ(m_jogged.Motion(), '0') << ::testing::PrintToString(Sent());
+    m_line.LineDown();
     const std::shared_ptr<LostLineBox> box = LostLineBox::Install(kCancel, [] {});
     EXPECT_TRUE(RunEventsUntil([&] { return box->asked > 0; }, 60000)) << "no poll met the silent line";
     RunEventsUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
     box->Remove();
     const Texts said = m_messages.Texts();
-    EXPECT_NE(std::find(said.begin(), said.end(), "Communications have been lost with node 1"), said.end())
+    EXPECT_NE(std::find(said.begin(), said.end(), "Communications have been lost with node 2"), said.end())
         << ::testing::PrintToString(said);
     for (const std::string& text : said)
         EXPECT_EQ(text.find("may still be moving"), std::string::npos) << text;
-    m_drive.SetSilent(0);
+    m_line.LineUp();
     if (forward)
         ReleaseAt(*forward, forward->rect().center());
 }
 
 // The disable given on a silent line is kept: it asks the lost line's question itself, and
-// once the line answers Retry sends it before anything else; the drive ends at rest.
+// once the line answers Retry sends it before anything else to the jogged drive, which ends
+// at rest; the other drive is disabled too and hears no jog.
 TEST_F(TavrinJogStopsDisabled, ADisableOnASilentLineIsTheFirstFrameAfterRetry)
 {
     QToolButton* forward = HoldForward();
     ASSERT_NE(forward, nullptr);
-    m_drive.SetSilent(-1);
-    const std::shared_ptr<LostLineBox> box = LostLineBox::Install(kRetry, [&] {
-        m_sim.ClearLog();
-        m_drive.SetSilent(0);
-    });
+    m_line.LineDown();
+    const std::shared_ptr<LostLineBox> box = LostLineBox::Install(kRetry, [&] { m_line.LineUp(); });
     Choose(kDisableAll);
     RunEventsUntil([&] { return box->asked > 0 && QApplication::activeModalWidget() == nullptr; }, 30000);
     box->Remove();
     EXPECT_EQ(box->asked, 1);
-    const Texts after = Sent();
+    const Texts after = m_line.SinceLineCameBack(kNode);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), "SVROF") << ::testing::PrintToString(after);
-    EXPECT_EQ(m_drive.Motion(), '0');
+    EXPECT_TRUE(m_line.EndsAtRest(kNode, "JOG+", kStops)) << ::testing::PrintToString(m_line.All(kNode));
+    EXPECT_TRUE(m_line.Received(TwoRecordedDrives::kOtherNode, "SVROF"));
+    m_line.ExpectNoMotionBesides(kNode, "JOG+", {});
+    EXPECT_EQ(m_jogged.Motion(), '0');
     ReleaseAt(*forward, forward->rect().center());
 }
 
@@ -460,12 +457,13 @@ TEST_F(TavrinJogStops, EscapeAfterAClickInTheJogPaneDisablesTheDrive)
         ASSERT_TRUE(RunEventsUntil([&] { return pane->window()->isActiveWindow(); }, 5000));
         QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kJogOn), Qt::LeftButton);
         QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kForward), Qt::LeftButton);
-        m_sim.ClearLog();
+        const std::size_t before = Heard();
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         QTest::keyClick(focused, Qt::Key_Escape);
-        EXPECT_EQ(Sent(), Texts{"SVROF"}) << focused->metaObject()->className();
-        EXPECT_EQ(m_drive.Enabled(), std::optional<bool>(false));
+        EXPECT_EQ(Sent(before), Texts{"SVROF"}) << focused->metaObject()->className();
+        EXPECT_EQ(m_jogged.Enabled(), std::optional<bool>(false));
+        m_line.ExpectNoMotionBesides(kNode, "JOG+", kStops);
     }
 }
 

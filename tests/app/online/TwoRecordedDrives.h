@@ -18,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class QTreeWidgetItem;
 
@@ -77,6 +80,30 @@ struct TwoRecordedDrives {
         user.SetString(TzScanInfo::kSection, word + "NodeFrom", std::to_string(kNode));
         user.SetString(TzScanInfo::kSection, word + "NodeTo", std::to_string(kOtherNode));
         EXPECT_TRUE(user.Sync());
+    }
+    // The same, every other family's scan turned off: none waits out the silent node 1.
+    static void ScanForBothAlone(const std::string& word)
+    {
+        platform::Settings user(platform::Settings::Scope::User);
+        for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
+            if (TzScanInfo::Rows()[i].word != word)
+                user.SetString(TzScanInfo::kSection, TzScanInfo::FlagName(i), "0");
+        ScanForBoth(word);
+    }
+    // How many frames the drive at kNode has heard.
+    std::size_t Heard() const { return line.All(kNode).size(); }
+    // The commands the drive at kNode heard after its first `from` frames, without the idle
+    // reads of its state.
+    std::vector<std::string> SentSince(std::size_t from) const
+    {
+        const std::vector<std::string> all = line.All(kNode);
+        std::vector<std::string> sent;
+        for (std::size_t i = std::min(from, all.size()); i < all.size(); ++i) {
+            const std::string& command = all[i];
+            if (command != "STE" && command != "STS" && command.rfind("MDM", 0) != 0 && command.rfind("XET", 0) != 0)
+                sent.push_back(command);
+        }
+        return sent;
     }
     // Once the program's first scan found both drives: the tree item of the one at kNode
     // (null when a step failed).

@@ -1,10 +1,10 @@
 // Tavrin on an X11 display, with no window manager and again with openbox managing the
-// screen, a simulated VexaA drive on its line: a person holds Forward in the "Velocity
-// Control" window (the pointer pressed there through the X server) and the line goes silent;
-// a poll asks "Communications have been lost with the drive, Retry?" as a real box; the
-// person lets go of the button while the box is up, the line comes back and he clicks Retry:
-// the drive's first frame is the jog's stop and it ends at rest. The same in the teaching
-// window's "Jog Forward" row.
+// screen, two simulated VexaA drives at two nodes of one line: a person holds Forward in the
+// "Velocity Control" window of one (the pointer pressed there through the X server) and the
+// line goes silent; a poll asks "Communications have been lost with the drive, Retry?" as a
+// real box; the person lets go of the button while the box is up, the line comes back and he
+// clicks Retry: the jogged drive's first frame is the jog's stop and it ends at rest; the
+// other drive hears no jog and no stop. The same in the teaching window's "Jog Forward" row.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -17,10 +17,10 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/JogStopsSupport.h"
 #include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/online/TwoRecordedDrives.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/app/windows/OpenboxOnTheScreen.h"
 #include "tests/app/windows/PointerClick.h"
-#include "tests/support/SimDriveLink.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,7 +70,9 @@ protected:
     void SetUp() override
     {
         TavrinProgram::SetUp();
-        PutJoggingDrive(m_drive);
+        m_drives.Install(m_sim, m_messages);
+        m_drives.ForEach(PutJoggingDrive);
+        TwoRecordedDrives::ScanForBothAlone("VexaA");
         if (GetParam() == Manager::kOpenbox) {
             std::string error;
             ASSERT_TRUE(m_manager.Start(error)) << error;
@@ -82,24 +84,17 @@ protected:
         m_manager.Stop();
     }
 
-    // The commands the drive received since the log was cleared, without the idle reads.
-    Texts Sent() const
-    {
-        Texts sent;
-        for (const std::string& command : CommandsOf(m_sim))
-            if (command != "STE" && command.rfind("MDM", 0) != 0 && command.rfind("XET", 0) != 0)
-                sent.push_back(command);
-        return sent;
-    }
-
-    // The panel of the drive's "Control Panel" folder opened as a double-click opens it, on
-    // screen: its window.
+    // The panel of the "Control Panel" folder of the drive at kNode opened as a double-click
+    // opens it, on screen: its window.
     TzNodeMgr* OpenPanel(const std::string& caption)
     {
-        TzObject* drive = StartWithOneDrive();
-        if (!drive)
+        m_app = std::make_unique<TzMorvaneApp>();
+        if (!m_app->InitInstance({"Tavrin"}))
             return nullptr;
-        QTreeWidgetItem* item = Child(DescendantNamed(OnLineItemOf(*m_app, drive), "Control Panel"), caption);
+        QTreeWidgetItem* driveItem = TwoRecordedDrives::Found(*m_app, m_messages);
+        if (!driveItem)
+            return nullptr;
+        QTreeWidgetItem* item = Child(DescendantNamed(driveItem, "Control Panel"), caption);
         TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
         if (!node)
             return nullptr;
@@ -123,10 +118,11 @@ protected:
     // Retry.
     void HoldThroughALostLine(QPoint at)
     {
-        m_sim.ClearLog();
+        const std::size_t before = m_drives.Heard();
         ASSERT_TRUE(m_pointer.Press(at.x(), at.y()));
-        ASSERT_TRUE(RunEventsUntil([&] { return m_drive.Motion() == '+'; }, 10000)) << ::testing::PrintToString(Sent());
-        m_drive.SetSilent(-1);
+        ASSERT_TRUE(RunEventsUntil([&] { return m_jogged.Motion() == '+'; }, 10000))
+            << ::testing::PrintToString(m_drives.SentSince(before));
+        m_line.LineDown();
         const std::shared_ptr<LostLineBox> box = LostLineBox::Install(
             platform::MsgAnswer::kRetry,
             [&] {
@@ -134,8 +130,7 @@ protected:
                 m_pointer.Release();
                 // The server's release reached the program (a window the box blocks drops it).
                 RunEventsUntil([] { return !(QGuiApplication::mouseButtons() & Qt::LeftButton); }, 5000);
-                m_sim.ClearLog();
-                m_drive.SetSilent(0);
+                m_line.LineUp();
             },
             [&](QAbstractButton& button) { m_pointer.Click(CentreOf(button).x(), CentreOf(button).y()); });
         EXPECT_TRUE(RunEventsUntil([&] { return box->asked > 0; }, 60000)) << "no poll met the silent line";
@@ -146,12 +141,13 @@ protected:
 
     void ExpectStoppedFirst()
     {
-        const Texts after = Sent();
-        ASSERT_FALSE(after.empty());
-        EXPECT_EQ(after.front(), "JOG0") << ::testing::PrintToString(after);
-        EXPECT_EQ(m_drive.Motion(), '0');
+        m_line.ExpectTheStopFirstOnceTheLineAnswers(TwoRecordedDrives::kNode, "JOG0", "JOG+", {"JOG0", "SVROF"});
+        EXPECT_EQ(m_jogged.Motion(), '0');
     }
 
+    TwoRecordedDrives m_drives;
+    SimAsciiDrive& m_jogged = m_drives.drive;
+    DriveRecord& m_line = m_drives.line;
     OpenboxOnTheScreen m_manager;
     PointerClick m_pointer;
     std::string m_saveAs;
@@ -169,10 +165,11 @@ TEST_P(TavrinJogStopsOnScreen, ForwardLetGoWhileTheLostLineQuestionIsUpStopsTheD
     QToolButton* forward = pane->GetButton(TzJogControlServicesView::kForward);
     ASSERT_TRUE(OnScreen(*forward));
     const QPoint on = CentreOf(*pane->GetButton(TzJogControlServicesView::kJogOn));
-    m_sim.ClearLog();
+    const std::size_t before = m_drives.Heard();
     ASSERT_TRUE(m_pointer.Click(on.x(), on.y()));
-    ASSERT_TRUE(RunEventsUntil([&] { return Sent() == Texts{"JOG0"}; }, 10000)) << ::testing::PrintToString(Sent());
-    m_drive.SetEnabled(true);
+    ASSERT_TRUE(RunEventsUntil([&] { return m_drives.SentSince(before) == Texts{"JOG0"}; }, 10000))
+        << ::testing::PrintToString(m_drives.SentSince(before));
+    m_jogged.SetEnabled(true);
     HoldThroughALostLine(CentreOf(*forward));
     ExpectStoppedFirst();
 }
@@ -189,7 +186,7 @@ TEST_P(TavrinJogStopsOnScreen, AJogRowLetGoWhileTheLostLineQuestionIsUpStopsTheD
     ASSERT_TRUE(OnScreen(*grid));
     int number = 0;
     ASSERT_NE(RowOf(*grid, "Jog Forward", number), nullptr);
-    m_drive.SetEnabled(true);
+    m_jogged.SetEnabled(true);
     HoldThroughALostLine(grid->viewport()->mapToGlobal(RowPoint(*grid, number)));
     ExpectStoppedFirst();
 }
