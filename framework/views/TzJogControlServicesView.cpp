@@ -1,6 +1,7 @@
 #include "framework/views/TzJogControlServicesView.h"
 
 #include "framework/views/TzHeldButton.h"
+#include "framework/views/TzLiveWindow.h"
 #include "framework/views/TzNodeMgr.h"
 
 #include <QGroupBox>
@@ -64,6 +65,18 @@ TzJogControlServicesView::TzJogControlServicesView(QWidget* parent)
     }
     setFocusPolicy(Qt::ClickFocus);
     installEventFilter(this);
+    // The stops act while the program waits on the line: Jog Off, Escape, and letting go
+    // of a held jog.
+    TzLiveWindow::MarkStop(m_pJogOff);
+    TzLiveWindow::MarkStopInput(this, [this](const QWidget&, const QEvent& event) {
+        switch (event.type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+        case QEvent::MouseButtonRelease:
+            return m_held != 0 && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+        default: return false;
+        }
+    });
     resize(sizeHint());
 }
 

@@ -9,6 +9,8 @@
 #include "tests/app/online/JogStopsSupport.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/SimDrive.h"
+#include "tests/support/SimDriveLink.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,17 @@ public:
                 return true;
         }
         return false;
+    }
+    // The responder of a drive on this line: silent while the line is down, otherwise the
+    // drive's answer to each frame it heard.
+    SimDrive::Responder Answering(SimAsciiDrive& drive)
+    {
+        return [this, &drive](const std::string& frame) -> std::string {
+            if (Down())
+                return {};
+            Heard(FrameCommand(frame));
+            return drive.Respond(frame);
+        };
     }
     // Has the lost line's question bring the line up while it is open, answered Retry.
     void AnswerTheLostLine(MessageRecorder& messages)

@@ -72,12 +72,7 @@ protected:
         m_drive.AnswerEveryRead("0");
         for (const char* command : {"TAS00", "TAS01", "TAS02", "TAS03", "TAS04", "SVROF", "SVRON"})
             m_drive.AddAcknowledged(command);
-        m_sim.SetResponder([this](const std::string& frame) -> std::string {
-            if (m_line.Down())
-                return {};
-            m_line.Heard(FrameCommand(frame));
-            return m_drive.Respond(frame);
-        });
+        m_sim.SetResponder(m_line.Answering(m_drive));
         m_line.AnswerTheLostLine(m_messages);
         if (std::get<1>(GetParam()) == Manager::kOpenbox) {
             std::string error;
