@@ -72,8 +72,9 @@ TzJogControlServicesView::TzJogControlServicesView(QWidget* parent)
         switch (event.type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+        // Not while the jog's own start waits on the line: its stop would go before it.
         case QEvent::MouseButtonRelease:
-            return m_held != 0 && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+            return m_held != 0 && !m_starting && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
         default: return false;
         }
     });
@@ -163,7 +164,9 @@ bool TzJogControlServicesView::eventFilter(QObject* watched, QEvent* event)
                 ReleaseHeld();
                 m_held = watched == m_pForward ? kForward : kReverse;
                 m_pHold->Hold();
+                m_starting = true;
                 Send(m_held, kPressed);
+                m_starting = false;
             } else {
                 ReleaseHeld();
             }

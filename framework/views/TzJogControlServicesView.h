@@ -82,4 +82,5 @@ private:
     bool m_bJogEnabled = false;
     bool m_bShown = false;
     unsigned m_held = 0;
+    bool m_starting = false;  // the held jog's start is under way
 };

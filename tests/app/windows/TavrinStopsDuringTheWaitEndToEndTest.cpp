@@ -2,7 +2,8 @@
 // screen, a simulated drive on its line: the line goes silent, and while the program waits on
 // it (before the lost line's question comes) the person gives a stop by the mouse or the
 // keyboard through the X server: Escape in the jog pane, a click on "Jog Off" or on the jog
-// window's tab close button, a click on the auto-setup's "Emergency Stop" or Space on it. The
+// window's tab close button, letting go of a held Forward, a click on the auto-setup's
+// "Emergency Stop" or Space on it. The
 // question comes as a real box, the line answers again and he clicks Retry: the stop is the
 // first frame the drive hears, it ends at rest, and a closed tab is gone. A menu command given
 // by the mouse during that wait runs once the question is answered, once.
@@ -73,7 +74,7 @@ enum class Manager { kNone, kOpenbox };
 
 // The window the stop is given in, and the stop.
 enum class Window { kVelocity, kAutoSetup };
-enum class Stop { kEscape, kJogOff, kTabClose, kEmergencyStop, kSpaceOnEmergencyStop };
+enum class Stop { kEscape, kJogOff, kTabClose, kForwardLetGo, kEmergencyStop, kSpaceOnEmergencyStop };
 
 struct Case {
     const char* name;
@@ -104,12 +105,14 @@ const Case kCases[] = {
     {"VexaAEscape", VexaA, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
     {"VexaAJogOff", VexaA, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
     {"VexaATabClose", VexaA, Window::kVelocity, Stop::kTabClose, "JOG0", "JOG+", kJogStops},
+    {"VexaAForwardLetGo", VexaA, Window::kVelocity, Stop::kForwardLetGo, "JOG0", "JOG+", kJogStops},
     {"VexaNDEscape", VexaND, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
     {"VexaNDJogOff", VexaND, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
     {"VexaNDTabClose", VexaND, Window::kVelocity, Stop::kTabClose, "JOG0", "JOG+", kJogStops},
     {"QuenEscape", Quen, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
     {"QuenJogOff", Quen, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
     {"QuenTabClose", Quen, Window::kVelocity, Stop::kTabClose, "JOG0", "JOG+", kJogStops},
+    {"QuenForwardLetGo", Quen, Window::kVelocity, Stop::kForwardLetGo, "JOG0", "JOG+", kJogStops},
     {"AutoSetupEmergencyStop", VexaA, Window::kAutoSetup, Stop::kEmergencyStop, "TAS01", "TAS00", {"TAS01"}},
     {"AutoSetupSpaceOnEmergencyStop", VexaA, Window::kAutoSetup, Stop::kSpaceOnEmergencyStop, "TAS01", "TAS00",
      {"TAS01"}},
@@ -304,9 +307,18 @@ TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirst
         ASSERT_TRUE(jogOff->isEnabled());
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         ASSERT_TRUE(pane->isAncestorOf(QApplication::focusWidget())) << "the click left the keyboard in the pane";
-        give = stop.stop == Stop::kEscape   ? std::function<void()>([this] { m_pointer.Key(kEscape); })
-               : stop.stop == Stop::kJogOff ? std::function<void()>([this, jogOff] { Click(*jogOff); })
-                                            : std::function<void()>([this, close] { Click(*close); });
+        give = stop.stop == Stop::kEscape       ? std::function<void()>([this] { m_pointer.Key(kEscape); })
+               : stop.stop == Stop::kJogOff     ? std::function<void()>([this, jogOff] { Click(*jogOff); })
+               : stop.stop == Stop::kTabClose   ? std::function<void()>([this, close] { Click(*close); })
+                                                : std::function<void()>([this] { m_pointer.Release(); });
+        if (stop.stop == Stop::kForwardLetGo) {
+            // Forward held: the drive jogs until the person lets go. (Away from the click
+            // before, which a press there would make a double click of.)
+            QToolButton* button = pane->GetButton(TzJogControlServicesView::kForward);
+            const QPoint forward = button->mapToGlobal(QPoint(button->width() * 7 / 8, button->height() / 2));
+            ASSERT_TRUE(m_pointer.Press(forward.x(), forward.y()));
+            ASSERT_TRUE(RunEventsUntil([&] { return m_drive.Motion() == '+'; }, 10000)) << ::testing::PrintToString(m_line.All());
+        }
     } else {
         QPushButton* emergency = StartAutoSetup();
         ASSERT_NE(emergency, nullptr);
