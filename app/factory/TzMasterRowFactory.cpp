@@ -97,6 +97,9 @@ TzGridRow* MotorChoiceRow(TzAttribute* attribute, TzObject* owner)
     try {
         TzMotorOptions options(owner, recordset, filter);
         row->SetOptions(options.GetStrings());
+        // A motor whose row cannot be read is named; every other one is offered.
+        if (const std::string text = options.UnreadableText(); !text.empty())
+            TzMsgBox().Show(text, platform::MsgType::kOk);
     } catch (const platform::DatabaseError& error) {
         // A motor table that cannot be read, or a filter the database refuses, leaves the
         // row without motors to pick; the user is told why.

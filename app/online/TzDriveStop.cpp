@@ -143,15 +143,32 @@ bool TzDriveStop::Running(const TzOnLineStorage& storage)
     return drive && drive->running;
 }
 
+namespace {
+
+// Keeps the stop (the lock held); the record.
+StopRecord& KeepStop(TzOnLineStorage& storage, std::string text, int kind)
+{
+    StopRecord& drive = StopsOf(storage);
+    // The same stop twice in a row reaches the drive once.
+    if (drive.kept.empty() || drive.kept.back().text != text || drive.kept.back().kind != kind)
+        drive.kept.push_back(KeptStop{std::move(text), kind});
+    return drive;
+}
+
+} // namespace
+
+void TzDriveStop::Keep(TzOnLineStorage& storage, std::string text, int kind)
+{
+    std::lock_guard lock(StopsLock());
+    KeepStop(storage, std::move(text), kind);
+}
+
 bool TzDriveStop::Give(TzOnLineStorage& storage, std::string text, int kind)
 {
     bool keepOnly = false;
     {
         std::lock_guard lock(StopsLock());
-        StopRecord& drive = StopsOf(storage);
-        // The same stop twice in a row reaches the drive once.
-        if (drive.kept.empty() || drive.kept.back().text != text || drive.kept.back().kind != kind)
-            drive.kept.push_back(KeptStop{std::move(text), kind});
+        const StopRecord& drive = KeepStop(storage, std::move(text), kind);
         keepOnly = drive.asking > 0 || drive.sending;
     }
     if (keepOnly)

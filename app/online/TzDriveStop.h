@@ -36,6 +36,9 @@ public:
     // the storage's handling of a lost link; kept otherwise (see above). True when it
     // reached the drive now; false when it was kept (or refused by the drive).
     static bool Give(TzOnLineStorage& storage, std::string text, int kind = 0);
+    // Keeps the stop without sending it here: the next exchange of the storage sends it before
+    // anything else, as does SendStops (a thread that exchanges for the caller: the jog worker).
+    static void Keep(TzOnLineStorage& storage, std::string text, int kind = 0);
     // Whether a stop given to the storage has not reached the drive yet.
     static bool HasKept(const TzOnLineStorage& storage);
     // The text of the oldest stop kept; empty when none is.

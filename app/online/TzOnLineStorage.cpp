@@ -183,8 +183,9 @@ bool TzOnLineStorage::SendStops()
 
 bool TzOnLineStorage::SendKeptStopFrames()
 {
-    const bool givenUp = IsBroken();
     std::lock_guard line(LineLock());
+    // Given up by another thread meanwhile (the jog worker) counts as given up.
+    const bool givenUp = IsBroken();
     try {
         TzDriveStop::SendKept(*this);
         return !TzDriveStop::HasKept(*this);

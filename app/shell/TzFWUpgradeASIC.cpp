@@ -63,7 +63,7 @@ std::string ImagePath(const std::string& folder, const std::string& value)
 } // namespace
 
 TzFWUpgradeASIC::TzFWUpgradeASIC(TzOnLine* onLine, TzNodeMgr* onLineNode, QWidget* parent)
-    : TzFirmwareDialog(onLine, onLineNode, parent, "Batch Download", "Enter the path name of the batch file:",
+    : TzFirmwareDialog(onLine, onLineNode, parent, "Batch Download", nullptr,
                        "Batch Download File(*.biz)|*.biz|All Files (*.*)|*.*", "biz")
 {
     m_pDelay = new QComboBox(this);

@@ -78,7 +78,8 @@ TzFirmwareDialog::TzFirmwareDialog(TzOnLine* onLine, TzNodeMgr* onLineNode, QWid
     m_pList->setMinimumHeight(m_pList->fontMetrics().height() * 6);
     layout->addWidget(m_pList, 1);
 
-    layout->addWidget(new QLabel(fileLabel, this));
+    if (fileLabel)
+        layout->addWidget(new QLabel(fileLabel, this));
     auto* fileRow = new QHBoxLayout;
     m_pFile = new QLineEdit(this);
     m_pFile->setMinimumWidth(m_pFile->fontMetrics().averageCharWidth() * 48);

@@ -74,6 +74,7 @@ public:
 protected:
     // The dialog's own run, started by Begin Load.
     virtual void Run() = 0;
+    // `fileLabel`: the static text above the file name; null for none.
     TzFirmwareDialog(TzOnLine* onLine, TzNodeMgr* onLineNode, QWidget* parent, const char* caption,
                      const char* fileLabel, const char* filter, const char* defaultSuffix);
 

@@ -327,6 +327,11 @@ bool TzMorvaneApp::LoadVexaFirmware(int rowIndex, const std::string& path)
             std::fputs((message + "\n").c_str(), stderr);
             std::fflush(stderr);
         }
+        // A drive that answers from its boot loader after the image does not run it.
+        if (result == TzOnLine::FirmwareTooOld || dynamic_cast<TzBootDrive*>(back)) {
+            log.Write(lead + "The drive is still in its boot loader after the load: the firmware did not start.");
+            return false;
+        }
         // A load whose drive does not come back did not reach the drive.
         if (!back) {
             log.Write(lead + "No drive connected.");

@@ -360,6 +360,7 @@ void BrennDrive::AttachDBChildren()
     }
     drive_rules::AttachStoredChildren(*this, [this](int classId) { return GetChild(classId); });
     m_monitor->Attach(GetDevice(), -1, 0);
+    m_motor->RefreshUnitSources();
     ApplyFirmwareGates(version);
 }
 

@@ -19,6 +19,10 @@ namespace {
 constexpr int kHostBack = 0x01C90200;  // parameter 0x1C9, function 1, no index
 constexpr int kVersion = 0x00020200;
 constexpr int kVersionPatch = 0x01790200;
+// The status word (parameter 0xCF) and its bits of a homing.
+constexpr int kStatusWord = 0xCF;
+constexpr std::uint32_t kInMotionBit = 1u << 2;
+constexpr std::uint32_t kAxisHomedBit = 1u << 5;
 
 struct Refusal {
     int code;
@@ -160,7 +164,35 @@ bool FennStorage::GiveStop(int service, const std::string& data)
 
 void FennStorage::Started(const std::string& motion, int service, const std::string& data)
 {
+    m_homing = {};
     TzDriveStop::Started(*this, motion, FunctionRequest(service) + data);
+}
+
+void FennStorage::HomingStarted(const std::string& motion, int service)
+{
+    Started(motion, service);
+    m_homing.armed = true;
+}
+
+void FennStorage::WatchHoming(int id, const std::string& reply)
+{
+    if (!m_homing.armed || DataClassOf(id) != kStatusWord || reply.size() != 8)
+        return;
+    std::uint32_t word = 0;
+    try {
+        word = HexValue(reply, 8);
+    } catch (const TzError&) {
+        return;
+    }
+    const bool moving = (word & kInMotionBit) != 0;
+    const bool homed = (word & kAxisHomedBit) != 0;
+    if ((homed && m_homing.unhomed) || (!moving && m_homing.moved)) {
+        m_homing = {};
+        TzDriveStop::Ended(*this);
+        return;
+    }
+    m_homing.moved = m_homing.moved || moving;
+    m_homing.unhomed = m_homing.unhomed || !homed;
 }
 
 bool FennStorage::SendStopFrame(const std::string& text, int, bool& acknowledged)
@@ -216,7 +248,10 @@ bool FennStorage::ReadReply(int id, std::string& reply)
 {
     if (IsBroken())
         return false;
-    return Exchange(ReadRequest(id), reply);
+    if (!Exchange(ReadRequest(id), reply))
+        return false;
+    WatchHoming(id, reply);
+    return true;
 }
 
 bool FennStorage::WriteDigits(int id, const std::string& digits)

@@ -67,11 +67,17 @@ public:
     // The drive function of the service starts the motion `motion` (TzDriveStop::Started):
     // said before it is sent, so that the message of a lost line names it.
     void Started(const std::string& motion, int service, const std::string& data = {});
+    // A homing starts (Started): it ends by itself once a read of the status word shows the
+    // axis homed after it was not, or the axis still after it moved; the message of a later
+    // lost line no longer names it then.
+    void HomingStarted(const std::string& motion, int service);
     // A stop's request sent at once, whatever the lost-link flag says: TzCommError when the
     // line stays silent; `acknowledged` false for a refusal.
     bool SendStopFrame(const std::string& text, int kind, bool& acknowledged) override;
     // The stops kept, before anything else, with the retry question of a lost link.
     bool SendStops() override;
+    // The stops of a drive pass to the next storage of the same line and node.
+    const void* LineKey() const override { return m_pComm; }
 
 protected:
     bool RetryStops(int code) override;
@@ -89,5 +95,15 @@ private:
     // told that the host is back (parameter 0x1C9).
     bool AskRetry(int code);
 
+    // A read of the status word while a homing is watched (HomingStarted).
+    void WatchHoming(int id, const std::string& reply);
+
     KestComm* m_pComm;
+    // The homing watched, and what the status word showed of it since it started.
+    struct HomingWatch {
+        bool armed = false;
+        bool moved = false;
+        bool unhomed = false;
+    };
+    HomingWatch m_homing;
 };

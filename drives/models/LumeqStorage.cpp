@@ -1,6 +1,7 @@
 #include "drives/models/LumeqStorage.h"
 
 #include "app/online/HandleCommError.h"
+#include "app/online/TzDriveStop.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "comm/DF1Master.h"
@@ -15,6 +16,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -132,6 +134,8 @@ bool LumeqStorage::Exchange(const Bytes& request, Bytes& reply)
     int invalid = 0;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         try {
+            // A stop kept while the line could not take it goes before anything else.
+            TzDriveStop::SendKept(*this);
             std::uint8_t data[DF1Master::ReplyBufferSize] = {};
             unsigned short length = 0;
             unsigned short status = 0;
@@ -156,6 +160,61 @@ bool LumeqStorage::Exchange(const Bytes& request, Bytes& reply)
             throw TzError(0, "3 Invalid responses received from drive");
     }
     return false;
+}
+
+std::string LumeqStorage::StopText(int classId, int instance, int service)
+{
+    return std::to_string(classId) + "/" + std::to_string(instance) + "/" + std::to_string(service);
+}
+
+bool LumeqStorage::GiveStop(int classId, int instance, int service)
+{
+    return TzDriveStop::Give(*this, StopText(classId, instance, service), 0);
+}
+
+void LumeqStorage::Started(const std::string& motion, int classId, int instance, int service)
+{
+    TzDriveStop::Started(*this, motion, StopText(classId, instance, service));
+}
+
+bool LumeqStorage::SendStopFrame(const std::string& text, int, bool& acknowledged)
+{
+    int classId = 0;
+    int instance = 0;
+    int service = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &classId, &instance, &service, &rest) != 3)
+        return false;
+    const std::uint8_t request[] = {static_cast<std::uint8_t>(classId & 0xFF), static_cast<std::uint8_t>(service & 0xFF),
+                                    static_cast<std::uint8_t>(instance & 0xFF)};
+    std::lock_guard line(LineLock());
+    // The line's master sends nothing to a node it took for lost: its poll finds it first
+    // (a poll of the line, no request the drive acts on).
+    DF1Master* master = m_pPCCC->GetDF1Master();
+    const short node = TzOnLineStorage::GetNode();
+    if (!master->IsNodeActive(node)) {
+        master->RefreshNode(node);
+        if (!master->IsNodeActive(node))
+            throw TzCommError(TzCommError::NoResponse);
+    }
+    std::uint8_t data[DF1Master::ReplyBufferSize] = {};
+    unsigned short length = 0;
+    unsigned short status = 0;
+    m_pPCCC->Encapsulate(TzOnLineStorage::GetNode(), request, static_cast<unsigned char>(sizeof request), data,
+                         sizeof data, length, status);
+    // The drive answered: a refusal (an error status or reply) is an answer too.
+    acknowledged = status == 0 && length > 0 && data[0] == 0x00;
+    return true;
+}
+
+bool LumeqStorage::SendStops()
+{
+    return SendKeptStopFrames();
+}
+
+bool LumeqStorage::RetryStops(int code)
+{
+    return AskRetry(code);
 }
 
 bool LumeqStorage::Request(int classId, int service, int instance, const Bytes& data, Bytes& result,

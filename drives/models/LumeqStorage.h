@@ -58,6 +58,24 @@ public:
     bool WriteString(int classId, int instance, int attribute, const std::string& value) override;
     bool WriteUlong(int classId, int instance, int attribute, std::uint32_t value, int size) override;
 
+    // The service of an object given as the stop of a motion (TzDriveStop): sent as it
+    // stands, kept while the line is lost or its question is open and sent first once it
+    // answers. True when it reached the drive now.
+    bool GiveStop(int classId, int instance, int service);
+    // The service of an object starts the motion `motion` (TzDriveStop::Started): said
+    // before it is sent, so that the message of a lost line names it.
+    void Started(const std::string& motion, int classId, int instance, int service);
+    // A stop's request ("class/instance/service", StopText) sent at once, whatever the
+    // lost-link flag says: TzCommError when the line stays silent; `acknowledged` false for
+    // a refusal.
+    bool SendStopFrame(const std::string& text, int kind, bool& acknowledged) override;
+    // The stops kept, before anything else, with the retry question of a lost link.
+    bool SendStops() override;
+    // The stops of a drive pass to the next storage of the same line and node.
+    const void* LineKey() const override { return m_pPCCC; }
+    // The text a stop is kept and named by: "class/instance/service" ("1/1/130").
+    static std::string StopText(int classId, int instance, int service);
+
     // The ASCII drives' command and transaction have no meaning here: std::logic_error.
     bool ExecuteCommand(std::string command, std::string argument, std::string data, std::string& reply, int kind,
                         int timeout, int retries) override;
@@ -80,6 +98,9 @@ public:
     // The text of a drive error code (its absolute value; "Unrecognized Error" beyond 52).
     static std::string GetErrorText(std::int32_t code);
     static std::string AddRootSlash(const std::string& path) { return "/" + path; }
+
+protected:
+    bool RetryStops(int code) override;
 
 private:
     struct FindEntry {

@@ -215,6 +215,7 @@ void PramoDrive::AttachDBChildren()
 {
     drive_rules::AttachStoredChildren(*this, [this](int classId) { return GetChild(classId); });
     m_monitor->Attach(GetDevice(), -1, 0);
+    m_motor->RefreshUnitSources();
 }
 
 void PramoDrive::AttachOnLineChildren()

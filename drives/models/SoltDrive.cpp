@@ -242,6 +242,7 @@ void SoltDrive::AttachDBChildren()
 {
     drive_rules::AttachStoredChildren(*this, [this](int classId) { return GetChild(classId); });
     m_monitor->Attach(GetDevice(), -1, 0);
+    m_motor->RefreshUnitSources();
 }
 
 void SoltDrive::Copy(TzObject* source, bool)

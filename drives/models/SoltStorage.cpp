@@ -2,6 +2,7 @@
 
 #include "app/online/HandleCommError.h"
 #include "app/online/TzBackgroundExchange.h"
+#include "app/online/TzDriveStop.h"
 #include "app/online/TzDriveText.h"
 #include "comm/SoltComm.h"
 #include "comm/TzCommError.h"
@@ -198,6 +199,8 @@ bool SoltStorage::WriteString(int, int, int attribute, const std::string& value)
 bool SoltStorage::ExecuteCommand(std::string command, std::string argument, std::string data, std::string& reply,
                                  int kind, int timeout, int retries)
 {
+    // The line first, as every exchange and the jog worker hold it.
+    std::lock_guard line(LineLock());
     std::lock_guard lock(m_csCommand);
     if (IsBroken())
         return false;
@@ -224,6 +227,8 @@ bool SoltStorage::Transact(std::string command, std::string data, std::string& r
     const short node = GetNode();
     for (int attempt = 1;; ++attempt) {
         try {
+            // A stop kept while the line could not take it goes before anything else.
+            TzDriveStop::SendKept(*this);
             SoltComm::CommandError code = SoltComm::Success;
             switch (kind) {
             case Acknowledge: m_pComm->SendAndGetAck(node, command, code); break;
@@ -237,14 +242,38 @@ bool SoltStorage::Transact(std::string command, std::string data, std::string& r
         } catch (const TzCommError& failure) {
             if (RefusedDuringAnotherExchange(failure.GetError(), command))
                 return false;
-            const bool retry = attempt < 2 && AskRetryLostLink(*this, failure.GetError(), [this, node] {
-                                   m_pComm->RefreshNode(node);
-                                   return m_pComm->IsNodeActive(node);
-                               });
-            if (retry)
+            if (attempt < 2 && AskRetry(failure.GetError()))
                 continue;
             HandleCommError(*this, failure.GetError());
             return false;
         }
     }
+}
+
+bool SoltStorage::AskRetry(int code)
+{
+    return AskRetryLostLink(*this, code, [this] {
+        m_pComm->RefreshNode(GetNode());
+        return m_pComm->IsNodeActive(GetNode());
+    });
+}
+
+bool SoltStorage::SendStopFrame(const std::string& text, int, bool& acknowledged)
+{
+    std::lock_guard line(LineLock());
+    SoltComm::CommandError code = SoltComm::Success;
+    m_pComm->SendAndGetAck(GetNode(), text, code);
+    // A refusal is an answer: the drive heard the stop.
+    acknowledged = code == SoltComm::Success;
+    return true;
+}
+
+bool SoltStorage::SendStops()
+{
+    return SendKeptStopFrames();
+}
+
+bool SoltStorage::RetryStops(int code)
+{
+    return AskRetry(code);
 }

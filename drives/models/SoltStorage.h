@@ -51,7 +51,22 @@ public:
 
     SoltComm* GetComm() const { return m_pComm; }
 
+    // A stop's command ("JOG0", "SVROF") sent at once as an acknowledged command, whatever the
+    // lost-link flag says: TzCommError when the line stays silent; `acknowledged` false for a
+    // refusal.
+    bool SendStopFrame(const std::string& text, int kind, bool& acknowledged) override;
+    // The stops kept, before anything else, with the retry question of a lost link.
+    bool SendStops() override;
+    // The stops of a drive pass to the next storage of the same line and node.
+    const void* LineKey() const override { return m_pComm; }
+
+protected:
+    bool RetryStops(int code) override;
+
 private:
+    // The lost link's question; on Retry the node is polled again.
+    bool AskRetry(int code);
+
     enum class ReadKind { Text, Integer, Float };
 
     // The read command of the attribute for the kind of value; false for a data class

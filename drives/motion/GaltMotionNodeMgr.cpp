@@ -1,6 +1,7 @@
 #include "drives/motion/GaltMotionNodeMgr.h"
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/LumeqStorage.h"
 #include "drives/motion/RunningMotions.h"
 #include "framework/model/TzCommand.h"
 #include "framework/model/TzDevice.h"
@@ -25,6 +26,38 @@ void Fill(TzPropertyGroup& group, const Group& look, legacy::TablePage& page)
     for (const char* name : look.sub)
         sub->AddProperty(&page.Attr(name));
     group.AddGroup(sub);
+}
+
+// The drive's storage of the command when it can take a stop or a start: on line and the
+// command supported; null otherwise.
+LumeqStorage* StorageOf(const TzCommand& command)
+{
+    TzDevice* device = command.GetDevice();
+    if (!device || device->IsOffLine() || !command.IsSupported() || !command.GetObject())
+        return nullptr;
+    return dynamic_cast<LumeqStorage*>(device->GetStorage());
+}
+
+// The command given as a stop (TzDriveStop): it goes as it stands, kept while the line is
+// lost or its question is open and sent first once it answers. Off line or unsupported it
+// says so as Execute does. True when it reached the drive now.
+bool GiveStop(TzCommand& stop)
+{
+    LumeqStorage* storage = StorageOf(stop);
+    if (!storage)
+        return stop.Execute(true);
+    const TzObject& object = *stop.GetObject();
+    return storage->GiveStop(object.GetClass(), object.GetInstance(), stop.GetService());
+}
+
+// The command starts the motion `motion`: said before it goes, so that the message of a
+// lost line names it.
+void SayStarted(const TzCommand& start, const char* motion)
+{
+    if (LumeqStorage* storage = StorageOf(start)) {
+        const TzObject& object = *start.GetObject();
+        storage->Started(motion, object.GetClass(), object.GetInstance(), start.GetService());
+    }
 }
 
 } // namespace
@@ -85,20 +118,36 @@ void GaltMotionNodeMgr::DoCommand(unsigned commandId)
     legacy::TablePage* page = Page();
     if (!command || !page)
         return;
+    // A command that ends its motion gives each service as a stop.
+    const bool stops = command->motion && command->stopService == 0;
+    const bool starts = command->motion && command->stopService != 0;
+    int lastService = 0;
+    for (int service : command->services)
+        if (service)
+            lastService = service;
     for (int service : command->services) {
         TzCommand* execute = service ? page->CommandOf(service) : nullptr;
+        if (!execute)
+            continue;
+        if (stops) {
+            GiveStop(*execute);
+            continue;
+        }
+        // The last service starts the motion.
+        if (starts && service == lastService)
+            SayStarted(*execute, command->motion);
         // A refused step ends the command: the next service is not sent.
-        if (execute && !execute->Execute(true))
+        if (!execute->Execute(true))
             return;
     }
-    if (!command->motion)
-        return;
-    if (command->stopService == 0) {
+    if (stops) {
         motion::RunningMotions::Stopped(page, command->motion);
         return;
     }
+    if (!starts)
+        return;
     if (TzCommand* stop = page->CommandOf(command->stopService))
-        motion::RunningMotions::Started(page, command->motion, [stop] { return stop->Execute(true); });
+        motion::RunningMotions::Started(page, command->motion, [stop] { return GiveStop(*stop); });
 }
 
 bool GaltMotionNodeMgr::CanClose(CSizableChildFrame* frame)

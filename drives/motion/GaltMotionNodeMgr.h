@@ -4,7 +4,9 @@
 // pop-up, icon and help, the property and status groups (each with an optional
 // collapsible sub-group), and commands that run one or more services of the object in
 // order, the next only when the one before succeeded; a motion they start is kept until a
-// stop, the window's close or Exit stops it. The commands run with the drive
+// stop, the window's close or Exit stops it. A start says its motion before its last service
+// goes (the message of a lost line names it); a stop goes as a stop (TzDriveStop: kept while
+// the line is lost or its question is open, sent first once it answers). The commands run with the drive
 // on line only; off line their entries and rows are greyed and a row says "The Drive is
 // Offline.".
 

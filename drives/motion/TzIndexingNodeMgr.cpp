@@ -19,6 +19,7 @@
 #include "platform/CText.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -156,8 +157,12 @@ void TzIndexingNodeMgr::GiveStopHoming(TzIndexing& page)
 bool TzIndexingNodeMgr::StartMotion(TzCommand& start, const char* motion)
 {
     TzDevice* device = start.GetDevice();
-    if (auto* storage = device && !device->IsOffLine() ? dynamic_cast<FennStorage*>(device->GetStorage()) : nullptr)
-        storage->Started(motion, start.GetService());
+    if (auto* storage = device && !device->IsOffLine() ? dynamic_cast<FennStorage*>(device->GetStorage()) : nullptr) {
+        if (std::string_view(motion) == motion::MotionNodeMgr::kHomingMotion)
+            storage->HomingStarted(motion, start.GetService());
+        else
+            storage->Started(motion, start.GetService());
+    }
     return start.Execute(true);
 }
 

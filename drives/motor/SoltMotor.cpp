@@ -120,12 +120,18 @@ void SoltMotor::RefreshFromDrive()
     TzAttribute* first = Find("Motor Model", 1);
     if (!first)
         first = &GetModelAttribute();
-    for (TzAttribute* attribute : {first, static_cast<TzAttribute*>(&GetMotorType()),
+    first->Refresh(false);
+    RefreshUnitSources();
+}
+
+void SoltMotor::RefreshUnitSources()
+{
+    Suppress suppress(*this);
+    for (TzAttribute* attribute : {static_cast<TzAttribute*>(&GetMotorType()),
                                    static_cast<TzAttribute*>(&GetContinuousCurrent()),
                                    static_cast<TzAttribute*>(&GetMaxLinearSpeed()),
                                    static_cast<TzAttribute*>(&GetMaxRotarySpeed())})
-        if (attribute)
-            attribute->Refresh(false);
+        attribute->Refresh(false);
 }
 
 void SoltMotor::Copy(TzObject* source, bool withChildren)

@@ -55,6 +55,10 @@ public:
     // Re-reads the model (Pramo: the built-in selection), the motor type, the continuous
     // current and the two maximum speeds, copying nothing.
     virtual void RefreshFromDrive();
+    // Re-reads what the drive's units follow (the motor type, the continuous current and the
+    // two maximum speeds), copying nothing: a stored drive shows its values in its motor's
+    // units before its motor page is opened.
+    void RefreshUnitSources();
 
     TzStringAttribute& GetModelAttribute() { return static_cast<TzStringAttribute&>(*TzLegacyMotor::GetModelAttribute()); }
     TzBoolAttribute& GetAutoMotorIden() { return static_cast<TzBoolAttribute&>(Attr("Auto Motor Iden")); }

@@ -501,6 +501,12 @@ bool TzMotorPage::LookUp(int reason)
         rs->Open();
         if (!rs->FindFirst([&] { return motor_page::SameModel(rs->m_Model, model); })) {
             rs->Close();
+            // The model's row is there but cannot be read: the user is told which value.
+            for (const TzDynasetRS::Unreadable& row : rs->GetUnreadable())
+                if (motor_page::SameModel(row.model, model)) {
+                    TzMsgBox().Show(TzDynasetRS::UnreadableLines({row}), platform::MsgType::kOk);
+                    break;
+                }
             return false;
         }
         // Taken before the writes, whose updates re-enter the page.

@@ -17,6 +17,7 @@
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzRangeValidation.h"
+#include "framework/model/TzScopeData.h"
 #include "framework/model/TzUnits.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValRangeValidation.h"
@@ -860,11 +861,6 @@ bool CheckSignal(TzChannelOptionList* list, TzUlongAttribute& attribute, const s
     return false;
 }
 
-std::string SignalRow(int channel)
-{
-    return std::string("Channel ") + static_cast<char>('A' + channel) + " Input Signal";
-}
-
 bool ShowSnapShot(const SnapShotSource& source, TzSnapShot& shot)
 {
     // A two-channel page shows its snapshot only when both channels hold a capture.
@@ -1094,7 +1090,7 @@ bool VexaAScope::CheckSweepParameters(Refusal& refusal)
         !CheckText(m_pretrigger, "Pretrigger", GetPretrigger(), refusal))
         return false;
     for (int k = 0; k < Channels(); ++k)
-        if (!vexa_scope::CheckSignal(GetChannelOptionList(), Channel(k).inputSignal, vexa_scope::SignalRow(k),
+        if (!vexa_scope::CheckSignal(GetChannelOptionList(), Channel(k).inputSignal, TzScopeData::SignalRow(k),
                                      GetChnNameNum(k), refusal))
             return false;
     return true;

@@ -81,8 +81,6 @@ bool CheckText(TzIntegerAttribute<T>& attribute, const std::string& row, const s
 // hold, else false with the refusal.
 bool CheckSignal(TzChannelOptionList* list, TzUlongAttribute& attribute, const std::string& row, int code,
                  TzScope::Refusal& refusal);
-// "Channel A Input Signal" to "Channel D Input Signal".
-std::string SignalRow(int channel);
 // The tact-time window, only when all four channels hold a capture; `inPositionSize` the
 // drive's setting that gives the settling threshold (null: the window's default).
 void ShowSnapShotTuning(const SnapShotSource& source, TzSnapShotTuning& shot, TzAttribute* inPositionSize);

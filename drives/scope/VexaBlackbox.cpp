@@ -7,6 +7,7 @@
 #include "framework/model/TzChannelScale.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzLongOptions.h"
+#include "framework/model/TzScopeData.h"
 #include "framework/model/TzUnits.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValRangeValidation.h"
@@ -509,7 +510,7 @@ bool VexaBlackbox::CheckSweepParameters(Refusal& refusal)
         return false;
     for (int k = 0; k < 4; ++k)
         if (!vexa_scope::CheckSignal(GetChannelOptionList(), *m_signals[static_cast<std::size_t>(k)],
-                                     vexa_scope::SignalRow(k), GetChnNameNum(k), refusal))
+                                     TzScopeData::SignalRow(k), GetChnNameNum(k), refusal))
             return false;
     return true;
 }

@@ -10,15 +10,6 @@ namespace {
 
 using namespace vexaa_units;
 
-auto FinderOf(BrennDrive* drive)
-{
-    return [drive](const char* name) -> TzAttribute* {
-        if (TzAttribute* motor = MotorSource(drive->GetMotor(), name))
-            return motor;
-        return drive->Find(name);
-    };
-}
-
 // The analog outputs follow the channel's signal, the motor type and the user labels.
 constexpr const char* kAnalogOut1[] = {"Analog Output Ch 1 Selection", kMotorType, "Velocity Label", "Position Label"};
 constexpr const char* kAnalogOut2[] = {"Analog Output Ch 2 Selection", kMotorType, "Velocity Label", "Position Label"};
@@ -26,9 +17,9 @@ constexpr const char* kAnalogOut2[] = {"Analog Output Ch 2 Selection", kMotorTyp
 } // namespace
 
 #define TZ_BRENN_SCALE(NAME, QUANTITY)                                                                        \
-    NAME::NAME(BrennDrive* d) : RuleScale(d, FinderOf(d), kBrennUnits, Quantity::QUANTITY) {}
+    NAME::NAME(BrennDrive* d) : RuleScale(d, MotorPageFirst(d), kBrennUnits, Quantity::QUANTITY) {}
 #define TZ_BRENN_UNITS(NAME, TEXT)                                                                            \
-    NAME::NAME(BrennDrive* d) : RuleUnits(d, FinderOf(d), kBrennUnits, Text::TEXT) {}
+    NAME::NAME(BrennDrive* d) : RuleUnits(d, MotorPageFirst(d), kBrennUnits, Text::TEXT) {}
 
 TZ_BRENN_SCALE(BrennVelocityScale, Velocity)
 TZ_BRENN_SCALE(BrennCurrentScale, Current)
@@ -43,5 +34,5 @@ TZ_BRENN_UNITS(BrennAccelUserUnits, AccelUser)
 TZ_BRENN_UNITS(BrennVelocityUserUnits, VelocityUser)
 TZ_BRENN_UNITS(BrennAnalogVelocityUnits, AnalogVelocity)
 
-BrennAnalogOut1Units::BrennAnalogOut1Units(BrennDrive* d) : AnalogOutUnits(d, FinderOf(d), kAnalogOut1) {}
-BrennAnalogOut2Units::BrennAnalogOut2Units(BrennDrive* d) : AnalogOutUnits(d, FinderOf(d), kAnalogOut2) {}
+BrennAnalogOut1Units::BrennAnalogOut1Units(BrennDrive* d) : AnalogOutUnits(d, MotorPageFirst(d), kAnalogOut1) {}
+BrennAnalogOut2Units::BrennAnalogOut2Units(BrennDrive* d) : AnalogOutUnits(d, MotorPageFirst(d), kAnalogOut2) {}

@@ -1,23 +1,15 @@
 #include "drives/units/PramoUnitObjects.h"
 
 #include "drives/models/PramoDrive.h"
-
-namespace {
+#include "drives/motor/PramoMotor.h"
+#include "drives/units/UnitObjectSet.h"
 
 using namespace vexaa_units;
 
-// The Pramo motor page holds none of the motor sources: every source is a drive attribute.
-auto FinderOf(PramoDrive* drive)
-{
-    return [drive](const char* name) { return drive->Find(name); };
-}
-
-} // namespace
-
 #define TZ_PRAMO_SCALE(NAME, QUANTITY)                                                                        \
-    NAME::NAME(PramoDrive* d) : RuleScale(d, FinderOf(d), kPramoUnits, Quantity::QUANTITY) {}
+    NAME::NAME(PramoDrive* d) : RuleScale(d, MotorPageFirst(d), kPramoUnits, Quantity::QUANTITY) {}
 #define TZ_PRAMO_UNITS(NAME, TEXT)                                                                            \
-    NAME::NAME(PramoDrive* d) : RuleUnits(d, FinderOf(d), kPramoUnits, Text::TEXT) {}
+    NAME::NAME(PramoDrive* d) : RuleUnits(d, MotorPageFirst(d), kPramoUnits, Text::TEXT) {}
 
 TZ_PRAMO_SCALE(PramoVelocityScale, Velocity)
 TZ_PRAMO_SCALE(PramoCurrentScale, Current)

@@ -3,25 +3,12 @@
 #include "drives/models/SoltDrive.h"
 #include "drives/units/UnitObjectSet.h"
 
-namespace {
-
 using namespace vexaa_units;
 
-// The motor type, speeds and current are the motor page's; the others the drive's.
-auto FinderOf(SoltDrive* drive)
-{
-    return [drive](const char* name) {
-        TzAttribute* motor = MotorSource(drive->GetMotor(), name);
-        return motor ? motor : drive->Find(name);
-    };
-}
-
-} // namespace
-
 #define TZ_SOLT_SCALE(NAME, QUANTITY)                                                                         \
-    NAME::NAME(SoltDrive* d) : RuleScale(d, FinderOf(d), kSoltUnits, Quantity::QUANTITY) {}
+    NAME::NAME(SoltDrive* d) : RuleScale(d, MotorPageFirst(d), kSoltUnits, Quantity::QUANTITY) {}
 #define TZ_SOLT_UNITS(NAME, TEXT)                                                                             \
-    NAME::NAME(SoltDrive* d) : RuleUnits(d, FinderOf(d), kSoltUnits, Text::TEXT) {}
+    NAME::NAME(SoltDrive* d) : RuleUnits(d, MotorPageFirst(d), kSoltUnits, Text::TEXT) {}
 
 TZ_SOLT_SCALE(SoltVelocityScale, Velocity)
 TZ_SOLT_SCALE(SoltPositionScale, Position)

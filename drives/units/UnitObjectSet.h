@@ -31,7 +31,19 @@ struct UnitObjectRow {
 
 // The motor page's attribute a source name stands for; null for a drive attribute.
 TzAttribute* MotorSource(TzMotorValues* motor, const char* name);
-TzAttribute* MotorSource(SoltMotor* motor, const char* name); // Solt and Brenn
+TzAttribute* MotorSource(SoltMotor* motor, const char* name); // Solt, Brenn and Pramo
+
+// The sources of a drive with a motor page: the motor type, speeds and current are the
+// page's, the others the drive's.
+template <typename Drive>
+auto MotorPageFirst(Drive* drive)
+{
+    return [drive](const char* name) -> TzAttribute* {
+        if (TzAttribute* motor = MotorSource(drive->GetMotor(), name))
+            return motor;
+        return drive->Find(name);
+    };
+}
 
 class UnitObjectSet {
 public:

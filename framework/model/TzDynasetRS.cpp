@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kMisuse = 21;     // the engine's code for a call out of order
-constexpr int kMismatch = 20;   // the engine's code for a value of the wrong kind
 
 // Whether the constant SQL text already holds a WHERE clause.
 bool HasWhere(const std::string& sql)
@@ -44,10 +43,18 @@ bool TzDynasetRS::FieldExchange::Integer(const char* column, double low, double 
         number = *d;
     // A numeric binding never captures text (see Open).
     number = std::nearbyint(number);
-    if (!(number >= low && number <= high))
-        throw platform::DatabaseError(kMismatch, std::string("The value of ") + column + " does not fit its field.");
+    if (!(number >= low && number <= high)) {
+        Misfit(column);
+        return false;
+    }
     value = static_cast<std::int64_t>(number);
     return true;
+}
+
+void TzDynasetRS::FieldExchange::Misfit(const char* column)
+{
+    if (m_fault.empty())
+        m_fault = std::string("The value of ") + column + " does not fit its field.";
 }
 
 void TzDynasetRS::FieldExchange::Long(const char* column, std::int32_t& value)
@@ -83,6 +90,10 @@ void TzDynasetRS::FieldExchange::Single(const char* column, float& value)
 {
     const Cell* cell = Next(column);
     const double* number = cell ? std::get_if<double>(cell) : nullptr;
+    if (number && std::fabs(*number) > std::numeric_limits<float>::max()) {
+        Misfit(column);
+        number = nullptr;
+    }
     value = number ? static_cast<float>(*number) : 0.0f;
 }
 
@@ -134,6 +145,7 @@ std::string TzDynasetRS::GetSQL()
 void TzDynasetRS::Open()
 {
     Close();
+    m_unreadable.clear();
     if (!m_pDb || !m_pDb->IsOpen())
         throw platform::DatabaseError(kMisuse, "No motor database is open.");
     const std::vector<FieldExchange::Column> columns = Columns();
@@ -142,7 +154,12 @@ void TzDynasetRS::Open()
         const int index = static_cast<int>(i) + 1;
         std::visit([&](const auto& value) { statement.Bind(index, value); }, m_parameters[i]);
     }
+    std::size_t modelColumn = columns.size();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].text && columns[i].name == "[Model]")
+            modelColumn = i;
     std::vector<std::vector<FieldExchange::Cell>> rows;
+    std::vector<Unreadable> unreadable;
     while (statement.Step()) {
         std::vector<FieldExchange::Cell> row;
         row.reserve(columns.size());
@@ -155,9 +172,19 @@ void TzDynasetRS::Open()
             else
                 row.emplace_back(statement.Double(column));
         }
+        // A row is tried whole before it is taken: the set holds only rows that load.
+        FieldExchange fx(FieldExchange::Mode::Load, nullptr, &row);
+        DoFieldExchange(fx);
+        if (!fx.m_fault.empty()) {
+            const std::string* model =
+                modelColumn < row.size() ? std::get_if<std::string>(&row[modelColumn]) : nullptr;
+            unreadable.push_back({model ? *model : std::string(), fx.m_fault});
+            continue;
+        }
         rows.push_back(std::move(row));
     }
     m_rows = std::move(rows);
+    m_unreadable = std::move(unreadable);
     m_bOpen = true;
     m_position = -1;
     MoveFirst();
@@ -168,6 +195,14 @@ void TzDynasetRS::Close()
     m_bOpen = false;
     m_rows.clear();
     m_position = 0;
+}
+
+std::string TzDynasetRS::UnreadableLines(const std::vector<Unreadable>& rows)
+{
+    std::string lines;
+    for (const Unreadable& row : rows)
+        lines += (lines.empty() ? "" : "\n") + row.model + ": " + row.fault;
+    return lines;
 }
 
 void TzDynasetRS::MoveTo(int position)

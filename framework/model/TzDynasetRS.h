@@ -10,7 +10,10 @@
 //
 // Open reads every row of the result at once, so the record count is complete from the
 // start and the cursor moves freely in both directions. Failures of the engine (a missing
-// table or column, a file that is no database) are platform::DatabaseError.
+// table or column, a file that is no database) are platform::DatabaseError. A row with a
+// value that does not fit its bound member (a long beyond 32 bits, a single beyond single
+// precision) is no record of the set: it is set aside, named by its [Model] column and the
+// column that does not fit, and every other row stays readable.
 
 #include "framework/model/TzModelExport.h"
 
@@ -48,8 +51,19 @@ public:
     // The statement that Open runs.
     std::string GetSQL();
 
+    // A row of the result that was set aside: its model (empty when the query has no
+    // [Model] column) and what does not fit.
+    struct Unreadable {
+        std::string model;
+        std::string fault;
+    };
+
     // Runs the query and stands on the first record (or at the end when there is none).
     void Open();
+    // The rows the last Open set aside, in the order of the result.
+    const std::vector<Unreadable>& GetUnreadable() const { return m_unreadable; }
+    // One line a row: "<model>: <fault>".
+    static std::string UnreadableLines(const std::vector<Unreadable>& rows);
     void Requery() { Open(); }
     void Close();
     bool IsOpen() const { return m_bOpen; }
@@ -96,13 +110,16 @@ protected:
         // column in Columns mode (and answers null).
         const Cell* Next(const char* column, bool text = false);
         // The next numeric cell as an integer of the binding's range (nearest, halves to
-        // even); false for NULL.
+        // even); false for NULL or a number beyond the range (a fault of the row).
         bool Integer(const char* column, double low, double high, std::int64_t& value);
+        // Notes the row's first value that does not fit its member.
+        void Misfit(const char* column);
 
         Mode m_mode;
         std::vector<Column>* m_pColumns;
         const std::vector<Cell>* m_pRow;
         std::size_t m_next = 0;
+        std::string m_fault;
     };
 
     virtual void DoFieldExchange(FieldExchange& fx) = 0;
@@ -118,5 +135,6 @@ private:
     std::string m_sort;
     bool m_bOpen = false;
     std::vector<std::vector<FieldExchange::Cell>> m_rows;
+    std::vector<Unreadable> m_unreadable;
     int m_position = 0;
 };

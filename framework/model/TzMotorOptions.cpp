@@ -2,6 +2,8 @@
 
 #include "framework/model/TzMotorRS.h"
 #include "framework/model/TzStorage.h"
+#include "framework/model/TzStringTable.h"
+#include "platform/CText.h"
 
 TzMotorOptions::TzMotorOptions(TzObject* owner, TzMotorRS* recordset, const std::string& filter,
                                std::vector<TzDynasetRS::Parameter> parameters)
@@ -17,7 +19,21 @@ TzMotorOptions::TzMotorOptions(TzObject* owner, TzMotorRS* recordset, const std:
         Add(recordset->m_MotorID, recordset->m_Model);
         recordset->MoveNext();
     }
+    m_unreadable = recordset->GetUnreadable();
     recordset->Close();
+}
+
+namespace {
+
+constexpr int kUnreadableTextId = 20034;
+
+} // namespace
+
+std::string TzMotorOptions::UnreadableText() const
+{
+    if (m_unreadable.empty())
+        return {};
+    return platform::FillIn(TzStringTable::Load(kUnreadableTextId), {TzDynasetRS::UnreadableLines(m_unreadable)});
 }
 
 void TzMotorOptions::Add(std::int32_t motorId, const std::string& model)

@@ -12,7 +12,8 @@ public:
     static constexpr std::int32_t kInvalidValue = 99999;
 
     // Opens the recordset with the filter (constant SQL; "?" takes the next parameter),
-    // sorted by model, and lists every record. A recordset that cannot be opened throws
+    // sorted by model, and lists every record; a motor whose row cannot be read is left
+    // out and kept in GetUnreadable. A recordset that cannot be opened throws
     // platform::DatabaseError. The recordset is not owned and is closed again.
     TzMotorOptions(TzObject* owner, TzMotorRS* recordset, const std::string& filter,
                    std::vector<TzDynasetRS::Parameter> parameters = {});
@@ -23,6 +24,10 @@ public:
     bool GetIndex(std::int32_t motorId, int& index) const;
     using TzOptions::GetIndex;
     TzMotorRS* GetRecordset() const { return m_pRecordset; }
+    // The motors of the filter that are not offered, and why.
+    const std::vector<TzDynasetRS::Unreadable>& GetUnreadable() const { return m_unreadable; }
+    // The text that names them (string 20034), empty when there are none.
+    std::string UnreadableText() const;
 
     // Every motor is offered, whatever the firmware.
     const std::vector<std::string>& GetStrings() override { return Texts(); }
@@ -37,5 +42,6 @@ private:
     void Add(std::int32_t motorId, const std::string& model);
 
     std::vector<std::int32_t> m_motorIds;
+    std::vector<TzDynasetRS::Unreadable> m_unreadable;
     TzMotorRS* m_pRecordset;
 };

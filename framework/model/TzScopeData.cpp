@@ -38,11 +38,16 @@ private:
     std::size_t m_pos = 0;
 };
 
+bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // atoi without its overflow: leading blanks, a sign, digits; clamped to int.
 int LeadingInt(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+    while (i < text.size() && IsBlank(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
@@ -59,18 +64,61 @@ int LeadingInt(std::string_view text)
     return static_cast<int>(value);
 }
 
-// The number after the first "[" at or after `from`; `from` moves past its "]" (or to
-// the end). False when there is no further "[".
-bool NextBracketNumber(const std::string& line, std::size_t& from, int& number)
+// The text after the first "[" at or after `from`, up to its "]" (or the end of the line);
+// `from` moves past the "]" (or to the end). False when there is no further "[".
+bool NextBracketText(const std::string& line, std::size_t& from, std::string& text)
 {
     const std::size_t open = line.find('[', from);
     if (open == std::string::npos)
         return false;
     const std::size_t close = line.find(']', open + 1);
     const std::size_t end = close == std::string::npos ? line.size() : close;
-    number = LeadingInt(std::string_view(line).substr(open + 1, end - open - 1));
+    text = line.substr(open + 1, end - open - 1);
     from = close == std::string::npos ? line.size() : close + 1;
     return true;
+}
+
+// Blanks, a sign and digits, and blanks after them: nothing else.
+bool IsWholeNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    if (i == digits)
+        return false;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    return i == text.size();
+}
+
+// The code of the next bracket pair of `line` for the row: its number, or 0 with the row and
+// the file's text kept as the file's first unreadable code. False when there is no further "[".
+bool NextCode(TzScopeData& data, const std::string& row, const std::string& line, std::size_t& from, int& code)
+{
+    std::string text;
+    if (!NextBracketText(line, from, text))
+        return false;
+    code = 0;
+    if (IsWholeNumber(text))
+        code = LeadingInt(text);
+    else if (!data.unreadable)
+        data.unreadable = TzScopeData::Unreadable{row, text};
+    return true;
+}
+
+// The code of a trigger line's value; a value without a "[" is unreadable as it stands.
+int TriggerCode(TzScopeData& data, const std::string& row, const std::string& value)
+{
+    std::size_t from = 0;
+    int code = 0;
+    if (!NextCode(data, row, value, from, code) && !data.unreadable)
+        data.unreadable = TzScopeData::Unreadable{row, value};
+    return code;
 }
 } // namespace
 
@@ -86,13 +134,11 @@ TzScopeData TzScopeData::Parse(std::string_view bytes)
         if (at == std::string::npos || at == 0)
             continue;
         const std::string value = line.substr(at + 3);
-        std::size_t from = 0;
-        int number = 0;
         switch (header) {
         case 0: data.samplePeriod = value; break;
         case 1: data.samplesPerDivision = value; break;
-        case 2: data.triggerSignalNum = NextBracketNumber(value, from, number) ? number : 0; break;
-        case 3: data.triggerModeNum = NextBracketNumber(value, from, number) ? number : 0; break;
+        case 2: data.triggerSignalNum = TriggerCode(data, "Trigger Signal", value); break;
+        case 3: data.triggerModeNum = TriggerCode(data, "Trigger Mode", value); break;
         case 4: data.triggerThreshold = value; break;
         default: data.pretrigger = value; break;
         }
@@ -101,7 +147,8 @@ TzScopeData TzScopeData::Parse(std::string_view bytes)
         throw TzError(0, kLoadError);
     std::size_t from = 0;
     int number = 0;
-    while (data.channelNums.size() < kChannels && NextBracketNumber(line, from, number))
+    while (data.channelNums.size() < kChannels &&
+           NextCode(data, SignalRow(static_cast<int>(data.channelNums.size())), line, from, number))
         data.channelNums.push_back(number);
 
     // A value a line does not give keeps the one read for it before.
@@ -147,4 +194,9 @@ std::string TzScopeData::Format(double interval) const
 std::string TzScopeData::ColumnTitle(int signalNum, const std::string& legend, const std::string& units)
 {
     return platform::FormatC("[%d] %s (%s)", signalNum, legend.c_str(), units.c_str());
+}
+
+std::string TzScopeData::SignalRow(int channel)
+{
+    return std::string("Channel ") + static_cast<char>('A' + channel) + " Input Signal";
 }

@@ -41,6 +41,14 @@ struct TZTOOLS_API TzScopeData {
     std::vector<int> channelNums;
     std::vector<std::array<float, kChannels>> rows;
 
+    // A signal or trigger mode code of the file that is no number ("[abc]", or a trigger line
+    // without a "["), read as 0: the row it sets and the file's text. The file's first such.
+    struct Unreadable {
+        std::string row;
+        std::string text;
+    };
+    std::optional<Unreadable> unreadable;
+
     // Written: the saved channels in order.
     std::vector<Column> columns;
 
@@ -50,6 +58,8 @@ struct TZTOOLS_API TzScopeData {
     // The file's text, lines ended with CR LF: the header, the title line and one line per
     // value of the first column, the time starting at 0 and growing by `interval`.
     std::string Format(double interval) const;
+    // The row of a channel's signal: "Channel A Input Signal" to "Channel D Input Signal".
+    static std::string SignalRow(int channel);
     // "[%d] %s (%s)"
     static std::string ColumnTitle(int signalNum, const std::string& legend, const std::string& units);
 };

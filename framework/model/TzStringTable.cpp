@@ -13,6 +13,8 @@ const TzResourceString kBuiltIn[] = {
     {20032, "not written: %s was not read from this drive"},
     // The same after a user's step: the lines, one a line.
     {20033, "These values were not written to the drive:\n%s"},
+    // Motors of the motor database whose rows cannot be read (TzMotorOptions): one a line.
+    {20034, "These motors of the motor database cannot be offered:\n%s"},
     {45618, "Do you want to access this parameter in the future?"},
 };
 

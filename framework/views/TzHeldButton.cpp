@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -47,19 +48,31 @@ void TzHeldButton::Released()
         m_released();
 }
 
+bool TzHeldButton::IsOwnersRelease(QObject* watched) const
+{
+    auto* owner = qobject_cast<QWidget*>(parent());
+    if (!owner)
+        return false;
+    // A release to the owner itself or a child of it is the owner's to handle (a row's
+    // click follows it).
+    if (auto* target = qobject_cast<QWidget*>(watched))
+        return target == owner || owner->isAncestorOf(target);
+    // The window system gives a release to a top-level window first; the owner's window
+    // hands it on to the widget the press went to, the owner, where it is judged. (A window
+    // a box blocks gets none.)
+    auto* window = qobject_cast<QWindow*>(watched);
+    while (window && window->parent())
+        window = window->parent();
+    return window && window == owner->window()->windowHandle();
+}
+
 bool TzHeldButton::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonRelease: {
-        // A release to the owner itself is the owner's to handle (a row's click follows it).
-        auto* owner = qobject_cast<QWidget*>(parent());
-        auto* target = qobject_cast<QWidget*>(watched);
-        if (owner && target && (target == owner || owner->isAncestorOf(target)))
-            break;
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !IsOwnersRelease(watched))
             Released();
         break;
-    }
     case QEvent::Hide:
         if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
             break;

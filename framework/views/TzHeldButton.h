@@ -7,7 +7,8 @@
 // window unblocked, activated or hidden (a box closing) with the left button found up,
 // count as the release. The owner (the parent widget) calls Hold on the press and Let when
 // it saw the release itself (a release that reaches the owner or a child of it is left to
-// the owner); the watch calls `released` once for a release it saw. A press that is no
+// the owner, and so is one the owner's top-level window gets first, to hand on); the watch
+// calls `released` once for a release it saw. A press that is no
 // mouse's (the keyboard, an accessible action) is not watched.
 
 #include <QObject>
@@ -30,6 +31,7 @@ protected:
 
 private:
     void Released();
+    bool IsOwnersRelease(QObject* watched) const;
 
     std::function<void()> m_released;
     bool m_held = false;

@@ -63,6 +63,11 @@ TzJogControlServicesView::TzJogControlServicesView(QWidget* parent)
         // A click puts the focus in the pane, so that Escape after it reaches the pane.
         b.button->setFocusPolicy(Qt::StrongFocus);
     }
+    // Jog On, Jog Off and Set Position act on their click, however it comes: the mouse,
+    // Space or Return on the button, or its accessible action. (A greyed button gives none.)
+    for (QToolButton* button : {m_pJogOn, m_pJogOff, m_pSetPosition})
+        connect(button, &QToolButton::clicked, this,
+                [this, id = button->property("controlId").toUInt()] { Send(id, kPressed); });
     setFocusPolicy(Qt::ClickFocus);
     installEventFilter(this);
     // The stops act while the program waits on the line: Jog Off, Escape, and letting go
@@ -70,9 +75,12 @@ TzJogControlServicesView::TzJogControlServicesView(QWidget* parent)
     TzLiveWindow::MarkStop(m_pJogOff);
     TzLiveWindow::MarkStopInput(this, [this](const QWidget&, const QEvent& event) {
         switch (event.type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+        case QEvent::KeyPress: return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
         // Not while the jog's own start waits on the line: its stop would go before it.
+        case QEvent::KeyRelease: {
+            const int key = static_cast<const QKeyEvent&>(event).key();
+            return key == Qt::Key_Escape || (m_held != 0 && !m_starting && key == m_heldKey);
+        }
         case QEvent::MouseButtonRelease:
             return m_held != 0 && !m_starting && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
         default: return false;
@@ -135,15 +143,47 @@ void TzJogControlServicesView::Send(unsigned id, unsigned phase)
         m_pNodeMgr->DoCommand2(id, phase);
 }
 
+bool TzJogControlServicesView::IsPressKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 bool TzJogControlServicesView::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool jogButton = watched == m_pForward || watched == m_pReverse;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
             Send(kJogOff, kPressed);
             return true;
         }
+        if (!IsPressKey(*key))
+            break;
+        // Space or Return on Forward or Reverse holds it down as the mouse does, until the
+        // key comes up; on another button Return clicks it as Space does.
+        if (jogButton) {
+            if (!key->isAutoRepeat())
+                Hold(watched == m_pForward ? kForward : kReverse, key->key());
+            return true;
+        }
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (key->key() != Qt::Key_Space && button) {
+            if (button->isEnabled() && !key->isAutoRepeat())
+                button->click();
+            return true;
+        }
         break;
+    }
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (jogButton && IsPressKey(*key)) {
+            if (!key->isAutoRepeat() && key->key() == m_heldKey)
+                ReleaseHeld();
+            return true;
+        }
+        break;
+    }
     case QEvent::FocusOut:
         if (watched == m_pForward || watched == m_pReverse)
             ReleaseHeld();
@@ -159,19 +199,12 @@ bool TzJogControlServicesView::eventFilter(QObject* watched, QEvent* event)
         const bool greyed = button && !button->isEnabled();
         if (greyed && (pressed || (watched != m_pForward && watched != m_pReverse)))
             break;
-        if (watched == m_pForward || watched == m_pReverse) {
-            if (pressed) {
+        if (jogButton) {
+            if (pressed)
+                Hold(watched == m_pForward ? kForward : kReverse, 0);
+            else
                 ReleaseHeld();
-                m_held = watched == m_pForward ? kForward : kReverse;
-                m_pHold->Hold();
-                m_starting = true;
-                Send(m_held, kPressed);
-                m_starting = false;
-            } else {
-                ReleaseHeld();
-            }
-        } else if (!pressed && (watched == m_pJogOn || watched == m_pJogOff || watched == m_pSetPosition))
-            Send(watched->property("controlId").toUInt(), kPressed);
+        }
         break; // the buttons still get their mouse messages
     }
     default:
@@ -180,10 +213,22 @@ bool TzJogControlServicesView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TzJogControlServicesView::Hold(unsigned id, int key)
+{
+    ReleaseHeld();
+    m_held = id;
+    m_heldKey = key;
+    m_pHold->Hold();
+    m_starting = true;
+    Send(m_held, kPressed);
+    m_starting = false;
+}
+
 void TzJogControlServicesView::ReleaseHeld()
 {
     const unsigned held = m_held;
     m_held = 0;
+    m_heldKey = 0;
     m_pHold->Let();
     if (held)
         Send(held, kReleased);

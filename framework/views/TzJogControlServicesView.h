@@ -10,6 +10,7 @@
 
 class TzHeldButton;
 
+class QKeyEvent;
 class QToolButton;
 class TzJogControlView;
 class TzNodeMgr;
@@ -52,7 +53,8 @@ public:
 
     void OnNextPaneCmd();
     void OnPrevPaneCmd();
-    // The held jog button (Forward or Reverse), 0 when none is down.
+    // The held jog button (Forward or Reverse, held by the mouse, or by Space or Return
+    // until the key comes up), 0 when none is down.
     unsigned HeldButton() const { return m_held; }
     // A held jog button gets its release once, also when the mouse never comes up on it:
     // the pane hidden, its window deactivated, the button losing the focus, or the mouse
@@ -67,6 +69,10 @@ protected:
 
 private:
     void Send(unsigned id, unsigned phase);
+    // The jog button pressed, by the mouse or by the key (0 for the mouse), the one held
+    // before let go.
+    void Hold(unsigned id, int key);
+    static bool IsPressKey(const QKeyEvent& key);
     static void FocusAndActivate(QWidget* window);
 
     QToolButton* m_pReverse;
@@ -82,5 +88,6 @@ private:
     bool m_bJogEnabled = false;
     bool m_bShown = false;
     unsigned m_held = 0;
+    int m_heldKey = 0; // the key that holds it, 0 for the mouse
     bool m_starting = false;  // the held jog's start is under way
 };

@@ -391,6 +391,13 @@ bool TzScopeView::OpenData(const std::string& path)
             return false;
         }
     }
+    // A signal or trigger mode code that is no number names no signal: the file is refused
+    // as a setting the scope cannot take is.
+    if (data.unreadable) {
+        TzMsgBox().Show(platform::FillIn(TzViewStrings::Load(TzViewStrings::kScopeFileValue),
+                                         {path, data.unreadable->row, data.unreadable->text, "Invalid Entry"}));
+        return false;
+    }
     // A file longer than the scope keeps would come back cut, or padded with zeros.
     if (const int capacity = scope.GetChannelCapacity(); data.rows.size() > static_cast<std::size_t>(capacity)) {
         TzMsgBox().Show(platform::FillIn(TzViewStrings::Load(TzViewStrings::kScopeFileTooLong),

@@ -18,6 +18,7 @@
 #include "motor_database_editor/records/EditRotary.h"
 #include "motor_database_editor/records/MotorRecords.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -256,6 +257,21 @@ bool MainWin::Load(const QString& commandLine)
     return true;
 }
 
+namespace {
+
+// The dialog's file name box emptied: the name chosen in the last use, and its selection in
+// the file list, are gone (selecting an empty name leaves both as they are).
+void ClearFileName(QFileDialog& dialog)
+{
+    for (auto* view : dialog.findChildren<QAbstractItemView*>())
+        if (view->selectionModel())
+            view->selectionModel()->clearSelection();
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->clear();
+}
+
+} // namespace
+
 QString MainWin::ShowFileDialog(const QString& title, const QString& filter, QFileDialog::AcceptMode mode,
                                 const QString& fileName)
 {
@@ -265,7 +281,9 @@ QString MainWin::ShowFileDialog(const QString& title, const QString& filter, QFi
     // The commands ask before they replace a file.
     dlgDialog->setOption(QFileDialog::DontConfirmOverwrite);
     dlgDialog->setNameFilter(filter);
-    if (!fileName.isNull())
+    if (fileName.isEmpty() && !fileName.isNull())
+        ClearFileName(*dlgDialog);
+    else if (!fileName.isNull())
         dlgDialog->selectFile(fileName);
     if (dlgDialog->exec() != QDialog::Accepted || dlgDialog->selectedFiles().isEmpty())
         return {};

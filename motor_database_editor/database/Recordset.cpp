@@ -9,16 +9,24 @@
 #include <cctype>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace kandor {
 
 namespace {
 
-Recordset::Kind KindOf(std::string declared)
+std::string Upper(std::string declared)
 {
     for (char& c : declared)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    auto has = [&](const char* part) { return declared.find(part) != std::string::npos; };
+    return declared;
+}
+
+Recordset::Kind KindOf(const std::string& declared)
+{
+    const std::string upper = Upper(declared);
+    auto has = [&](const char* part) { return upper.find(part) != std::string::npos; };
     if (has("BOOL"))
         return Recordset::Kind::Boolean;
     if (has("INT"))
@@ -28,6 +36,39 @@ Recordset::Kind KindOf(std::string declared)
     if (has("TEXT") || has("CHAR"))
         return Recordset::Kind::Text;
     return Recordset::Kind::Other;
+}
+
+// The declared types of the schema: INTEGER a long (32 bits), REAL a single, DOUBLE (and
+// FLOAT) a double; TINYINT and SMALLINT are held by their rules.
+Recordset::Width WidthOf(const std::string& declared, Recordset::Kind kind)
+{
+    const std::string upper = Upper(declared);
+    auto has = [&](const char* part) { return upper.find(part) != std::string::npos; };
+    switch (kind) {
+    case Recordset::Kind::Integer:
+        return has("TINY") || has("SMALL") || has("BIG") ? Recordset::Width::None : Recordset::Width::Long;
+    case Recordset::Kind::Real:
+        return has("REAL") ? Recordset::Width::Single : Recordset::Width::None;
+    case Recordset::Kind::Boolean:
+    case Recordset::Kind::Text:
+    case Recordset::Kind::Other:
+        break;
+    }
+    return Recordset::Width::None;
+}
+
+// Whether a number (an integer column's already rounded) lies within the column's width.
+bool FitsWidth(double number, Recordset::Width width)
+{
+    switch (width) {
+    case Recordset::Width::Long:
+        return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
+    case Recordset::Width::Single:
+        return std::fabs(number) <= std::numeric_limits<float>::max();
+    case Recordset::Width::None:
+        break;
+    }
+    return true;
 }
 
 std::string Quote(const std::string& identifier)
@@ -135,10 +176,10 @@ QVariant Convert(const Recordset::Column& column, const QVariant& value)
     }
     switch (column.kind) {
     case Recordset::Kind::Integer: {
-        double number = ToNumber(value, column.name);
-        if (std::fabs(number) > 9.0e15)
+        const double number = std::round(ToNumber(value, column.name));
+        if (std::fabs(number) > 9.0e15 || !FitsWidth(number, column.width))
             WrongType(column.name);
-        return QVariant::fromValue<qlonglong>(std::llround(number));
+        return QVariant::fromValue<qlonglong>(static_cast<qlonglong>(number));
     }
     case Recordset::Kind::Boolean: {
         const QString text = value.toString().trimmed();
@@ -148,8 +189,12 @@ QVariant Convert(const Recordset::Column& column, const QVariant& value)
             return QVariant::fromValue<qlonglong>(0);
         return QVariant::fromValue<qlonglong>(ToNumber(value, column.name) != 0 ? 1 : 0);
     }
-    case Recordset::Kind::Real:
-        return ToNumber(value, column.name);
+    case Recordset::Kind::Real: {
+        const double number = ToNumber(value, column.name);
+        if (!FitsWidth(number, column.width))
+            WrongType(column.name);
+        return number;
+    }
     case Recordset::Kind::Text:
         return value.toString();
     case Recordset::Kind::Other:
@@ -215,7 +260,9 @@ Recordset Recordset::Open(platform::Database& db, std::string_view sql, const st
             column.name = st.ColumnName(c);
             column.table = st.ColumnTable(c);
             column.origin = st.ColumnOrigin(c);
-            column.kind = KindOf(st.ColumnDeclType(c));
+            const std::string declared = st.ColumnDeclType(c);
+            column.kind = KindOf(declared);
+            column.width = WidthOf(declared, column.kind);
             if (!column.table.empty())
                 column.primaryKey = db.Column(column.table, column.origin).primaryKey;
             rs.m_columns.push_back(column);

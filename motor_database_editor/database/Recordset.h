@@ -22,6 +22,10 @@ namespace kandor {
 class Recordset {
 public:
     enum class Kind { Integer, Real, Boolean, Text, Other };
+    // The size of a number column's values where the column's type alone bounds them: a
+    // value beyond it does not fit the column. The byte and 16-bit columns hold their range
+    // in a rule of the schema; a double takes every finite number.
+    enum class Width { Long, Single, None };
     enum class Direction { Forward, Backward };
 
     struct Column {
@@ -29,6 +33,7 @@ public:
         std::string table;   // table of origin; empty for an expression
         std::string origin;  // name in that table
         Kind kind = Kind::Other;
+        Width width = Width::None;
         bool primaryKey = false;
     };
 
@@ -62,7 +67,7 @@ public:
 
     // Sets a value of the current row, converted to the column's kind (an empty text is
     // null in a text column; in a number column it throws TypeMismatch, as a text that is
-    // no number of that kind does). A value equal to the one held changes nothing and is
+    // no number of that kind does, or a number beyond the column's width). A value equal to the one held changes nothing and is
     // not written by the next update.
     void SetValue(std::string_view name, const QVariant& value);
     bool HasPendingChanges() const;

@@ -11,8 +11,8 @@ namespace kandor {
 class LegacyMtrImport {
 public:
     // Throws MotorDbError. A file that is no motor file of this format (shorter than its
-    // record, or with a value that does not fit its column) is refused with one message
-    // before anything is asked or written.
+    // record, or with values that do not fit their columns), or a record with one such
+    // value, is refused with one message before anything is asked or written.
     static MotorExchange::Outcome Import_mtr(platform::Database& db, const QString& fileName,
                                              const MotorExchange::Questions& questions, short* motorId = nullptr);
 };

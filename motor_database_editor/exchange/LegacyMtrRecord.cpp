@@ -3,6 +3,8 @@
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/motor_files/MtrFormat.h"
 
+#include <QLocale>
+#include <QStringList>
 #include <QtEndian>
 
 #include <cmath>
@@ -56,7 +58,8 @@ bool Fits(const NumberField& field, double value)
 
 // Read whole and checked before anything is asked or written: a file that is shorter than
 // its record, or whose values do not fit their columns (a text file, Kandor's own motor
-// text file, anything else), is no motor file of this format.
+// text file, anything else), is no motor file of this format. A record of the format with
+// one value its column cannot take is refused naming that value.
 LegacyMtrRecord LegacyMtrRecord::Parse(const QByteArray& bytes, const QString& fileName)
 {
     const MotorDbError notAMotorFile(
@@ -67,12 +70,15 @@ LegacyMtrRecord LegacyMtrRecord::Parse(const QByteArray& bytes, const QString& f
     if (n == 0 || bytes.size() < 1 + n + kFixedLength)
         throw notAMotorFile;
     const char* data = bytes.constData() + 1 + n;
+    // The values that do not fit, as "<column> value <value>".
+    QStringList misfits;
     auto number = [&](const NumberField& field) {
         const quint64 bits = qFromLittleEndian<quint64>(data + field.offset);
         double value = 0;
         std::memcpy(&value, &bits, sizeof value);
         if (!Fits(field, value))
-            throw notAMotorFile;
+            misfits << QLatin1String(field.column) + QStringLiteral(" value ")
+                           + QString::number(value, 'g', QLocale::FloatingPointShortest);
         return value;
     };
     auto word = [&](int offset) { return static_cast<int>(qFromLittleEndian<qint16>(data + offset)); };
@@ -86,8 +92,13 @@ LegacyMtrRecord LegacyMtrRecord::Parse(const QByteArray& bytes, const QString& f
     r.protection = word(114);
     // PolesPerRevolution, a byte column, takes 2 x (pole value + 1).
     if (r.poles < -1 || 2 * (r.poles + 1) > 255)
-        throw notAMotorFile;
+        misfits << QStringLiteral("PolesPerRevolution value ") + QString::number(2 * (r.poles + 1));
     r.thermal = r.protection != 0 ? number(kThermal) : 0.0;
+    if (misfits.size() > 1)
+        throw notAMotorFile;
+    if (!misfits.isEmpty())
+        throw MotorDbError(MotorDbError::Kind::Refused, fileName.toStdString() + ": the " + misfits.front().toStdString()
+                                                            + " does not fit its column; nothing was imported.");
     return r;
 }
 

@@ -17,8 +17,9 @@ struct LegacyMtrRecord {
         continuous;
     int thermostat, startup, poles, protection;
 
-    // The record of a file's bytes. A file that is shorter than its record, or whose values
-    // do not fit their columns, throws MotorDbError (Refused) naming the file.
+    // The record of a file's bytes. A file that is shorter than its record, or with more
+    // than one value that does not fit its column, throws MotorDbError (Refused) naming the
+    // file as no file of the format; with one such value the refusal names that value.
     static LegacyMtrRecord Parse(const QByteArray& bytes, const QString& fileName);
 };
 

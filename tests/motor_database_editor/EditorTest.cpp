@@ -54,6 +54,27 @@ protected:
         next->setFocus(Qt::TabFocusReason);
         Settle();
     }
+    // Types the text into the field of the motor's editor (opened as "/Internal") and leaves
+    // it: one wrong-type message, the focus back on the field, the motor as it was, also
+    // after the window is thrown away on the refused text.
+    void ExpectWrongType(const char* model, int id, const char* fieldName, const char* nextName, const char* typed)
+    {
+        QPointer<kandor::MotorEditor> editor = Open(model, "/Internal");
+        ASSERT_TRUE(editor);
+        // What the opening stored (the linear Hall rule) is the starting point.
+        const std::string stored = Rows(m_watch, id);
+        auto* field = editor->findChild<QLineEdit*>(fieldName);
+        ASSERT_TRUE(field);
+        messages.texts.clear();
+        TypeAndLeave(field, typed, editor->findChild<QLineEdit*>(nextName));
+        EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in field."});
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(Rows(m_watch, id), stored);
+        window.Editors.remove(kandor::MotorEditor::EditorKeyFor(static_cast<short>(id)));
+        delete editor.data();
+        Settle();
+        EXPECT_EQ(Rows(m_watch, id), stored);
+    }
     static void Leave(QWidget* from, QWidget* to)
     {
         from->setFocus(Qt::TabFocusReason);
@@ -269,22 +290,7 @@ TEST_F(EditorTest, AnEmptiedOrMistypedNumberIsRefusedAndTheMotorKeepsEveryValue)
     for (const auto& c : cases) {
         for (const char* typed : {"", "  ", "abc"}) {
             SCOPED_TRACE(std::string(c.model) + " " + c.field + " := '" + typed + "'");
-            QPointer<kandor::MotorEditor> editor = Open(c.model, "/Internal");
-            ASSERT_TRUE(editor);
-            // What the opening stored (the linear Hall rule) is the starting point.
-            const std::string stored = Rows(m_watch, c.id);
-            auto* field = editor->findChild<QLineEdit*>(c.field);
-            ASSERT_TRUE(field);
-            messages.texts.clear();
-            TypeAndLeave(field, typed, editor->findChild<QLineEdit*>(c.next));
-            EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in field."});
-            EXPECT_EQ(QApplication::focusWidget(), field);
-            EXPECT_EQ(Rows(m_watch, c.id), stored);
-            // The window stays open on the refused value; put the stored text back and close.
-            window.Editors.remove(kandor::MotorEditor::EditorKeyFor(static_cast<short>(c.id)));
-            delete editor.data();
-            Settle();
-            EXPECT_EQ(Rows(m_watch, c.id), stored);
+            ExpectWrongType(c.model, c.id, c.field, c.next, typed);
         }
     }
 
@@ -315,6 +321,55 @@ TEST_F(EditorTest, AnEmptiedOrMistypedNumberIsRefusedAndTheMotorKeepsEveryValue)
         EXPECT_EQ(QApplication::focusWidget(), rthE);
         EXPECT_EQ(Rows(m_watch, 1), stored);
         rthE->setText("0.5");
+    }
+}
+
+// A long integer field takes what 32 bits hold, a single field what single precision holds:
+// a number beyond is refused as a wrong type, and the motor keeps what it had.
+TEST_F(EditorTest, ANumberBeyondTheTypeOfItsFieldIsRefusedAndTheLargestThatFitsIsStored)
+{
+    AddMotor(3, "I3", 2);
+    window.InductionMode = true;
+    window.FillList();
+    const struct {
+        const char* model;
+        int id;
+        const char* field;
+        const char* next;
+        const char* stored;  // the query of the stored value
+        bool whole;          // long integer, else single
+    } cases[] = {
+        {"R1", 1, "txtRatedVoltage", "txtResistance", "SELECT RatedVoltage FROM Motor WHERE MotorID = ?", true},
+        {"R1", 1, "txtLinesPerRevolution", "txtResistance",
+         "SELECT LinesPerRevolution FROM RotaryMotor WHERE MotorID = ?", true},
+        {"L2", 2, "txtLinesPerMeter", "txtResistance", "SELECT LinesPerMeter FROM LinearMotor WHERE MotorID = ?", true},
+        {"I3", 3, "txtBaseVoltage", "txtXm", "SELECT RatedVoltage FROM Motor WHERE MotorID = ?", true},
+        {"R1", 1, "txtResistance", "txtInductance", "SELECT Resistance FROM Motor WHERE MotorID = ?", false},
+        {"R1", 1, "txtTorqueConstant", "txtResistance",
+         "SELECT \"Torque Constant\" FROM RotaryMotor WHERE MotorID = ?", false},
+        {"L2", 2, "txtForceConstant", "txtResistance", "SELECT ForceConstant FROM LinearMotor WHERE MotorID = ?", false},
+        {"L2", 2, "txtMaxBoost", "txtResistance", "SELECT MaxBoost FROM Motor WHERE MotorID = ?", false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<const char*> refused =
+            c.whole ? std::vector<const char*>{"5000000000", "99999999999", "2147483648", "-2147483649", "1e39"}
+                    : std::vector<const char*>{"1e39", "3.5e38", "-1e39"};
+        for (const char* typed : refused) {
+            SCOPED_TRACE(std::string(c.model) + " " + c.field + " := " + typed);
+            ExpectWrongType(c.model, c.id, c.field, c.next, typed);
+        }
+        // The largest value the type holds is stored as typed.
+        const char* largest = c.whole ? "2147483647" : "3.4e+38";
+        SCOPED_TRACE(std::string(c.model) + " " + c.field + " := " + largest);
+        QPointer<kandor::MotorEditor> editor = Open(c.model, "/Internal");
+        ASSERT_TRUE(editor);
+        messages.texts.clear();
+        TypeAndLeave(editor->findChild<QLineEdit*>(c.field), largest, editor->findChild<QLineEdit*>(c.next));
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+        EXPECT_EQ(QString::fromStdString(Query(c.stored, c.id)).toDouble(), QString(largest).toDouble());
+        editor->close();
+        Settle();
+        EXPECT_FALSE(editor);
     }
 }
 

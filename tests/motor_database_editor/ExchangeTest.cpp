@@ -316,7 +316,7 @@ TEST_F(ExchangeTest, LegacyMotorFilesBecomeRotaryMotors)
     EXPECT_EQ(Count("SELECT count(*) FROM Motor WHERE MotorID >= ?", 0), 1);
 }
 
-TEST_F(ExchangeTest, AFileThatIsNoBinaryMotorFileIsRefusedBeforeAnythingIsAsked)
+TEST_F(ExchangeTest, AFileThatIsNoBinaryMotorFileOrHoldsAValueOutOfRangeIsRefusedBeforeAnythingIsAsked)
 {
     // The model of the records below exists: a file read any later would first bring the
     // overwrite question.
@@ -336,28 +336,39 @@ TEST_F(ExchangeTest, AFileThatIsNoBinaryMotorFileIsRefusedBeforeAnythingIsAsked)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
+    // A record of the format with one value its column cannot take names that value; with
+    // more than one, or shorter than a record, it is no file of the format.
+    const QString notAMotorFile = "is not a binary motor file of the Pyrr Master MTR format; nothing was imported.";
     const struct {
         const char* what;
         QByteArray bytes;
         bool motorFile;
+        const char* named;  // the value the refusal names; null: no motor file of the format
     } cases[] = {
-        {"a text file", QByteArray("Motor data, one value a line\r\n").repeated(20), false},
-        {"Kandor's own motor text file", kandor::MtrFormat::Encode(text.lines), false},
-        {"64 random bytes", randomBytes(64), false},
-        {"random bytes longer than a record", randomBytes(400), false},
-        {"a record one byte short", LegacyRecord("LEG", 4, 1, 0).chopped(1), false},
-        {"a record without a model name", LegacyRecord("", 4, 1, 0), false},
-        {"a resistance that is no number", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(0, nan)), false},
-        {"a negative inductance", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(7, -1)), false},
-        {"a current beyond single precision", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(11, 1e39)), false},
-        {"a Hall offset beyond 16 bits", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(9, 32767.5)), false},
-        {"lines per revolution beyond a long", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(10, 2147483648.0)), false},
-        {"a pole count beyond a byte", LegacyRecord("LEG", 4, 127, 0), false},
-        {"a pole count below 0", LegacyRecord("LEG", 4, -2, 0), false},
+        {"a text file", QByteArray("Motor data, one value a line\r\n").repeated(20), false, nullptr},
+        {"Kandor's own motor text file", kandor::MtrFormat::Encode(text.lines), false, nullptr},
+        {"64 random bytes", randomBytes(64), false, nullptr},
+        {"random bytes longer than a record", randomBytes(400), false, nullptr},
+        {"a record one byte short", LegacyRecord("LEG", 4, 1, 0).chopped(1), false, nullptr},
+        {"a record without a model name", LegacyRecord("", 4, 1, 0), false, nullptr},
+        {"two values out of range", LegacyRecord("LEG", 4, 127, 0, LegacyNumbers(7, -1)), false, nullptr},
+        {"a resistance that is no number", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(0, nan)), false,
+         "Resistance value nan"},
+        {"a negative inductance", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(7, -1)), false, "Inductance value -1"},
+        {"a current beyond single precision", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(11, 1e39)), false,
+         "ContinuousCurrent value 1e+39"},
+        {"a Hall offset beyond 16 bits", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(9, 32767.5)), false,
+         "HallInputOffset value 32767.5"},
+        {"lines per revolution beyond a long", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(10, 2147483648.0)), false,
+         "LinesPerRevolution value 2147483648"},
+        {"a pole count beyond a byte", LegacyRecord("LEG", 4, 127, 0), false, "PolesPerRevolution value 256"},
+        {"a pole count below 0", LegacyRecord("LEG", 4, -2, 0), false, "PolesPerRevolution value -2"},
         {"protection with a thermal value that is no number", LegacyRecord("LEG", 4, 1, 1, LegacyNumbers(4, infinity)),
-         false},
-        {"the largest pole count and Hall offset", LegacyRecord("NEW1", 4, 126, 0, LegacyNumbers(9, -32768)), true},
-        {"an unused thermal value without protection", LegacyRecord("NEW2", 4, -1, 0, LegacyNumbers(4, nan)), true},
+         false, "CthWA value inf"},
+        {"the largest pole count and Hall offset", LegacyRecord("NEW1", 4, 126, 0, LegacyNumbers(9, -32768)), true,
+         nullptr},
+        {"an unused thermal value without protection", LegacyRecord("NEW2", 4, -1, 0, LegacyNumbers(4, nan)), true,
+         nullptr},
     };
     Messages messages;
     TestMainWin window;
@@ -379,9 +390,10 @@ TEST_F(ExchangeTest, AFileThatIsNoBinaryMotorFileIsRefusedBeforeAnythingIsAsked)
             EXPECT_EQ(Count("SELECT count(*) FROM Motor WHERE MotorID <> ?", -1), motors + 1) << c.what;
             continue;
         }
-        EXPECT_EQ(messages.texts, QStringList{window.exchangePath + " is not a binary motor file of the Pyrr Master "
-                                                                    "MTR format; nothing was imported."})
-            << c.what;
+        const QString refusal = c.named ? window.exchangePath + ": the " + c.named
+                                              + " does not fit its column; nothing was imported."
+                                        : window.exchangePath + " " + notAMotorFile;
+        EXPECT_EQ(messages.texts, QStringList{refusal}) << c.what;
         EXPECT_EQ(DataVersion(), version) << c.what << ": nothing is written";
     }
     EXPECT_EQ(Query("SELECT group_concat(PolesPerRevolution || '/' || HallInputOffset) FROM (SELECT * FROM "

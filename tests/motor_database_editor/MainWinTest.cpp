@@ -6,11 +6,15 @@
 #include "platform/HelpFile.h"
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 
 using kandor::MainWin;
@@ -273,6 +277,72 @@ TEST_F(MainWinTest, EveryHelpButtonOpensTheHelpFileOnItsTopicOrSaysOnceThatNoneI
     pressAll();
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(messages.texts, QStringList{"Help is not installed: " + help + " was not found."});
+}
+
+// "Open Import File" opens with an empty file name, whatever an earlier dialog chose: the
+// database's own Open dialog, the export's proposed and chosen name, or the last import.
+TEST_F(MainWinTest, TheImportDialogOpensWithAnEmptyNameAfterEveryOtherDialog)
+{
+    AddMotor(1, "R1", 0);
+    const QString exported = QString::fromStdString(m_dir.File("r1.mxf"));
+    // Each file dialog that comes up: its title and the text of its name box, then the
+    // next answer typed into that box and accepted (an empty answer cancels).
+    std::deque<QString> answers = {Path()};
+    QStringList shown;
+    QTimer poll;
+    bool answering = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || answering)
+            return;
+        answering = true;
+        Settle();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        shown << dialog->windowTitle() + ": " + (name ? name->text() : QStringLiteral("(no name box)"));
+        const QString answer = answers.empty() ? QString() : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        if (answer.isEmpty() || !name) {
+            dialog->reject();
+        } else {
+            name->setText(answer);
+            static_cast<QDialog*>(dialog)->accept();
+        }
+        answering = false;
+    });
+    poll.start(20);
+    MainWin real;
+    ASSERT_TRUE(real.Load(QString()));
+    real.show();
+    Settle();
+    QAction* import = nullptr;
+    QAction* exportAction = nullptr;
+    for (QAction* action : real.findChildren<QAction*>()) {
+        if (action->text() == "&Import")
+            import = action;
+        if (action->text() == "&Export")
+            exportAction = action;
+    }
+    ASSERT_TRUE(import && exportAction);
+    real.lvwDB->setCurrentItem(real.lvwDB->topLevelItem(0));
+
+    import->trigger();
+    answers = {exported};
+    exportAction->trigger();
+    ASSERT_TRUE(QFile::exists(exported));
+    import->trigger();
+    // Chosen this time: the model exists, No and no new name cancel the import.
+    answers = {exported};
+    messages.answers = {MessageBox::Answer::No};
+    import->trigger();
+    EXPECT_EQ(messages.texts, (QStringList{"Motor R1 already exists in database. Overwrite it?", "Import Cancelled"}));
+    import->trigger();
+    poll.stop();
+    ASSERT_EQ(shown.size(), 6) << shown.join('|').toStdString();
+    shown.removeFirst();  // the database's own dialog
+    EXPECT_EQ(shown, (QStringList{"Open Import File: ", "Create Export File: R1.mxf", "Open Import File: ",
+                                  "Open Import File: ", "Open Import File: "}));
+    real.close();
 }
 
 TEST_F(MainWinTest, AboutBoxShowsTitleAndVersion)

@@ -260,6 +260,20 @@ TEST_F(FirmwareLine, TheBatchDialogOffersTheFlashDelaysAndShowsItsLabelsWhole)
     EXPECT_EQ(dialog.Status()->text().toStdString(), TzFWUpgradeASIC::kEnterText);
     EXPECT_FALSE(dialog.CancelButton()->isEnabled());
     ExpectNothingClipped(dialog, "TAVRIN_BATCH_SHOT");
+
+    // The static texts of each dialog, the status line aside: the file name of the batch
+    // dialog has none above it.
+    const auto statics = [](const TzFirmwareDialog& shown, const QLabel* status) {
+        QStringList texts;
+        for (const QLabel* label : shown.findChildren<QLabel*>())
+            if (label != status)
+                texts << label->text();
+        return texts.join(" | ").toStdString();
+    };
+    EXPECT_EQ(statics(dialog, dialog.Status()), "Select the Drive to Upgrade: | Flash Clear Time :");
+    TzFWUpgrade upgrade(&OnLine(), workspace.onLineNode, nullptr);
+    EXPECT_EQ(statics(upgrade, upgrade.Status()),
+              "Select the Drive to Upgrade: | Enter the pathname of the new Firmware File:");
 }
 
 // Each dialog's browse button offers its kinds of file, one entry a kind, with the dialog's

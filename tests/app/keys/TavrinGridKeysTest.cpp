@@ -383,6 +383,11 @@ TEST_F(TavrinGridKeys, EveryCellKindTakesEveryKeyWhereverThePersonCameFrom)
                 int curCol = 0;
                 const bool onCell = grid->GetCurrentCell(curRow, curCol) && curRow == cell.row && curCol == kValue;
                 EXPECT_TRUE(onCell) << "the cell is current, not " << curRow << "," << curCol;
+                // An open list takes the key for a search among its entries, not for the
+                // cell's text; where the key went is where it was given, whatever the
+                // display does to the list afterwards (without a window manager it takes
+                // the list and the window's activation away now and then).
+                const bool toList = QApplication::activePopupWidget() != nullptr;
                 if (printable)
                     person.Type(static_cast<char>(key.key));
                 else
@@ -390,7 +395,8 @@ TEST_F(TavrinGridKeys, EveryCellKindTakesEveryKeyWhereverThePersonCameFrom)
                 ASSERT_TRUE(person.Alive()) << "the page closed";
 
                 // The key reached the control, or did nothing.
-                if (printable && onCell && cell.typing == Typing::Text && QApplication::activePopupWidget() == nullptr) {
+                if (printable && onCell && cell.typing == Typing::Text && !toList &&
+                    QApplication::activePopupWidget() == nullptr) {
                     ASSERT_NE(grid->GetControl(), nullptr) << "typing opens the cell's control";
                     const std::string text = grid->GetControl()->GetText();
                     EXPECT_TRUE(!text.empty() && text.back() == static_cast<char>(key.key))

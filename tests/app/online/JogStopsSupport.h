@@ -94,6 +94,15 @@ inline void AcknowledgeJogs(SimAsciiDrive& drive)
         drive.AddAcknowledged(command);
 }
 
+// A VexaA drive in velocity mode that answers every read it does not hold with zero and
+// acknowledges the jogs.
+inline void PutJoggingDrive(SimAsciiDrive& drive)
+{
+    drive.AnswerEveryRead("0");
+    drive.SetValue("SET007", "1");
+    AcknowledgeJogs(drive);
+}
+
 // The row of the services grid with that caption, its number (from 1) in `number`.
 inline TzCommandRow* RowOf(TzServicesGrid& grid, const std::string& text, int& number)
 {

@@ -1,9 +1,10 @@
 // The tree node of a Solt drive under "On-Line Drives" (a Solt drive attached to the line
 // directly, as no scan probes Solt nodes) and of an off-line one: its page nodes and
 // property page, its context menu from the menu table and the commands' states, the
-// follower node, the velocity control panel with its jog worker, the factory reset and the
-// drop rule.
+// follower node, the velocity control panel with its jog worker and its jog released while
+// the lost line's question is up, the factory reset and the drop rule.
 
+#include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "comm/SoltComm.h"
 #include "drives/models/SoltDevice.h"
@@ -14,15 +15,19 @@
 #include "drives/motion/FollowerNodeMgr.h"
 #include "drives/motion/FollowerPage.h"
 #include "drives/motion/MotionMenus.h"
+#include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "platform/MessageBox.h"
+#include "tests/app/online/DriveRecord.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/online/WorkspaceDouble.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/ModelDoubles.h"
+#include "tests/support/ThreadWait.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -30,6 +35,8 @@
 #include <algorithm>
 #include <map>
 #include <thread>
+
+#include <sys/syscall.h>
 
 namespace solt_node_mgr_test {
 namespace {
@@ -219,6 +226,96 @@ TEST_F(SoltTree, ALinkLostWhileJoggingIsToldOnTheUserInterfaceThread)
     EXPECT_EQ(boxes.Texts(), Texts{"Communications have been lost with node 1"});
     EXPECT_TRUE(OnLine().IsQueuedForRemoval(solt) || OnLine().GetChildren().empty());
 }
+
+// A jog forward in the velocity control panel, a second Solt drive at node 2 of the same
+// line; the line goes silent and a read of the user-interface thread meets it first (the
+// worker's next jog waits for the line), and while the lost line's question is up the user
+// releases the jog ("Stop"). Retry with the line back: "JOG0" is the first frame the drive at
+// node 1 hears, no jog read before the stop follows it, and the drive stands. Cancel with the
+// line still silent: the message names the jog, what was last sent and the stop kept.
+struct SoltJogUnderTheQuestion : SoltTree, ::testing::WithParamInterface<int> {
+    SimAsciiDrive other{2, "310"};
+    DriveRecord line;
+
+    SoltJogUnderTheQuestion()
+    {
+        SetSoltValues(other);
+        for (SimAsciiDrive* each : {&drive, &other})
+            AcknowledgeJogs(*each);
+        sim.SetResponder(RecordedLine(line, {{1, &drive}, {2, &other}}));
+    }
+    ~SoltJogUnderTheQuestion() override { sim.SetResponder({}); }
+};
+
+TEST_P(SoltJogUnderTheQuestion, TheReleaseIsKeptAndGoesFirst)
+{
+    const int answer = GetParam();
+    SoltNodeMgr* node = AttachSolt();
+    ASSERT_NE(node, nullptr);
+    const std::vector<pid_t> threads = ThreadsOfThisProcess();
+    node->ShowVelocityControlPanel();
+    ASSERT_TRUE(node->IsJogRunning());
+    const pid_t worker = ThreadStartedSince(threads);
+    ASSERT_NE(worker, 0);
+    node->DoCommand(VexaANodeMgr::kJogForward);
+    ASSERT_TRUE(RunEventsUntil([&] { return drive.Motion() == '+'; }, 10000)) << "the drive never jogged";
+    bool released = false;
+    boxes.WhileShown(kLostLineQuestion, [&] {
+        node->DoCommand(SoltNodeMgr::kStop);
+        released = true;
+        if (answer == platform::MsgAnswer::kRetry)
+            line.LineUp();
+    });
+    boxes.AnswerAlways(kLostLineQuestion, answer);
+    // What the person does is this test's: the node's close afterwards goes without it.
+    struct Done {
+        MessageRecorder& boxes;
+        ~Done() { boxes.WhileShown(kLostLineQuestion, {}); }
+    } done{boxes};
+    boxes.Clear();
+    TzAttribute& velocity = dynamic_cast<SoltDrive&>(*node->GetObject()).Attr("Velocity Command");
+    {
+        // The worker's next jog waits for the line this thread holds: once it waits (a wait
+        // with no time, not its period's), it has read the jog's direction before the stop.
+        std::lock_guard held(TzOnLineStorage::LineLock());
+        bool waiting = false;
+        for (int look = 0; look < 1000000 && !waiting; ++look) {
+            const BlockedCall call = BlockedCallOf(worker);
+            waiting = call.blocked && call.number == SYS_futex && !AskedTimeOf(call).Timed();
+            if (!waiting)
+                std::this_thread::yield();
+        }
+        ASSERT_TRUE(waiting) << "the worker never came round to its next jog";
+        line.LineDown();
+        velocity.Refresh(true);
+    }
+    ASSERT_TRUE(released) << "the question never came";
+    if (answer == platform::MsgAnswer::kRetry) {
+        // The worker's repetitions after the stop.
+        const auto jogs = [&] {
+            const Texts since = line.SinceLineCameBack(1);
+            return std::count_if(since.begin(), since.end(), [](const std::string& text) { return text.rfind("JOG", 0) == 0; });
+        };
+        EXPECT_TRUE(RunEventsUntil([&] { return jogs() >= 3; }, 10000)) << ::testing::PrintToString(line.All(1));
+        line.ExpectTheStopFirstOnceTheLineAnswers(1, "JOG0", "JOG+", {"JOG0", "SVROF"});
+        EXPECT_EQ(drive.Motion(), '0');
+        return;
+    }
+    const std::string lost = "Communications have been lost with node 1\n"
+                             "The drive may still be moving (Jog Forward): the last command sent to it was \"JOG+\".\n"
+                             "Its stop \"JOG0\" has not reached it.";
+    EXPECT_TRUE(RunEventsUntil([&] {
+        const Texts said = boxes.Texts();
+        return std::find(said.begin(), said.end(), lost) != said.end();
+    }, 10000)) << ::testing::PrintToString(boxes.Texts());
+    line.ExpectNoMotionBesides(1, "JOG+", {"JOG0", "SVROF"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SoltJogUnderTheQuestion,
+                         ::testing::Values(platform::MsgAnswer::kRetry, platform::MsgAnswer::kCancel),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == platform::MsgAnswer::kRetry ? "Retry" : "Cancel");
+                         });
 
 TEST_F(SoltTree, AFactoryResetReattachesTheDrive)
 {

@@ -319,8 +319,8 @@ TEST_F(TavrinOstrelBlackbox, StartRecallAndSnapShotReadTheDrivesRecordingAndTheS
     EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
 }
 
-// A saved recording with the pretrigger out of its range, or a channel's signal the drive
-// does not have: refused with the file, the row and the value, nothing written; in range, the
+// A saved recording with the pretrigger out of its range, a channel's signal the drive does
+// not have, or a signal code that is no number: refused with the file, the row and the value, nothing written; in range, the
 // one setting goes to the drive once. A file of fewer rows shows its rows in "Snap Shot".
 void TavrinOstrelBlackbox::RefuseAndSnap()
 {
@@ -378,6 +378,10 @@ void TavrinOstrelBlackbox::RefuseAndSnap()
         {5, "Pretrigger , 100", "Pretrigger", "100", "Value cannot be more than 90"},
         {6, "Time (ms) , [250] A (rpm)" + title.substr(title.find(" , ", 12)), "Channel A Input Signal", "250",
          "this drive has no signal of that code"},
+        // Codes that are no number, which would read as signal 0.
+        {6, "Time (ms) , [abc] A (rpm)" + title.substr(title.find(" , ", 12)), "Channel A Input Signal", "abc",
+         "Invalid Entry"},
+        {2, "Trigger Signal , Velocity", "Trigger Signal", "Velocity", "Invalid Entry"},
     };
     for (const Case& refused : cases) {
         SCOPED_TRACE(refused.row);

@@ -28,6 +28,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace tavrin_fenn_scope_end_to_end_test {
 namespace {
@@ -124,6 +125,25 @@ TEST_F(TavrinFennScope, TheScopeOfAScannedFennDriveCapturesAndIsSaved)
     EXPECT_FALSE(node->GetScopeView()->OpenData(longer));
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"\"" + longer + "\" holds 129 samples a channel; this "
                                                            "oscilloscope keeps at most 128. The file was not opened."});
+    scope->GetChannelData(0, reopened);
+    EXPECT_NEAR(reopened[127], captured[127], 1e-3);
+    // A channel's signal code that is no number: refused, the signal and the samples stay.
+    std::string text;
+    {
+        std::ifstream in(csv, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t title = text.find("Time (ms) , [");
+    ASSERT_NE(title, std::string::npos);
+    const std::size_t code = title + std::string("Time (ms) , [").size();
+    text.replace(code, text.find(']', code) - code, "abc");
+    const std::string unreadable = m_install.File("Unreadable.csv");
+    std::ofstream(unreadable, std::ios::binary) << text;
+    m_messages.Clear();
+    EXPECT_FALSE(node->GetScopeView()->OpenData(unreadable));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"\"" + unreadable + "\", Channel A Input Signal: abc is "
+                                                           "refused (Invalid Entry). The file was not opened."});
+    EXPECT_EQ(scope->GetInputSignal(0)->GetInternalValue(), 0x16u);
     scope->GetChannelData(0, reopened);
     EXPECT_NEAR(reopened[127], captured[127], 1e-3);
     node->GetFrame()->close();

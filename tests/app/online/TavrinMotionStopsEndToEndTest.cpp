@@ -1,16 +1,19 @@
-// Tavrin as a user starts it, with a simulated drive whose line goes silent between the
-// start of a motion and its stop: each start of the indexing windows (homing, an index) of
-// the analog Vexa drives and of a Brenn drive, in the "Indexing" node's control window and in
-// the "Control Panel" folder's "Indexing Control", stopped by its stop row, by the window's
-// close box or by Exit; the same for a Galt drive's move, jog and gear and for a Fenn drive's
-// homing.
+// Tavrin as a user starts it, with two simulated drives at two nodes of one line that goes
+// silent between the start of a motion on one of them and its stop: each start of the
+// indexing windows (homing, an index) of the analog Vexa drives and of a Brenn drive, in the
+// "Indexing" node's control window and in the "Control Panel" folder's "Indexing Control",
+// stopped by its stop row, by the window's close box or by Exit; the same for a Galt drive's
+// move, jog and gear and for a Fenn drive's homing.
 // The lost line asks its question; while it is open the line answers again, and Retry: the
-// stop is the first frame the drive receives, and the drive's record of what it was told
-// ends at rest. The same for the tuning windows whose start has the drive run a procedure
-// of its own (the auto-setup, the programmed run), stopped by their stop button, Escape,
-// their close and Exit.
+// stop is the first frame the drive at its node receives, that drive's record of what it was
+// told ends at rest, and the other drive was told neither the start nor a stop. The same for
+// the tuning windows whose start has the drive run a procedure of its own (the auto-setup,
+// the programmed run), stopped by their stop button, Escape, their close and Exit. A Galt
+// motion stopped while the question is up (Retry: the stop first; Cancel: the message names
+// it), and a Fenn homing given up while it runs and after the drive ended it.
 
 #include "app/online/TzOnLine.h"
+#include "app/online/TzOnLineStorage.h"
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -20,7 +23,10 @@
 #include "drives/motion/IndexingPanelNodeMgr.h"
 #include "drives/motion/MotionNodeMgr.h"
 #include "drives/motion/TzIndexingNodeMgr.h"
+#include "drives/models/LegacyPage.h"
 #include "drives/models/TzDriveNodeMgr.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzDevice.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzServicesGrid.h"
@@ -34,6 +40,7 @@
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/support/SimGaltPrograms.h"
 #include "tests/app/online/DriveRecord.h"
+#include "tests/app/online/TwoRecordedDrives.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,30 +148,36 @@ void Stop(Way way, TzPropertiesView* window, unsigned stopCommand, TzMorvaneApp&
     }
 }
 
-// The program with a drive of the ASCII protocol whose line goes down and up (DriveRecord).
+constexpr int kNode = TwoRecordedDrives::kNode;
+
+// The program with two drives of the ASCII protocol at two nodes of one line that goes down
+// and up (TwoRecordedDrives): the user works with the one at kNode.
 class SilentLineProgram : public TavrinProgram {
 protected:
     void SetUp() override
     {
         TavrinProgram::SetUp();
-        m_drive.SetValue("SET007", "1");
-        m_drive.AnswerEveryRead("0");
-        m_sim.SetResponder([this](const std::string& frame) -> std::string {
-            if (m_line.Down())
-                return {};
-            m_line.Heard(FrameCommand(frame));
-            return m_drive.Respond(frame);
-        });
-        m_line.AnswerTheLostLine(m_messages);
+        m_drives.Install(m_sim, m_messages);
     }
-
-    void Acknowledge(std::initializer_list<const char*> commands)
+    void TearDown() override
     {
-        for (const char* command : commands)
-            m_drive.AddAcknowledged(command);
+        m_sim.SetResponder({});
+        TavrinProgram::TearDown();
     }
 
-    DriveRecord m_line;
+    void ForEachDrive(const std::function<void(SimAsciiDrive&)>& set) { m_drives.ForEach(set); }
+    void Acknowledge(std::initializer_list<const char*> commands) { m_drives.Acknowledge(commands); }
+    // The program started, both drives found: the tree item of the drive at kNode (null when
+    // a step failed).
+    QTreeWidgetItem* StartWithTwoDrives(const std::vector<std::string>& arguments = {"Tavrin"})
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        EXPECT_TRUE(m_app->InitInstance(arguments));
+        return TwoRecordedDrives::Found(*m_app, m_messages);
+    }
+
+    TwoRecordedDrives m_drives;
+    DriveRecord& m_line = m_drives.line;
     DialogDriver m_dialogs{[](QDialog& dialog) {
         dialog.reject();
         return static_cast<int>(QDialog::Rejected);
@@ -179,23 +192,24 @@ protected:
         const Family& family = std::get<0>(GetParam());
         for (const Start& start : kStarts)
             Acknowledge({start.sent, start.stop});
-        m_drive.SetValue("SET702", family.modelCode);
-        if (std::string(family.name) == "VexaAB")
-            m_drive.AnswerEveryRead("0000");
-        if (family.scanKey) {
-            SetSerialDriveValues(m_drive, "1.39.5", family.modelCode);
-            m_drive.SetExtendedDigits(4);
+        ForEachDrive([&](SimAsciiDrive& drive) {
+            drive.SetValue("SET702", family.modelCode);
+            if (std::string(family.name) == "VexaAB")
+                drive.AnswerEveryRead("0000");
+            if (family.scanKey) {
+                SetSerialDriveValues(drive, "1.39.5", family.modelCode);
+                drive.SetExtendedDigits(4);
+            }
+        });
+        if (family.scanKey)
             SetUserValue("Serial Port", "Baud Rate", "38400");
-            SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
-            SetUserValue(TzScanInfo::kSection, std::string(family.scanKey) + "NodeTo", "1");
-        }
+        TwoRecordedDrives::ScanForBoth(family.scanKey ? family.scanKey : family.name);
     }
 
     // The indexing control window of the drive's "Indexing" node, opened from its menu, or
     // the "Indexing Control" panel opened by "Properties..." of its menu; its index table.
-    TzPropertiesView* OpenControlWindow(Window window, motion::IndexTable*& table)
+    TzPropertiesView* OpenControlWindow(QTreeWidgetItem* driveItem, Window window, motion::IndexTable*& table)
     {
-        QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
         TzWorkspaceView& tree = *m_app->GetWorkspaceView();
         if (window == Window::ControlPanel) {
             QTreeWidgetItem* item = Child(Child(driveItem, "Control Panel"), "Indexing Control");
@@ -226,12 +240,13 @@ protected:
 TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
 {
     const auto& [family, where, start, way] = GetParam();
-    ASSERT_NE(StartWithOneDrive(), nullptr);
+    QTreeWidgetItem* driveItem = StartWithTwoDrives();
+    ASSERT_NE(driveItem, nullptr);
     m_app->GetMainFrame()->resize(1280, 800);
     m_app->GetMainFrame()->show();
-    m_drive.SetEnabled(true);
+    ForEachDrive([](SimAsciiDrive& drive) { drive.SetEnabled(true); });
     motion::IndexTable* table = nullptr;
-    TzPropertiesView* window = OpenControlWindow(where, table);
+    TzPropertiesView* window = OpenControlWindow(driveItem, where, table);
     ASSERT_NE(window, nullptr);
     ASSERT_NE(table, nullptr);
     if (start.command == motion::MotionNodeMgr::kStartIndex) {
@@ -240,13 +255,14 @@ TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
     RunEventsUntil([] { return false; }, 100);
 
     ASSERT_TRUE(ClickServiceRow(*window, start.command));
-    ASSERT_TRUE(m_line.Received(start.sent));
+    ASSERT_TRUE(m_line.Received(kNode, start.sent)) << ::testing::PrintToString(m_line.All(kNode));
     m_messages.Clear();
     m_line.LineDown();
     ASSERT_NO_FATAL_FAILURE(Stop(way, window, start.stopCommand, *m_app));
     // The node's window disables the drive as it closes; the panel's gives the motion's stop.
     const bool disables = way == Way::CloseBox && where == Window::IndexNode;
-    m_line.ExpectTheStopFirstOnceTheLineAnswers(disables ? "SVROF" : start.stop, start.sent, {start.stop, "SVROF"});
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(kNode, disables ? "SVROF" : start.stop, start.sent,
+                                                {start.stop, "SVROF"});
 }
 
 std::string NameOf(const ::testing::TestParamInfo<Case>& info)
@@ -306,12 +322,13 @@ protected:
     {
         SilentLineProgram::SetUp();
         Acknowledge({"TAS00", "TAS01", "TAS02", "TAS03", "TAS04", "SVROF", "SVRON"});
+        TwoRecordedDrives::ScanForBoth("VexaA");
     }
 
     // The window, opened by its row in the properties window of its node.
-    QWidget* Open(const TuningWindow& window)
+    QWidget* Open(QTreeWidgetItem* driveItem, const TuningWindow& window)
     {
-        QTreeWidgetItem* item = tztest::DescendantNamed(m_app->GetOnLineNodeMgr()->GetNode()->child(0), window.node);
+        QTreeWidgetItem* item = tztest::DescendantNamed(driveItem, window.node);
         EXPECT_NE(item, nullptr) << window.node;
         bool clicked = false;
         QWidget* opened = tztest::OpenWindowOfRow(*m_app->GetWorkspaceView(), item, window.title, &clicked);
@@ -329,16 +346,17 @@ protected:
 TEST_P(TavrinTuningStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
 {
     const auto& [tuning, way] = GetParam();
-    ASSERT_NE(StartWithOneDrive({"Tavrin", "-eng"}), nullptr);
+    QTreeWidgetItem* driveItem = StartWithTwoDrives({"Tavrin", "-eng"});
+    ASSERT_NE(driveItem, nullptr);
     m_app->GetMainFrame()->resize(1280, 800);
     m_app->GetMainFrame()->show();
-    m_drive.SetEnabled(true);
-    QPointer<QWidget> window(Open(tuning));
+    ForEachDrive([](SimAsciiDrive& drive) { drive.SetEnabled(true); });
+    QPointer<QWidget> window(Open(driveItem, tuning));
     ASSERT_FALSE(window.isNull());
     RunEventsUntil([] { return false; }, 100);
 
     Click(*window, "1254");
-    ASSERT_TRUE(m_line.Received(tuning.sent)) << ::testing::PrintToString(m_line.All());
+    ASSERT_TRUE(m_line.Received(kNode, tuning.sent)) << ::testing::PrintToString(m_line.All(kNode));
     m_messages.Clear();
     m_line.LineDown();
     const char* first = nullptr;
@@ -360,7 +378,7 @@ TEST_P(TavrinTuningStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
         first = tuning.byExit;
         break;
     }
-    m_line.ExpectTheStopFirstOnceTheLineAnswers(first, tuning.sent, tuning.stops);
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(kNode, first, tuning.sent, tuning.stops);
 }
 
 std::string TuningNameOf(const ::testing::TestParamInfo<TuningCase>& info)
@@ -405,21 +423,34 @@ public:
     void StartFirstScan() override {}
 };
 
-// The program with a Galt drive on its line (DF1), whose line goes down and up.
-class TavrinGaltStops : public ShellTest, public ::testing::WithParamInterface<GaltCase> {
+// The program with two Galt drives on its line (DF1), at stations 1 and 2, whose line goes
+// down and up: the user works with the one at station 1.
+class GaltStopsProgram : public ShellTest {
 protected:
+    static constexpr int kStation = 1;
+    static constexpr int kOtherStation = 2;
+
     void SetUp() override
     {
         ShellTest::SetUp();
         InstallWithMotorDatabase(m_install);
         SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_sim.Path());
-        m_drive.SetHandler([this](const std::string& request) {
-            const auto byte = [&](std::size_t at) { return std::to_string(static_cast<unsigned char>(request[at])); };
-            m_line.Heard(byte(0) + "/" + byte(2) + "/" + byte(1));
-            return m_programs.Handler()(request);
-        });
-        m_sim.SetResponder([this, galt = m_drive.Responder()](const std::string& frame) -> std::string {
-            return m_line.Down() ? std::string() : galt(frame);
+        for (int station : {kStation, kOtherStation}) {
+            SimGaltDrive& drive = station == kStation ? m_drive : m_other;
+            SimGaltPrograms& programs = station == kStation ? m_programs : m_otherPrograms;
+            drive.SetHandler([this, station, &programs](const std::string& request) {
+                const auto byte = [&](std::size_t at) { return std::to_string(static_cast<unsigned char>(request[at])); };
+                m_line.Heard(station, byte(0) + "/" + byte(2) + "/" + byte(1));
+                return programs.Handler()(request);
+            });
+        }
+        // A frame is the drive's whose station it names (the master's acknowledge of a reply
+        // names none: each drive sees it).
+        m_sim.SetResponder([this, first = m_drive.Responder(), second = m_other.Responder()](const std::string& frame) {
+            if (m_line.Down())
+                return std::string();
+            std::string answer = first(frame);
+            return answer.empty() ? second(frame) : answer;
         });
         m_line.AnswerTheLostLine(m_messages);
     }
@@ -435,7 +466,7 @@ protected:
         ShellTest::TearDown();
     }
 
-    // The program started, the Galt drive found at node 1.
+    // The program started, the Galt drives found at both stations: the one at kStation.
     TzObject* Connect()
     {
         m_app = std::make_unique<GaltLineApp>();
@@ -450,14 +481,30 @@ protected:
         timeouts.checkResponse = 100;
         DF1Master::Instance()->SetTimeouts(timeouts);
         TzObject* attached = nullptr;
-        std::string message;
-        EXPECT_EQ(online.ScanNode(1, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark) << message;
+        for (int station : {kOtherStation, kStation}) {
+            std::string message;
+            attached = nullptr;
+            EXPECT_EQ(online.ScanNode(station, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark)
+                << message;
+        }
         return attached;
+    }
+    // The window of the drive's motion object of that name, opened from the tree.
+    TzPropertiesView* OpenObject(const TzObject* drive, const char* name)
+    {
+        QTreeWidgetItem* item = Child(Child(OnLineItemOf(*m_app, drive), "Motion"), name);
+        EXPECT_NE(item, nullptr) << name;
+        if (!item || !OpenProperties(*m_app->GetWorkspaceView(), item))
+            return nullptr;
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+        return node ? node->GetPropsView() : nullptr;
     }
 
     TempDir m_install;
     SimGaltPrograms m_programs;
-    SimGaltDrive m_drive;
+    SimGaltPrograms m_otherPrograms;
+    SimGaltDrive m_drive{kStation};
+    SimGaltDrive m_other{kOtherStation};
     SimDrive m_sim{SimFraming::Df1};
     DriveRecord m_line;
     std::unique_ptr<GaltLineApp> m_app;
@@ -467,27 +514,25 @@ protected:
     }};
 };
 
+class TavrinGaltStops : public GaltStopsProgram, public ::testing::WithParamInterface<GaltCase> {};
+
 TEST_P(TavrinGaltStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
 {
     const auto& [start, way] = GetParam();
-    ASSERT_NE(Connect(), nullptr);
+    TzObject* drive = Connect();
+    ASSERT_NE(drive, nullptr);
     m_app->GetMainFrame()->resize(1280, 800);
     m_app->GetMainFrame()->show();
-    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
-    QTreeWidgetItem* item = Child(Child(driveItem, "Motion"), start.name);
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(OpenProperties(*m_app->GetWorkspaceView(), item));
-    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
-    TzPropertiesView* window = node->GetPropsView();
+    TzPropertiesView* window = OpenObject(drive, start.name);
     ASSERT_NE(window, nullptr);
     RunEventsUntil([] { return false; }, 100);
 
     ASSERT_TRUE(ClickServiceRow(*window, start.command));
-    ASSERT_TRUE(m_line.Received(start.sent)) << ::testing::PrintToString(m_line.All());
+    ASSERT_TRUE(m_line.Received(kStation, start.sent)) << ::testing::PrintToString(m_line.All(kStation));
     m_messages.Clear();
     m_line.LineDown();
     ASSERT_NO_FATAL_FAILURE(Stop(way, window, start.stopCommand, *m_app));
-    m_line.ExpectTheStopFirstOnceTheLineAnswers(start.stop, start.sent, {start.stop});
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(kStation, start.stop, start.sent, {start.stop});
 }
 
 std::string GaltNameOf(const ::testing::TestParamInfo<GaltCase>& info)
@@ -501,6 +546,66 @@ INSTANTIATE_TEST_SUITE_P(Objects, TavrinGaltStops,
                                             ::testing::Values(Way::StopRow, Way::CloseBox, Way::Exit)),
                          GaltNameOf);
 
+// A Galt motion started, the line silent; a read of the object's state (the window's refresh)
+// meets it and asks the lost line's question, and while the question is up the user stops
+// the motion by its row. Retry with the line back: the stop is the first frame the drive
+// gets. Cancel with the line still silent: the message names the motion that may still run,
+// what was last sent to it and the stop that has not reached it.
+using GaltQuestionCase = std::tuple<GaltStart, int>;
+
+class TavrinGaltStopsUnderTheQuestion : public GaltStopsProgram,
+                                        public ::testing::WithParamInterface<GaltQuestionCase> {};
+
+TEST_P(TavrinGaltStopsUnderTheQuestion, TheStopGivenWhileTheQuestionIsUpIsKept)
+{
+    const auto& [start, answer] = GetParam();
+    TzObject* drive = Connect();
+    ASSERT_NE(drive, nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    m_app->GetMainFrame()->show();
+    TzPropertiesView* window = OpenObject(drive, start.name);
+    ASSERT_NE(window, nullptr);
+    QTreeWidgetItem* item = Child(Child(OnLineItemOf(*m_app, drive), "Motion"), start.name);
+    TzAttribute* state = legacy::AttributeNamed(TzWorkspaceView::NodeMgrOf(item)->GetObject(), "State");
+    ASSERT_NE(state, nullptr);
+    RunEventsUntil([] { return false; }, 100);
+
+    ASSERT_TRUE(ClickServiceRow(*window, start.command));
+    ASSERT_TRUE(m_line.Received(kStation, start.sent)) << ::testing::PrintToString(m_line.All(kStation));
+    bool stopped = false;
+    m_messages.WhileShown(kLostLineQuestion, [&, stopCommand = start.stopCommand, answer = answer] {
+        stopped = ClickServiceRow(*window, stopCommand);
+        if (answer == platform::MsgAnswer::kRetry)
+            m_line.LineUp();
+    });
+    m_messages.AnswerAlways(kLostLineQuestion, answer);
+    m_messages.Clear();
+    m_line.LineDown();
+    state->Refresh(true);
+    EXPECT_TRUE(stopped) << "the question never came";
+    if (answer == platform::MsgAnswer::kRetry) {
+        m_line.ExpectTheStopFirstOnceTheLineAnswers(kStation, start.stop, start.sent, {start.stop});
+        return;
+    }
+    const Texts said = m_messages.Texts();
+    const std::string lost = std::string("Communications have been lost with node 1\nThe drive may still be moving (") +
+                             start.name + "): the last command sent to it was \"" + start.sent + "\".\nIts stop \"" +
+                             start.stop + "\" has not reached it.";
+    EXPECT_NE(std::find(said.begin(), said.end(), lost), said.end()) << ::testing::PrintToString(said);
+    m_line.ExpectNoMotionBesides(kStation, start.sent, {start.stop});
+}
+
+std::string GaltQuestionNameOf(const ::testing::TestParamInfo<GaltQuestionCase>& info)
+{
+    const auto& [start, answer] = info.param;
+    return std::string(start.name) + (answer == platform::MsgAnswer::kRetry ? "_Retry" : "_Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, TavrinGaltStopsUnderTheQuestion,
+                         ::testing::Combine(::testing::ValuesIn(kGaltStarts),
+                                            ::testing::Values(platform::MsgAnswer::kRetry, platform::MsgAnswer::kCancel)),
+                         GaltQuestionNameOf);
+
 // The Fenn line's program: its start-up looks for the drive on the Kest protocol.
 class FennLineApp : public TzMorvaneApp {
 public:
@@ -510,35 +615,44 @@ public:
         online.Init();
         TzObject* found = nullptr;
         std::string message;
-        online.ScanNode(1, found, message, TzOnLine::kFennScanType);
+        for (int node : {1, 2})
+            online.ScanNode(node, found, message, TzOnLine::kFennScanType);
     }
 };
 
-// The program with an enabled Fenn indexing drive whose enable input is on, on a line that
-// goes down and up: a homing started from the drive's indexing control panel.
-class TavrinFennStops : public ShellTest, public ::testing::WithParamInterface<Way> {
+// The program with two enabled Fenn indexing drives whose enable input is on, at nodes 1
+// and 2 of a line that goes down and up: a homing started from the indexing control panel of
+// the drive at node 1.
+class FennStopsProgram : public ShellTest {
 protected:
     void SetUp() override
     {
         ShellTest::SetUp();
         InstallProgram(m_install, m_sim.Path());
-        m_drive.SetValue("0020", "0133");     // firmware 1.51
-        m_drive.SetValue("1790", "01");
-        m_drive.SetValue("0000", "00000001"); // with indexing
-        m_drive.SetValue("1590", "01");
-        m_drive.SetValue("0CF0", "00000001");
-        m_drive.SetValue("0610", "00");
-        m_drive.SetValue("06B0", "01");       // enabled
-        m_drive.SetValue("0BA0", "80000000"); // the enable input on
+        for (SimKestDrive* drive : {&m_drive, &m_other}) {
+            drive->SetValue("0020", "0133");     // firmware 1.51
+            drive->SetValue("1790", "01");
+            drive->SetValue("0000", "00000001"); // with indexing
+            drive->SetValue("1590", "01");
+            drive->SetValue("0CF0", "00000001");
+            drive->SetValue("0610", "00");
+            drive->SetValue("06B0", "01");       // enabled
+            drive->SetValue("0BA0", "80000000"); // the enable input on
+        }
+        // A frame is taken by the drive at the node it names; what it took is heard there.
         m_sim.SetResponder([this](const std::string& frame) -> std::string {
             if (m_line.Down())
                 return {};
-            const std::size_t before = m_drive.Requests().size();
-            std::string answer = m_drive.Respond(frame);
-            const std::vector<std::string> requests = m_drive.Requests();
-            for (std::size_t i = before; i < requests.size(); ++i)
-                m_line.Heard(requests[i]);
-            return answer;
+            for (auto [node, drive] : {std::pair{kNode, &m_drive}, std::pair{kOther, &m_other}}) {
+                const std::size_t before = drive->Requests().size();
+                std::string answer = drive->Respond(frame);
+                const std::vector<std::string> requests = drive->Requests();
+                for (std::size_t i = before; i < requests.size(); ++i)
+                    m_line.Heard(node, requests[i]);
+                if (!answer.empty())
+                    return answer;
+            }
+            return {};
         });
         m_line.AnswerTheLostLine(m_messages);
     }
@@ -551,8 +665,38 @@ protected:
         ShellTest::TearDown();
     }
 
+    // The drive the user works with and another on the same line.
+    static constexpr int kNode = 1;
+    static constexpr int kOther = 2;
+
+    // The program started, both drives found: the tree item of the drive at kNode.
+    QTreeWidgetItem* Start()
+    {
+        m_app = std::make_unique<FennLineApp>();
+        EXPECT_TRUE(m_app->InitInstance({"Tavrin"}));
+        EXPECT_EQ(m_app->GetOnLine().GetChildren().size(), 2u) << ::testing::PrintToString(m_messages.Texts());
+        return ItemAtNode(*m_app, kNode);
+    }
+
+    // The indexing control panel of the drive, opened by the command of its "Indexing" node.
+    TzPropertiesView* OpenPanel(QTreeWidgetItem* driveItem, QPointer<CSizableChildFrame>& frame)
+    {
+        QTreeWidgetItem* indexItem = Child(Child(driveItem, "Mode Configuration"), "Indexing");
+        EXPECT_NE(indexItem, nullptr);
+        if (!indexItem)
+            return nullptr;
+        const std::vector<unsigned> menu = tztest::ContextMenuIds(*m_app->GetWorkspaceView(), indexItem);
+        EXPECT_NE(std::find(menu.begin(), menu.end(), TzIndexingNodeMgr::kIndexingPanel), menu.end());
+        m_app->GetWorkspaceView()->setCurrentItem(indexItem);
+        EXPECT_TRUE(m_app->GetWorkspaceView()->RouteCommand(TzIndexingNodeMgr::kIndexingPanel));
+        auto* driveNode = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
+        frame = driveNode ? driveNode->GetPanelFrame() : nullptr;
+        return frame ? dynamic_cast<TzPropertiesView*>(frame->widget()) : nullptr;
+    }
+
     TempDir m_install;
-    SimKestDrive m_drive{1};
+    SimKestDrive m_drive{kNode};
+    SimKestDrive m_other{kOther};
     SimDrive m_sim{SimFraming::Kest};
     DriveRecord m_line;
     std::unique_ptr<FennLineApp> m_app;
@@ -562,30 +706,22 @@ protected:
     }};
 };
 
+class TavrinFennStops : public FennStopsProgram, public ::testing::WithParamInterface<Way> {};
+
 TEST_P(TavrinFennStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
 {
     const Way way = GetParam();
-    m_app = std::make_unique<FennLineApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* driveItem = Start();
+    ASSERT_NE(driveItem, nullptr);
     m_app->GetMainFrame()->resize(1280, 800);
     m_app->GetMainFrame()->show();
-    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
-    QTreeWidgetItem* indexItem = Child(Child(driveItem, "Mode Configuration"), "Indexing");
-    ASSERT_NE(indexItem, nullptr);
-    const std::vector<unsigned> menu = tztest::ContextMenuIds(*m_app->GetWorkspaceView(), indexItem);
-    ASSERT_NE(std::find(menu.begin(), menu.end(), TzIndexingNodeMgr::kIndexingPanel), menu.end());
-    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(TzIndexingNodeMgr::kIndexingPanel));
-    auto* driveNode = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
-    ASSERT_NE(driveNode, nullptr);
-    QPointer<CSizableChildFrame> frame(driveNode->GetPanelFrame());
-    ASSERT_FALSE(frame.isNull());
-    auto* panel = dynamic_cast<TzPropertiesView*>(frame->widget());
+    QPointer<CSizableChildFrame> frame;
+    TzPropertiesView* panel = OpenPanel(driveItem, frame);
     ASSERT_NE(panel, nullptr);
     RunEventsUntil([] { return false; }, 100);
 
     ASSERT_TRUE(ClickServiceRow(*panel, TzIndexingNodeMgr::kStartHoming));
-    const Texts started = m_line.All();
+    const Texts started = m_line.All(kNode);
     ASSERT_FALSE(started.empty());
     const std::string start = started.back();
     m_messages.Clear();
@@ -599,33 +735,43 @@ TEST_P(TavrinFennStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
     case Way::Exit: Exit(*m_app); break;
     }
     const std::string stopHoming = "11C1";
-    m_line.ExpectTheStopFirstOnceTheLineAnswers(way == Way::CloseBox ? "06B100" : stopHoming, start,
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(kNode, way == Way::CloseBox ? "06B100" : stopHoming, start,
                                                 {stopHoming, "06B100"});
 }
 
 // A homing started, the line lost and given up (Cancel): the message names the homing that
-// may still run and the start last sent to the drive.
-TEST_F(TavrinFennStops, ALostLineGivenUpNamesTheHomingStillRunning)
+// may still run and the start last sent to the drive; once the drive's status word showed the
+// axis homed after it was not, the homing ended by itself and the message names no motion.
+class TavrinFennHomingGivenUp : public FennStopsProgram, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TavrinFennHomingGivenUp, ALostLineGivenUpNamesTheHomingOnlyWhileItRuns)
 {
+    const bool ended = GetParam();
     m_messages.WhileShown(kLostLineQuestion, [] {});
     m_messages.AnswerAlways(kLostLineQuestion, platform::MsgAnswer::kCancel);
-    m_app = std::make_unique<FennLineApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* driveItem = Start();
+    ASSERT_NE(driveItem, nullptr);
     m_app->GetMainFrame()->show();
-    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
-    QTreeWidgetItem* indexItem = Child(Child(driveItem, "Mode Configuration"), "Indexing");
-    ASSERT_NE(indexItem, nullptr);
-    m_app->GetWorkspaceView()->setCurrentItem(indexItem);
-    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(TzIndexingNodeMgr::kIndexingPanel));
-    auto* driveNode = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
-    ASSERT_NE(driveNode, nullptr);
-    CSizableChildFrame* frame = driveNode->GetPanelFrame();
-    ASSERT_NE(frame, nullptr);
-    auto* panel = dynamic_cast<TzPropertiesView*>(frame->widget());
+    QPointer<CSizableChildFrame> frame;
+    TzPropertiesView* panel = OpenPanel(driveItem, frame);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(ClickServiceRow(*panel, TzIndexingNodeMgr::kStartHoming));
-    ASSERT_TRUE(m_line.Received("0CD1")) << ::testing::PrintToString(m_line.All());
+    ASSERT_TRUE(m_line.Received(kNode, "0CD1")) << ::testing::PrintToString(m_line.All(kNode));
+    // The status word as the panel's reads find it: each state is read twice (a read on its
+    // way as it changed may give the one before).
+    const auto readTwice = [&] {
+        const auto reads = [&] {
+            const Texts all = m_line.All(kNode);
+            return std::count(all.begin(), all.end(), "0CF0");
+        };
+        const auto from = reads();
+        EXPECT_TRUE(RunEventsUntil([&] { return reads() >= from + 2; }, 60000)) << "no poll read the status";
+    };
+    readTwice();  // at home, not homed
+    if (ended) {
+        m_drive.SetValue("0CF0", "00000021");  // the axis homed
+        readTwice();
+    }
     m_messages.Clear();
     m_line.LineDown();
     const auto lost = [&] {
@@ -637,10 +783,20 @@ TEST_F(TavrinFennStops, ALostLineGivenUpNamesTheHomingStillRunning)
     EXPECT_TRUE(RunEventsUntil(lost, 60000)) << "no poll met the silent line";
     const Texts said = m_messages.Texts();
     const std::string moving = "The drive may still be moving (Homing): the last command sent to it was \"0CD1\".";
-    EXPECT_TRUE(std::any_of(said.begin(), said.end(),
-                            [&](const std::string& text) { return text.find(moving) != std::string::npos; }))
-        << ::testing::PrintToString(said);
+    const bool named = std::any_of(said.begin(), said.end(),
+                                   [&](const std::string& text) { return text.find(moving) != std::string::npos; });
+    EXPECT_EQ(named, !ended) << ::testing::PrintToString(said);
+    if (ended) {
+        for (const std::string& text : said) {
+            EXPECT_EQ(text.find("may still be moving"), std::string::npos) << text;
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Homing, TavrinFennHomingGivenUp, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Ended" : "Running");
+                         });
 
 std::string FennNameOf(const ::testing::TestParamInfo<Way>& info)
 {

@@ -4,8 +4,9 @@
 // rows is shown and saved back whole on the families that keep as many samples, and refused
 // with a message that says why on those that keep fewer, which then send nothing to the
 // drive and save what they held before. A file with a setting the scope cannot hold (out of
-// its row's range, too wide for its characters, a signal the drive does not have) is refused
-// with a message naming file, row and value, and nothing of it reaches the drive.
+// its row's range, too wide for its characters, a signal the drive does not have, a signal
+// code that is no number) is refused with a message naming file, row and value, and nothing
+// of it reaches the drive.
 
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
@@ -221,6 +222,10 @@ TEST_P(TavrinScopeFiles, AFileSettingTheScopeCannotHoldIsRefusedAndNothingOfItRe
         {{6, 1, "[250] Velocity Feedback (rpm)"}, "Channel A Input Signal", "250", noSignal},
         {{6, last, "[777] Velocity Feedback (rpm)"}, lastRow, "777", noSignal},
         {{2, 1, "[4000] Velocity Feedback"}, "Trigger Signal", "4000", noSignal},
+        // Codes that are no number, which would read as signal 0.
+        {{2, 1, "[abc] Velocity Feedback"}, "Trigger Signal", "abc", "Invalid Entry"},
+        {{2, 1, "Velocity Feedback"}, "Trigger Signal", "Velocity Feedback", "Invalid Entry"},
+        {{6, last, "[x1] Velocity Feedback (rpm)"}, lastRow, "x1", "Invalid Entry"},
     };
     for (const Case& refused : cases) {
         SCOPED_TRACE(refused.row + " " + refused.value);

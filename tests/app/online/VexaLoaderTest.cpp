@@ -146,5 +146,41 @@ TEST_F(VexaLoader, AFullLoadReadiesTheDriveSendsTheImageAndFindsItAgain)
     EXPECT_NE(Log().find("\tVexaA F/W error\t No drive connected.\n"), std::string::npos) << Log();
 }
 
+// A drive that answers from its boot loader after the image, whether it ran its firmware
+// before the load or was in its boot loader already, took no firmware: the load fails with
+// its line in "log.txt", says nothing of success and resets nothing.
+TEST_F(VexaLoader, ADriveStillInItsBootLoaderAfterTheImageFailsTheLoad)
+{
+    const std::string path = Image(Tagged("AF7A", 304));
+    // Running its firmware first; then, still in its boot loader from the last run, from the start.
+    for (const bool bootFromTheStart : {false, true}) {
+        SCOPED_TRACE(bootFromTheStart ? "in its boot loader from the start" : "in its boot loader after the image");
+        OnLine().RemoveAllDrives();
+        // The wait after the image: the drive has restarted into its boot loader.
+        boot_mode::SetWait([this](int ms) {
+            if (ms == 6000)
+                drive.SetValue("VER", "0.9");
+        });
+        std::filesystem::remove(dir.File("log.txt"));
+        sim.ClearLog();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const bool loaded = app.RunBatchLoader(Loader::VexaAFW, path);
+        const std::string out = testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(out.find("Firmware load completed successfully"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Successfully restarted drive"), std::string::npos) << out;
+        EXPECT_NE(out.find("Beginning firmware load...\n"), std::string::npos) << out;
+        const std::string log = Log();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find("\tVexaA F/W error\t The drive is still in its boot loader after the load: the firmware "
+                           "did not start.\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(SentOf({"EFU", "ETC"}), (std::vector<std::string>{"EFU", "ETC14"})) << "no reset";
+    }
+}
+
 }  // namespace
 }  // namespace vexa_loader_test

@@ -236,6 +236,55 @@ protected:
         EXPECT_EQ(online.ScanNode(1, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark) << message;
         return dynamic_cast<TzLumeq*>(attached);
     }
+    // Starts the program over a motor database holding the motors (then changed by `sql`),
+    // connects the Galt drive, and opens its "Motor" page by "Properties...", the messages
+    // cleared before: the page's grid (null when a step fails) and the row of its "Motor
+    // Model".
+    TzPropertiesGrid* OpenMotorGrid(const std::vector<TestMotor>& motors, const char* sql, TzLumeq*& drive,
+                                    int& modelRow)
+    {
+        m_app = std::make_unique<App>();
+        if (!m_app->InitInstance({"Tavrin"}))
+            return nullptr;
+        platform::Database& db = TzGlobalDataMgr::Instance()->GetMotorDatabase();
+        for (const TestMotor& motor : motors)
+            AddMotor(db, motor);
+        db.ExecScript(sql);
+        drive = ConnectDrive();
+        if (!drive)
+            return nullptr;
+        m_messages.Clear();
+        QTreeWidgetItem* motorItem = Child(ItemOf(drive), "Motor");
+        TzNodeMgr* motorNode = motorItem ? TzWorkspaceView::NodeMgrOf(motorItem) : nullptr;
+        if (!motorNode || !Trigger(motorItem, "Properties...") || !motorNode->GetPropsView())
+            return nullptr;
+        TzPropertiesGrid* grid = motorNode->GetPropsView()->GetParamGrid();
+        modelRow = grid ? RowOf(*grid, "Motor Model") : -1;
+        return grid;
+    }
+    // Clicks the row's button: "Select Motor" opens, lists its motors (`listed`) and the
+    // named one is picked as a user clicks it and presses OK (cancelled when not listed).
+    // False when no "Select Motor" came up.
+    bool PickMotor(TzPropertiesGrid& grid, int modelRow, const std::string& model, Strings& listed)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* pick = qobject_cast<CDlgSelectMotor*>(QApplication::activeModalWidget());
+            if (!pick)
+                return;
+            seen = true;
+            listed = pick->ListedNames();
+            const auto at = std::find(listed.begin(), listed.end(), model);
+            if (at == listed.end()) {
+                pick->reject();
+                return;
+            }
+            pick->SelectEntry(static_cast<int>(at - listed.begin()));
+            pick->accept();
+        });
+        grid.ClickButton(modelRow, TzAttributeRow::kValueCol);
+        return seen;
+    }
     // The tree item of the drive's object.
     QTreeWidgetItem* ItemOf(TzObject* object)
     {
@@ -865,48 +914,58 @@ TEST_F(TavrinPrograms, AnImportedScriptBecomesAProjectEditedWithTheMotionLibrary
 
 TEST_F(TavrinPrograms, TheGaltMotorGridListsTheDatabasesGaltMotorsAndWritesThePickedOne)
 {
-    m_app = std::make_unique<App>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     // Two Galt motors, one with an encoder a Galt drive does not read, one induction motor.
-    platform::Database& motors = TzGlobalDataMgr::Instance()->GetMotorDatabase();
-    AddMotor(motors, {.id = 41, .model = "GR-100", .encoder = 1});
-    AddMotor(motors, {.id = 42, .model = "GL-200", .type = 1, .encoder = 2});
-    AddMotor(motors, {.id = 43, .model = "GX-300", .encoder = 4});
-    AddMotor(motors, {.id = 44, .model = "GI-400", .type = 2, .encoder = 1});
-    TzLumeq* drive = ConnectDrive();
-    ASSERT_NE(drive, nullptr);
-    QTreeWidgetItem* motorItem = Child(ItemOf(drive), "Motor");
-    ASSERT_NE(motorItem, nullptr);
-    TzNodeMgr* motorNode = TzWorkspaceView::NodeMgrOf(motorItem);
-    ASSERT_NE(motorNode, nullptr);
-    m_messages.Clear();
-    ASSERT_TRUE(Trigger(motorItem, "Properties..."));
-    ASSERT_NE(motorNode->GetPropsView(), nullptr);
-    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
-    TzPropertiesGrid* grid = motorNode->GetPropsView()->GetParamGrid();
+    TzLumeq* drive = nullptr;
+    int modelRow = -1;
+    TzPropertiesGrid* grid = OpenMotorGrid({{.id = 41, .model = "GR-100", .encoder = 1},
+                                            {.id = 42, .model = "GL-200", .type = 1, .encoder = 2},
+                                            {.id = 43, .model = "GX-300", .encoder = 4},
+                                            {.id = 44, .model = "GI-400", .type = 2, .encoder = 1}},
+                                           "", drive, modelRow);
     ASSERT_NE(grid, nullptr);
-    const int modelRow = RowOf(*grid, "Motor Model");
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
     ASSERT_GT(modelRow, 0);
 
-    // The row's button opens "Select Motor" over the motors the Galt filter admits; the
-    // first is picked as a user clicks it and presses OK.
+    // The row's button opens "Select Motor" over the motors the Galt filter admits.
     Strings listed;
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* pick = qobject_cast<CDlgSelectMotor*>(QApplication::activeModalWidget());
-        if (!pick)
-            return;
-        seen = true;
-        listed = pick->ListedNames();
-        pick->SelectEntry(0);
-        pick->accept();
-    });
-    grid->ClickButton(modelRow, TzAttributeRow::kValueCol);
-    ASSERT_TRUE(seen);
+    ASSERT_TRUE(PickMotor(*grid, modelRow, "GL-200", listed));
     EXPECT_EQ(listed, (Strings{"GL-200", "GR-100"}));
     ASSERT_NE(drive->GetMotor(), nullptr);
     EXPECT_EQ(drive->GetMotor()->GetModelAttribute()->GetAsString().substr(0, 6), "GL-200");
     EXPECT_EQ(drive->GetMotor()->GetName()->GetAttribute(), 2) << "the drive's name attribute of the motor";
+}
+
+// A motor whose row holds a value its field cannot take (a long beyond 32 bits, a single
+// beyond single precision), first, between or last in the list, is named once when the
+// grid opens; "Select Motor" offers every other motor.
+TEST_F(TavrinPrograms, AMotorThatCannotBeReadIsNamedAndHidesNoOtherInSelectMotor)
+{
+    TzLumeq* drive = nullptr;
+    int modelRow = -1;
+    TzPropertiesGrid* grid =
+        OpenMotorGrid({{.id = 41, .model = "GR-100", .encoder = 1},
+                       {.id = 42, .model = "GL-200", .type = 1, .encoder = 2},
+                       {.id = 45, .model = "GA-001", .encoder = 1},
+                       {.id = 46, .model = "GM-150", .type = 1, .encoder = 1},
+                       {.id = 47, .model = "GZ-999", .encoder = 3},
+                       {.id = 48, .model = "GS-500", .encoder = 3}},
+                      "UPDATE Motor SET RatedVoltage = 5000000000 WHERE MotorID = 45;"
+                      "UPDATE Motor SET Resistance = 1e39 WHERE MotorID = 46;"
+                      "UPDATE Motor SET RatedVoltage = 99999999999 WHERE MotorID = 47;"
+                      // The largest values that fit.
+                      "UPDATE Motor SET RatedVoltage = 2147483647, Resistance = 3.4e38 WHERE MotorID = 48;",
+                      drive, modelRow);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(m_messages.Texts(), (Strings{"These motors of the motor database cannot be offered:\n"
+                                           "GA-001: The value of [RatedVoltage] does not fit its field.\n"
+                                           "GM-150: The value of [Resistance] does not fit its field.\n"
+                                           "GZ-999: The value of [RatedVoltage] does not fit its field."}));
+    ASSERT_GT(modelRow, 0);
+    Strings listed;
+    ASSERT_TRUE(PickMotor(*grid, modelRow, "GS-500", listed));
+    EXPECT_EQ(listed, (Strings{"GL-200", "GR-100", "GS-500"}));
+    ASSERT_NE(drive->GetMotor(), nullptr);
+    EXPECT_EQ(drive->GetMotor()->GetModelAttribute()->GetAsString().substr(0, 6), "GS-500");
 }
 
 }  // namespace

@@ -55,16 +55,10 @@ public:
     }
 
     // Presses and releases the key of the key symbol (0xff0d Return) on the keyboard.
-    bool Key(std::uint32_t keysym)
-    {
-        const std::uint8_t code = KeycodeOf(keysym);
-        if (!IsOpen() || code == 0)
-            return false;
-        constexpr std::uint8_t kPress = 2, kRelease = 3;
-        FakeInput(kPress, code, 0, 0);
-        FakeInput(kRelease, code, 0, 0);
-        return xcb_flush(m_connection) > 0;
-    }
+    bool Key(std::uint32_t keysym) { return KeyDown(keysym) && KeyUp(keysym); }
+    // The two halves of a key's stroke: the key pressed and held, then let go.
+    bool KeyDown(std::uint32_t keysym) { return FakeKey(kKeyPress, keysym); }
+    bool KeyUp(std::uint32_t keysym) { return FakeKey(kKeyRelease, keysym); }
 
     // The top-level windows as the server stacks them, the lowest first.
     std::vector<xcb_window_t> Stacking()
@@ -126,7 +120,16 @@ private:
         return code;
     }
 
-    static constexpr std::uint8_t kMotion = 6, kButtonPress = 4, kButtonRelease = 5;
+    static constexpr std::uint8_t kMotion = 6, kButtonPress = 4, kButtonRelease = 5, kKeyPress = 2, kKeyRelease = 3;
+
+    bool FakeKey(std::uint8_t type, std::uint32_t keysym)
+    {
+        const std::uint8_t code = IsOpen() ? KeycodeOf(keysym) : 0;
+        if (code == 0)
+            return false;
+        FakeInput(type, code, 0, 0);
+        return xcb_flush(m_connection) > 0;
+    }
 
     static xcb_extension_t& Extension()
     {

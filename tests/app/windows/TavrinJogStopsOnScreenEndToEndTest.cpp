@@ -70,9 +70,7 @@ protected:
     void SetUp() override
     {
         TavrinProgram::SetUp();
-        m_drive.AnswerEveryRead("0");
-        m_drive.SetValue("SET007", "1");
-        AcknowledgeJogs(m_drive);
+        PutJoggingDrive(m_drive);
         if (GetParam() == Manager::kOpenbox) {
             std::string error;
             ASSERT_TRUE(m_manager.Start(error)) << error;

@@ -136,7 +136,7 @@ protected:
         AcknowledgeJogs(m_drive);
         for (const char* command : {"TAS00", "TAS01"})
             m_drive.AddAcknowledged(command);
-        m_sim.SetResponder(m_line.Answering(m_drive));
+        m_sim.SetResponder(RecordedLine(m_line, {{1, &m_drive}}));
         if (manager == Manager::kOpenbox) {
             std::string error;
             ASSERT_TRUE(m_openbox.Start(error)) << error;
@@ -194,13 +194,13 @@ protected:
             return nullptr;
         m_frame = node->GetJogFrame();
         EXPECT_TRUE(Click(*pane->GetButton(TzJogControlServicesView::kJogOn)));
-        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received("JOG0"); }, 10000)) << ::testing::PrintToString(m_line.All());
+        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, "JOG0"); }, 10000)) << ::testing::PrintToString(m_line.All(1));
         m_drive.SetEnabled(true);
         // The drive's poll shows it enabled.
         EXPECT_TRUE(RunEventsUntil([&] { return m_object->GetDevice()->IsEnabled(); }, 10000));
         EXPECT_TRUE(Click(*pane->GetButton(TzJogControlServicesView::kForward)));
-        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received("JOG+") && m_drive.Motion() == '0'; }, 10000))
-            << ::testing::PrintToString(m_line.All());
+        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, "JOG+") && m_drive.Motion() == '0'; }, 10000))
+            << ::testing::PrintToString(m_line.All(1));
         return pane;
     }
     // The auto-setup window of the drive's "Tuningless" node, opened by its row and started
@@ -217,7 +217,7 @@ protected:
             return nullptr;
         m_drive.SetEnabled(true);
         EXPECT_TRUE(Click(*start));
-        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received("TAS00"); }, 10000)) << ::testing::PrintToString(m_line.All());
+        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, "TAS00"); }, 10000)) << ::testing::PrintToString(m_line.All(1));
         return stop;
     }
     // Tab until the keyboard is at the widget, as a person finds a button without the mouse.
@@ -317,7 +317,7 @@ TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirst
             QToolButton* button = pane->GetButton(TzJogControlServicesView::kForward);
             const QPoint forward = button->mapToGlobal(QPoint(button->width() * 7 / 8, button->height() / 2));
             ASSERT_TRUE(m_pointer.Press(forward.x(), forward.y()));
-            ASSERT_TRUE(RunEventsUntil([&] { return m_drive.Motion() == '+'; }, 10000)) << ::testing::PrintToString(m_line.All());
+            ASSERT_TRUE(RunEventsUntil([&] { return m_drive.Motion() == '+'; }, 10000)) << ::testing::PrintToString(m_line.All(1));
         }
     } else {
         QPushButton* emergency = StartAutoSetup();
@@ -330,8 +330,8 @@ TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirst
         }
     }
     GiveDuringTheWait(give);
-    m_line.ExpectTheStopFirstOnceTheLineAnswers(stop.first, stop.start, stop.stops);
-    const Texts after = m_line.SinceLineCameBack();
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(1, stop.first, stop.start, stop.stops);
+    const Texts after = m_line.SinceLineCameBack(1);
     EXPECT_EQ(std::count(after.begin(), after.end(), stop.first), 1) << ::testing::PrintToString(after);
     if (stop.stop == Stop::kTabClose) {
         EXPECT_TRUE(RunEventsUntil([&] { return m_frame.isNull() || !m_frame->isVisible(); })) << "the tab stayed";
@@ -388,7 +388,7 @@ TEST_P(TavrinMenuDuringTheWait, AMenuCommandClickedDuringTheWaitRunsOnceAfterIt)
     });
     EXPECT_TRUE(RunEventsUntil([&] { return m_frame.isNull(); })) << "the window stayed";
     EXPECT_EQ(chosenInsideTheWait, std::vector<bool>{false});
-    EXPECT_TRUE(m_line.EndsAtRest("JOG+", kJogStops)) << ::testing::PrintToString(m_line.All());
+    EXPECT_TRUE(m_line.EndsAtRest(1, "JOG+", kJogStops)) << ::testing::PrintToString(m_line.All(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, TavrinMenuDuringTheWait, ::testing::Values(Manager::kNone, Manager::kOpenbox),

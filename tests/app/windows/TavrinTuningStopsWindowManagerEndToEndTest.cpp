@@ -1,10 +1,10 @@
 // Tavrin on an X11 display, with no window manager and again with openbox managing the
-// screen, a simulated VexaA drive in engineering mode whose line goes silent between a start
-// and its stop: the auto-setup and the programmed-run windows, started by their Start
+// screen, in engineering mode, two simulated VexaA drives at two nodes of one line that goes
+// silent between a start and its stop: the auto-setup and the programmed-run windows, started by their Start
 // button, are closed by their close box as a window manager asks (the WM_DELETE_WINDOW
 // message of another client of the display). The lost line's question brings the line back
 // while it is open, Retry: the window's stop is the first frame the drive hears and the
-// drive's record ends at rest.
+// drive's record ends at rest; the other drive hears no start or stop.
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -13,7 +13,7 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
-#include "tests/app/online/DriveRecord.h"
+#include "tests/app/online/TwoRecordedDrives.h"
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/app/windows/OpenboxOnTheScreen.h"
@@ -68,12 +68,9 @@ protected:
     void SetUp() override
     {
         TavrinProgram::SetUp();
-        m_drive.SetValue("SET007", "1");
-        m_drive.AnswerEveryRead("0");
-        for (const char* command : {"TAS00", "TAS01", "TAS02", "TAS03", "TAS04", "SVROF", "SVRON"})
-            m_drive.AddAcknowledged(command);
-        m_sim.SetResponder(m_line.Answering(m_drive));
-        m_line.AnswerTheLostLine(m_messages);
+        m_drives.Install(m_sim, m_messages);
+        m_drives.Acknowledge({"TAS00", "TAS01", "TAS02", "TAS03", "TAS04", "SVROF", "SVRON"});
+        TwoRecordedDrives::ScanForBoth("VexaA");
         if (std::get<1>(GetParam()) == Manager::kOpenbox) {
             std::string error;
             ASSERT_TRUE(m_openbox.Start(error)) << error;
@@ -86,15 +83,16 @@ protected:
         m_openbox.Stop();
     }
 
-    // The window, opened by its row in the properties window of its node.
-    QWidget* Open(const TuningWindow& window)
+    // The window, opened by its row in the properties window of its node under the drive.
+    QWidget* Open(QTreeWidgetItem* driveItem, const TuningWindow& window)
     {
-        QTreeWidgetItem* item = tztest::DescendantNamed(m_app->GetOnLineNodeMgr()->GetNode()->child(0), window.node);
+        QTreeWidgetItem* item = tztest::DescendantNamed(driveItem, window.node);
         EXPECT_NE(item, nullptr) << window.node;
         return tztest::OpenWindowOfRow(*m_app->GetWorkspaceView(), item, window.title);
     }
 
-    DriveRecord m_line;
+    TwoRecordedDrives m_drives;
+    DriveRecord& m_line = m_drives.line;
     WindowManager m_closeBox;
     OpenboxOnTheScreen m_openbox;
     DialogDriver m_dialogs{[](QDialog& dialog) {
@@ -106,23 +104,27 @@ protected:
 TEST_P(TavrinTuningStopsWindowManager, TheCloseBoxStopsWhatTheWindowStartedOnASilentLine)
 {
     const TuningWindow& tuning = std::get<0>(GetParam());
-    ASSERT_NE(StartWithOneDrive({"Tavrin", "-eng"}), nullptr);
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", "-eng"}));
+    QTreeWidgetItem* driveItem = TwoRecordedDrives::Found(*m_app, m_messages);
+    ASSERT_NE(driveItem, nullptr);
     m_app->GetMainFrame()->resize(1280, 800);
     m_app->GetMainFrame()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_app->GetMainFrame()));
-    m_drive.SetEnabled(true);
-    QPointer<QWidget> window(Open(tuning));
+    m_drives.ForEach([](SimAsciiDrive& drive) { drive.SetEnabled(true); });
+    QPointer<QWidget> window(Open(driveItem, tuning));
     ASSERT_FALSE(window.isNull());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
     auto* start = window->findChild<QPushButton*>(QStringLiteral("1254"));
     ASSERT_NE(start, nullptr);
     QTest::mouseClick(start, Qt::LeftButton);
-    ASSERT_TRUE(m_line.Received(tuning.sent)) << ::testing::PrintToString(m_line.All());
+    const int node = TwoRecordedDrives::kNode;
+    ASSERT_TRUE(m_line.Received(node, tuning.sent)) << ::testing::PrintToString(m_line.All(node));
     m_messages.Clear();
     m_line.LineDown();
     ASSERT_TRUE(m_closeBox.AskToClose(*window));
-    m_line.ExpectTheStopFirstOnceTheLineAnswers(tuning.byClose, tuning.sent, tuning.stops);
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(node, tuning.byClose, tuning.sent, tuning.stops);
     EXPECT_TRUE(RunEventsUntil([&] { return window.isNull() || !window->isVisible(); })) << "the window stayed";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a simulated Brenn or Pramo drive answers to the attach of its drive object: the
 // version and hardware values, a status text of a disabled drive, the oscilloscope's settings
-// texts as a new scope holds them, and "0" for every other
+// texts as a new scope holds them, the motor's maximum speeds, and "0" for every other
 // read; the drive commands of the tree nodes are acknowledged or run until "TOK" (the
 // simulated drive acknowledges the scope's abort "ESC" itself).
 
@@ -25,6 +25,10 @@ inline void SetSerialDriveValues(SimAsciiDrive& drive, const char* version = "1.
     drive.SetValue("SET308", "0031"); // the follower's "Digital Filter", four characters too
     drive.SetValue("SET958", "00000000000000064510012005000100");
     drive.SetValue("SET959", "00000064000000000000006400000000");
+    // The motor's maximum speeds, 3000 RPM and 2.00 m/s: a Pramo drive keeps its
+    // accelerations relative to them.
+    drive.SetValue("SET913", "3000");
+    drive.SetValue("SET918", "512");
     drive.AnswerEveryRead("0");
     drive.AddUntilDone("STR");
     drive.AddUntilDone("ETC");

@@ -9,6 +9,7 @@
 #include "drives/models/PramoDevice.h"
 #include "drives/models/PramoDrive.h"
 #include "drives/models/PramoMotorModels.h"
+#include "drives/params/PresetVelocities.h"
 #include "drives/motor/PramoMotor.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -19,8 +20,10 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzUnits.h"
+#include "framework/model/TzUpdate.h"
 #include "platform/MessageBox.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/units/ReasonLog.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModelDoubles.h"
 #include "tests/support/RecordingStorage.h"
@@ -126,43 +129,88 @@ TEST_F(PramoTest, ANewDriveHasItsDefinitionsPagesAndLists)
         EXPECT_EQ(drive->Attr(name).Validate(text), accepted) << name << " " << text;
 }
 
-TEST_F(PramoTest, VelocitiesAndRampsFollowTheDisplayedUnitsAndTheUserScales)
+// The drive keeps velocities in RPM or mm/s and accelerations relative to the motor's
+// maximum speed (3000 RPM, 2.00 m/s here); the motor page's type chooses which. Each case:
+// what a velocity of 1500 and an acceleration of 10000 show, with their unit texts, the
+// user factors' unit texts, and what a preset velocity typed in that form stores.
+TEST_F(PramoTest, VelocitiesAndAccelerationsFollowTheMotorPagesTypeAndTheDisplayedUnits)
 {
     auto drive = Make();
+    PramoMotor& motor = *drive->GetMotor();
+    ASSERT_TRUE(motor.GetMaxRotarySpeed().SetInternalValue(3000));
+    ASSERT_TRUE(motor.GetMaxLinearSpeed().SetInternalValue(512)); // 2.00 m/s
+    ASSERT_TRUE(drive->Attr("Velocity Scale").SetAsString("2.5"));
+    ASSERT_TRUE(drive->Attr("Acceleration Scale").SetAsString("2"));
+    ASSERT_TRUE(drive->Attr("Velocity Label").SetAsString("Vu"));
+    ASSERT_TRUE(drive->Attr("Acceleration Label").SetAsString("Au"));
     auto& limit = Ulong(*drive, "Manual Velocity Limit");
     auto& ramp = Ulong(*drive, "Acceleration");
     ASSERT_TRUE(limit.SetInternalValue(1500));
-    ASSERT_TRUE(ramp.SetInternalValue(400));
-    ASSERT_NE(limit.GetScaleObject(), nullptr);
-    ASSERT_NE(ramp.GetScaleObject(), nullptr);
-    const std::string metricRamp = ramp.GetAsString();
+    ASSERT_TRUE(ramp.SetInternalValue(10000));
+    auto* mode = drive->GetChild(-135);
+    auto* presets = mode ? dynamic_cast<mode_config::PresetVelocities*>(mode->GetChild(-134)) : nullptr;
+    ASSERT_NE(presets, nullptr);
+    TzAttribute& preset = presets->Velocity(1);
 
     struct Case {
+        const char* motor;
         const char* units;
-        const char* velocityScale;
-        const char* accelScale;
-        const char* limitShown;
+        const char* velocity;
+        const char* velocityUnits;
+        const char* accel;
+        const char* accelUnits;
+        const char* typed; // into Preset Velocity 1
+        std::int32_t stored;
     };
-    // The motor page names no motor type: metric and English show the drive's numbers.
     const Case cases[] = {
-        {"Metric", "2.5", "2", "1500"},
-        {"English", "2.5", "2", "1500"},
-        {"User", "2.5", "2", "600.00"},
-        {"User", "0.5", "2", "3000.00"},
+        {"Rotary", "Metric", "1500", "RPM", "5000.00", "Revs/s^2", "1500", 1500},
+        {"Rotary", "English", "1500", "RPM", "5000.00", "Revs/s^2", "1200", 1200},
+        {"Rotary", "User", "600.00", "Vu", "2500.00", "Au", "600.00", 1500},
+        {"Linear", "Metric", "1.500", "m/s", "200.000", "m/s^2", "0.500", 500},
+        {"Linear", "English", "59.055", "in/s", "7874.016", "in/s^2", "19.685", 500},
+        {"Linear", "User", "0.60", "Vu", "100.000", "Au", "0.50", 1250},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.units) + " " + c.velocityScale);
-        ASSERT_TRUE(drive->Attr("Velocity Scale").SetAsString(c.velocityScale));
-        ASSERT_TRUE(drive->Attr("Acceleration Scale").SetAsString(c.accelScale));
+        SCOPED_TRACE(std::string(c.motor) + " " + c.units);
+        ASSERT_TRUE(motor.GetMotorType().SetAsString(c.motor));
         ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString(c.units));
-        EXPECT_EQ(limit.GetAsString(), c.limitShown);
-        EXPECT_EQ(limit.GetUnitsObject()->GetUnits(), "") << "no motor type, no velocity text";
-        double factor = 0;
-        ASSERT_TRUE(ramp.GetScaleObject()->GetScaleFactor(factor));
-        EXPECT_DOUBLE_EQ(factor, std::string(c.units) == "User" ? 2.0 : 1.0);
+        EXPECT_EQ(limit.GetAsString(), c.velocity);
+        EXPECT_EQ(limit.GetUnits(), c.velocityUnits);
+        EXPECT_EQ(ramp.GetAsString(), c.accel);
+        EXPECT_EQ(ramp.GetUnits(), c.accelUnits);
+        const bool linear = std::string(c.motor) == "Linear";
+        EXPECT_EQ(drive->Attr("Velocity Scale").GetUnits(), linear ? "m/s per User Units" : "RPM per User Units");
+        EXPECT_EQ(drive->Attr("Acceleration Scale").GetUnits(),
+                  linear ? "m/s^2 per User Units" : "Revs/s^2 per User Units");
+        ASSERT_TRUE(preset.SetAsString(c.typed));
+        EXPECT_EQ(preset.GetInternalAsString(), std::to_string(c.stored));
+        EXPECT_EQ(preset.GetUnits(), c.velocityUnits);
     }
+    // A motor type neither rotary nor linear names no unit.
+    ASSERT_TRUE(motor.GetMotorType().SetAsString("Induction"));
     ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString("Metric"));
-    EXPECT_EQ(ramp.GetAsString(), metricRamp);
+    EXPECT_EQ(limit.GetUnits(), "");
+    EXPECT_EQ(ramp.GetUnits(), "");
+}
+
+// The motor page's type and speed are observed: a change re-shows every value and unit.
+TEST_F(PramoTest, AChangeOfTheMotorTypeOrSpeedReShowsTheValuesAndUnits)
+{
+    auto drive = Make();
+    PramoMotor& motor = *drive->GetMotor();
+    auto& limit = Ulong(*drive, "Manual Velocity Limit");
+    auto& ramp = Ulong(*drive, "Acceleration");
+    ASSERT_TRUE(limit.SetInternalValue(1500));
+    ASSERT_TRUE(ramp.SetInternalValue(10000));
+    ReasonLog velocityUnits(drive->UnitsObjectOf("VelocityUnits"));
+    ReasonLog accelScale(drive->ScaleObjectOf("AccelScale"));
+    ASSERT_TRUE(motor.GetMotorType().SetAsString("Linear"));
+    EXPECT_EQ(velocityUnits.Count(TzUpdate::UnitsChanged), 1);
+    EXPECT_EQ(accelScale.Count(TzUpdate::ValueChanged), 1);
+    EXPECT_EQ(limit.GetAsString(), "1.500");
+    ASSERT_TRUE(motor.GetMaxLinearSpeed().SetInternalValue(256)); // 1.00 m/s
+    EXPECT_EQ(accelScale.Count(TzUpdate::ValueChanged), 2);
+    EXPECT_EQ(ramp.GetAsString(), "100.000");
 }
 
 TEST_F(PramoTest, WithoutACatalogueAStoredModelIsUnexpected)
@@ -323,6 +371,9 @@ TEST_F(PramoTest, AStoredDriveComesBackWithItsPages)
         drive->Create(&device);
         drive->Attr("Initial Current Bias").SetAsString("-7");
         drive->GetDigIn()->GetAllocation(1).SetAsString("076A");
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+        ASSERT_TRUE(drive->GetMotor()->GetMaxLinearSpeed().SetInternalValue(256)); // 1.00 m/s
+        ASSERT_TRUE(Ulong(*drive, "Manual Velocity Limit").SetInternalValue(1500));
         db.SaveDBAs(file);
         drive->Detach();
     }
@@ -336,6 +387,11 @@ TEST_F(PramoTest, AStoredDriveComesBackWithItsPages)
     EXPECT_EQ(drive->Attr("Initial Current Bias").GetAsString(), "-7");
     EXPECT_EQ(drive->GetDigIn()->GetAllocation(1).GetAsString(), "076A");
     EXPECT_EQ(drive->GetDigIn()->GetInput(10).GetValue(), 128) << "Fault Reset on input 10";
+    // The drive's values in the stored motor's units, its motor page not opened.
+    EXPECT_EQ(drive->Attr("Manual Velocity Limit").GetAsString(), "1.500");
+    EXPECT_EQ(drive->Attr("Manual Velocity Limit").GetUnits(), "m/s");
+    ASSERT_TRUE(Ulong(*drive, "Acceleration").SetInternalValue(10000));
+    EXPECT_EQ(drive->Attr("Acceleration").GetAsString(), "100.000");
     EXPECT_TRUE(boxes.Texts().empty());
     drive->Detach();
 }

@@ -127,6 +127,35 @@ TEST_F(MotorChoice, ALinearRecordShowsTheLinearSetAndWarnsAtTheNextResetQuestion
     EXPECT_TRUE(motor->Attr("Force Constant").IsHidden());
 }
 
+// A row before the chosen one that holds a value its field cannot take (a long beyond 32
+// bits, a single beyond single precision) keeps no other motor from being found; choosing
+// that motor names it and writes none of its record.
+TEST_F(MotorChoice, AMotorWhoseRowCannotBeReadIsNamedAndHidesNoOther)
+{
+    AddMotor(Db(), {.id = 0, .model = "A-BAD"});
+    for (const char* bad : {"UPDATE Motor SET RatedVoltage = 5000000000 WHERE MotorID = 0",
+                            "UPDATE Motor SET RatedVoltage = 230, Resistance = 1e39 WHERE MotorID = 0"}) {
+        SCOPED_TRACE(bad);
+        Db().ExecScript(bad);
+        for (const char* sound : {"X-100BA", "O'Hara-BA"}) {
+            m_messages.Clear();
+            online->link.Clear();
+            ASSERT_TRUE(motor->GetModelAttribute().SetAsString(sound));
+            EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+            const std::vector<std::string> sent = online->Sent({"CHP950"});
+            ASSERT_FALSE(sent.empty()) << sound;
+            EXPECT_EQ(sent.front().rfind(std::string("CHP950") + sound, 0), 0u) << sent.front();
+            EXPECT_FALSE(online->Sent({"CHP902"}).empty()) << sound << ": the record is written";
+        }
+        m_messages.Clear();
+        online->link.Clear();
+        ASSERT_TRUE(motor->GetModelAttribute().SetAsString("A-BAD"));
+        const std::string column = std::string(bad).find("Resistance") != std::string::npos ? "Resistance" : "RatedVoltage";
+        EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{"A-BAD: The value of [" + column + "] does not fit its field."}));
+        EXPECT_TRUE(online->Sent({"CHP902", "CHP903"}).empty()) << ::testing::PrintToString(online->link.Commands());
+    }
+}
+
 TEST_F(MotorChoice, UnknownMotorAsksForAModel)
 {
     ASSERT_TRUE(motor->GetModelAttribute().SetAsString("Unknown Motor"));

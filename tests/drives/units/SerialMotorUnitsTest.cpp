@@ -1,14 +1,21 @@
 // The Solt drive's unit objects read its motor page: the motor type for the velocity and
 // acceleration texts, the maximum speed for the accelerations, the continuous current for
-// the currents.
+// the currents. A stored Solt, Brenn or Pramo drive reads those motor values at its attach.
 
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
 #include "drives/models/SoltDrive.h"
+#include "drives/motor/BrennMotor.h"
+#include "drives/motor/PramoMotor.h"
 #include "drives/motor/SoltMotor.h"
+#include "framework/model/DBStorage.h"
 #include "drives/units/SoltUnitObjects.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/units/ReasonLog.h"
+#include "tests/support/ModelDoubles.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +98,45 @@ TEST_F(SoltMotorUnits, AccelerationsAndCurrentsReadTheMotorRatings)
     EXPECT_NEAR(value, 2.0, 1e-12);
     ASSERT_TRUE(drive.GetMotor()->GetContinuousCurrent().SetInternalValue(0));
     FactorOf(*drive.GetCurrentScale(), false);
+}
+
+// A drive stored with a linear motor, opened again: its values show in the motor's units
+// before anything reads its motor page.
+template <typename Drive>
+void ExpectStoredMotorUnits(VexaAFactoryScope& factory, const char* family)
+{
+    SCOPED_TRACE(family);
+    TempDir dir;
+    const std::string file = dir.File("drive.tdb");
+    {
+        DBStorage db(dir.File("tmp"));
+        db.OpenDB();
+        TestDevice device(&db, true);
+        std::unique_ptr<Drive> drive(factory.Make<Drive>());
+        drive->Create(&device);
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+        ASSERT_TRUE(static_cast<TzUlongAttribute&>(drive->Attr("Speed Window")).SetInternalValue(1500));
+        db.SaveDBAs(file);
+        drive->Detach();
+    }
+    DBStorage db(dir.File("tmp2"));
+    db.OpenDB(file);
+    TestDevice device(&db, true);
+    std::unique_ptr<Drive> drive(factory.Make<Drive>());
+    drive->Attach(&device, 1, 0);
+    drive->Refresh();
+    EXPECT_EQ(drive->GetMotor()->GetMotorType().GetAsString(), "Linear");
+    EXPECT_EQ(drive->Attr("Speed Window").GetAsString(), "1.500");
+    EXPECT_EQ(drive->Attr("Speed Window").GetUnits(), "m/s");
+    drive->Detach();
+}
+
+TEST(StoredSerialMotorUnits, AStoredDriveShowsItsValuesInItsMotorsUnits)
+{
+    VexaAFactoryScope factory;
+    ExpectStoredMotorUnits<SoltDrive>(factory, "Solt");
+    ExpectStoredMotorUnits<BrennDrive>(factory, "Brenn");
+    ExpectStoredMotorUnits<PramoDrive>(factory, "Pramo");
 }
 
 }  // namespace

@@ -146,6 +146,53 @@ TEST(TzScopeData, TitleWithoutBracketIsALoadError)
     const TzScopeData data = TzScopeData::Parse(odd);
     EXPECT_EQ(data.channelNums, (std::vector<int>{0}));
     EXPECT_EQ(data.rows.size(), 2u);
+    ASSERT_TRUE(data.unreadable);
+    EXPECT_EQ(data.unreadable->row, "Channel A Input Signal");
+}
+
+// A code is a number with blanks about it or it is unreadable: the file's first such names
+// its row and its text, read as 0; a file of numbers names none.
+TEST(TzScopeData, ACodeThatIsNoNumberNamesItsRowAndText)
+{
+    struct Case {
+        const char* signal;
+        const char* mode;
+        const char* title;
+        const char* row;  // null: every code reads
+        const char* text;
+        std::vector<int> codes; // trigger signal, trigger mode, then the channels
+    };
+    const Case cases[] = {
+        {"[7] Velocity", "[2] Rising", "[3] A (rpm) , [9] C (A)", nullptr, "", {7, 2, 3, 9}},
+        {"[ 7 ] Velocity", "[+2] Rising", "[-3] A (rpm) , [9 ] C (A)", nullptr, "", {7, 2, -3, 9}},
+        {"[abc] Velocity", "[2] Rising", "[3] A (rpm)", "Trigger Signal", "abc", {0, 2, 3}},
+        {"Velocity", "[2] Rising", "[3] A (rpm)", "Trigger Signal", "Velocity", {0, 2, 3}},
+        {"", "[2] Rising", "[3] A (rpm)", "Trigger Signal", "", {0, 2, 3}},
+        {"[7x] Velocity", "[2] Rising", "[3] A (rpm)", "Trigger Signal", "7x", {0, 2, 3}},
+        {"[7] Velocity", "Rising", "[3] A (rpm)", "Trigger Mode", "Rising", {7, 0, 3}},
+        {"[7] Velocity", "[] Rising", "[3] A (rpm)", "Trigger Mode", "", {7, 0, 3}},
+        {"[7] Velocity", "[2] Rising", "[3] A (rpm) , [B] B (A)", "Channel B Input Signal", "B", {7, 2, 3, 0}},
+        {"[7] Velocity", "[2] Rising", "[3] A , [4] B , [5] C , [1.5] D", "Channel D Input Signal", "1.5", {7, 2, 3, 4, 5, 0}},
+        // The first of the file.
+        {"[x] Velocity", "[y] Rising", "[z] A (rpm)", "Trigger Signal", "x", {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.signal) + " | " + c.mode + " | " + c.title);
+        const TzScopeData data = TzScopeData::Parse(std::string("Sample Period , 0.5 ms\nSamples per division , 30\n") +
+                                                    "Trigger Signal , " + c.signal + "\nTrigger Mode , " + c.mode +
+                                                    "\nTrigger Threshold , 100\nPretrigger , 10\nTime (ms) , " +
+                                                    c.title + "\n0 , 1 , 2\n");
+        std::vector<int> codes{data.triggerSignalNum.value_or(-99), data.triggerModeNum.value_or(-99)};
+        codes.insert(codes.end(), data.channelNums.begin(), data.channelNums.end());
+        EXPECT_EQ(codes, c.codes);
+        if (!c.row) {
+            EXPECT_FALSE(data.unreadable);
+            continue;
+        }
+        ASSERT_TRUE(data.unreadable);
+        EXPECT_EQ(data.unreadable->row, c.row);
+        EXPECT_EQ(data.unreadable->text, c.text);
+    }
 }
 
 TEST(TzChannelOptions, SearchSubListsFirstAndScaleInSinglePrecision)
