@@ -137,11 +137,14 @@ protected:
             End();
             return false;
         }
+        // The box the kept input waits for is answered: the input goes on.
+        if (m_blockedBy && watched == m_blockedBy && event->type() == QEvent::Hide)
+            m_watch.start(0, this);
         // Input of the user that came after what is kept goes behind it; input that the
         // handling of a kept event gives rise to (a window's event passed on to its widget)
-        // is that event's own.
+        // is that event's own. While the kept input waits for a box, the box takes its own.
         const QEvent::Type type = event->type();
-        if ((!IsUserInput(type) && type != QEvent::MouseMove) || m_handling != 0 || !HasKept())
+        if ((!IsUserInput(type) && type != QEvent::MouseMove) || m_handling != 0 || !HasKept() || m_blockedBy)
             return false;
         // The focus widget's answer about a key, and a close, come after the kept input.
         if (type == QEvent::ShortcutOverride || IsRefused(type)) {
@@ -156,6 +159,8 @@ protected:
     {
         if (event->timerId() != m_watch.timerId())
             QObject::timerEvent(event);
+        else if (!m_busy)
+            m_watch.stop();
     }
 
 private:
@@ -201,11 +206,19 @@ private:
     // Also from a box that a kept event opened: its event loop goes on with the rest.
     void HandleKept()
     {
+        m_blockedBy = nullptr;
         while (!m_kept.empty() && !tzcomm::InsideWaitHook()) {
+            if (!m_kept.front().target) {
+                m_kept.pop_front();
+                continue;
+            }
+            // A box that came since (the lost line's question) blocks the window: Qt would
+            // drop the input there, so it waits, and what came after it, until the box is
+            // answered.
+            if ((m_blockedBy = BlockerOf(m_kept.front().target)))
+                return;
             Kept next = std::move(m_kept.front());
             m_kept.pop_front();
-            if (!next.target)
-                continue;
             Handling handling(m_handling);
             if (!next.event) {
                 if (auto* widget = qobject_cast<QWidget*>(next.target.data()); widget && widget->isVisible())
@@ -215,6 +228,16 @@ private:
             else
                 Deliver(next.target, next.event.get());
         }
+    }
+    // The modal box that blocks the input of the target's window; null when none does.
+    static QWidget* BlockerOf(QObject* target)
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* widget = WidgetOf(target);
+        QWidget* top = widget ? widget->window() : nullptr;
+        if (!modal || !top || top == modal || modal->isAncestorOf(top))
+            return nullptr;
+        return modal;
     }
     // Straight to the application, as the window system delivered it: a sent event would
     // lose its mark of the user's own.
@@ -248,6 +271,7 @@ private:
     bool m_quit = false;
     bool m_filtering = false;
     int m_handling = 0;  // kept events being handled, one inside the other
+    QPointer<QWidget> m_blockedBy;  // the box the kept input waits for
     QBasicTimer m_watch;
     std::deque<Kept> m_kept;
 };
@@ -282,8 +306,14 @@ protected:
         if (!IsUserInput(type) && !move)
             return false;
         QWidget* widget = WidgetOf(watched);
-        if (widget && Admits(widget))
+        // The input of a widget's window goes on to one of its widgets: judged by that one.
+        auto* window = qobject_cast<QWindow*>(watched);
+        QWidget* receiver = window && widget ? ReceiverOf(*widget, *window, *event) : widget;
+        if (receiver && Admits(receiver, *event)) {
+            if (window)
+                FollowPress(*event, false, receiver);
             return false;
+        }
         // A window that is no widget's passes its events on to its widgets, judged there.
         if (!widget && type != QEvent::Shortcut)
             return false;
@@ -300,29 +330,80 @@ protected:
             // closes the window once the exchange is over.
             if (!qobject_cast<QWidget*>(watched))
                 return false;
-            // A window whose close gives a stop closes at once (TzLiveWindow).
-            if (type == QEvent::Close && event->spontaneous() && TzLiveWindow::ClosesAtOnce(widget))
+            // A window whose close gives a stop closes at once (TzLiveWindow), asked by its
+            // close box or by a stop given meanwhile (a tab's close button).
+            if (type == QEvent::Close && TzLiveWindow::ClosesAtOnce(widget))
                 return false;
             if (type == QEvent::Close && event->spontaneous())
                 m_after.KeepClose(widget);
             event->ignore();
             return true;
         }
+        if (window)
+            FollowPress(*event, true, nullptr);
         m_after.Keep(watched, event);
         return true;
     }
 
 private:
-    bool Admits(QWidget* widget) const
+    // Which way the window's press went, for its release and moves; a release with no
+    // button left ends it.
+    void FollowPress(const QEvent& event, bool kept, QWidget* receiver)
     {
-        if (TzLiveWindow::IsLive(widget))
+        if (event.type() == QEvent::MouseButtonPress) {
+            m_pressKept = kept;
+            m_pressed = receiver;
+        } else if (event.type() == QEvent::MouseButtonRelease &&
+                   static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton) {
+            m_pressKept = false;
+            m_pressed = nullptr;
+        }
+    }
+    bool Admits(QWidget* widget, const QEvent& event) const
+    {
+        if (TzLiveWindow::IsLive(widget) || TzLiveWindow::GivesStop(widget, event))
             return true;
         QWidget* modal = QApplication::activeModalWidget();
         return modal && modal != m_modalBefore && widget->window() == modal;
     }
+    // The widget that the window's event goes on to, as the window hands it on: a key to
+    // the focus widget, the mouse to the widget under it (the release and the moves of a
+    // press to the one pressed, an open list or menu taking the mouse); a release whose
+    // press was kept goes with it.
+    QWidget* ReceiverOf(QWidget& top, QWindow& window, const QEvent& event) const
+    {
+        if (event.isSinglePointEvent()) {
+            const auto& pointer = static_cast<const QSinglePointEvent&>(event);
+            const QEvent::Type type = event.type();
+            const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
+            if (!press && m_pressKept)
+                return &top;
+            if (QWidget* grabber = QWidget::mouseGrabber())
+                return grabber;
+            if (!press && m_pressed)
+                return m_pressed;
+            QWidget* over = QApplication::activePopupWidget();
+            if (!over || over == &top)
+                over = &top;
+            const QPoint at = over->mapFromGlobal(pointer.globalPosition().toPoint());
+            QWidget* child = over->childAt(at);
+            return child ? child : over;
+        }
+        if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
+            if (QWidget* grabber = QWidget::keyboardGrabber())
+                return grabber;
+            if (QWidget* popup = QApplication::activePopupWidget())
+                return popup->focusWidget() ? popup->focusWidget() : popup;
+            auto* focus = qobject_cast<QWidget*>(window.focusObject());
+            return focus ? focus : &top;
+        }
+        return &top;
+    }
 
     AfterExchange& m_after;
     QPointer<QWidget> m_modalBefore;
+    bool m_pressKept = false;      // the last press given to a window was kept
+    QPointer<QWidget> m_pressed;  // or went on to this widget
 };
 
 AfterExchange* s_after = nullptr;

@@ -1,8 +1,10 @@
 #include "app/shell/TzWorkbook.h"
 
 #include "framework/views/TzAccessibleFactory.h"
+#include "framework/views/TzLiveWindow.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <QTabBar>
 
@@ -50,6 +52,20 @@ TzWorkbook::TzWorkbook(QWidget* parent) : QMdiArea(parent)
     connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (window && viewMode() == QMdiArea::TabbedView && !window->isMaximized())
             window->showMaximized();
+    });
+    // A tab's close button closes at once, during an exchange too, a window whose close
+    // gives a stop.
+    TzLiveWindow::MarkStopInput(this, [this](const QWidget& receiver, const QEvent& event) {
+        const QEvent::Type type = event.type();
+        QTabBar* tabs = TabBar();
+        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || !tabs ||
+            receiver.parentWidget() != tabs)
+            return false;
+        const QList<QMdiSubWindow*> windows = subWindowList();
+        for (int i = 0; i < tabs->count() && i < windows.size(); ++i)
+            if (tabs->tabButton(i, QTabBar::RightSide) == &receiver || tabs->tabButton(i, QTabBar::LeftSide) == &receiver)
+                return TzLiveWindow::ClosesAtOnce(windows[i]);
+        return false;
     });
 }
 

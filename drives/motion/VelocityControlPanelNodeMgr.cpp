@@ -20,6 +20,7 @@
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzJogControlServicesView.h"
 #include "framework/views/TzJogControlView.h"
+#include "framework/views/TzLiveWindow.h"
 #include "framework/views/TzModelDoc.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzStaticHeader.h"
@@ -112,6 +113,9 @@ void VelocityControlPanelNodeMgr::OpenJogWindow()
     CSizableChildFrame* frame = document->AddView(view, TzAppServices::Instance()->GetMdiArea());
     m_pView = view;
     m_pFrame = frame;
+    // Its close stops the jog and disables the drive: its tab's close button acts while
+    // the window's poll waits on the line.
+    TzLiveWindow::MarkClosesAtOnce(frame);
     view->AddObserver(this);
     view->SetCmdNodeMgr(this);
     GettingFocus(true);

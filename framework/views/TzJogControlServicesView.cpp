@@ -1,6 +1,7 @@
 #include "framework/views/TzJogControlServicesView.h"
 
 #include "framework/views/TzHeldButton.h"
+#include "framework/views/TzLiveWindow.h"
 #include "framework/views/TzNodeMgr.h"
 
 #include <QGroupBox>
@@ -69,6 +70,22 @@ TzJogControlServicesView::TzJogControlServicesView(QWidget* parent)
                 [this, id = button->property("controlId").toUInt()] { Send(id, kPressed); });
     setFocusPolicy(Qt::ClickFocus);
     installEventFilter(this);
+    // The stops act while the program waits on the line: Jog Off, Escape, and letting go
+    // of a held jog.
+    TzLiveWindow::MarkStop(m_pJogOff);
+    TzLiveWindow::MarkStopInput(this, [this](const QWidget&, const QEvent& event) {
+        switch (event.type()) {
+        case QEvent::KeyPress: return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+        // Not while the jog's own start waits on the line: its stop would go before it.
+        case QEvent::KeyRelease: {
+            const int key = static_cast<const QKeyEvent&>(event).key();
+            return key == Qt::Key_Escape || (m_held != 0 && !m_starting && key == m_heldKey);
+        }
+        case QEvent::MouseButtonRelease:
+            return m_held != 0 && !m_starting && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+        default: return false;
+        }
+    });
     resize(sizeHint());
 }
 
@@ -202,7 +219,9 @@ void TzJogControlServicesView::Hold(unsigned id, int key)
     m_held = id;
     m_heldKey = key;
     m_pHold->Hold();
+    m_starting = true;
     Send(m_held, kPressed);
+    m_starting = false;
 }
 
 void TzJogControlServicesView::ReleaseHeld()

@@ -89,4 +89,5 @@ private:
     bool m_bShown = false;
     unsigned m_held = 0;
     int m_heldKey = 0; // the key that holds it, 0 for the mouse
+    bool m_starting = false;  // the held jog's start is under way
 };

@@ -5,11 +5,23 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 constexpr char kProperty[] = "tzLiveDuringExchange";
 constexpr char kStopProperty[] = "tzStopDuringExchange";
 constexpr char kCloseProperty[] = "tzClosesDuringExchange";
+
+// What a control says of its input, held by the control as a child.
+class StopJudge : public QObject {
+public:
+    StopJudge(QWidget* control, TzLiveWindow::StopInput gives) : QObject(control), m_gives(std::move(gives)) {}
+    bool Gives(const QWidget& receiver, const QEvent& event) const { return m_gives && m_gives(receiver, event); }
+
+private:
+    TzLiveWindow::StopInput m_gives;
+};
 
 } // namespace
 
@@ -25,6 +37,25 @@ void TzLiveWindow::MarkStop(QWidget* control)
         control->setProperty(kStopProperty, true);
 }
 
+void TzLiveWindow::MarkStopInput(QWidget* control, StopInput gives)
+{
+    if (control)
+        new StopJudge(control, std::move(gives));
+}
+
+bool TzLiveWindow::GivesStop(const QWidget* receiver, const QEvent& event)
+{
+    if (!receiver)
+        return false;
+    if (receiver->property(kStopProperty).toBool())
+        return true;
+    for (const QWidget* up = receiver; up; up = up->isWindow() ? nullptr : up->parentWidget())
+        for (const QObject* child : up->children())
+            if (const auto* judge = dynamic_cast<const StopJudge*>(child); judge && judge->Gives(*receiver, event))
+                return true;
+    return false;
+}
+
 void TzLiveWindow::MarkClosesAtOnce(QWidget* window)
 {
     if (window)
@@ -33,8 +64,11 @@ void TzLiveWindow::MarkClosesAtOnce(QWidget* window)
 
 bool TzLiveWindow::ClosesAtOnce(const QWidget* widget)
 {
-    const QWidget* window = widget ? widget->window() : nullptr;
-    return window && window->property(kCloseProperty).toBool();
+    // A window of the workbook closes its view with it.
+    for (const QWidget* up = widget; up; up = up->isWindow() ? nullptr : up->parentWidget())
+        if (up->property(kCloseProperty).toBool())
+            return true;
+    return false;
 }
 
 bool TzLiveWindow::IsLive(const QWidget* widget)

@@ -11,6 +11,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/WaitHook.h"
 #include "framework/model/TzIdleController.h"
+#include "framework/views/TzLiveWindow.h"
 #include "platform/Observer.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/support/ThreadWait.h"
@@ -20,7 +21,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -551,6 +554,75 @@ TEST_F(KeptInput, AKeySentToAWidgetIsKeptAndACloseIsRefused)
     QTest::qWait(50);
     EXPECT_EQ(edit->text().toStdString(), "x");
     EXPECT_TRUE(window.isVisible());
+}
+
+// A stop button and a control whose Escape gives a stop, their input given to the window as
+// the window system gives it: each acts inside the wait, judged by the widget the window hands
+// the input on to; a key typed before them waits for the end of the wait.
+TEST_F(KeptInput, TheStopsGivenToTheWindowActDuringAWait)
+{
+    auto* stop = new QPushButton(QStringLiteral("Stop"));
+    window.layout()->addWidget(stop);
+    TzLiveWindow::MarkStop(stop);
+    stop->setFocusPolicy(Qt::NoFocus);  // the keyboard stays in the line edit
+    std::vector<std::string> stops;
+    QObject::connect(stop, &QPushButton::clicked, [&] { stops.push_back(tzcomm::InsideWaitHook() ? "inside" : "after"); });
+    struct EscapeStops : QObject {
+        std::vector<std::string>* stops = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                stops->push_back(tzcomm::InsideWaitHook() ? "Escape inside" : "Escape after");
+            return false;
+        }
+    } escape;
+    escape.stops = &stops;
+    edit->installEventFilter(&escape);
+    TzLiveWindow::MarkStopInput(edit, [](const QWidget&, const QEvent& event) {
+        return (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) &&
+               static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+    });
+    window.adjustSize();
+    QApplication::processEvents();
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    DuringAWait([&] {
+        QTest::keyClick(handle, '1');
+        QTest::keyClick(handle, Qt::Key_Escape);
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(stop));
+    });
+    EXPECT_EQ(stops, (std::vector<std::string>{"Escape inside", "inside"}));
+    EXPECT_EQ(textInsideWait, "");
+    QTest::qWait(50);
+    EXPECT_EQ(edit->text().toStdString(), "1");
+}
+
+// A key kept during a wait whose exchange then asks a question (a modal box): the key does
+// not go while the box is up, where Qt would drop it; the box takes its own click, and once
+// it is answered the key reaches the line edit, once.
+TEST_F(KeptInput, AKeyKeptForAWindowABoxThenBlocksWaitsForTheAnswer)
+{
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    DuringAWait([&] { QTest::keyClick(handle, '5'); });
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tavrin"), QStringLiteral("Retry?"),
+                    QMessageBox::Retry | QMessageBox::Cancel);
+    std::string textWhileUp = "?";
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        if (!box.isVisible() || !box.windowHandle())
+            return;
+        person.stop();
+        QApplication::processEvents();
+        textWhileUp = edit->text().toStdString();
+        QAbstractButton* retry = box.button(QMessageBox::Retry);
+        QTest::mouseClick(box.windowHandle(), Qt::LeftButton, Qt::NoModifier, retry->mapTo(&box, retry->rect().center()));
+    });
+    person.start(5);
+    EXPECT_EQ(box.exec(), QMessageBox::Retry);
+    EXPECT_EQ(textWhileUp, "");
+    QTest::qWait(50);
+    EXPECT_EQ(edit->text().toStdString(), "5");
 }
 
 }  // namespace

@@ -1,0 +1,400 @@
+// Tavrin on an X11 display, with no window manager and again with openbox managing the
+// screen, a simulated drive on its line: the line goes silent, and while the program waits on
+// it (before the lost line's question comes) the person gives a stop by the mouse or the
+// keyboard through the X server: Escape in the jog pane, a click on "Jog Off" or on the jog
+// window's tab close button, letting go of a held Forward, a click on the auto-setup's
+// "Emergency Stop" or Space on it. The
+// question comes as a real box, the line answers again and he clicks Retry: the stop is the
+// first frame the drive hears, it ends at rest, and a closed tab is gone. A menu command given
+// by the mouse during that wait runs once the question is answered, once.
+
+#include "app/online/TzDriveStop.h"
+#include "app/online/TzOnLineStorage.h"
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzWorkbook.h"
+#include "comm/WaitHook.h"
+#include "drives/motion/VelocityControlPanelNodeMgr.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzObject.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzJogControlServicesView.h"
+#include "framework/views/TzJogControlView.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/DriveRecord.h"
+#include "tests/app/online/JogStopsSupport.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/app/windows/ClickedBoxes.h"
+#include "tests/app/windows/OpenboxOnTheScreen.h"
+#include "tests/app/windows/PointerClick.h"
+#include "tests/support/SimDriveLink.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace tavrin_stops_during_the_wait_end_to_end_test {
+namespace {
+
+using namespace tztest;
+using Texts = std::vector<std::string>;
+
+constexpr std::uint32_t kEscape = 0xff1b;
+constexpr std::uint32_t kSpace = 0x20;
+constexpr std::uint32_t kTab = 0xff09;
+constexpr unsigned kCloseAll = 32922;
+
+// Who manages the screen while the program runs.
+enum class Manager { kNone, kOpenbox };
+
+// The window the stop is given in, and the stop.
+enum class Window { kVelocity, kAutoSetup };
+enum class Stop { kEscape, kJogOff, kTabClose, kForwardLetGo, kEmergencyStop, kSpaceOnEmergencyStop };
+
+struct Case {
+    const char* name;
+    void (*values)(SimAsciiDrive&);
+    Window window;
+    Stop stop;
+    const char* first;  // the frame the drive hears first once the line answers
+    const char* start;  // what started the motion
+    Texts stops;        // the frames that end it
+};
+void PrintTo(const Case& stop, std::ostream* out)
+{
+    *out << stop.name;
+}
+
+void VexaA(SimAsciiDrive&) {}
+void VexaND(SimAsciiDrive& drive)
+{
+    SetVexaNetworkValues(drive, "515", "2.05");
+}
+void Quen(SimAsciiDrive& drive)
+{
+    SetLinearDriveValues(drive, "400", "1.18");
+}
+
+const Texts kJogStops{"JOG0", "SVROF"};
+const Case kCases[] = {
+    {"VexaAEscape", VexaA, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
+    {"VexaAJogOff", VexaA, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
+    {"VexaATabClose", VexaA, Window::kVelocity, Stop::kTabClose, "JOG0", "JOG+", kJogStops},
+    {"VexaAForwardLetGo", VexaA, Window::kVelocity, Stop::kForwardLetGo, "JOG0", "JOG+", kJogStops},
+    {"VexaNDEscape", VexaND, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
+    {"VexaNDJogOff", VexaND, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
+    {"VexaNDTabClose", VexaND, Window::kVelocity, Stop::kTabClose, "JOG0", "JOG+", kJogStops},
+    {"QuenEscape", Quen, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
+    {"QuenJogOff", Quen, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
+    {"QuenTabClose", Quen, Window::kVelocity, Stop::kTabClose, "JOG0", "JOG+", kJogStops},
+    {"QuenForwardLetGo", Quen, Window::kVelocity, Stop::kForwardLetGo, "JOG0", "JOG+", kJogStops},
+    {"AutoSetupEmergencyStop", VexaA, Window::kAutoSetup, Stop::kEmergencyStop, "TAS01", "TAS00", {"TAS01"}},
+    {"AutoSetupSpaceOnEmergencyStop", VexaA, Window::kAutoSetup, Stop::kSpaceOnEmergencyStop, "TAS01", "TAS00",
+     {"TAS01"}},
+};
+
+QPoint CentreOf(const QWidget& widget)
+{
+    return widget.mapToGlobal(widget.rect().center());
+}
+
+class TavrinStopsDuringTheWait : public TavrinProgram {
+protected:
+    // A reply late by the machine's load is no read error.
+    TavrinStopsDuringTheWait() : TavrinProgram(1000) {}
+
+    void StartOn(Manager manager, void (*values)(SimAsciiDrive&), const std::vector<std::string>& arguments)
+    {
+        values(m_drive);
+        m_drive.AnswerEveryRead("0");
+        m_drive.SetValue("SET007", "1");
+        AcknowledgeJogs(m_drive);
+        for (const char* command : {"TAS00", "TAS01"})
+            m_drive.AddAcknowledged(command);
+        m_sim.SetResponder(RecordedLine(m_line, {{1, &m_drive}}));
+        if (manager == Manager::kOpenbox) {
+            std::string error;
+            ASSERT_TRUE(m_openbox.Start(error)) << error;
+        }
+        ASSERT_TRUE(m_pointer.IsOpen()) << "the display has no XTEST extension";
+        m_object = StartWithOneDrive(arguments);
+        ASSERT_NE(m_object, nullptr);
+        TzMainFrame* frame = m_app->GetMainFrame();
+        // On the screen whole, every button where the pointer can reach it.
+        frame->setGeometry(40, 40, 1100, 800);
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        ASSERT_TRUE(RunEventsUntil([frame] { return frame->isActiveWindow(); }, 10000));
+    }
+    void TearDown() override
+    {
+        m_sim.SetResponder({});
+        TavrinProgram::TearDown();
+        m_openbox.Stop();
+    }
+
+    // Waits until the widget is on screen and the server has drawn it.
+    static bool OnScreen(QWidget& widget)
+    {
+        const bool shown = RunEventsUntil(
+            [&] { return widget.isVisible() && widget.window()->windowHandle() && widget.window()->windowHandle()->isExposed(); },
+            10000);
+        ServerHasTheProgramsRequests();
+        RunEventsFor(200);
+        return shown;
+    }
+    bool ClickAt(QPoint at) { return m_pointer.Click(at.x(), at.y()); }
+    bool Click(const QWidget& widget) { return ClickAt(CentreOf(widget)); }
+
+    TzOnLineStorage* Storage() const
+    {
+        TzDevice* device = m_object ? m_object->GetDevice() : nullptr;
+        return device ? dynamic_cast<TzOnLineStorage*>(device->GetStorage()) : nullptr;
+    }
+
+    // The "Velocity Control" window of the drive's "Control Panel", opened as a double-click
+    // opens it, its jog on (a click on Jog On) and the drive enabled, jogged forward once (a
+    // click on Forward): its jog pane.
+    TzJogControlServicesView* OpenVelocityWindow()
+    {
+        QTreeWidgetItem* item = Child(DescendantNamed(OnLineItemOf(*m_app, m_object), "Control Panel"), "Velocity Control");
+        auto* node = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(item ? TzWorkspaceView::NodeMgrOf(item) : nullptr);
+        if (!node)
+            return nullptr;
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        node->DoDefaultAction();
+        TzJogControlServicesView* pane = node->GetJogView() ? node->GetJogView()->GetScopeServicesView() : nullptr;
+        if (!pane || !OnScreen(*pane))
+            return nullptr;
+        m_frame = node->GetJogFrame();
+        EXPECT_TRUE(Click(*pane->GetButton(TzJogControlServicesView::kJogOn)));
+        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, "JOG0"); }, 10000)) << ::testing::PrintToString(m_line.All(1));
+        m_drive.SetEnabled(true);
+        // The drive's poll shows it enabled.
+        EXPECT_TRUE(RunEventsUntil([&] { return m_object->GetDevice()->IsEnabled(); }, 10000));
+        EXPECT_TRUE(Click(*pane->GetButton(TzJogControlServicesView::kForward)));
+        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, "JOG+") && m_drive.Motion() == '0'; }, 10000))
+            << ::testing::PrintToString(m_line.All(1));
+        return pane;
+    }
+    // The auto-setup window of the drive's "Tuningless" node, opened by its row and started
+    // by its Start: its "Emergency Stop".
+    QPushButton* StartAutoSetup()
+    {
+        QTreeWidgetItem* item = DescendantNamed(m_app->GetOnLineNodeMgr()->GetNode()->child(0), "Tuningless");
+        QWidget* window = OpenWindowOfRow(*m_app->GetWorkspaceView(), item, "Smart Tuning Autosetup");
+        if (!window || !OnScreen(*window))
+            return nullptr;
+        auto* start = window->findChild<QPushButton*>(QStringLiteral("1254"));
+        auto* stop = window->findChild<QPushButton*>(QStringLiteral("1255"));
+        if (!start || !stop)
+            return nullptr;
+        m_drive.SetEnabled(true);
+        EXPECT_TRUE(Click(*start));
+        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, "TAS00"); }, 10000)) << ::testing::PrintToString(m_line.All(1));
+        return stop;
+    }
+    // Tab until the keyboard is at the widget, as a person finds a button without the mouse.
+    bool TabTo(QWidget& widget)
+    {
+        for (int i = 0; i < 30 && QApplication::focusWidget() != &widget; ++i) {
+            QWidget* before = QApplication::focusWidget();
+            if (!m_pointer.Key(kTab))
+                return false;
+            RunEventsUntil([&] { return QApplication::focusWidget() != before; }, 5000);
+        }
+        return QApplication::focusWidget() == &widget;
+    }
+
+    // The line goes silent; inside the first wait of the program on it the person does
+    // `give`, and the wait goes on until the program has taken the input (as its stop, or
+    // kept for later). The lost line's question comes as a real box; the line answers again
+    // while it is up and the person clicks Retry. False when no wait met the silent line.
+    void GiveDuringTheWait(const std::function<void()>& give)
+    {
+        TzOnLineStorage* storage = Storage();
+        ASSERT_NE(storage, nullptr);
+        const std::shared_ptr<LostLineBox> box = LostLineBox::Install(
+            platform::MsgAnswer::kRetry, [&] { m_line.LineUp(); }, [&](QAbstractButton& button) { Click(button); });
+        bool given = false;
+        QTimer hand;
+        QObject::connect(&hand, &QTimer::timeout, [&] {
+            if (given || !m_line.Down() || !tzcomm::InsideWaitHook())
+                return;
+            given = true;
+            give();
+            // Still inside the wait: the program takes what the server sends meanwhile.
+            RunEventsUntil(
+                [&] {
+                    return (TzDriveStop::HasKept(*storage) || TzIdleController::IsInputWaiting()) &&
+                           !(QGuiApplication::mouseButtons() & Qt::LeftButton);
+                },
+                10000);
+            m_takenInsideTheWait = tzcomm::InsideWaitHook();
+        });
+        hand.start(5);
+        m_line.LineDown();
+        EXPECT_TRUE(RunEventsUntil([&] { return box->asked > 0; }, 60000)) << "no wait met the silent line";
+        EXPECT_TRUE(RunEventsUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+        hand.stop();
+        box->Remove();
+        EXPECT_TRUE(given);
+        EXPECT_TRUE(m_takenInsideTheWait);
+        EXPECT_EQ(box->asked, 1);
+    }
+
+    DriveRecord m_line;
+    OpenboxOnTheScreen m_openbox;
+    PointerClick m_pointer;
+    TzObject* m_object = nullptr;
+    QPointer<CSizableChildFrame> m_frame;
+    bool m_takenInsideTheWait = false;
+    DialogDriver m_dialogs{[](QDialog& dialog) {
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+using StopCase = std::tuple<Case, Manager>;
+class TavrinStopsDuringTheWaitByCase : public TavrinStopsDuringTheWait, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirstOnceItAnswers)
+{
+    const auto& [stop, manager] = GetParam();
+    StartOn(manager, stop.values,
+            stop.window == Window::kAutoSetup ? std::vector<std::string>{"Tavrin", "-eng"} : std::vector<std::string>{"Tavrin"});
+    if (HasFatalFailure())
+        return;
+    std::function<void()> give;
+    if (stop.window == Window::kVelocity) {
+        TzJogControlServicesView* pane = OpenVelocityWindow();
+        ASSERT_NE(pane, nullptr);
+        ASSERT_FALSE(m_frame.isNull());
+        QTabBar* tabs = static_cast<TzWorkbook*>(m_frame->mdiArea())->TabBar();
+        ASSERT_NE(tabs, nullptr);
+        const auto index = static_cast<int>(m_frame->mdiArea()->subWindowList().indexOf(m_frame.data()));
+        QWidget* close = tabs->tabButton(index, QTabBar::RightSide);
+        if (!close)
+            close = tabs->tabButton(index, QTabBar::LeftSide);
+        ASSERT_NE(close, nullptr);
+        QToolButton* jogOff = pane->GetButton(TzJogControlServicesView::kJogOff);
+        ASSERT_TRUE(jogOff->isEnabled());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_TRUE(pane->isAncestorOf(QApplication::focusWidget())) << "the click left the keyboard in the pane";
+        give = stop.stop == Stop::kEscape       ? std::function<void()>([this] { m_pointer.Key(kEscape); })
+               : stop.stop == Stop::kJogOff     ? std::function<void()>([this, jogOff] { Click(*jogOff); })
+               : stop.stop == Stop::kTabClose   ? std::function<void()>([this, close] { Click(*close); })
+                                                : std::function<void()>([this] { m_pointer.Release(); });
+        if (stop.stop == Stop::kForwardLetGo) {
+            // Forward held: the drive jogs until the person lets go. (Away from the click
+            // before, which a press there would make a double click of.)
+            QToolButton* button = pane->GetButton(TzJogControlServicesView::kForward);
+            const QPoint forward = button->mapToGlobal(QPoint(button->width() * 7 / 8, button->height() / 2));
+            ASSERT_TRUE(m_pointer.Press(forward.x(), forward.y()));
+            ASSERT_TRUE(RunEventsUntil([&] { return m_drive.Motion() == '+'; }, 10000)) << ::testing::PrintToString(m_line.All(1));
+        }
+    } else {
+        QPushButton* emergency = StartAutoSetup();
+        ASSERT_NE(emergency, nullptr);
+        if (stop.stop == Stop::kSpaceOnEmergencyStop) {
+            ASSERT_TRUE(TabTo(*emergency));
+            give = [this] { m_pointer.Key(kSpace); };
+        } else {
+            give = [this, emergency] { Click(*emergency); };
+        }
+    }
+    GiveDuringTheWait(give);
+    m_line.ExpectTheStopFirstOnceTheLineAnswers(1, stop.first, stop.start, stop.stops);
+    const Texts after = m_line.SinceLineCameBack(1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), stop.first), 1) << ::testing::PrintToString(after);
+    if (stop.stop == Stop::kTabClose) {
+        EXPECT_TRUE(RunEventsUntil([&] { return m_frame.isNull() || !m_frame->isVisible(); })) << "the tab stayed";
+    }
+}
+
+std::string NameOf(const ::testing::TestParamInfo<StopCase>& info)
+{
+    const auto& [stop, manager] = info.param;
+    return std::string(stop.name) + (manager == Manager::kNone ? "_NoWindowManager" : "_Openbox");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, TavrinStopsDuringTheWaitByCase,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(Manager::kNone, Manager::kOpenbox)),
+                         NameOf);
+
+class TavrinMenuDuringTheWait : public TavrinStopsDuringTheWait, public ::testing::WithParamInterface<Manager> {};
+
+// "Close All" clicked in its menu while the program waits on the silent line: nothing closes
+// inside the wait; once Retry is answered and the exchange is over, the command runs, once,
+// and the jog window closes.
+TEST_P(TavrinMenuDuringTheWait, AMenuCommandClickedDuringTheWaitRunsOnceAfterIt)
+{
+    StartOn(GetParam(), VexaA, {"Tavrin"});
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(OpenVelocityWindow(), nullptr);
+    TzMainFrame* frame = m_app->GetMainFrame();
+    QAction* closeAll = frame->CommandAction(kCloseAll);
+    ASSERT_NE(closeAll, nullptr);
+    QMenu* menu = nullptr;
+    for (QObject* object : closeAll->associatedObjects())
+        if (auto* holder = qobject_cast<QMenu*>(object); holder && frame->menuBar()->actions().contains(holder->menuAction()))
+            menu = holder;
+    ASSERT_NE(menu, nullptr);
+    // Where the entry shows: the menu opened once by a click on its title, then closed.
+    const QPoint title = frame->menuBar()->mapToGlobal(frame->menuBar()->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(ClickAt(title));
+    ASSERT_TRUE(RunEventsUntil([&] { return menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed(); }));
+    RunEventsFor(200);
+    const QPoint entry = menu->mapToGlobal(menu->actionGeometry(closeAll).center());
+    ASSERT_TRUE(m_pointer.Key(kEscape));
+    ASSERT_TRUE(RunEventsUntil([&] { return !menu->isVisible(); }));
+    m_pointer.Key(kEscape);
+    RunEventsFor(200);
+    ASSERT_FALSE(m_frame.isNull());
+
+    std::vector<bool> chosenInsideTheWait;
+    QObject::connect(closeAll, &QAction::triggered, [&] { chosenInsideTheWait.push_back(tzcomm::InsideWaitHook()); });
+    GiveDuringTheWait([&] {
+        ClickAt(title);
+        ClickAt(entry);
+    });
+    EXPECT_TRUE(RunEventsUntil([&] { return m_frame.isNull(); })) << "the window stayed";
+    EXPECT_EQ(chosenInsideTheWait, std::vector<bool>{false});
+    EXPECT_TRUE(m_line.EndsAtRest(1, "JOG+", kJogStops)) << ::testing::PrintToString(m_line.All(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, TavrinMenuDuringTheWait, ::testing::Values(Manager::kNone, Manager::kOpenbox),
+                         [](const ::testing::TestParamInfo<Manager>& info) {
+                             return std::string(info.param == Manager::kNone ? "NoWindowManager" : "Openbox");
+                         });
+
+}  // namespace
+}  // namespace tavrin_stops_during_the_wait_end_to_end_test
