@@ -899,8 +899,11 @@ TEST_F(TavrinGaltPins, TheTuningNodesAutotuningRowTunesTheDriveAndTheAxisComesBa
     QTreeWidgetItem* storedTuning = ItemOf(stored->GetAxis());
     ASSERT_NE(storedTuning, nullptr);
     EXPECT_EQ(MenuOf(storedTuning), Greyed(menu));
+    // The simulated drive holds no samples per division: the copy keeps its 0 and says so once.
     EXPECT_EQ(m_messages.Texts(),
-              Strings{"Autotuning process will move the motor. Are you sure you want to continue?"});
+              (Strings{"Autotuning process will move the motor. Are you sure you want to continue?",
+                       "These values are outside their rows' ranges; they were copied as the source holds them:\n"
+                       "Samples per division: 0 (Value cannot be less than 1)"}));
 }
 
 TEST_F(TavrinGaltPins, InTheFactoryTheServiceNodeRewritesTheServiceBlockAndOffLineOffersNoEditWindow)
