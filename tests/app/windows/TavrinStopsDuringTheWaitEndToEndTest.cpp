@@ -344,9 +344,12 @@ std::string NameOf(const ::testing::TestParamInfo<StopCase>& info)
     return std::string(stop.name) + (manager == Manager::kNone ? "_NoWindowManager" : "_Openbox");
 }
 
+// One suite per window manager, so that the two halves run side by side as tests of their own.
 INSTANTIATE_TEST_SUITE_P(Stops, TavrinStopsDuringTheWaitByCase,
-                         ::testing::Combine(::testing::ValuesIn(kCases),
-                                            ::testing::Values(Manager::kNone, Manager::kOpenbox)),
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(Manager::kNone)),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(StopsUnderOpenbox, TavrinStopsDuringTheWaitByCase,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(Manager::kOpenbox)),
                          NameOf);
 
 class TavrinMenuDuringTheWait : public TavrinStopsDuringTheWait, public ::testing::WithParamInterface<Manager> {};
