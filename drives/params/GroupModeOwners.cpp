@@ -78,7 +78,12 @@ std::string_view Trimmed(std::string_view text)
 
 std::string NumberOf(TzAttribute& attribute)
 {
-    std::string ft(Trimmed(attribute.GetFTNumber()));
+    // Trimmed in place: no second copy of the number's text.
+    std::string ft = attribute.GetFTNumber();
+    const std::string_view kept = Trimmed(ft);
+    const std::size_t start = static_cast<std::size_t>(kept.data() - ft.data());
+    ft.erase(start + kept.size());
+    ft.erase(0, start);
     const TzAttributeField* field = attribute.GetField();
     if (!ft.empty() || attribute.GetAttribute() != -1 || !field || field->GetFieldLength() != 1)
         return ft;
@@ -89,6 +94,30 @@ std::string NumberOf(TzAttribute& attribute)
     std::snprintf(number, sizeof number, "%d.%02d D%d", id / 100, id % 100, 3 - field->GetFieldStartPos());
     return number;
 }
+
+namespace {
+
+// An owner and a text (an FT number or a name) that outlives the lookups made with it.
+using OwnerText = std::pair<TzObject*, std::string_view>;
+using TextPair = std::pair<std::string_view, std::string_view>;
+
+struct OwnerTextHash {
+    std::size_t operator()(const OwnerText& key) const
+    {
+        return std::hash<const void*>()(key.first) * 31 + std::hash<std::string_view>()(key.second);
+    }
+};
+
+struct OwnerTextBefore {
+    bool operator()(const OwnerText& a, const OwnerText& b) const
+    {
+        if (a.first != b.first)
+            return std::less<const TzObject*>()(a.first, b.first);
+        return a.second < b.second;
+    }
+};
+
+} // namespace
 
 TzObject* OwnerObject(const Family& family, TzObject* drive, Owner owner)
 {
@@ -182,20 +211,27 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
             owners.push_back(object);
     // A row is defined when its owner has its FT number, or another owner has its FT
     // number and name (the group pages find both).
-    std::set<std::pair<TzObject*, std::string>> numbers;
-    std::set<std::pair<std::string, std::string>> named;
-    std::map<int, TzAttribute*> byId;
+    // Both sorted for lookup; the keys look into the attributes' names, the list rows'
+    // texts and these numbers, which all outlive the lookups.
+    std::deque<std::string> ftNumbers;
+    std::vector<OwnerText> numbers;
+    std::vector<TextPair> named;
+    std::unordered_map<int, TzAttribute*> byId;
     for (TzObject* owner : owners)
         for (TzAttribute* attribute : AttributesOf(owner)) {
-            const std::string ft = NumberOf(*attribute);
-            numbers.emplace(owner, ft);
-            named.emplace(ft, std::string(Trimmed(attribute->GetName())));
+            const std::string_view ft = ftNumbers.emplace_back(NumberOf(*attribute));
+            numbers.emplace_back(owner, ft);
+            named.emplace_back(ft, Trimmed(attribute->GetName()));
             if (attribute->GetAttribute() != -1)
                 byId.emplace(attribute->GetAttribute(), attribute);
         }
+    std::sort(numbers.begin(), numbers.end(), OwnerTextBefore());
+    std::sort(named.begin(), named.end());
     const auto defined = [&](TzObject* owner, const Row& row) {
-        return numbers.count({owner, row.ft}) ||
-               (!Trimmed(row.name).empty() && named.count({row.ft, std::string(Trimmed(row.name))}));
+        const std::string_view ft = row.ft;
+        return std::binary_search(numbers.begin(), numbers.end(), OwnerText(owner, ft), OwnerTextBefore()) ||
+               (!Trimmed(row.name).empty() &&
+                std::binary_search(named.begin(), named.end(), TextPair(ft, Trimmed(row.name))));
     };
 
     // The firmware a parameter is read from: from the lowest first version of the rows
@@ -217,11 +253,11 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
         std::uint32_t First() const { return first == UINT32_MAX ? 0 : first; }
         std::uint32_t Last() const { return open ? 0 : last; }
     };
-    std::map<std::pair<TzObject*, std::string>, Versions> versions;
+    std::unordered_map<OwnerText, Versions, OwnerTextHash> versions;
     std::map<int, Versions> parameterVersions;
     // The special firmware every row of an owner's number asks for (kNoSpecial: some row
     // asks for none).
-    std::map<std::pair<TzObject*, std::string>, std::uint8_t> specials;
+    std::unordered_map<OwnerText, std::uint8_t, OwnerTextHash> specials;
     for (const auto& rows : family.groups) {
         When heading; // a sub-group's condition holds for its entries
         for (const Row& row : rows) {
@@ -242,7 +278,7 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
             versions[{owner, row.ft}].Add(when);
             parameterVersions[number.id].Add(when);
             const std::uint8_t special = row.place == Place::Here ? (when.special | heading.special) : when.special;
-            auto [found, first] = specials.emplace(std::make_pair(owner, std::string(row.ft)), special);
+            auto [found, first] = specials.emplace(OwnerText(owner, row.ft), special);
             if (!first)
                 found->second &= special;
         }
@@ -256,7 +292,7 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
         Number number;
     };
     std::vector<Made> made;
-    std::set<std::pair<TzObject*, std::string>> taken;
+    std::unordered_set<OwnerText, OwnerTextHash> taken;
     std::map<int, const Made*> wholeOf; // a made whole parameter of a split one
     std::set<int> split;
     for (const auto& rows : family.groups)
@@ -264,7 +300,7 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
             const Number number = row.place == Place::Heading ? Number{} : Parse(row.ft);
             const bool listed = (family.listedOwners & OwnerBit(row.owner)) != 0;
             TzObject* owner = number.id < 0 || !listed ? nullptr : OwnerObject(family, &drive, row.owner);
-            if (!owner || defined(owner, row) || !taken.insert({owner, row.ft}).second)
+            if (!owner || defined(owner, row) || !taken.emplace(owner, row.ft).second)
                 continue;
             made.push_back({&row, owner, number});
             if (number.digit >= 0)
@@ -341,10 +377,10 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
     }
 
     // The made attributes that only special firmware has, by owner and name.
-    std::map<std::pair<TzObject*, std::string>, std::uint8_t> specialByName;
+    std::unordered_map<OwnerText, std::uint8_t, OwnerTextHash> specialByName;
     for (const Made& entry : made)
         if (const std::uint8_t special = specials[{entry.owner, entry.row->ft}])
-            specialByName[{entry.owner, NameOf(*entry.row)}] = special;
+            specialByName[{entry.owner, std::string_view(NameOf(*entry.row))}] = special;
     const auto build = [this, &composites, &KeyOf, &specialByName](TzObject* owner, std::vector<Def> table) {
         m_tables.push_back(std::move(table));
         m_builders.push_back(std::make_unique<Builder>(owner, owner->GetDevice()));
@@ -357,7 +393,8 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
         builder.compositeOf = nullptr;
         for (TzAttribute* attribute : builder.All()) {
             owner->AddProperty(attribute);
-            if (auto special = specialByName.find({owner, attribute->GetName()}); special != specialByName.end())
+            if (auto special = specialByName.find(OwnerText(owner, attribute->GetName()));
+                special != specialByName.end())
                 m_special.emplace_back(attribute, special->second);
             if (dynamic_cast<TzCompositeAttribute*>(attribute))
                 composites.emplace(KeyOf(attribute->GetAttribute()), attribute);
