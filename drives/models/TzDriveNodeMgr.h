@@ -60,6 +60,8 @@ public:
     bool CanClose(CSizableChildFrame* frame) override;
     void CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop, bool& copyOnCtrlDrop) override;
     void DoCommand(unsigned commandId) override;
+    // "Disable Drive" is given as a stop (TzKestDevice::Disable).
+    bool GivesStop(unsigned commandId) const override { return commandId == kDisableDrive; }
     void DragCopy(TzTreeItem* dragged) override;
     TzPropertyGroup* GetMonitorTree() override;
     bool Overwrite(TzObject* source) override;

@@ -144,6 +144,8 @@ public:
     QMenu* CreateContextMenu(QMenu*& menu) override;
     void DoCommand(unsigned) override {}
     void DoCommand2(unsigned commandId, unsigned phase) override;
+    // "Jog Disable" of the velocity control panel is given as a stop.
+    bool GivesStop(unsigned commandId) const override { return commandId == kJogDisable && m_family.jogDisable; }
     void BuildCommandRows(RowList& rows) override;
     TzModelDoc* BuildPropsDoc() override;
     void DefaultAction() override;

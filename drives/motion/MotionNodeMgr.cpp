@@ -59,6 +59,12 @@ MotionNodeMgr::MotionNodeMgr(TzTreeItem* item, TzObject* object, TzWorkspaceView
 {
 }
 
+bool MotionNodeMgr::GivesStop(unsigned commandId) const
+{
+    return commandId == kStopIndex || commandId == kStopHoming || commandId == kDisableDrive ||
+           commandId == jog::kJogDisable;
+}
+
 bool MotionNodeMgr::IsOnLine() const
 {
     TzDevice* device = m_pDrive ? m_pDrive->GetDevice() : nullptr;

@@ -53,6 +53,8 @@ public:
     MotionNodeMgr(TzTreeItem* item, TzObject* object, TzWorkspaceView* tree, TzObject* drive);
 
     TzObject* GetDrive() const { return m_pDrive; }
+    // Stop Index, Stop Homing, Disable Drive and Jog Disable: each is given as a stop.
+    bool GivesStop(unsigned commandId) const override;
     int GetJogState() const { return m_nJogState; }
     // The drive's device is on line; it is on line and reports itself enabled.
     bool IsOnLine() const;

@@ -24,6 +24,8 @@ public:
     void SetupNode() override;
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
+    // "Stop Homing" is given as a stop.
+    bool GivesStop(unsigned commandId) const override { return commandId == kStopHoming; }
     void DefaultAction() override;
     TzModelDoc* BuildPropsDoc() override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;

@@ -16,6 +16,11 @@ TzCommandRow::TzCommandRow(int textId, unsigned command, TzNodeMgr* manager, uns
 {
 }
 
+bool TzCommandRow::GivesStop() const
+{
+    return m_pManager && m_enabled && m_text != " " && m_pManager->GivesStop(m_command);
+}
+
 void TzCommandRow::OnClickedButton(int)
 {
     if (m_pManager && m_enabled)

@@ -25,6 +25,8 @@ public:
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     bool IsEnabled() const { return m_enabled; }
     const std::string& GetText() const { return m_text; }
+    // Whether the row's command gives a stop (its node manager says so).
+    bool GivesStop() const;
 
     void OnClickedButton(int col) override;
     void OnLButtonDown(int col) override;

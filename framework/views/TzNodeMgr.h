@@ -72,6 +72,13 @@ public:
     virtual bool Delete();
     virtual void DoCommand(unsigned commandId);
     virtual void DoCommand2(unsigned commandId, unsigned phase);
+    // Whether the command (a services row's) gives a stop: its row acts at once while the
+    // program waits on the line (TzLiveWindow), as a stop button does.
+    virtual bool GivesStop(unsigned commandId) const
+    {
+        (void)commandId;
+        return false;
+    }
     virtual void DoReport(std::string& text);
     virtual void DoSave();
     virtual void DragCopy(TzTreeItem* dragged);

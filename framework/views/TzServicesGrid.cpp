@@ -6,11 +6,13 @@
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzGridRow.h"
 #include "framework/views/TzHeldButton.h"
+#include "framework/views/TzLiveWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -198,6 +200,36 @@ TzServicesGrid::TzServicesGrid(QWidget* parent)
 {
     TzInstallAccessible<TzServicesGrid, ServicesGridAccessible>();
     OnInitialUpdate();
+    // A row whose command gives a stop acts while the program waits on the line: the press
+    // on it and its release, and Return on it.
+    TzLiveWindow::MarkStopInput(this, [this](const QWidget& receiver, const QEvent& event) {
+        const auto givesStop = [this](int row) {
+            const auto* command = dynamic_cast<const TzCommandRow*>(RowAt(row));
+            return command && command->GivesStop();
+        };
+        switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto& mouse = static_cast<const QMouseEvent&>(event);
+            if (&receiver != viewport() || mouse.button() != Qt::LeftButton)
+                return false;
+            int row = 0;
+            int col = 0;
+            CellAt(viewport()->mapFromGlobal(mouse.globalPosition().toPoint()), row, col);
+            return givesStop(row);
+        }
+        case QEvent::MouseButtonRelease:
+            return &receiver == viewport() && m_bPressed && givesStop(m_pressedRow);
+        case QEvent::KeyPress: {
+            const int key = static_cast<const QKeyEvent&>(event).key();
+            int row = 0;
+            int col = 0;
+            return &receiver == this && (key == Qt::Key_Return || key == Qt::Key_Enter) && GetCurrentCell(row, col) &&
+                   givesStop(row);
+        }
+        default: return false;
+        }
+    });
 }
 
 TzServicesGrid::~TzServicesGrid()

@@ -3,7 +3,8 @@
 // it (before the lost line's question comes) the person gives a stop by the mouse or the
 // keyboard through the X server: Escape in the jog pane, a click on "Jog Off" or on the jog
 // window's tab close button, letting go of a held Forward, a click on the auto-setup's
-// "Emergency Stop" or Space on it. The
+// "Emergency Stop" or Space on it, a click on a stop row of a services pane (the Brenn drive
+// node's "Jog Disable", the indexing control window's "Stop Index"). The
 // question comes as a real box, the line answers again and he clicks Retry: the stop is the
 // first frame the drive hears, it ends at rest, and a closed tab is gone. A menu command given
 // by the mouse during that wait runs once the question is answered, once.
@@ -14,6 +15,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzWorkbook.h"
 #include "comm/WaitHook.h"
+#include "drives/models/VexaANodeMgr.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIdleController.h"
@@ -21,11 +23,14 @@
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzJogControlServicesView.h"
 #include "framework/views/TzJogControlView.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/DriveRecord.h"
 #include "tests/app/online/JogStopsSupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/app/windows/ClickedBoxes.h"
 #include "tests/app/windows/OpenboxOnTheScreen.h"
@@ -72,9 +77,20 @@ constexpr unsigned kCloseAll = 32922;
 // Who manages the screen while the program runs.
 enum class Manager { kNone, kOpenbox };
 
-// The window the stop is given in, and the stop.
-enum class Window { kVelocity, kAutoSetup };
-enum class Stop { kEscape, kJogOff, kTabClose, kForwardLetGo, kEmergencyStop, kSpaceOnEmergencyStop };
+// The window the stop is given in, and the stop. The rows' windows: the Brenn drive node's
+// velocity control panel, its jog started by its "Continuous Jog Forward" row; the "Control
+// Panel" folder's indexing control window, its index started by its "Start Index" row.
+enum class Window { kVelocity, kAutoSetup, kBrennRows, kIndexControl };
+enum class Stop {
+    kEscape,
+    kJogOff,
+    kTabClose,
+    kForwardLetGo,
+    kEmergencyStop,
+    kSpaceOnEmergencyStop,
+    kJogDisableRow,
+    kStopIndexRow
+};
 
 struct Case {
     const char* name;
@@ -99,6 +115,8 @@ void Quen(SimAsciiDrive& drive)
 {
     SetLinearDriveValues(drive, "400", "1.18");
 }
+// The line's Brenn drive is put there by the fixture (its scan too).
+void Brenn(SimAsciiDrive&) {}
 
 const Texts kJogStops{"JOG0", "SVROF"};
 const Case kCases[] = {
@@ -116,6 +134,8 @@ const Case kCases[] = {
     {"AutoSetupEmergencyStop", VexaA, Window::kAutoSetup, Stop::kEmergencyStop, "TAS01", "TAS00", {"TAS01"}},
     {"AutoSetupSpaceOnEmergencyStop", VexaA, Window::kAutoSetup, Stop::kSpaceOnEmergencyStop, "TAS01", "TAS00",
      {"TAS01"}},
+    {"BrennJogDisableRow", Brenn, Window::kBrennRows, Stop::kJogDisableRow, "SVROF", "JOG+", kJogStops},
+    {"VexaAStopIndexRow", VexaA, Window::kIndexControl, Stop::kStopIndexRow, "XCE0&3", "XCE0&2", {"XCE0&3"}},
 };
 
 QPoint CentreOf(const QWidget& widget)
@@ -134,7 +154,7 @@ protected:
         m_drive.AnswerEveryRead("0");
         m_drive.SetValue("SET007", "1");
         AcknowledgeJogs(m_drive);
-        for (const char* command : {"TAS00", "TAS01"})
+        for (const char* command : {"TAS00", "TAS01", "XCE0&2", "XCE0&3"})
             m_drive.AddAcknowledged(command);
         m_sim.SetResponder(RecordedLine(m_line, {{1, &m_drive}}));
         if (manager == Manager::kOpenbox) {
@@ -220,6 +240,55 @@ protected:
         EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, "TAS00"); }, 10000)) << ::testing::PrintToString(m_line.All(1));
         return stop;
     }
+    // The services pane of the row's window (Window), shown, its motion started by a click on
+    // its row: the pane, or null.
+    TzServicesGrid* StartByRow(Window window)
+    {
+        QTreeWidgetItem* driveItem = OnLineItemOf(*m_app, m_object);
+        QTreeWidgetItem* item =
+            window == Window::kBrennRows ? driveItem : Child(DescendantNamed(driveItem, "Control Panel"), "Indexing Control");
+        TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+        if (!node)
+            return nullptr;
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        TzPropertiesView* view = nullptr;
+        if (window == Window::kBrennRows) {
+            // The drive's context menu, as the tree builds it from its registered entries.
+            if (!ChooseInContextMenu(*m_app->GetWorkspaceView(), item, [](const QAction& action) {
+                    return action.text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Velocity Control Panel"));
+                }))
+                return nullptr;
+            int at = 0;
+            if (node->FindIcon(VexaANodeMgr::kVelocityPanelIcon, at))
+                view = node->GetPropsView(at);
+        } else {
+            node->DoDefaultAction();
+            view = node->GetPropsView();
+        }
+        TzServicesGrid* grid = view ? view->GetServicesGrid() : nullptr;
+        if (!grid || !OnScreen(*grid))
+            return nullptr;
+        m_drive.SetEnabled(true);
+        m_drive.SetValue("STS", " P00100RDY0");  // the serial drives' status: enabled
+        // The drive's poll shows it enabled.
+        EXPECT_TRUE(RunEventsUntil([&] { return m_object->GetDevice()->IsEnabled(); }, 10000));
+        const bool jog = window == Window::kBrennRows;
+        EXPECT_TRUE(ClickRow(*grid, jog ? "Continuous Jog Forward" : "Start Index"));
+        const char* start = jog ? "JOG+" : "XCE0&2";
+        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, start) && (!jog || m_drive.Motion() == '+'); }, 10000))
+            << ::testing::PrintToString(m_line.All(1));
+        return grid;
+    }
+    // A click through the server on the pane's row of the text.
+    bool ClickRow(TzServicesGrid& grid, const std::string& text)
+    {
+        int number = 0;
+        if (!RowOf(grid, text, number)) {
+            ADD_FAILURE() << "no row " << text;
+            return false;
+        }
+        return ClickAt(grid.viewport()->mapToGlobal(RowPoint(grid, number)));
+    }
     // Tab until the keyboard is at the widget, as a person finds a button without the mouse.
     bool TabTo(QWidget& widget)
     {
@@ -287,12 +356,20 @@ class TavrinStopsDuringTheWaitByCase : public TavrinStopsDuringTheWait, public :
 TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirstOnceItAnswers)
 {
     const auto& [stop, manager] = GetParam();
+    if (stop.window == Window::kBrennRows)
+        PutBrennOnTheLine();
+    // Engineering mode for the auto-setup and the continuous jog rows.
     StartOn(manager, stop.values,
-            stop.window == Window::kAutoSetup ? std::vector<std::string>{"Tavrin", "-eng"} : std::vector<std::string>{"Tavrin"});
+            stop.window == Window::kVelocity ? std::vector<std::string>{"Tavrin"} : std::vector<std::string>{"Tavrin", "-eng"});
     if (HasFatalFailure())
         return;
     std::function<void()> give;
-    if (stop.window == Window::kVelocity) {
+    if (stop.window == Window::kBrennRows || stop.window == Window::kIndexControl) {
+        TzServicesGrid* grid = StartByRow(stop.window);
+        ASSERT_NE(grid, nullptr);
+        const std::string row = stop.stop == Stop::kJogDisableRow ? "Jog Disable" : "Stop Index";
+        give = [this, grid, row] { ClickRow(*grid, row); };
+    } else if (stop.window == Window::kVelocity) {
         TzJogControlServicesView* pane = OpenVelocityWindow();
         ASSERT_NE(pane, nullptr);
         ASSERT_FALSE(m_frame.isNull());
