@@ -112,6 +112,12 @@ const NodeCommand* GaltMotionNodeMgr::CommandOf(unsigned commandId) const
     return nullptr;
 }
 
+bool GaltMotionNodeMgr::GivesStop(unsigned commandId) const
+{
+    const NodeCommand* command = CommandOf(commandId);
+    return command && command->motion && command->stopService == 0;
+}
+
 void GaltMotionNodeMgr::DoCommand(unsigned commandId)
 {
     const NodeCommand* command = CommandOf(commandId);

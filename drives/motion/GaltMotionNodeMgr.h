@@ -59,6 +59,8 @@ public:
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    // Stop, Abort and Disable Gear: the commands that end their motion.
+    bool GivesStop(unsigned commandId) const override;
     // A motion the node's commands started and nobody stopped since is stopped when its
     // window closes.
     bool CanClose(CSizableChildFrame* frame) override;

@@ -248,6 +248,18 @@ TEST_F(GaltMotion, TheNodesCommandsRunTheirServicesInOrderOnLineOnly)
         EXPECT_EQ(store.log, c.services);
         EXPECT_EQ(space.boxes.Texts(), c.messages);
     }
+    // The rows that end a motion give a stop: they act at once while the program waits on a
+    // silent line, as a stop button does; the starts wait for the line.
+    struct StopCase {
+        TzNodeMgr* node;
+        unsigned command;
+        bool stop;
+    };
+    for (const StopCase& c : {StopCase{move, TzMoveNodeMgrGalt::kStart, false}, {move, TzMoveNodeMgrGalt::kStop, true},
+                              {move, TzMoveNodeMgrGalt::kAbort, true}, {jog, TzJogNodeMgrGalt::kJogForward, false},
+                              {jog, TzJogNodeMgrGalt::kStop, true}, {jog, TzJogNodeMgrGalt::kAbort, true},
+                              {gear, TzGearNodeMgrGalt::kEnableGear, false}, {gear, TzGearNodeMgrGalt::kDisableGear, true}})
+        EXPECT_EQ(c.node->GivesStop(c.command), c.stop) << c.command;
     // "Test Run" is in the jog's menu without a handler: greyed.
     EXPECT_FALSE(Enabled(*jog, TzJogNodeMgrGalt::kTestRun));
     EXPECT_EQ(LegacyWorkspace::RowTexts(*move), (Strings{"Start", "Stop", "Abort"}));
