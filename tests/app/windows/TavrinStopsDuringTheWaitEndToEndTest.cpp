@@ -3,9 +3,9 @@
 // it (before the lost line's question comes) the person gives a stop by the mouse or the
 // keyboard through the X server: Escape in the jog pane, a click on "Jog Off" or on the jog
 // window's tab close button, letting go of a held Forward, a click on the auto-setup's
-// "Emergency Stop" or Space on it, a click on a stop row of a services pane (the Brenn drive
-// node's "Jog Disable", the indexing control window's "Stop Index"). The
-// question comes as a real box, the line answers again and he clicks Retry: the stop is the
+// "Emergency Stop" or Space on it, a click on the programmed run's "Stop", a click on a stop
+// row of a services pane (the Brenn drive node's "Jog Disable", the indexing control window's
+// "Stop Index"). The question comes as a real box, the line answers again and he clicks Retry: the stop is the
 // first frame the drive hears, it ends at rest, and a closed tab is gone. A menu command given
 // by the mouse during that wait runs once the question is answered, once.
 
@@ -80,7 +80,7 @@ enum class Manager { kNone, kOpenbox };
 // The window the stop is given in, and the stop. The rows' windows: the Brenn drive node's
 // velocity control panel, its jog started by its "Continuous Jog Forward" row; the "Control
 // Panel" folder's indexing control window, its index started by its "Start Index" row.
-enum class Window { kVelocity, kAutoSetup, kBrennRows, kIndexControl };
+enum class Window { kVelocity, kAutoSetup, kProgrammedRun, kBrennRows, kIndexControl };
 enum class Stop {
     kEscape,
     kJogOff,
@@ -134,6 +134,7 @@ const Case kCases[] = {
     {"AutoSetupEmergencyStop", VexaA, Window::kAutoSetup, Stop::kEmergencyStop, "TAS01", "TAS00", {"TAS01"}},
     {"AutoSetupSpaceOnEmergencyStop", VexaA, Window::kAutoSetup, Stop::kSpaceOnEmergencyStop, "TAS01", "TAS00",
      {"TAS01"}},
+    {"ProgrammedRunStop", VexaA, Window::kProgrammedRun, Stop::kEmergencyStop, "TAS03", "TAS02", {"TAS03"}},
     {"BrennJogDisableRow", Brenn, Window::kBrennRows, Stop::kJogDisableRow, "SVROF", "JOG+", kJogStops},
     {"VexaAStopIndexRow", VexaA, Window::kIndexControl, Stop::kStopIndexRow, "XCE0&3", "XCE0&2", {"XCE0&3"}},
 };
@@ -154,7 +155,7 @@ protected:
         m_drive.AnswerEveryRead("0");
         m_drive.SetValue("SET007", "1");
         AcknowledgeJogs(m_drive);
-        for (const char* command : {"TAS00", "TAS01", "XCE0&2", "XCE0&3"})
+        for (const char* command : {"TAS00", "TAS01", "TAS02", "TAS03", "XCE0&2", "XCE0&3"})
             m_drive.AddAcknowledged(command);
         m_sim.SetResponder(RecordedLine(m_line, {{1, &m_drive}}));
         if (manager == Manager::kOpenbox) {
@@ -223,12 +224,15 @@ protected:
             << ::testing::PrintToString(m_line.All(1));
         return pane;
     }
-    // The auto-setup window of the drive's "Tuningless" node, opened by its row and started
-    // by its Start: its "Emergency Stop".
-    QPushButton* StartAutoSetup()
+    // The auto-setup window of the drive's "Tuningless" node, or the programmed run's of its
+    // "Tuning" node, opened by its row and started by its Start: its stop button.
+    QPushButton* StartTuning(Window kind)
     {
-        QTreeWidgetItem* item = DescendantNamed(m_app->GetOnLineNodeMgr()->GetNode()->child(0), "Tuningless");
-        QWidget* window = OpenWindowOfRow(*m_app->GetWorkspaceView(), item, "Smart Tuning Autosetup");
+        const bool autoSetup = kind == Window::kAutoSetup;
+        QTreeWidgetItem* item =
+            DescendantNamed(m_app->GetOnLineNodeMgr()->GetNode()->child(0), autoSetup ? "Tuningless" : "Tuning");
+        QWidget* window = OpenWindowOfRow(*m_app->GetWorkspaceView(), item,
+                                          autoSetup ? "Smart Tuning Autosetup" : "Tuning with Programmed Run");
         if (!window || !OnScreen(*window))
             return nullptr;
         auto* start = window->findChild<QPushButton*>(QStringLiteral("1254"));
@@ -237,7 +241,8 @@ protected:
             return nullptr;
         m_drive.SetEnabled(true);
         EXPECT_TRUE(Click(*start));
-        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, "TAS00"); }, 10000)) << ::testing::PrintToString(m_line.All(1));
+        const char* started = autoSetup ? "TAS00" : "TAS02";
+        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, started); }, 10000)) << ::testing::PrintToString(m_line.All(1));
         return stop;
     }
     // The services pane of the row's window (Window), shown, its motion started by a click on
@@ -397,7 +402,7 @@ TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirst
             ASSERT_TRUE(RunEventsUntil([&] { return m_drive.Motion() == '+'; }, 10000)) << ::testing::PrintToString(m_line.All(1));
         }
     } else {
-        QPushButton* emergency = StartAutoSetup();
+        QPushButton* emergency = StartTuning(stop.window);
         ASSERT_NE(emergency, nullptr);
         if (stop.stop == Stop::kSpaceOnEmergencyStop) {
             ASSERT_TRUE(TabTo(*emergency));
