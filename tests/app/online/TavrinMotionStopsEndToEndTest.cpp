@@ -489,6 +489,17 @@ protected:
         }
         return attached;
     }
+    // The drive connected, the main window shown whole and the window of its motion object
+    // of that name opened from the tree.
+    void ConnectAndOpen(const char* name, TzObject*& drive, TzPropertiesView*& window)
+    {
+        drive = Connect();
+        ASSERT_NE(drive, nullptr);
+        m_app->GetMainFrame()->resize(1280, 800);
+        m_app->GetMainFrame()->show();
+        window = OpenObject(drive, name);
+        ASSERT_NE(window, nullptr);
+    }
     // The window of the drive's motion object of that name, opened from the tree.
     TzPropertiesView* OpenObject(const TzObject* drive, const char* name)
     {
@@ -519,12 +530,9 @@ class TavrinGaltStops : public GaltStopsProgram, public ::testing::WithParamInte
 TEST_P(TavrinGaltStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
 {
     const auto& [start, way] = GetParam();
-    TzObject* drive = Connect();
-    ASSERT_NE(drive, nullptr);
-    m_app->GetMainFrame()->resize(1280, 800);
-    m_app->GetMainFrame()->show();
-    TzPropertiesView* window = OpenObject(drive, start.name);
-    ASSERT_NE(window, nullptr);
+    TzObject* drive = nullptr;
+    TzPropertiesView* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ConnectAndOpen(start.name, drive, window));
     RunEventsUntil([] { return false; }, 100);
 
     ASSERT_TRUE(ClickServiceRow(*window, start.command));
@@ -559,12 +567,9 @@ class TavrinGaltStopsUnderTheQuestion : public GaltStopsProgram,
 TEST_P(TavrinGaltStopsUnderTheQuestion, TheStopGivenWhileTheQuestionIsUpIsKept)
 {
     const auto& [start, answer] = GetParam();
-    TzObject* drive = Connect();
-    ASSERT_NE(drive, nullptr);
-    m_app->GetMainFrame()->resize(1280, 800);
-    m_app->GetMainFrame()->show();
-    TzPropertiesView* window = OpenObject(drive, start.name);
-    ASSERT_NE(window, nullptr);
+    TzObject* drive = nullptr;
+    TzPropertiesView* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ConnectAndOpen(start.name, drive, window));
     QTreeWidgetItem* item = Child(Child(OnLineItemOf(*m_app, drive), "Motion"), start.name);
     TzAttribute* state = legacy::AttributeNamed(TzWorkspaceView::NodeMgrOf(item)->GetObject(), "State");
     ASSERT_NE(state, nullptr);
