@@ -650,14 +650,23 @@ TEST_P(TavrinRefreshClose, ACloseDuringARefreshTicksReadEndsTheWindowsReads)
     ASSERT_NE(refresh, nullptr) << "the window's refresh runs";
     m_window = static_cast<xcb_window_t>(window->winId());
 
-    // A first tick reads as it should; the first read of the second is held, the close box
-    // given during its wait.
-    constexpr int kHeldTick = 1;
-    const TickWatch ticks(refresh, [this] { return Heard().size(); }, [this](int tick) {
-        if (tick == kHeldTick)
+    // A tick reads as it should (one that finds the drive busy reads nothing, and waits for
+    // the next); the first read of the tick after it is held, the close box given during its
+    // wait.
+    const TickWatch* watch = nullptr;
+    int heldTick = -1;
+    const TickWatch ticks(refresh, [this] { return Heard().size(); }, [&](int tick) {
+        if (heldTick >= 0 || !watch)
+            return;
+        const auto& done = watch->Ticks();
+        if (std::any_of(done.begin(), done.end(), [](const auto& t) { return t.second > t.first; })) {
+            heldTick = tick;
             m_holdRead = true;
+        }
     });
-    ASSERT_TRUE(RunEventsUntil([&] { return ticks.Ticks().size() > kHeldTick; })) << "the window's ticks";
+    watch = &ticks;
+    ASSERT_TRUE(RunEventsUntil([&] { return heldTick >= 0 && ticks.Ticks().size() > std::size_t(heldTick); }))
+        << "the window's ticks";
     EXPECT_FALSE(m_holdRead) << "the tick read nothing";
     EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the window stayed";
     EXPECT_TRUE(m_goneDuringRead) << "the window went while its tick's read waited";
@@ -666,12 +675,11 @@ TEST_P(TavrinRefreshClose, ACloseDuringARefreshTicksReadEndsTheWindowsReads)
 
     const std::vector<std::string> heard = Heard();
     const auto& all = ticks.Ticks();
-    ASSERT_GT(all[0].second, all[0].first) << "the first tick read the drive";
     std::vector<std::string> readAfter;  // what later ticks read
-    for (std::size_t t = kHeldTick + 1; t < all.size(); ++t)
+    for (std::size_t t = std::size_t(heldTick) + 1; t < all.size(); ++t)
         readAfter.insert(readAfter.end(), heard.begin() + static_cast<std::ptrdiff_t>(all[t].first),
                          heard.begin() + static_cast<std::ptrdiff_t>(all[t].second));
-    EXPECT_EQ(all.size(), std::size_t(kHeldTick) + 1) << "ticks after the close";
+    EXPECT_EQ(all.size(), std::size_t(heldTick) + 1) << "ticks after the close";
     EXPECT_TRUE(readAfter.empty()) << "the closed window read the drive again: " << ::testing::PrintToString(readAfter);
     EXPECT_TRUE(RefreshTimerSince(before) == nullptr) << "the closed window's refresh runs";
 }
