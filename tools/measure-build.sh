@@ -3,8 +3,9 @@
 # configured, built and tested, then the fuzz targets are built and run, with the compiler
 # cache off. Prints the processor time (user + system, of every process a stage starts)
 # and the wall time per stage, and the sum.
-#   tools/measure-build.sh [jobs]              jobs: parallel build jobs, and two more test jobs,
-#                                              as tools/run-tests.sh runs (default: nproc)
+#   tools/measure-build.sh [jobs]              jobs: parallel build jobs (default: nproc); the
+#                                              suites run as many at a time as tools/run-tests.sh
+#                                              chooses for the processors the stages may use
 # Environment: TAVRIN_MEASURE_CPUS=0,1 runs every stage on those processors only (taskset);
 # TAVRIN_MEASURE_DIR=folder keeps the clone there (default: a new folder under /tmp, removed
 # at the end); TAVRIN_MEASURE_NICE=10 lowers the priority on a shared machine.
@@ -22,7 +23,7 @@ cd "$work/src"
 echo "Measuring $(git rev-parse --short HEAD) in $work/src, $jobs jobs${TAVRIN_MEASURE_CPUS:+, processors $TAVRIN_MEASURE_CPUS}"
 
 export CCACHE_DISABLE=1
-export TAVRIN_BUILD_JOBS="$jobs" TAVRIN_TEST_JOBS="$((jobs + 2))"
+export TAVRIN_BUILD_JOBS="$jobs"
 bash tools/install-deps.sh
 
 prefix=()

@@ -31,10 +31,22 @@ cd build-test
 # report (a JUnit file of the suites' whole output, in a folder of its own), never from
 # Testing/Temporary/LastTest.log, which any other CTest started in this folder meanwhile
 # (ctest -N included) rewrites. The suites wait on the simulated drives' lines and on timers
-# for about a third of their time: two more suites than processors keep the processors busy.
+# for about half of their time (their processor time is half their run time, summed over
+# the suites): twice as many suites as processors, and two more, keep the processors busy,
+# where two more than processors left a sixth of two processors idle. A suite holds up to
+# about 1.1 GB under the sanitizers (six of the longest at once held 6.8 GB): beyond two more
+# than processors, no more run at a time than the available memory holds at 1.2 GB each.
+processors="$(nproc)"
+jobs=$((2 * processors + 2))
+available_kb="$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || true)"
+if [ -n "$available_kb" ]; then
+  memory_jobs=$((available_kb / (1200 * 1024)))
+  [ "$memory_jobs" -lt $((processors + 2)) ] && memory_jobs=$((processors + 2))
+  [ "$memory_jobs" -lt "$jobs" ] && jobs="$memory_jobs"
+fi
 report="$report_dir/ctest.xml"
 status=0
-ctest --output-on-failure --timeout 600 -j "${TAVRIN_TEST_JOBS:-$(( $(nproc) + 2 ))}" \
+ctest --output-on-failure --timeout 600 -j "${TAVRIN_TEST_JOBS:-$jobs}" \
   --output-junit "$report" --test-output-size-passed 1000000000 || status=$?
 # GoogleTest ends each suite's output with "[  PASSED  ] N tests." (or "1 test."); the
 # report's escaping leaves that line as it stands, the first line of an output after its tag.
