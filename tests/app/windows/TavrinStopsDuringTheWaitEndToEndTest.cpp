@@ -4,10 +4,13 @@
 // keyboard through the X server: Escape in the jog pane, a click on "Jog Off" or on the jog
 // window's tab close button, letting go of a held Forward, a click on the auto-setup's
 // "Emergency Stop" or Space on it, a click on the programmed run's "Stop", a click on a stop
-// row of a services pane (the Brenn drive node's "Jog Disable", the indexing control window's
-// "Stop Index"). The question comes as a real box, the line answers again and he clicks Retry: the stop is the
-// first frame the drive hears, it ends at rest, and a closed tab is gone. A menu command given
-// by the mouse during that wait runs once the question is answered, once.
+// row of a services pane or Return on it (each kind of stop row, of each node that has one:
+// the Brenn drive node's velocity panel's "Jog Disable", the indexing control and teaching
+// windows' "Stop Index", "Stop Homing", "Disable Drive" and "Jog Disable", the index node's
+// control window's). The question comes as a real box, the line answers again and he clicks
+// Retry: the stop is the first frame the drive hears, it ends at rest, and a closed tab is
+// gone. A menu command given by the mouse during that wait runs once the question is
+// answered, once.
 
 #include "app/online/TzDriveStop.h"
 #include "app/online/TzOnLineStorage.h"
@@ -16,6 +19,8 @@
 #include "app/shell/TzWorkbook.h"
 #include "comm/WaitHook.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/motion/IndexNodeMgr.h"
+#include "drives/motion/MotionNodeMgr.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIdleController.h"
@@ -47,6 +52,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -72,24 +78,38 @@ using Texts = std::vector<std::string>;
 constexpr std::uint32_t kEscape = 0xff1b;
 constexpr std::uint32_t kSpace = 0x20;
 constexpr std::uint32_t kTab = 0xff09;
+constexpr std::uint32_t kReturn = 0xff0d;
+constexpr std::uint32_t kUp = 0xff52;
+constexpr std::uint32_t kDown = 0xff54;
 constexpr unsigned kCloseAll = 32922;
 
 // Who manages the screen while the program runs.
 enum class Manager { kNone, kOpenbox };
 
-// The window the stop is given in, and the stop. The rows' windows: the Brenn drive node's
-// velocity control panel, its jog started by its "Continuous Jog Forward" row; the "Control
-// Panel" folder's indexing control window, its index started by its "Start Index" row.
-enum class Window { kVelocity, kAutoSetup, kProgrammedRun, kBrennRows, kIndexControl };
-enum class Stop {
-    kEscape,
-    kJogOff,
-    kTabClose,
-    kForwardLetGo,
-    kEmergencyStop,
-    kSpaceOnEmergencyStop,
-    kJogDisableRow,
-    kStopIndexRow
+// The window the stop is given in, and the stop; kRows: services panes' rows, one motion
+// after another (Round).
+enum class Window { kVelocity, kAutoSetup, kProgrammedRun, kRows };
+enum class Stop { kEscape, kJogOff, kTabClose, kForwardLetGo, kEmergencyStop, kSpaceOnEmergencyStop, kRows };
+
+// The windows whose services panes have rows that start and stop a motion: the Brenn drive
+// node's velocity control panel (its context menu's entry), the "Control Panel" folder's
+// indexing control and teaching windows, the "Indexing" node's control window (its command).
+enum class Pane { kBrennVelocity, kIndexingControl, kIndexingTeaching, kIndexNodeControl };
+// How the stop row is given: a click, or Return with the row made current by the keyboard.
+enum class Given { kClick, kReturn };
+
+// A motion started by a row, stopped by a row (of the same window or another) given while the
+// line is silent.
+struct Round {
+    const char* name;
+    Pane startPane;
+    const char* startRow;
+    Pane stopPane;
+    const char* stopRow;
+    Given given;
+    const char* first;
+    const char* start;
+    Texts stops;
 };
 
 struct Case {
@@ -100,6 +120,7 @@ struct Case {
     const char* first;  // the frame the drive hears first once the line answers
     const char* start;  // what started the motion
     Texts stops;        // the frames that end it
+    std::vector<Round> rounds = {};  // kRows: in one program, in order
 };
 void PrintTo(const Case& stop, std::ostream* out)
 {
@@ -119,6 +140,8 @@ void Quen(SimAsciiDrive& drive)
 void Brenn(SimAsciiDrive&) {}
 
 const Texts kJogStops{"JOG0", "SVROF"};
+const Texts kIndexStops{"XCE0&3", "SVROF"};
+const Texts kHomingStops{"XCE0&1", "SVROF"};
 const Case kCases[] = {
     {"VexaAEscape", VexaA, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
     {"VexaAJogOff", VexaA, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
@@ -135,8 +158,40 @@ const Case kCases[] = {
     {"AutoSetupSpaceOnEmergencyStop", VexaA, Window::kAutoSetup, Stop::kSpaceOnEmergencyStop, "TAS01", "TAS00",
      {"TAS01"}},
     {"ProgrammedRunStop", VexaA, Window::kProgrammedRun, Stop::kEmergencyStop, "TAS03", "TAS02", {"TAS03"}},
-    {"BrennJogDisableRow", Brenn, Window::kBrennRows, Stop::kJogDisableRow, "SVROF", "JOG+", kJogStops},
-    {"VexaAStopIndexRow", VexaA, Window::kIndexControl, Stop::kStopIndexRow, "XCE0&3", "XCE0&2", {"XCE0&3"}},
+    // The drive node's rows (VexaANodeMgr): a click on "Jog Disable", then Return on it.
+    {"BrennJogDisableRow",
+     Brenn,
+     Window::kRows,
+     Stop::kRows,
+     nullptr,
+     nullptr,
+     {},
+     {{"Click", Pane::kBrennVelocity, "Continuous Jog Forward", Pane::kBrennVelocity, "Jog Disable", Given::kClick,
+       "SVROF", "JOG+", kJogStops},
+      {"Return", Pane::kBrennVelocity, "Continuous Jog Forward", Pane::kBrennVelocity, "Jog Disable", Given::kReturn,
+       "SVROF", "JOG+", kJogStops}}},
+    // The motion windows' rows (MotionNodeMgr): each kind of stop row, by click and by Return.
+    {"VexaAIndexRows",
+     VexaA,
+     Window::kRows,
+     Stop::kRows,
+     nullptr,
+     nullptr,
+     {},
+     {{"StopIndex", Pane::kIndexingControl, "Start Index", Pane::kIndexingControl, "Stop Index", Given::kClick, "XCE0&3",
+       "XCE0&2", kIndexStops},
+      {"StopHoming", Pane::kIndexingControl, "Start Homing", Pane::kIndexingControl, "Stop Homing", Given::kClick,
+       "XCE0&1", "XCE0&0", kHomingStops},
+      {"DisableDrive", Pane::kIndexingControl, "Start Index", Pane::kIndexingControl, "Disable Drive", Given::kClick,
+       "SVROF", "XCE0&2", kIndexStops},
+      {"StopHomingByReturn", Pane::kIndexingControl, "Start Homing", Pane::kIndexingControl, "Stop Homing",
+       Given::kReturn, "XCE0&1", "XCE0&0", kHomingStops},
+      {"NodeStopHoming", Pane::kIndexNodeControl, "Start Homing", Pane::kIndexNodeControl, "Stop Homing", Given::kClick,
+       "XCE0&1", "XCE0&0", kHomingStops},
+      {"TeachingJogDisable", Pane::kIndexingControl, "Start Index", Pane::kIndexingTeaching, "Jog Disable",
+       Given::kClick, "SVROF", "XCE0&2", kIndexStops},
+      {"TeachingJogDisableByReturn", Pane::kIndexNodeControl, "Start Index", Pane::kIndexingTeaching, "Jog Disable",
+       Given::kReturn, "SVROF", "XCE0&2", kIndexStops}}},
 };
 
 QPoint CentreOf(const QWidget& widget)
@@ -155,7 +210,7 @@ protected:
         m_drive.AnswerEveryRead("0");
         m_drive.SetValue("SET007", "1");
         AcknowledgeJogs(m_drive);
-        for (const char* command : {"TAS00", "TAS01", "TAS02", "TAS03", "XCE0&2", "XCE0&3"})
+        for (const char* command : {"TAS00", "TAS01", "TAS02", "TAS03", "XCE0&0", "XCE0&1", "XCE0&2", "XCE0&3"})
             m_drive.AddAcknowledged(command);
         m_sim.SetResponder(RecordedLine(m_line, {{1, &m_drive}}));
         if (manager == Manager::kOpenbox) {
@@ -245,44 +300,108 @@ protected:
         EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, started); }, 10000)) << ::testing::PrintToString(m_line.All(1));
         return stop;
     }
-    // The services pane of the row's window (Window), shown, its motion started by a click on
-    // its row: the pane, or null.
-    TzServicesGrid* StartByRow(Window window)
+    // The services pane of the window, opened as the person opens it (an open one is brought
+    // up again), on the screen: the pane, or null.
+    TzServicesGrid* PaneOf(Pane pane)
     {
         QTreeWidgetItem* driveItem = OnLineItemOf(*m_app, m_object);
-        QTreeWidgetItem* item =
-            window == Window::kBrennRows ? driveItem : Child(DescendantNamed(driveItem, "Control Panel"), "Indexing Control");
+        TzWorkspaceView& tree = *m_app->GetWorkspaceView();
+        QTreeWidgetItem* item = pane == Pane::kBrennVelocity      ? driveItem
+                                : pane == Pane::kIndexNodeControl ? Child(Child(driveItem, "Mode Configuration"), "Indexing")
+                                : Child(DescendantNamed(driveItem, "Control Panel"),
+                                        pane == Pane::kIndexingControl ? "Indexing Control" : "Indexing Teaching");
         TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
         if (!node)
             return nullptr;
-        m_app->GetWorkspaceView()->setCurrentItem(item);
+        tree.setCurrentItem(item);
         TzPropertiesView* view = nullptr;
-        if (window == Window::kBrennRows) {
+        int at = 0;
+        if (pane == Pane::kBrennVelocity) {
             // The drive's context menu, as the tree builds it from its registered entries.
-            if (!ChooseInContextMenu(*m_app->GetWorkspaceView(), item, [](const QAction& action) {
+            if (!ChooseInContextMenu(tree, item, [](const QAction& action) {
                     return action.text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Velocity Control Panel"));
                 }))
                 return nullptr;
-            int at = 0;
             if (node->FindIcon(VexaANodeMgr::kVelocityPanelIcon, at))
+                view = node->GetPropsView(at);
+        } else if (pane == Pane::kIndexNodeControl) {
+            // The node's command, as its context menu gives it.
+            if (tree.RouteCommand(motion::MotionNodeMgr::kIndexingControlPanel) &&
+                node->FindIcon(motion::IndexNodeMgr::kControlIcon, at))
                 view = node->GetPropsView(at);
         } else {
             node->DoDefaultAction();
             view = node->GetPropsView();
         }
         TzServicesGrid* grid = view ? view->GetServicesGrid() : nullptr;
-        if (!grid || !OnScreen(*grid))
-            return nullptr;
+        return grid && OnScreen(*grid) ? grid : nullptr;
+    }
+    // The round's motion started by a click on its row, the drive enabled.
+    void StartByRow(const Round& round)
+    {
+        TzServicesGrid* grid = PaneOf(round.startPane);
+        ASSERT_NE(grid, nullptr);
         m_drive.SetEnabled(true);
         m_drive.SetValue("STS", " P00100RDY0");  // the serial drives' status: enabled
         // The drive's poll shows it enabled.
-        EXPECT_TRUE(RunEventsUntil([&] { return m_object->GetDevice()->IsEnabled(); }, 10000));
-        const bool jog = window == Window::kBrennRows;
-        EXPECT_TRUE(ClickRow(*grid, jog ? "Continuous Jog Forward" : "Start Index"));
-        const char* start = jog ? "JOG+" : "XCE0&2";
-        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, start) && (!jog || m_drive.Motion() == '+'); }, 10000))
+        ASSERT_TRUE(RunEventsUntil([&] { return m_object->GetDevice()->IsEnabled(); }, 10000));
+        const std::string start = round.start;
+        const auto heard = [&] {
+            const Texts all = m_line.All(1);
+            return std::count(all.begin(), all.end(), start);
+        };
+        const auto before = heard();
+        const bool jog = start == "JOG+";
+        ASSERT_TRUE(ClickRow(*grid, round.startRow));
+        ASSERT_TRUE(RunEventsUntil([&] { return heard() > before && (!jog || m_drive.Motion() == '+'); }, 10000))
             << ::testing::PrintToString(m_line.All(1));
-        return grid;
+    }
+    // The keyboard at the pane's row of the text, as a person without the mouse gets there:
+    // into the pane by a click on its blank below the buttons (unless he is in it), then Down
+    // or Up until the row is current.
+    bool KeysTo(TzServicesGrid& grid, const std::string& text)
+    {
+        int number = 0;
+        if (!RowOf(grid, text, number))
+            return false;
+        if (!grid.hasFocus()) {
+            const QRect last = grid.CalcRectFromRowCol(grid.GetRowCount(), 1);
+            const QPoint blank(last.center().x(), last.bottom() + 10);
+            if (!grid.viewport()->rect().contains(blank) || !ClickAt(grid.viewport()->mapToGlobal(blank)) ||
+                !RunEventsUntil([&] { return grid.hasFocus(); }, 10000))
+                return false;
+        }
+        int row = 0;
+        int col = 0;
+        for (int i = 0; i < 20 && grid.GetCurrentCell(row, col) && row != number; ++i) {
+            if (!m_pointer.Key(row < number ? kDown : kUp))
+                return false;
+            RunEventsUntil([&, from = row] {
+                int now = 0;
+                int at = 0;
+                return grid.GetCurrentCell(now, at) && now != from;
+            }, 5000);
+        }
+        return grid.hasFocus() && grid.GetCurrentCell(row, col) && row == number;
+    }
+    // One round: the motion started, the line silent, the stop row given inside the wait,
+    // Retry with the line back: the stop first, once, the drive at rest.
+    void StopByRow(const Round& round)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartByRow(round));
+        TzServicesGrid* grid = PaneOf(round.stopPane);
+        ASSERT_NE(grid, nullptr);
+        std::function<void()> give;
+        if (round.given == Given::kReturn) {
+            ASSERT_TRUE(KeysTo(*grid, round.stopRow)) << "the keyboard never reached " << round.stopRow;
+            give = [this] { m_pointer.Key(kReturn); };
+        } else {
+            give = [this, grid, row = std::string(round.stopRow)] { ClickRow(*grid, row); };
+        }
+        GiveDuringTheWait(give);
+        m_line.ExpectTheStopFirstOnceTheLineAnswers(1, round.first, round.start, round.stops);
+        const Texts after = m_line.SinceLineCameBack(1);
+        EXPECT_EQ(std::count(after.begin(), after.end(), round.first), 1) << ::testing::PrintToString(after);
     }
     // A click through the server on the pane's row of the text.
     bool ClickRow(TzServicesGrid& grid, const std::string& text)
@@ -361,20 +480,22 @@ class TavrinStopsDuringTheWaitByCase : public TavrinStopsDuringTheWait, public :
 TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirstOnceItAnswers)
 {
     const auto& [stop, manager] = GetParam();
-    if (stop.window == Window::kBrennRows)
+    if (stop.values == Brenn)
         PutBrennOnTheLine();
     // Engineering mode for the auto-setup and the continuous jog rows.
     StartOn(manager, stop.values,
             stop.window == Window::kVelocity ? std::vector<std::string>{"Tavrin"} : std::vector<std::string>{"Tavrin", "-eng"});
     if (HasFatalFailure())
         return;
+    if (stop.window == Window::kRows) {
+        for (const Round& round : stop.rounds) {
+            SCOPED_TRACE(round.name);
+            ASSERT_NO_FATAL_FAILURE(StopByRow(round));
+        }
+        return;
+    }
     std::function<void()> give;
-    if (stop.window == Window::kBrennRows || stop.window == Window::kIndexControl) {
-        TzServicesGrid* grid = StartByRow(stop.window);
-        ASSERT_NE(grid, nullptr);
-        const std::string row = stop.stop == Stop::kJogDisableRow ? "Jog Disable" : "Stop Index";
-        give = [this, grid, row] { ClickRow(*grid, row); };
-    } else if (stop.window == Window::kVelocity) {
+    if (stop.window == Window::kVelocity) {
         TzJogControlServicesView* pane = OpenVelocityWindow();
         ASSERT_NE(pane, nullptr);
         ASSERT_FALSE(m_frame.isNull());
