@@ -7,10 +7,11 @@
 // row of a services pane or Return on it (each kind of stop row, of each node that has one:
 // the Brenn drive node's velocity panel's "Jog Disable", the indexing control and teaching
 // windows' "Stop Index", "Stop Homing", "Disable Drive" and "Jog Disable", the index node's
-// control window's). The question comes as a real box, the line answers again and he clicks
-// Retry: the stop is the first frame the drive hears, it ends at rest, and a closed tab is
-// gone. A menu command given by the mouse during that wait runs once the question is
-// answered, once.
+// control window's; on a Fenn line the indexing panel's "Stop Homing" and "Disable Drive", on
+// a Galt line the Move's "Stop" and "Abort" and the Gear's "Disable Gear"). The question comes
+// as a real box, the line answers again and he clicks Retry: the stop is the first frame the
+// drive hears, it ends at rest, and a closed tab is gone. A menu command given by the mouse
+// during that wait runs once the question is answered, once.
 
 #include "app/online/TzDriveStop.h"
 #include "app/online/TzOnLine.h"
