@@ -84,15 +84,10 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override
     {
-        // As a click of the mouse on the button: pressed, released, clicked (the node's
-        // commands act on one of the three, most on the release). A disabled one runs nothing.
+        // As a click of the mouse on the button. A disabled one runs nothing.
         const int row = GridRow();
-        if (row <= 0 || action != pressAction())
-            return;
-        const QPointer<TzServicesGrid> grid(m_grid);
-        grid->OnLButtonDown(row, 1);
-        if (grid)
-            grid->OnLButtonUp(row, 1);
+        if (row > 0 && action == pressAction())
+            m_grid->ClickRow(row);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -352,8 +347,13 @@ bool TzServicesGrid::ProcessKeys(QWidget*, int key, Qt::KeyboardModifiers modifi
         if (const int next = FindNextRow(row, down))
             return SetCurrentCell(next, 1) || true;
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (TzGridRow* current = RowAt(row))
-            current->OnClickedButton(col);
+        // The keyboard's click: the command gets what the mouse gives it, not the click alone
+        // (a node acting on the press or the release would run nothing).
+        const QPointer<TzServicesGrid> alive(this);
+        if (RowAt(row))
+            ClickRow(row);
+        if (!alive)
+            return true;
     }
     return DefaultProcessKeys(key, modifiers);
 }
@@ -386,6 +386,16 @@ void TzServicesGrid::OnLButtonUp(int row, int col)
         return;
     }
     m_bPressed = false;
+}
+
+void TzServicesGrid::ClickRow(int row)
+{
+    const QPointer<TzServicesGrid> alive(this);
+    ReleasePressed();
+    if (alive)
+        OnLButtonDown(row, 1);
+    if (alive)
+        OnLButtonUp(row, 1);
 }
 
 void TzServicesGrid::OnMouseMove(int row, int col)

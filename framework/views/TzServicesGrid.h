@@ -1,7 +1,8 @@
 #pragma once
 // The services pane's grid: one column of push buttons, one command row per command of
 // the node. A click runs the row's command; the button's press and release are reported
-// as well, the release also when the mouse leaves the pressed button. A pane narrower
+// as well, the release also when the mouse leaves the pressed button. Return on the current
+// row is a click on its button. A pane narrower
 // than the longest caption keeps its buttons in view: the column takes the pane's width
 // and a caption that does not fit on one line wraps in a taller button. On the accessibility
 // bus the pane is a tool bar of push buttons, each named with its command's text, whose press
@@ -46,6 +47,10 @@ public:
     void OnLButtonDown(int row, int col);
     void OnLButtonUp(int row, int col);
     void OnMouseMove(int row, int col);
+    // The row's button clicked as the mouse clicks it: pressed, released, clicked (a node's
+    // commands act on one of the three, most on the release). Return on a row and the
+    // button's accessible action run it so; a row still held by the mouse is let go first.
+    void ClickRow(int row);
     // A held button gets its release once, also when the mouse never comes up on it: the
     // grid hidden, its window deactivated, the grid losing the focus, or the mouse let go
     // while a box is up (TzHeldButton).

@@ -6,7 +6,7 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "comm/DF1Master.h"
+#include "tests/app/online/GaltLine.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/SimDrive.h"
 
@@ -55,14 +55,7 @@ protected:
         if (!m_app->InitInstance({"Tavrin"}))
             return false;
         m_app->OnFileNew();
-        m_app->SetPortName("COM3");
-        m_app->SetResponseTimeout(150);
-        m_app->GetOnLine().Init();
-        DF1Master::Timeouts timeouts;
-        timeouts.messageTotal = 2000;
-        timeouts.messageResponse = 100;
-        timeouts.checkResponse = 100;
-        DF1Master::Instance()->SetTimeouts(timeouts);
+        OpenDf1Line(*m_app, 150);
         return true;
     }
     // StartOnLine, then the drive at `node` scanned as `scanType`.

@@ -17,7 +17,6 @@
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "comm/DF1Master.h"
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/IndexTable.h"
 #include "drives/motion/IndexingPanelNodeMgr.h"
@@ -40,6 +39,7 @@
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/support/SimGaltPrograms.h"
 #include "tests/app/online/DriveRecord.h"
+#include "tests/app/online/GaltLine.h"
 #include "tests/app/online/TwoRecordedDrives.h"
 
 #include <QAction>
@@ -471,15 +471,8 @@ protected:
     {
         m_app = std::make_unique<GaltLineApp>();
         EXPECT_TRUE(m_app->InitInstance({"Tavrin"}));
-        m_app->SetPortName("COM3");
-        m_app->SetResponseTimeout(150);
+        OpenDf1Line(*m_app, 150);
         TzOnLine& online = m_app->GetOnLine();
-        online.Init();
-        DF1Master::Timeouts timeouts;
-        timeouts.messageTotal = 2000;
-        timeouts.messageResponse = 100;
-        timeouts.checkResponse = 100;
-        DF1Master::Instance()->SetTimeouts(timeouts);
         TzObject* attached = nullptr;
         for (int station : {kOtherStation, kStation}) {
             std::string message;

@@ -35,7 +35,6 @@
 #include "app/views/TzEditorController.h"
 #include "app/views/TzOutputView.h"
 #include "app/views/TzTextController.h"
-#include "comm/DF1Master.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/motor/TzMotorGalt.h"
 #include "drives/programs/TzVarValue.h"
@@ -52,6 +51,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "framework/views/CDlgSelectMotor.h"
 #include "framework/views/TzAttributeRow.h"
+#include "tests/app/online/GaltLine.h"
 #include "tests/app/programs/ProgramsTestSupport.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/ProgramTestSupport.h"
@@ -222,18 +222,10 @@ protected:
     // Scans node 1 of the line: the connected Galt drive.
     TzLumeq* ConnectDrive()
     {
-        m_app->SetPortName("COM3");
-        m_app->SetResponseTimeout(150);
-        TzOnLine& online = m_app->GetOnLine();
-        online.Init();
-        DF1Master::Timeouts timeouts;
-        timeouts.messageTotal = 2000;
-        timeouts.messageResponse = 100;
-        timeouts.checkResponse = 100;
-        DF1Master::Instance()->SetTimeouts(timeouts);
+        OpenDf1Line(*m_app, 150);
         TzObject* attached = nullptr;
         std::string message;
-        EXPECT_EQ(online.ScanNode(1, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark) << message;
+        EXPECT_EQ(m_app->GetOnLine().ScanNode(1, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark) << message;
         return dynamic_cast<TzLumeq*>(attached);
     }
     // Starts the program over a motor database holding the motors (then changed by `sql`),

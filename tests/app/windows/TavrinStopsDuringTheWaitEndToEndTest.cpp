@@ -4,18 +4,28 @@
 // keyboard through the X server: Escape in the jog pane, a click on "Jog Off" or on the jog
 // window's tab close button, letting go of a held Forward, a click on the auto-setup's
 // "Emergency Stop" or Space on it, a click on the programmed run's "Stop", a click on a stop
-// row of a services pane (the Brenn drive node's "Jog Disable", the indexing control window's
-// "Stop Index"). The question comes as a real box, the line answers again and he clicks Retry: the stop is the
-// first frame the drive hears, it ends at rest, and a closed tab is gone. A menu command given
-// by the mouse during that wait runs once the question is answered, once.
+// row of a services pane or Return on it (each kind of stop row, of each node that has one:
+// the Brenn drive node's velocity panel's "Jog Disable", the indexing control and teaching
+// windows' "Stop Index", "Stop Homing", "Disable Drive" and "Jog Disable", the index node's
+// control window's; on a Fenn line the indexing panel's "Stop Homing" and "Disable Drive", on
+// a Galt line the Move's "Stop" and "Abort" and the Gear's "Disable Gear"). The question comes
+// as a real box, the line answers again and he clicks Retry: the stop is the first frame the
+// drive hears, it ends at rest, and a closed tab is gone. A menu command given by the mouse
+// during that wait runs once the question is answered, once.
 
 #include "app/online/TzDriveStop.h"
+#include "app/online/TzOnLine.h"
 #include "app/online/TzOnLineStorage.h"
+#include "app/online/TzScanInfo.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzWorkbook.h"
 #include "comm/WaitHook.h"
+#include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/motion/IndexNodeMgr.h"
+#include "drives/motion/MotionNodeMgr.h"
+#include "drives/motion/TzIndexingNodeMgr.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIdleController.h"
@@ -27,6 +37,7 @@
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/DriveRecord.h"
+#include "tests/app/online/GaltLine.h"
 #include "tests/app/online/JogStopsSupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
@@ -35,7 +46,9 @@
 #include "tests/app/windows/ClickedBoxes.h"
 #include "tests/app/windows/OpenboxOnTheScreen.h"
 #include "tests/app/windows/PointerClick.h"
+#include "tests/support/SimDrive.h"
 #include "tests/support/SimDriveLink.h"
+#include "tests/support/SimGaltPrograms.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -47,6 +60,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -72,24 +86,48 @@ using Texts = std::vector<std::string>;
 constexpr std::uint32_t kEscape = 0xff1b;
 constexpr std::uint32_t kSpace = 0x20;
 constexpr std::uint32_t kTab = 0xff09;
+constexpr std::uint32_t kReturn = 0xff0d;
+constexpr std::uint32_t kUp = 0xff52;
+constexpr std::uint32_t kDown = 0xff54;
 constexpr unsigned kCloseAll = 32922;
 
 // Who manages the screen while the program runs.
 enum class Manager { kNone, kOpenbox };
 
-// The window the stop is given in, and the stop. The rows' windows: the Brenn drive node's
-// velocity control panel, its jog started by its "Continuous Jog Forward" row; the "Control
-// Panel" folder's indexing control window, its index started by its "Start Index" row.
-enum class Window { kVelocity, kAutoSetup, kProgrammedRun, kBrennRows, kIndexControl };
-enum class Stop {
-    kEscape,
-    kJogOff,
-    kTabClose,
-    kForwardLetGo,
-    kEmergencyStop,
-    kSpaceOnEmergencyStop,
-    kJogDisableRow,
-    kStopIndexRow
+// The window the stop is given in, and the stop; kRows: services panes' rows, one motion
+// after another (Round).
+enum class Window { kVelocity, kAutoSetup, kProgrammedRun, kRows };
+enum class Stop { kEscape, kJogOff, kTabClose, kForwardLetGo, kEmergencyStop, kSpaceOnEmergencyStop, kRows };
+
+// The windows whose services panes have rows that start and stop a motion: the Brenn drive
+// node's velocity control panel (its context menu's entry), the "Control Panel" folder's
+// indexing control and teaching windows, the "Indexing" node's control window (its command),
+// the Fenn drive's indexing control panel (its "Indexing" node's command: rows of the
+// indexing node and of the drive node), the Galt drive's "Move" and "Gear" objects' windows.
+enum class Pane {
+    kBrennVelocity,
+    kIndexingControl,
+    kIndexingTeaching,
+    kIndexNodeControl,
+    kFennIndexing,
+    kGaltMove,
+    kGaltGear
+};
+// How the stop row is given: a click, or Return with the row made current by the keyboard.
+enum class Given { kClick, kReturn };
+
+// A motion started by a row, stopped by a row (of the same window or another) given while the
+// line is silent.
+struct Round {
+    const char* name;
+    Pane startPane;
+    const char* startRow;
+    Pane stopPane;
+    const char* stopRow;
+    Given given;
+    const char* first;
+    const char* start;
+    Texts stops;
 };
 
 struct Case {
@@ -100,6 +138,7 @@ struct Case {
     const char* first;  // the frame the drive hears first once the line answers
     const char* start;  // what started the motion
     Texts stops;        // the frames that end it
+    std::vector<Round> rounds = {};  // kRows: in one program, in order
 };
 void PrintTo(const Case& stop, std::ostream* out)
 {
@@ -117,8 +156,28 @@ void Quen(SimAsciiDrive& drive)
 }
 // The line's Brenn drive is put there by the fixture (its scan too).
 void Brenn(SimAsciiDrive&) {}
+// The line is the Kest protocol's, with a Fenn indexing drive, enabled and its enable input
+// on, or a DF1 line with a Galt drive (the fixture puts them there).
+void Fenn(SimAsciiDrive&) {}
+void Galt(SimAsciiDrive&) {}
+
+// The Galt line's program: the drive is found by the test's own scan.
+class GaltLineApp : public TzMorvaneApp {
+public:
+    void StartFirstScan() override {}
+};
 
 const Texts kJogStops{"JOG0", "SVROF"};
+const Texts kIndexStops{"XCE0&3", "SVROF"};
+const Texts kHomingStops{"XCE0&1", "SVROF"};
+const Texts kFennHomingStops{"11C1", "06B100"};
+const Texts kGaltMoveStops{"7/1/130", "7/1/131"};
+// A case of stop rows: its rounds, one after another in one program.
+Case Rows(const char* name, void (*values)(SimAsciiDrive&), std::vector<Round> rounds)
+{
+    return {name, values, Window::kRows, Stop::kRows, nullptr, nullptr, {}, std::move(rounds)};
+}
+
 const Case kCases[] = {
     {"VexaAEscape", VexaA, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
     {"VexaAJogOff", VexaA, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
@@ -135,8 +194,46 @@ const Case kCases[] = {
     {"AutoSetupSpaceOnEmergencyStop", VexaA, Window::kAutoSetup, Stop::kSpaceOnEmergencyStop, "TAS01", "TAS00",
      {"TAS01"}},
     {"ProgrammedRunStop", VexaA, Window::kProgrammedRun, Stop::kEmergencyStop, "TAS03", "TAS02", {"TAS03"}},
-    {"BrennJogDisableRow", Brenn, Window::kBrennRows, Stop::kJogDisableRow, "SVROF", "JOG+", kJogStops},
-    {"VexaAStopIndexRow", VexaA, Window::kIndexControl, Stop::kStopIndexRow, "XCE0&3", "XCE0&2", {"XCE0&3"}},
+    // The drive node's rows (VexaANodeMgr): a click on "Jog Disable", then Return on it.
+    Rows("BrennJogDisableRow", Brenn,
+         {{"Click", Pane::kBrennVelocity, "Continuous Jog Forward", Pane::kBrennVelocity, "Jog Disable",
+           Given::kClick, "SVROF", "JOG+", kJogStops},
+          {"Return", Pane::kBrennVelocity, "Continuous Jog Forward", Pane::kBrennVelocity, "Jog Disable",
+           Given::kReturn, "SVROF", "JOG+", kJogStops}}),
+    // The motion windows' rows (MotionNodeMgr): each kind of stop row, by click and by Return.
+    Rows("VexaAIndexRows", VexaA,
+         {{"StopIndex", Pane::kIndexingControl, "Start Index", Pane::kIndexingControl, "Stop Index", Given::kClick,
+           "XCE0&3", "XCE0&2", kIndexStops},
+          {"StopHoming", Pane::kIndexingControl, "Start Homing", Pane::kIndexingControl, "Stop Homing", Given::kClick,
+           "XCE0&1", "XCE0&0", kHomingStops},
+          {"DisableDrive", Pane::kIndexingControl, "Start Index", Pane::kIndexingControl, "Disable Drive",
+           Given::kClick, "SVROF", "XCE0&2", kIndexStops},
+          {"StopHomingByReturn", Pane::kIndexingControl, "Start Homing", Pane::kIndexingControl, "Stop Homing",
+           Given::kReturn, "XCE0&1", "XCE0&0", kHomingStops},
+          {"NodeStopHoming", Pane::kIndexNodeControl, "Start Homing", Pane::kIndexNodeControl, "Stop Homing",
+           Given::kClick, "XCE0&1", "XCE0&0", kHomingStops},
+          {"TeachingJogDisable", Pane::kIndexingControl, "Start Index", Pane::kIndexingTeaching, "Jog Disable",
+           Given::kClick, "SVROF", "XCE0&2", kIndexStops},
+          {"TeachingJogDisableByReturn", Pane::kIndexNodeControl, "Start Index", Pane::kIndexingTeaching,
+           "Jog Disable", Given::kReturn, "SVROF", "XCE0&2", kIndexStops}}),
+    // The Fenn indexing node's "Stop Homing" (TzIndexingNodeMgr), the drive node's "Disable
+    // Drive" (TzDriveNodeMgr), in one window.
+    Rows("FennIndexingRows", Fenn,
+         {{"StopHoming", Pane::kFennIndexing, "Start Homing", Pane::kFennIndexing, "Stop Homing", Given::kClick,
+           "11C1", "0CD1", kFennHomingStops},
+          {"DisableDrive", Pane::kFennIndexing, "Start Homing", Pane::kFennIndexing, "Disable Drive", Given::kClick,
+           "06B100", "0CD1", kFennHomingStops}}),
+    // The Galt motion rows (GaltMotionNodeMgr) that end their motion. (One object's window a
+    // program: with no window manager a second one opens as a small frame whose buttons lie
+    // beyond the main window's edge.)
+    Rows("GaltMoveRows", Galt,
+         {{"Stop", Pane::kGaltMove, "Start", Pane::kGaltMove, "Stop", Given::kClick, "7/1/130", "7/1/129",
+           kGaltMoveStops},
+          {"Abort", Pane::kGaltMove, "Start", Pane::kGaltMove, "Abort", Given::kClick, "7/1/131", "7/1/129",
+           kGaltMoveStops}}),
+    Rows("GaltGearRow", Galt,
+         {{"DisableGear", Pane::kGaltGear, "Enable Gear", Pane::kGaltGear, "Disable Gear", Given::kClick, "17/1/129",
+           "17/1/128", {"17/1/129"}}}),
 };
 
 QPoint CentreOf(const QWidget& widget)
@@ -151,19 +248,27 @@ protected:
 
     void StartOn(Manager manager, void (*values)(SimAsciiDrive&), const std::vector<std::string>& arguments)
     {
-        values(m_drive);
-        m_drive.AnswerEveryRead("0");
-        m_drive.SetValue("SET007", "1");
-        AcknowledgeJogs(m_drive);
-        for (const char* command : {"TAS00", "TAS01", "TAS02", "TAS03", "XCE0&2", "XCE0&3"})
-            m_drive.AddAcknowledged(command);
-        m_sim.SetResponder(RecordedLine(m_line, {{1, &m_drive}}));
+        if (values == Fenn) {
+            PutFennOnTheLine();
+        } else if (values == Galt) {
+            PutGaltOnTheLine();
+        } else {
+            values(m_drive);
+            m_drive.AnswerEveryRead("0");
+            m_drive.SetValue("SET007", "1");
+            AcknowledgeJogs(m_drive);
+            for (const char* command : {"TAS00", "TAS01", "TAS02", "TAS03", "XCE0&0", "XCE0&1", "XCE0&2", "XCE0&3"})
+                m_drive.AddAcknowledged(command);
+            m_sim.SetResponder(RecordedLine(m_line, {{1, &m_drive}}));
+        }
         if (manager == Manager::kOpenbox) {
             std::string error;
             ASSERT_TRUE(m_openbox.Start(error)) << error;
         }
         ASSERT_TRUE(m_pointer.IsOpen()) << "the display has no XTEST extension";
-        m_object = StartWithOneDrive(arguments);
+        m_object = values == Fenn   ? StartFenn(arguments)
+                   : values == Galt ? StartGalt(arguments)
+                                    : StartWithOneDrive(arguments);
         ASSERT_NE(m_object, nullptr);
         TzMainFrame* frame = m_app->GetMainFrame();
         // On the screen whole, every button where the pointer can reach it.
@@ -176,8 +281,82 @@ protected:
     void TearDown() override
     {
         m_sim.SetResponder({});
+        if (m_otherLine && m_app && m_app->HasOnLine())
+            m_app->GetOnLine().Shutdown();
         TavrinProgram::TearDown();
+        if (m_otherLine)
+            m_otherLine->SetResponder({});
+        m_otherLine.reset();
         m_openbox.Stop();
+    }
+
+    // The line of the Kest protocol on the port, a Fenn indexing drive at node 1, enabled and
+    // its enable input on; what it takes is heard at node 1. The start-up scan looks for no
+    // family (StartFenn scans the node).
+    void PutFennOnTheLine()
+    {
+        m_otherLine = std::make_unique<SimDrive>(SimFraming::Kest);
+        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_otherLine->Path());
+        TzScanInfo scan;
+        for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
+            scan.At(i).scan = 0;
+        scan.Write();
+        m_fenn.SetValue("0020", "0133");     // firmware 1.51
+        m_fenn.SetValue("1790", "01");
+        m_fenn.SetValue("0000", "00000001"); // with indexing
+        m_fenn.SetValue("1590", "01");
+        m_fenn.SetValue("0CF0", "00000001");
+        m_fenn.SetValue("0610", "00");
+        m_fenn.SetValue("06B0", "01");       // enabled
+        m_fenn.SetValue("0BA0", "80000000"); // the enable input on
+        m_otherLine->SetResponder([this](const std::string& frame) -> std::string {
+            if (m_line.Down())
+                return {};
+            const std::size_t before = m_fenn.Requests().size();
+            std::string answer = m_fenn.Respond(frame);
+            const std::vector<std::string> requests = m_fenn.Requests();
+            for (std::size_t i = before; i < requests.size(); ++i)
+                m_line.Heard(1, requests[i]);
+            return answer;
+        });
+    }
+    TzObject* StartFenn(const std::vector<std::string>& arguments)
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        EXPECT_TRUE(m_app->InitInstance(arguments));
+        TzOnLine& online = m_app->GetOnLine();
+        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+        TzObject* attached = nullptr;
+        std::string message;
+        online.ScanNode(1, attached, message, TzOnLine::kFennScanType);
+        EXPECT_NE(attached, nullptr) << message;
+        return attached;
+    }
+    // A DF1 line on the port with a Galt drive at station 1; what it takes is heard at node 1
+    // as class/instance/service.
+    void PutGaltOnTheLine()
+    {
+        m_otherLine = std::make_unique<SimDrive>(SimFraming::Df1);
+        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_otherLine->Path());
+        m_galt.SetHandler([this](const std::string& request) {
+            const auto byte = [&](std::size_t at) { return std::to_string(static_cast<unsigned char>(request[at])); };
+            m_line.Heard(1, byte(0) + "/" + byte(2) + "/" + byte(1));
+            return m_galtPrograms.Handler()(request);
+        });
+        m_otherLine->SetResponder([this, galt = m_galt.Responder()](const std::string& frame) {
+            return m_line.Down() ? std::string() : galt(frame);
+        });
+    }
+    TzObject* StartGalt(const std::vector<std::string>& arguments)
+    {
+        m_app = std::make_unique<GaltLineApp>();
+        EXPECT_TRUE(m_app->InitInstance(arguments));
+        OpenDf1Line(*m_app, 1000);
+        TzObject* attached = nullptr;
+        std::string message;
+        EXPECT_EQ(m_app->GetOnLine().ScanNode(1, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark)
+            << message;
+        return attached;
     }
 
     // Waits until the widget is on screen and the server has drawn it.
@@ -245,44 +424,135 @@ protected:
         EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, started); }, 10000)) << ::testing::PrintToString(m_line.All(1));
         return stop;
     }
-    // The services pane of the row's window (Window), shown, its motion started by a click on
-    // its row: the pane, or null.
-    TzServicesGrid* StartByRow(Window window)
+    // The services pane of the window, opened as the person opens it (an open one is brought
+    // up again), on the screen: the pane, or null.
+    TzServicesGrid* PaneOf(Pane pane)
     {
         QTreeWidgetItem* driveItem = OnLineItemOf(*m_app, m_object);
-        QTreeWidgetItem* item =
-            window == Window::kBrennRows ? driveItem : Child(DescendantNamed(driveItem, "Control Panel"), "Indexing Control");
-        TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
-        if (!node)
-            return nullptr;
-        m_app->GetWorkspaceView()->setCurrentItem(item);
+        TzWorkspaceView& tree = *m_app->GetWorkspaceView();
         TzPropertiesView* view = nullptr;
-        if (window == Window::kBrennRows) {
+        int at = 0;
+        switch (pane) {
+        case Pane::kBrennVelocity: {
+            TzNodeMgr* node = driveItem ? TzWorkspaceView::NodeMgrOf(driveItem) : nullptr;
             // The drive's context menu, as the tree builds it from its registered entries.
-            if (!ChooseInContextMenu(*m_app->GetWorkspaceView(), item, [](const QAction& action) {
+            if (node && ChooseInContextMenu(tree, driveItem, [](const QAction& action) {
                     return action.text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Velocity Control Panel"));
-                }))
-                return nullptr;
-            int at = 0;
-            if (node->FindIcon(VexaANodeMgr::kVelocityPanelIcon, at))
+                }) && node->FindIcon(VexaANodeMgr::kVelocityPanelIcon, at))
                 view = node->GetPropsView(at);
-        } else {
+            break;
+        }
+        case Pane::kIndexNodeControl:
+        case Pane::kFennIndexing: {
+            // The node's command, as its context menu gives it.
+            QTreeWidgetItem* item = Child(Child(driveItem, "Mode Configuration"), "Indexing");
+            TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+            if (!node)
+                break;
+            tree.setCurrentItem(item);
+            if (pane == Pane::kIndexNodeControl) {
+                if (tree.RouteCommand(motion::MotionNodeMgr::kIndexingControlPanel) &&
+                    node->FindIcon(motion::IndexNodeMgr::kControlIcon, at))
+                    view = node->GetPropsView(at);
+            } else if (tree.RouteCommand(TzIndexingNodeMgr::kIndexingPanel)) {
+                auto* drive = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
+                CSizableChildFrame* frame = drive ? drive->GetPanelFrame() : nullptr;
+                view = frame ? dynamic_cast<TzPropertiesView*>(frame->widget()) : nullptr;
+            }
+            break;
+        }
+        case Pane::kGaltMove:
+        case Pane::kGaltGear: {
+            QTreeWidgetItem* item = Child(Child(driveItem, "Motion"), pane == Pane::kGaltMove ? "Move" : "Gear");
+            TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+            if (node && OpenProperties(tree, item))
+                view = node->GetPropsView();
+            break;
+        }
+        case Pane::kIndexingControl:
+        case Pane::kIndexingTeaching: {
+            QTreeWidgetItem* item = Child(DescendantNamed(driveItem, "Control Panel"),
+                                          pane == Pane::kIndexingControl ? "Indexing Control" : "Indexing Teaching");
+            TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+            if (!node)
+                break;
+            tree.setCurrentItem(item);
             node->DoDefaultAction();
             view = node->GetPropsView();
+            break;
+        }
         }
         TzServicesGrid* grid = view ? view->GetServicesGrid() : nullptr;
-        if (!grid || !OnScreen(*grid))
-            return nullptr;
-        m_drive.SetEnabled(true);
-        m_drive.SetValue("STS", " P00100RDY0");  // the serial drives' status: enabled
-        // The drive's poll shows it enabled.
-        EXPECT_TRUE(RunEventsUntil([&] { return m_object->GetDevice()->IsEnabled(); }, 10000));
-        const bool jog = window == Window::kBrennRows;
-        EXPECT_TRUE(ClickRow(*grid, jog ? "Continuous Jog Forward" : "Start Index"));
-        const char* start = jog ? "JOG+" : "XCE0&2";
-        EXPECT_TRUE(RunEventsUntil([&] { return m_line.Received(1, start) && (!jog || m_drive.Motion() == '+'); }, 10000))
+        return grid && OnScreen(*grid) ? grid : nullptr;
+    }
+    // The round's motion started by a click on its row, the drive enabled.
+    void StartByRow(const Round& round)
+    {
+        TzServicesGrid* grid = PaneOf(round.startPane);
+        ASSERT_NE(grid, nullptr);
+        if (!m_otherLine) {
+            m_drive.SetEnabled(true);
+            m_drive.SetValue("STS", " P00100RDY0");  // the serial drives' status: enabled
+            // The drive's poll shows it enabled.
+            ASSERT_TRUE(RunEventsUntil([&] { return m_object->GetDevice()->IsEnabled(); }, 10000));
+        }
+        const std::string start = round.start;
+        const auto heard = [&] {
+            const Texts all = m_line.All(1);
+            return std::count(all.begin(), all.end(), start);
+        };
+        const auto before = heard();
+        const bool jog = start == "JOG+";
+        ASSERT_TRUE(ClickRow(*grid, round.startRow));
+        ASSERT_TRUE(RunEventsUntil([&] { return heard() > before && (!jog || m_drive.Motion() == '+'); }, 10000))
             << ::testing::PrintToString(m_line.All(1));
-        return grid;
+    }
+    // The keyboard at the pane's row of the text, as a person without the mouse gets there:
+    // into the pane by a click on its blank below the buttons (unless he is in it), then Down
+    // or Up until the row is current.
+    bool KeysTo(TzServicesGrid& grid, const std::string& text)
+    {
+        int number = 0;
+        if (!RowOf(grid, text, number))
+            return false;
+        if (!grid.hasFocus()) {
+            const QRect last = grid.CalcRectFromRowCol(grid.GetRowCount(), 1);
+            const QPoint blank(last.center().x(), last.bottom() + 10);
+            if (!grid.viewport()->rect().contains(blank) || !ClickAt(grid.viewport()->mapToGlobal(blank)) ||
+                !RunEventsUntil([&] { return grid.hasFocus(); }, 10000))
+                return false;
+        }
+        int row = 0;
+        int col = 0;
+        for (int i = 0; i < 20 && grid.GetCurrentCell(row, col) && row != number; ++i) {
+            if (!m_pointer.Key(row < number ? kDown : kUp))
+                return false;
+            RunEventsUntil([&, from = row] {
+                int now = 0;
+                int at = 0;
+                return grid.GetCurrentCell(now, at) && now != from;
+            }, 5000);
+        }
+        return grid.hasFocus() && grid.GetCurrentCell(row, col) && row == number;
+    }
+    // One round: the motion started, the line silent, the stop row given inside the wait,
+    // Retry with the line back: the stop first, once, the drive at rest.
+    void StopByRow(const Round& round)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartByRow(round));
+        TzServicesGrid* grid = PaneOf(round.stopPane);
+        ASSERT_NE(grid, nullptr);
+        std::function<void()> give;
+        if (round.given == Given::kReturn) {
+            ASSERT_TRUE(KeysTo(*grid, round.stopRow)) << "the keyboard never reached " << round.stopRow;
+            give = [this] { m_pointer.Key(kReturn); };
+        } else {
+            give = [this, grid, row = std::string(round.stopRow)] { ClickRow(*grid, row); };
+        }
+        GiveDuringTheWait(give);
+        m_line.ExpectTheStopFirstOnceTheLineAnswers(1, round.first, round.start, round.stops);
+        const Texts after = m_line.SinceLineCameBack(1);
+        EXPECT_EQ(std::count(after.begin(), after.end(), round.first), 1) << ::testing::PrintToString(after);
     }
     // A click through the server on the pane's row of the text.
     bool ClickRow(TzServicesGrid& grid, const std::string& text)
@@ -344,6 +614,11 @@ protected:
     }
 
     DriveRecord m_line;
+    // The Fenn or Galt case's line and drive.
+    std::unique_ptr<SimDrive> m_otherLine;
+    SimKestDrive m_fenn{1};
+    SimGaltDrive m_galt{1};
+    SimGaltPrograms m_galtPrograms;
     OpenboxOnTheScreen m_openbox;
     PointerClick m_pointer;
     TzObject* m_object = nullptr;
@@ -361,20 +636,22 @@ class TavrinStopsDuringTheWaitByCase : public TavrinStopsDuringTheWait, public :
 TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirstOnceItAnswers)
 {
     const auto& [stop, manager] = GetParam();
-    if (stop.window == Window::kBrennRows)
+    if (stop.values == Brenn)
         PutBrennOnTheLine();
     // Engineering mode for the auto-setup and the continuous jog rows.
     StartOn(manager, stop.values,
             stop.window == Window::kVelocity ? std::vector<std::string>{"Tavrin"} : std::vector<std::string>{"Tavrin", "-eng"});
     if (HasFatalFailure())
         return;
+    if (stop.window == Window::kRows) {
+        for (const Round& round : stop.rounds) {
+            SCOPED_TRACE(round.name);
+            ASSERT_NO_FATAL_FAILURE(StopByRow(round));
+        }
+        return;
+    }
     std::function<void()> give;
-    if (stop.window == Window::kBrennRows || stop.window == Window::kIndexControl) {
-        TzServicesGrid* grid = StartByRow(stop.window);
-        ASSERT_NE(grid, nullptr);
-        const std::string row = stop.stop == Stop::kJogDisableRow ? "Jog Disable" : "Stop Index";
-        give = [this, grid, row] { ClickRow(*grid, row); };
-    } else if (stop.window == Window::kVelocity) {
+    if (stop.window == Window::kVelocity) {
         TzJogControlServicesView* pane = OpenVelocityWindow();
         ASSERT_NE(pane, nullptr);
         ASSERT_FALSE(m_frame.isNull());

@@ -10,6 +10,7 @@
 
 #include "NodeFixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -129,6 +130,40 @@ TEST_F(Services, PressMoveOffAndReleaseGiveOnePressAndOneReleaseAndNoClick)
     Mouse(QEvent::MouseButtonRelease, Cell(2), Qt::NoButton);
     // The release reaches the node before the click.
     EXPECT_EQ(node->commands, (std::vector<Command>{{32813, 0}, {32813, 1}, {32813, kClick}}));
+}
+
+// Return on the current row and the button's accessible action give the node what a click of
+// the mouse gives it: the press, the release, the click, so that a node acting on the press
+// or the release alone runs its command from the keyboard too. A row the mouse still holds
+// is let go first.
+TEST_F(Services, ReturnAndTheAccessibleActionRunARowAsTheMousesClickDoes)
+{
+    ASSERT_EQ(grid->GetRowCount(), 2);
+    const std::vector<Command> click{{32813, 0}, {32813, 1}, {32813, kClick}};
+    ASSERT_TRUE(grid->SetCurrentCell(2, 1));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(node->commands, click) << "Return";
+
+    node->commands.clear();
+    QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(node->commands, click) << "Enter";
+
+    node->commands.clear();
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(pane, nullptr);
+    QAccessibleInterface* button = pane->child(1);
+    ASSERT_TRUE(button && button->actionInterface());
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(node->commands, click) << "accessible action";
+
+    node->commands.clear();
+    Mouse(QEvent::MouseButtonPress, Cell(1), Qt::LeftButton);
+    ASSERT_TRUE(grid->SetCurrentCell(2, 1));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(node->commands, (std::vector<Command>{{32812, 0}, {32812, 1}, {32813, 0}, {32813, 1}, {32813, kClick}}));
+    EXPECT_FALSE(grid->IsPressed());
+    Mouse(QEvent::MouseButtonRelease, Cell(1), Qt::NoButton);
+    EXPECT_EQ(node->commands.size(), 5u) << "the held row let go once, before the other row";
 }
 
 // The buttons' column is silver, right aligned and bordered in silver.
