@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -27,6 +28,9 @@ CSizableChildFrame::CSizableChildFrame(TzModelDoc* document, QWidget* parent)
 
 CSizableChildFrame::~CSizableChildFrame()
 {
+    // A closed frame destroyed before its delete came (its workbook going at exit): the
+    // events its going runs (a box its page's closing save asks) must not delete it again.
+    QCoreApplication::removePostedEvents(this, QEvent::DeferredDelete);
     // The base class still reports state changes while it goes; this frame is gone by then.
     disconnect(m_stateConnection);
     // The view goes with the frame, while the document can still be reached.
