@@ -7,13 +7,16 @@
 // no box refuses a value. The first drive copied and pasted onto the second, and dragged onto
 // it, writes each value once as the first held it (the second drive's record holds it); the
 // second drive refuses the first value as out of its range, and one message after each names
-// the values past their ranges and, apart, the refused one with what the drive holds.
+// the values past their ranges and, apart, the refused one with what the drive holds. The
+// drives' zeros are past many more ranges: the message's text names the first few and counts
+// the rest, its details name them all.
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzValueNotes.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
@@ -54,8 +57,8 @@ constexpr const char* kRefusedHeading = "The drive refused these values:";
 struct LineFamily {
     const char* name; // also the scan's word
     std::function<void(SimAsciiDrive&)> answers;
-    // The pages whose rows are looked at, by class.
-    std::vector<int> pages;
+    // The program's arguments beyond its name (the firmware edition it is started for).
+    std::vector<std::string> edition = {};
 };
 
 void PrintTo(const LineFamily& family, std::ostream* out)
@@ -74,11 +77,11 @@ void BrennAnswers(SimAsciiDrive& drive)
 }
 
 const LineFamily kFamilies[] = {
-    {"VexaA", [](SimAsciiDrive& d) { d.SetValue("SET702", "310"), d.AnswerEveryRead("0000"); }, {}},
-    {"VexaAB", [](SimAsciiDrive& d) { d.SetValue("SET702", "1301"), d.AnswerEveryRead("0000"); }, {}},
-    {"VexaAD", [](SimAsciiDrive& d) { d.SetValue("SET702", "510"), d.AnswerEveryRead("0000"); }, {}},
-    {"VexaT", [](SimAsciiDrive& d) { d.SetValue("SET702", "312"), d.AnswerEveryRead("0000"); }, {}},
-    {"Brenn", BrennAnswers, {}}, // its index table's rows among them
+    {"VexaA", [](SimAsciiDrive& d) { d.SetValue("SET702", "310"), d.AnswerEveryRead("0000"); }},
+    {"VexaAB", [](SimAsciiDrive& d) { d.SetValue("SET702", "1301"), d.AnswerEveryRead("0000"); }},
+    {"VexaAD", [](SimAsciiDrive& d) { d.SetValue("SET702", "510"), d.AnswerEveryRead("0000"); }},
+    {"VexaT", [](SimAsciiDrive& d) { d.SetValue("SET702", "312"), d.AnswerEveryRead("0000"); }},
+    {"Brenn", BrennAnswers}, // its index table's rows among them
 };
 
 // One row the drive holds past its range: the attribute, its stored value, the frame that
@@ -174,18 +177,23 @@ protected:
         return held;
     }
     // One message names each value past its range and, apart, the one the drive refused
-    // with what the drive holds now; no box refuses one.
+    // with what the drive holds now; no box refuses one. The drive's zeros elsewhere are past
+    // many more ranges: the box's text names the first of them and counts the rest, in a few
+    // lines, and its details name every one.
     void ExpectOneMessage(const std::vector<Past>& held, const std::string& path, const Past* refused = nullptr,
                           TzObject* target = nullptr)
     {
         SCOPED_TRACE(path);
         int named = 0;
-        for (const std::string& text : m_messages.Texts()) {
-            if (text.find(kPastRange) == std::string::npos) {
-                EXPECT_EQ(text.find(kRefusal), std::string::npos) << text;
+        for (const MessageRecorder::Box& box : m_messages.Boxes()) {
+            if (box.text.find(kPastRange) == std::string::npos) {
+                EXPECT_EQ(box.text.find(kRefusal), std::string::npos) << box.text;
                 continue;
             }
             ++named;
+            const std::string shown = box.text.substr(0, box.text.size() - box.details.size());
+            EXPECT_LE(std::ranges::count(shown, '\n'), 2 * (TzValueNotes::kNamedLines + 3)) << shown;
+            const std::string& text = box.details.empty() ? box.text : box.details;
             const std::size_t split = text.find(kRefusedHeading);
             EXPECT_EQ(split == std::string::npos, refused == nullptr) << text;
             const std::string past = text.substr(0, split);
@@ -258,7 +266,9 @@ protected:
 TEST_P(TavrinPastRange, ValuesPastTheRangesGoOverAsTheDriveHoldsThemAndAreNamedOnce)
 {
     const LineFamily& family = GetParam();
-    const std::vector<TzObject*> drives = TwoDrivesOnLine::Started(m_app, m_messages);
+    std::vector<std::string> arguments{"Tavrin"};
+    arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
+    const std::vector<TzObject*> drives = TwoDrivesOnLine::Started(m_app, m_messages, arguments);
     ASSERT_EQ(drives.size(), 2u);
     m_messages.AnswerAlways(kResetQuestion, platform::MsgAnswer::kNo);
     QTreeWidgetItem* sourceItem = OnLineItemOf(*m_app, drives[0]);
