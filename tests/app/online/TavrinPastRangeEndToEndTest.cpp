@@ -81,6 +81,9 @@ const LineFamily kFamilies[] = {
     {"VexaAB", [](SimAsciiDrive& d) { d.SetValue("SET702", "1301"), d.AnswerEveryRead("0000"); }},
     {"VexaAD", [](SimAsciiDrive& d) { d.SetValue("SET702", "510"), d.AnswerEveryRead("0000"); }},
     {"VexaT", [](SimAsciiDrive& d) { d.SetValue("SET702", "312"), d.AnswerEveryRead("0000"); }},
+    {"VexaN", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.05"); }},
+    {"VexaNB", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "1305", "2.10"); }},
+    {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }},
     {"Brenn", BrennAnswers}, // its index table's rows among them
 };
 
@@ -112,6 +115,15 @@ bool BeyondEnd(TzAttribute& attribute, bool low, double& stored)
     const double end = (low ? range->GetMin() : range->GetMax()) * (stored_units ? 1.0 : factor);
     stored = low ? std::floor(end) - 1 : std::ceil(end) + 1;
     return std::isfinite(end) && stored >= sizeLow && stored <= sizeHigh;
+}
+
+// Sets the whole-number row to the stored value; false where it does not take it.
+bool SetWhole(TzAttribute& attribute, double stored)
+{
+    if (auto* count = dynamic_cast<TzUlongAttribute*>(&attribute))
+        return count->SetInternalValue(static_cast<std::uint32_t>(stored));
+    auto* number = dynamic_cast<TzLongAttribute*>(&attribute);
+    return number && number->SetInternalValue(static_cast<std::int32_t>(stored));
 }
 
 class TavrinPastRange : public TavrinProgram, public ::testing::WithParamInterface<LineFamily> {
@@ -151,7 +163,7 @@ protected:
                 // outputs stay with it: no copy carries them.
                 const std::string& row = attribute->GetName();
                 if (row.find("Offset") != std::string::npos || row.find("Calibration") != std::string::npos ||
-                    row.find("Output CH") != std::string::npos)
+                    row.find("Output CH") != std::string::npos || row.find("Output Ch") != std::string::npos)
                     continue;
                 // Each row past one end: below for the first rows, above for the next.
                 for (bool below : {low < 2, false}) {
@@ -160,7 +172,9 @@ protected:
                         !BeyondEnd(*attribute, below, stored))
                         continue;
                     m_sim.ClearLog();
-                    SetHeld(*attribute, stored);
+                    // A row the drive's page does not write on its own is not taken.
+                    if (!SetWhole(*attribute, stored))
+                        continue;
                     const Texts frames = CommandsTo(m_sim, 2);
                     const std::string text = platform::FormatC("%.0f", stored);
                     if (frames.size() != 1 || frames.front().size() <= text.size() ||
