@@ -59,6 +59,9 @@ struct LineFamily {
     std::function<void(SimAsciiDrive&)> answers;
     // The program's arguments beyond its name (the firmware edition it is started for).
     std::vector<std::string> edition = {};
+    // The frames the line sends of a value the drive refuses (the line tries four times; a
+    // Pramo drive's refusal the program takes at once).
+    int refusedAttempts = 4;
 };
 
 void PrintTo(const LineFamily& family, std::ostream* out)
@@ -85,6 +88,10 @@ const LineFamily kFamilies[] = {
     {"VexaNB", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "1305", "2.10"); }},
     {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }},
     {"Brenn", BrennAnswers}, // its index table's rows among them
+    {"Pramo", [](SimAsciiDrive& d) {
+         d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200");
+         d.SetExtendedDigits(4), d.AnswerEveryRead("0");
+     }, {}, 1},
 };
 
 // One row the drive holds past its range: the attribute, its stored value, the frame that
@@ -232,8 +239,9 @@ protected:
     {
         SCOPED_TRACE(path);
         for (const Past& past : held) {
-            // One write; a refused one takes the line's four attempts.
-            EXPECT_EQ(CommandsTo(m_sim, 3, past.head), Texts(&past == refused ? 4 : 1, past.frame))
+            // One write; a refused one takes the line's attempts.
+            const int attempts = &past == refused ? GetParam().refusedAttempts : 1;
+            EXPECT_EQ(CommandsTo(m_sim, 3, past.head), Texts(static_cast<std::size_t>(attempts), past.frame))
                 << past.attribute->GetName();
             // The read of the parameter: "SET" for "CHP", "XET" for "XHP".
             const std::string read = (past.head[0] == 'X' ? "XET" : "SET") + past.head.substr(3);
