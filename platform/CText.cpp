@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -83,6 +84,11 @@ std::string FormatTimeC(const char* format, const std::tm& time)
 }
 
 std::string FillIn(std::string text, std::initializer_list<std::string> values)
+{
+    return FillIn(std::move(text), std::vector<std::string>(values));
+}
+
+std::string FillIn(std::string text, const std::vector<std::string>& values)
 {
     std::size_t from = 0;
     for (const std::string& value : values) {

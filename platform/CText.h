@@ -7,6 +7,7 @@
 #include <ctime>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +18,7 @@ std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)
 // table's text holds: a place too many stays as it is, a value too many is left out, and a
 // value's own characters are never taken for places.
 std::string FillIn(std::string text, std::initializer_list<std::string> values);
+std::string FillIn(std::string text, const std::vector<std::string>& values);
 
 // sscanf of the text with the format; the number of fields converted (EOF as -1).
 int ScanC(const std::string& text, const char* format, ...) __attribute__((format(scanf, 2, 3)));

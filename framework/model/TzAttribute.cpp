@@ -713,11 +713,21 @@ std::string TzAttribute::ErrorText(const TzError& error) const
     return m_name.empty() ? error.GetMessage() : m_name + ": " + error.GetMessage();
 }
 
+bool TzAttribute::IsNotGiven() const
+{
+    if (m_bNotGiven)
+        return true;
+    const TzCompositeAttribute* composite = m_pField ? m_pField->GetComposite() : nullptr;
+    return composite && composite->IsNotGiven();
+}
+
 bool TzAttribute::HandleReadError(const TzError& error)
 {
     if (IsOffLine()) {
-        // The file holds no value: the attribute gives the one it holds (its default), and
-        // reading stores nothing (only a change, a copy or a save writes into a workspace).
+        // The file holds no value: the attribute gives the one it holds (its default), which
+        // is no value of the file's, and reading stores nothing (only a change, a copy or a
+        // save writes into a workspace).
+        m_bNotGiven = true;
         return true;
     }
     const TzStorage* storage = GetStorage();

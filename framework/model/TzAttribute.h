@@ -196,10 +196,14 @@ public:
     // Notes the value held where it is past the row's range (TzValueNotes).
     void NotePastRange();
     // A file that gave the attribute no value it could take (a text that is no number, one
-    // too wide for it): the value held is the object's own, which no copy gives anywhere
-    // (TzCopyProperty leaves the target's). Any value set on the attribute ends it.
+    // too wide for it, a composite's text of another length): the value held is the object's
+    // own, which no copy gives anywhere (TzCopyProperty leaves the target's; a new object
+    // made by the copy takes the mark). A workspace keeps it by holding no row of the value:
+    // a save writes none, and an off-line read that finds none marks it again, so it lasts
+    // across a save and an open. Any value set on the attribute ends it. A setting held in
+    // characters of a composite is not given when its composite is not.
     void SetNotGiven(bool notGiven) { m_bNotGiven = notGiven; }
-    bool IsNotGiven() const { return m_bNotGiven; }
+    bool IsNotGiven() const;
     virtual bool IsString(int stringId);
     virtual bool IsNotString(int stringId);
     // Selector 0 plain, 1 binary, 2 hexadecimal.
@@ -483,7 +487,9 @@ bool TzAttribute::RefreshValue(T& value, bool force, Read read)
 template <typename Write>
 bool TzAttribute::SaveValue(Write write)
 {
-    if (!IsWriteValid() || m_attribute == -1)
+    // What a file did not give stays out of the workspace: no row, which an open reads back
+    // as not given.
+    if (!IsWriteValid() || m_attribute == -1 || m_bNotGiven)
         return true;
     if (!MayWriteStorage())
         return false;

@@ -1,6 +1,7 @@
 #include "framework/model/TzCompositeAttribute.h"
 
 #include "framework/model/TzCopyScope.h"
+#include "framework/model/TzValStringLength.h"
 
 #include <algorithm>
 
@@ -44,6 +45,12 @@ bool TzCompositeAttribute::TakeOwnValueOf(TzAttribute& source)
     if (TzCopyScope::FirstWriteOf(*this))
         SetAsString(same->GetInternalAsString());
     return true;
+}
+
+bool TzCompositeAttribute::CheckFileValue(const std::string& text, bool, std::string& message)
+{
+    const int length = static_cast<int>(GetInternalAsString().size());
+    return length == 0 || TzValStringLength(length, length).TestLength(text, message);
 }
 
 void TzCompositeAttribute::AddFieldMember(TzAttribute* member)

@@ -26,6 +26,10 @@ public:
     // Between composites of one parameter: the source's text as it is held, written once
     // within a copy (TzCopyScope).
     bool TakeOwnValueOf(TzAttribute& source) override;
+    // A file's text of the composite: its characters are the places of its settings, so a
+    // text of another length than the one it holds (its own, as the program makes it) is no
+    // text of it. A composite that holds no text yet takes any.
+    bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
 
     // The settings bound to characters of the text, in the order their fields were made
     // (each field adds and removes its member itself).

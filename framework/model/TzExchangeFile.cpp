@@ -33,17 +33,12 @@ public:
     // message, once the object is in place.
     void Tell()
     {
-        const std::string left = m_notes.Lines(TzValueNotes::Kind::NotTaken);
-        const std::string past = m_notes.Lines(TzValueNotes::Kind::PastRange);
-        if (left.empty() && past.empty())
-            return;
         const std::string file = g_importName.empty() ? std::string("The import file") : "\"" + g_importName + "\"";
-        std::string text;
-        if (!left.empty())
-            text = platform::FillIn(TzExchangeFile::kValuesLeft, {file, left});
-        if (!past.empty())
-            text += (text.empty() ? "" : "\n\n") + platform::FillIn(TzExchangeFile::kValuesPastRange, {file, past});
-        platform::ShowMessageBox(text);
+        const TzValueNotes::Message message =
+            TzValueNotes::Compose({{TzExchangeFile::kValuesLeft, {file}, m_notes.Lines(TzValueNotes::Kind::NotTaken)},
+                                   {TzExchangeFile::kValuesPastRange, {file}, m_notes.Lines(TzValueNotes::Kind::PastRange)}});
+        if (!message.empty())
+            platform::ShowMessageBoxWithDetails(message.text, message.details);
     }
 
 private:

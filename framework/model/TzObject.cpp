@@ -487,11 +487,17 @@ void TzObject::Create(TzDevice* device)
     storage->Create(m_classId, instance);
     m_instance = instance;
     if (device->IsOffLine()) {
-        // Attribute 1 holds the version, or the value of the property stored there.
-        if (TzAttribute* own = PropertyAtVersion(m_properties))
+        // Attribute 1 holds the version, or the value of the property stored there: that row
+        // is written whatever a file gave the property (without it an open would take the
+        // object for one never stored, and store a default for every value it lacks).
+        if (TzAttribute* own = PropertyAtVersion(m_properties)) {
+            const bool notGiven = own->IsNotGiven();
+            own->SetNotGiven(false);
             own->Save();
-        else
+            own->SetNotGiven(notGiven);
+        } else {
             storage->WriteUlong(m_classId, m_instance, kVersionAttribute, m_version, 4);
+        }
         UpdatePropertiesOffline();
     } else {
         m_version = 0;
@@ -848,10 +854,15 @@ void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass)
     TzObject* owner = to.GetObject();
     if (sameClass && owner && owner->GetDevice() && !owner->GetDevice()->IsOffLine() && HeldByADrivesComposite(to))
         return;
-    // A value a file could not give is no value of the source's: the target keeps its own.
-    if (from.IsNotGiven())
-        return;
+    // A value a file could not give (or holds none of: the read says so) is no value of the
+    // source's: the target keeps its own. A target of no device (a new object the copy makes,
+    // the clipboard's) has none of its own: it holds no value of the file's either.
     TzReadForCopy(from);
+    if (from.IsNotGiven()) {
+        if (!owner || !owner->GetDevice())
+            to.SetNotGiven(true);
+        return;
+    }
     if (sameClass && from.GetName() == to.GetName() && to.TakeValueOf(from))
         return;
     // The source's value as it holds it, past the target's range too.

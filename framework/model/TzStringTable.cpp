@@ -15,6 +15,8 @@ const TzResourceString kBuiltIn[] = {
     {20033, "These values were not written to the drive:\n%s"},
     // Motors of the motor database whose rows cannot be read (TzMotorOptions): one a line.
     {20034, "These motors of the motor database cannot be offered:\n%s"},
+    // A message that names the first lines of a long list: how many more its details list.
+    {20035, "... and %d more (Show Details lists them all)"},
     {45618, "Do you want to access this parameter in the future?"},
 };
 

@@ -12,8 +12,6 @@ public:
     // The longest whole text the limit lets through (a derived check may measure a part).
     virtual int GetMaxTextLength() const { return m_maxLength; }
     bool Test(std::string& message) override;
-
-protected:
     // The length check of a text (derived checks measure a part of the entered text).
     bool TestLength(const std::string& text, std::string& message) const;
 

@@ -1,10 +1,15 @@
 #include "framework/model/TzValueNotes.h"
 
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzStringTable.h"
+#include "platform/CText.h"
 
 #include <algorithm>
 
 namespace {
+
+// "... and %d more": the lines a message's text leaves to its details.
+constexpr int kMoreLinesText = 20035;
 
 // The innermost collector (the user-interface thread runs every copy and import).
 thread_local TzValueNotes* s_innermost = nullptr;
@@ -72,9 +77,9 @@ void TzValueNotes::Forget(const TzAttribute& attribute)
                 line.refused = nullptr;
 }
 
-std::string TzValueNotes::Lines(Kind kind, const std::function<bool(const TzAttribute&)>& alive)
+std::vector<std::string> TzValueNotes::Lines(Kind kind, const std::function<bool(const TzAttribute&)>& alive)
 {
-    std::string lines;
+    std::vector<std::string> lines;
     for (Line& line : m_lines) {
         if (line.kind != kind)
             continue;
@@ -83,7 +88,39 @@ std::string TzValueNotes::Lines(Kind kind, const std::function<bool(const TzAttr
             line.refused->Refresh(false);
             text += "; the drive holds " + line.refused->GetAsString();
         }
-        lines += (lines.empty() ? "" : "\n") + text;
+        lines.push_back(std::move(text));
     }
     return lines;
+}
+
+TzValueNotes::Message TzValueNotes::Compose(const std::vector<Part>& parts)
+{
+    Message message;
+    std::string whole;
+    bool cut = false;
+    for (const Part& part : parts) {
+        if (part.lines.empty())
+            continue;
+        const auto filled = [&part](std::size_t count) {
+            std::string lines;
+            for (std::size_t k = 0; k < count; ++k)
+                lines += (k ? "\n" : "") + part.lines[k];
+            std::vector<std::string> values = part.before;
+            values.push_back(std::move(lines));
+            return platform::FillIn(part.format, values);
+        };
+        const std::size_t named = std::min(part.lines.size(), kNamedLines);
+        std::string text = filled(named);
+        if (named < part.lines.size()) {
+            text += "\n" + platform::FillIn(TzStringTable::Load(kMoreLinesText),
+                                             {std::to_string(part.lines.size() - named)});
+            cut = true;
+        }
+        const std::string separator = message.text.empty() ? "" : "\n\n";
+        message.text += separator + text;
+        whole += separator + filled(part.lines.size());
+    }
+    if (cut)
+        message.details = std::move(whole);
+    return message;
 }

@@ -7,6 +7,7 @@
 
 #include "framework/model/TzModelExport.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,9 +45,27 @@ public:
     // Drops what was noted: it is not said, here or around.
     void Discard() { m_lines.clear(); }
     // The lines of the kind, each value once (the last note of a value stands, in the place
-    // of its first); empty for none. A refused value's line ends with what its drive holds
+    // of its first); none for none. A refused value's line ends with what its drive holds
     // now, read again while `alive` says its attribute is still there.
-    std::string Lines(Kind kind, const std::function<bool(const TzAttribute&)>& alive = {});
+    std::vector<std::string> Lines(Kind kind, const std::function<bool(const TzAttribute&)>& alive = {});
+
+    // One message of lines in parts: each part a text whose last "%s" takes its lines, one a
+    // line (the texts before it fill the ones in front), a part without lines left out. A
+    // copy of a drive holding zeros everywhere notes hundreds of values: the message's text
+    // names the first kNamedLines lines of each part and counts the rest (string 20035),
+    // and its details then hold every part whole; nothing is cut unsaid.
+    struct Part {
+        std::string format;
+        std::vector<std::string> before;
+        std::vector<std::string> lines;
+    };
+    struct Message {
+        std::string text;
+        std::string details;  // empty where the text names every line
+        bool empty() const { return text.empty(); }
+    };
+    static constexpr std::size_t kNamedLines = 10;
+    static Message Compose(const std::vector<Part>& parts);
 
 private:
     static TzValueNotes* Innermost();

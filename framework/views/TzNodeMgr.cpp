@@ -1379,18 +1379,12 @@ void TzNodeMgr::SayCopyNotes(TzValueNotes& notes, TzObject* target)
 {
     if (notes.Empty() || notes.Nested())
         return;
-    const std::string past = notes.Lines(TzValueNotes::Kind::PastRange);
-    const std::string refused = notes.Lines(TzValueNotes::Kind::Refused, [target](const TzAttribute& attribute) {
-        return target && InTree(*target, attribute);
-    });
-    std::string text;
-    if (!past.empty())
-        text = platform::FillIn(TzViewStrings::Load(TzViewStrings::kCopyPastRange), {past});
-    if (!refused.empty())
-        text += (text.empty() ? "" : "\n\n") +
-                platform::FillIn(TzViewStrings::Load(TzViewStrings::kCopyRefused), {refused});
-    if (!text.empty())
-        Say(text);
+    const auto alive = [target](const TzAttribute& attribute) { return target && InTree(*target, attribute); };
+    const TzValueNotes::Message message = TzValueNotes::Compose(
+        {{TzViewStrings::Load(TzViewStrings::kCopyPastRange), {}, notes.Lines(TzValueNotes::Kind::PastRange)},
+         {TzViewStrings::Load(TzViewStrings::kCopyRefused), {}, notes.Lines(TzValueNotes::Kind::Refused, alive)}});
+    if (!message.empty())
+        TzMsgBox().ShowWithDetails(message.text, message.details);
 }
 
 TzNodeMgr::CopyStop TzNodeMgr::StopOf(TzObject* source, TzObject* target, bool watchCancel)

@@ -23,8 +23,9 @@ namespace tztest {
 class MessageRecorder {
 public:
     struct Box {
-        std::string text;
+        std::string text;  // with the details behind, as the presenter's default shows them
         unsigned type;
+        std::string details = {};  // what the box shows on request (empty for none)
     };
 
     MessageRecorder() : m_presenter(std::make_shared<Presenter>()) { m_previous = platform::SetMessagePresenter(m_presenter); }
@@ -63,9 +64,15 @@ public:
 
 private:
     struct Presenter : platform::MessagePresenter {
+        int PresentWithDetails(const std::string& text, const std::string& details, unsigned type,
+                               unsigned helpId) override
+        {
+            pendingDetails = details;
+            return MessagePresenter::PresentWithDetails(text, details, type, helpId);
+        }
         int Present(const std::string& text, unsigned type, unsigned) override
         {
-            boxes.push_back({text, type});
+            boxes.push_back({text, type, std::exchange(pendingDetails, {})});
             if (const auto act = meanwhile.find(text); act != meanwhile.end() && act->second)
                 act->second();
             if (fail) {
@@ -85,6 +92,7 @@ private:
             return answer;
         }
         std::vector<Box> boxes;
+        std::string pendingDetails;
         std::deque<int> answers;
         std::map<std::string, int> always;
         std::map<std::string, std::function<void()>> meanwhile;

@@ -364,9 +364,13 @@ INSTANTIATE_TEST_SUITE_P(Families, TavrinExchangeHeld, ::testing::ValuesIn(kFami
 // "Held=". Its "Export" writes each line as the text stands, as every earlier build wrote it;
 // the file imported into a new workspace gives the drive those texts, and its copy pasted onto
 // the connected drive writes each as it is.
+// Then the file with two whole-number rows the paste wrote given values they cannot hold (one
+// no number, one too wide): the import names both in its one message; the workspace saved,
+// closed and opened again, its drive copied and pasted onto the connected drive writes
+// neither of them (the drive keeps its own), and the texts as before.
 class TavrinExchangeTexts : public TavrinExchangeHeld {};
 
-TEST_P(TavrinExchangeTexts, TextsThatReadLikeAHeldChoiceGoOverAsTheyStand)
+TEST_P(TavrinExchangeTexts, TextsThatReadLikeAHeldChoiceGoOverAsTheyStandValuesNotGivenNeverAfterAnOpen)
 {
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
@@ -429,6 +433,68 @@ TEST_P(TavrinExchangeTexts, TextsThatReadLikeAHeldChoiceGoOverAsTheyStand)
         EXPECT_EQ(CommandsTo(m_sim, 3, head), Texts{head + text}) << key;
     }
     EXPECT_EQ(CommandsTo(m_sim, 2, "CHP"), Texts{});
+
+    // Two whole-number rows the paste wrote, each by one frame no other row's head begins,
+    // given values they cannot hold.
+    std::string file = FileText(m_path);
+    std::vector<std::pair<std::string, std::string>> notGiven; // the row's name and its frame's head
+    for (const char* value : {"abc", "99999999999"}) {
+        std::istringstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t colon = line.find(':');
+            const std::string key = line.substr(0, colon);
+            TzAttribute* attribute = colon == std::string::npos ? nullptr : attributeOf(*imported, key);
+            const std::string head = "CHP" + key;
+            if (!attribute || attribute->GetName().empty() || attribute->GetField() ||
+                (!dynamic_cast<TzLongAttribute*>(attribute) && !dynamic_cast<TzUlongAttribute*>(attribute)) ||
+                CommandsTo(m_sim, 3, head) != Texts{head + line.substr(colon + 1)} ||
+                std::ranges::any_of(notGiven, [&](const auto& row) { return row.second == head; }))
+                continue;
+            notGiven.emplace_back(attribute->GetName(), head);
+            file.replace(file.find(line + "\n"), line.size(), key + ":" + value);
+            break;
+        }
+    }
+    ASSERT_EQ(notGiven.size(), 2u);
+    m_path = m_install.File("not given.uxf");
+    std::ofstream(m_path, std::ios::binary) << file;
+    m_messages.AnswerAlways("Save changes to Unsaved?", platform::MsgAnswer::kNo);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 0);
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem(), TzOffLineDBNodeMgr::kImport));
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 1);
+    ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    const std::string said = m_messages.Texts().front();
+    EXPECT_NE(said.find("these values are not what their rows hold"), std::string::npos) << said;
+    EXPECT_NE(said.find(notGiven[0].first + ": abc (Invalid Entry)"), std::string::npos) << said;
+    EXPECT_NE(said.find(notGiven[1].first + ": 99999999999 (Value cannot be more than"), std::string::npos)
+        << said;
+
+    m_path = m_install.File("not given.tdb");
+    ASSERT_TRUE(m_app->SaveDatabase());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_path));
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 1);
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem()->child(0), TzCommandId::kCopy));
+    m_sim.ClearLog();
+    m_messages.Clear();
+    const std::string name = TzWorkspaceView::NodeMgrOf(targetItem)->GetObject()->GetName()->GetValue();
+    ASSERT_TRUE(Choose(targetItem, TzCommandId::kPaste));
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the " + name + "?");
+    for (const auto& [row, head] : notGiven)
+        EXPECT_EQ(CommandsTo(m_sim, 3, head), Texts{}) << row;
+    for (const auto& [key, text] : texts) {
+        const std::string head = std::string("CHP") + key;
+        EXPECT_EQ(CommandsTo(m_sim, 3, head), Texts{head + text}) << key;
+    }
+    // One message at most after the paste (the values past the drive's ranges), which names
+    // neither row.
+    const Texts after = m_messages.Texts();
+    for (const std::string& text : std::vector<std::string>(after.begin() + 1, after.end()))
+        for (const auto& [row, head] : notGiven)
+            EXPECT_EQ(text.find(row + ": "), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(VexaA, TavrinExchangeTexts, ::testing::Values(kFamilies[0]),

@@ -7,13 +7,16 @@
 // no box refuses a value. The first drive copied and pasted onto the second, and dragged onto
 // it, writes each value once as the first held it (the second drive's record holds it); the
 // second drive refuses the first value as out of its range, and one message after each names
-// the values past their ranges and, apart, the refused one with what the drive holds.
+// the values past their ranges and, apart, the refused one with what the drive holds. The
+// drives' zeros are past many more ranges: the message's text names the first few and counts
+// the rest, its details name them all.
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzValueNotes.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
@@ -54,8 +57,11 @@ constexpr const char* kRefusedHeading = "The drive refused these values:";
 struct LineFamily {
     const char* name; // also the scan's word
     std::function<void(SimAsciiDrive&)> answers;
-    // The pages whose rows are looked at, by class.
-    std::vector<int> pages;
+    // The program's arguments beyond its name (the firmware edition it is started for).
+    std::vector<std::string> edition = {};
+    // The frames the line sends of a value the drive refuses (the line tries four times; a
+    // Pramo drive's refusal the program takes at once).
+    int refusedAttempts = 4;
 };
 
 void PrintTo(const LineFamily& family, std::ostream* out)
@@ -74,11 +80,18 @@ void BrennAnswers(SimAsciiDrive& drive)
 }
 
 const LineFamily kFamilies[] = {
-    {"VexaA", [](SimAsciiDrive& d) { d.SetValue("SET702", "310"), d.AnswerEveryRead("0000"); }, {}},
-    {"VexaAB", [](SimAsciiDrive& d) { d.SetValue("SET702", "1301"), d.AnswerEveryRead("0000"); }, {}},
-    {"VexaAD", [](SimAsciiDrive& d) { d.SetValue("SET702", "510"), d.AnswerEveryRead("0000"); }, {}},
-    {"VexaT", [](SimAsciiDrive& d) { d.SetValue("SET702", "312"), d.AnswerEveryRead("0000"); }, {}},
-    {"Brenn", BrennAnswers, {}}, // its index table's rows among them
+    {"VexaA", [](SimAsciiDrive& d) { d.SetValue("SET702", "310"), d.AnswerEveryRead("0000"); }},
+    {"VexaAB", [](SimAsciiDrive& d) { d.SetValue("SET702", "1301"), d.AnswerEveryRead("0000"); }},
+    {"VexaAD", [](SimAsciiDrive& d) { d.SetValue("SET702", "510"), d.AnswerEveryRead("0000"); }},
+    {"VexaT", [](SimAsciiDrive& d) { d.SetValue("SET702", "312"), d.AnswerEveryRead("0000"); }},
+    {"VexaN", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.05"); }},
+    {"VexaNB", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "1305", "2.10"); }},
+    {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }},
+    {"Brenn", BrennAnswers}, // its index table's rows among them
+    {"Pramo", [](SimAsciiDrive& d) {
+         d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200");
+         d.SetExtendedDigits(4), d.AnswerEveryRead("0");
+     }, {}, 1},
 };
 
 // One row the drive holds past its range: the attribute, its stored value, the frame that
@@ -109,6 +122,15 @@ bool BeyondEnd(TzAttribute& attribute, bool low, double& stored)
     const double end = (low ? range->GetMin() : range->GetMax()) * (stored_units ? 1.0 : factor);
     stored = low ? std::floor(end) - 1 : std::ceil(end) + 1;
     return std::isfinite(end) && stored >= sizeLow && stored <= sizeHigh;
+}
+
+// Sets the whole-number row to the stored value; false where it does not take it.
+bool SetWhole(TzAttribute& attribute, double stored)
+{
+    if (auto* count = dynamic_cast<TzUlongAttribute*>(&attribute))
+        return count->SetInternalValue(static_cast<std::uint32_t>(stored));
+    auto* number = dynamic_cast<TzLongAttribute*>(&attribute);
+    return number && number->SetInternalValue(static_cast<std::int32_t>(stored));
 }
 
 class TavrinPastRange : public TavrinProgram, public ::testing::WithParamInterface<LineFamily> {
@@ -148,7 +170,7 @@ protected:
                 // outputs stay with it: no copy carries them.
                 const std::string& row = attribute->GetName();
                 if (row.find("Offset") != std::string::npos || row.find("Calibration") != std::string::npos ||
-                    row.find("Output CH") != std::string::npos)
+                    row.find("Output CH") != std::string::npos || row.find("Output Ch") != std::string::npos)
                     continue;
                 // Each row past one end: below for the first rows, above for the next.
                 for (bool below : {low < 2, false}) {
@@ -157,7 +179,9 @@ protected:
                         !BeyondEnd(*attribute, below, stored))
                         continue;
                     m_sim.ClearLog();
-                    SetHeld(*attribute, stored);
+                    // A row the drive's page does not write on its own is not taken.
+                    if (!SetWhole(*attribute, stored))
+                        continue;
                     const Texts frames = CommandsTo(m_sim, 2);
                     const std::string text = platform::FormatC("%.0f", stored);
                     if (frames.size() != 1 || frames.front().size() <= text.size() ||
@@ -174,18 +198,23 @@ protected:
         return held;
     }
     // One message names each value past its range and, apart, the one the drive refused
-    // with what the drive holds now; no box refuses one.
+    // with what the drive holds now; no box refuses one. The drive's zeros elsewhere are past
+    // many more ranges: the box's text names the first of them and counts the rest, in a few
+    // lines, and its details name every one.
     void ExpectOneMessage(const std::vector<Past>& held, const std::string& path, const Past* refused = nullptr,
                           TzObject* target = nullptr)
     {
         SCOPED_TRACE(path);
         int named = 0;
-        for (const std::string& text : m_messages.Texts()) {
-            if (text.find(kPastRange) == std::string::npos) {
-                EXPECT_EQ(text.find(kRefusal), std::string::npos) << text;
+        for (const MessageRecorder::Box& box : m_messages.Boxes()) {
+            if (box.text.find(kPastRange) == std::string::npos) {
+                EXPECT_EQ(box.text.find(kRefusal), std::string::npos) << box.text;
                 continue;
             }
             ++named;
+            const std::string shown = box.text.substr(0, box.text.size() - box.details.size());
+            EXPECT_LE(std::ranges::count(shown, '\n'), 2 * (TzValueNotes::kNamedLines + 3)) << shown;
+            const std::string& text = box.details.empty() ? box.text : box.details;
             const std::size_t split = text.find(kRefusedHeading);
             EXPECT_EQ(split == std::string::npos, refused == nullptr) << text;
             const std::string past = text.substr(0, split);
@@ -210,8 +239,9 @@ protected:
     {
         SCOPED_TRACE(path);
         for (const Past& past : held) {
-            // One write; a refused one takes the line's four attempts.
-            EXPECT_EQ(CommandsTo(m_sim, 3, past.head), Texts(&past == refused ? 4 : 1, past.frame))
+            // One write; a refused one takes the line's attempts.
+            const int attempts = &past == refused ? GetParam().refusedAttempts : 1;
+            EXPECT_EQ(CommandsTo(m_sim, 3, past.head), Texts(static_cast<std::size_t>(attempts), past.frame))
                 << past.attribute->GetName();
             // The read of the parameter: "SET" for "CHP", "XET" for "XHP".
             const std::string read = (past.head[0] == 'X' ? "XET" : "SET") + past.head.substr(3);
@@ -258,7 +288,9 @@ protected:
 TEST_P(TavrinPastRange, ValuesPastTheRangesGoOverAsTheDriveHoldsThemAndAreNamedOnce)
 {
     const LineFamily& family = GetParam();
-    const std::vector<TzObject*> drives = TwoDrivesOnLine::Started(m_app, m_messages);
+    std::vector<std::string> arguments{"Tavrin"};
+    arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
+    const std::vector<TzObject*> drives = TwoDrivesOnLine::Started(m_app, m_messages, arguments);
     ASSERT_EQ(drives.size(), 2u);
     m_messages.AnswerAlways(kResetQuestion, platform::MsgAnswer::kNo);
     QTreeWidgetItem* sourceItem = OnLineItemOf(*m_app, drives[0]);

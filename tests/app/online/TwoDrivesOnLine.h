@@ -58,12 +58,13 @@ struct TwoDrivesOnLine {
         return drives.size() == 2u ? drives : std::vector<TzObject*>{};
     }
 
-    // The program started as a user starts it, its window sized, and the two drives its
-    // first scan found (none when it found other than two).
-    static std::vector<TzObject*> Started(std::unique_ptr<TzMorvaneApp>& app, const MessageRecorder& messages)
+    // The program started as a user starts it (with the arguments, its name first), its window
+    // sized, and the two drives its first scan found (none when it found other than two).
+    static std::vector<TzObject*> Started(std::unique_ptr<TzMorvaneApp>& app, const MessageRecorder& messages,
+                                          const std::vector<std::string>& arguments = {"Tavrin"})
     {
         app = std::make_unique<TzMorvaneApp>();
-        EXPECT_TRUE(app->InitInstance({"Tavrin"}));
+        EXPECT_TRUE(app->InitInstance(arguments));
         app->GetMainFrame()->resize(1280, 800);
         return Found(*app, messages);
     }

@@ -143,7 +143,7 @@ TEST(TzCopyProperty, AValuePastTheTargetsRangeIsTakenAndNamedOneTheSourceLacksIs
         EXPECT_EQ(target.current.GetInternalValue(), 1280);
         EXPECT_EQ(target.inertia.GetInternalValue(), 777u);
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
-        EXPECT_EQ(notes.Lines(TzValueNotes::Kind::PastRange), "Current: 10.00 (Value cannot be more than 5)");
+        EXPECT_EQ(notes.Lines(TzValueNotes::Kind::PastRange), std::vector<std::string>{"Current: 10.00 (Value cannot be more than 5)"});
     }
 }
 

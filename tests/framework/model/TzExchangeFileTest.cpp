@@ -164,10 +164,33 @@ public:
     }
 };
 
+// Class 10: a page whose property at attribute 1 (a motor code) holds the place of the
+// version, and another property (id 2).
+constexpr int kMotorPage = 10;
+
+class MotorPage : public TzObject {
+public:
+    TzLongAttribute code{GetDevice(), 4};
+    TzLongAttribute poles{GetDevice(), 4};
+    MotorPage() { SetClass(kMotorPage); }
+    void Init() override
+    {
+        TzObject::Init();
+        const std::pair<TzLongAttribute*, int> ids[] = {{&code, 1}, {&poles, 2}};
+        for (const auto& [attribute, id] : ids) {
+            attribute->SetObject(this);
+            attribute->Define(id);
+            AddProperty(attribute);
+        }
+    }
+};
+
 class ExchangeFactory : public TzFactory {
 public:
     TzObject* CreateObject(int classId) override
     {
+        if (classId == kMotorPage)
+            return new MotorPage;
         if (classId == kChoicePage)
             return new ChoicePage;
         if (classId == kDrive)
@@ -576,11 +599,27 @@ TEST_F(ExchangeFile, AFileWithoutVersionIsReadWithDisplayTexts)
     EXPECT_EQ(stored, 1230);
 }
 
+// The workspace saved into the file and opened again, as the user's next session opens it.
+struct Reopened {
+    DBStorage db;
+    TestDevice device{&db, true};
+    Folder root;
+    Reopened(Workspace& w, const std::string& file, const std::string& tmp) : db(tmp)
+    {
+        w.db.SaveDBAs(file);
+        db.OpenDB(file);
+        root.Init();
+        root.Attach(&device, 1, 0);
+    }
+};
+
 // A value the import cannot take (too wide for its size, or no number) is never cut and never
 // kept: the import keeps the rest, names the file, the row and the value, and leaves it out of
 // every later write (a copy of the object gives the target none: the target keeps its own
-// value, not the new object's default). One past the program's range is what a drive held
-// (newer firmware's setting): it goes over as it is and is named in the same one message.
+// value, not the new object's default), in this session and once the workspace is saved and
+// opened again (it holds no row of the value), and so does a new object copied from it (the
+// clipboard's). One past the program's range is what a drive held (newer firmware's
+// setting): it goes over as it is and is named in the same one message.
 TEST_F(ExchangeFile, AValueTheImportCannotTakeIsNamedAndLeftOutOnePastTheRangeIsKeptAndNamed)
 {
     const std::string left = "\": these values are not what their rows hold; they were left out:\n";
@@ -599,6 +638,8 @@ TEST_F(ExchangeFile, AValueTheImportCannotTakeIsNamedAndLeftOutOnePastTheRangeIs
         {"shown, past the range", "", "-250", -2500, past, "123: -250 (Value cannot be less than -200)"},
         {"stored, in range", "ExportFileVersion:1.2\n", "1500", 1500, "", ""},
     };
+    const std::string other = "ExportFileVersion:1.2\nBeginObject:5\nBeginAttributes:\n123:700\nEndAttributes:\n"
+                              "BeginChildren:\nEndChildren:\nEndObject:\n";
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -614,19 +655,108 @@ TEST_F(ExchangeFile, AValueTheImportCannotTakeIsNamedAndLeftOutOnePastTheRangeIs
                                                 : std::vector<std::string>{"\"" + path + c.heading + c.note});
         EXPECT_EQ(drive->gain.GetInternalValue(), c.kept.value_or(0));
         EXPECT_EQ(drive->label.GetValue(), "abc");
-        std::int32_t stored = -1;
-        ASSERT_TRUE(w.db.ReadLong(kDrive, drive->GetInstance(), 123, stored, 2));
-        EXPECT_EQ(stored, c.kept.value_or(0));
+        EXPECT_EQ(w.db.FindLongAttribute(kDrive, drive->GetInstance(), 123), c.kept.has_value());
+        if (c.kept) {
+            std::int32_t stored = -1;
+            ASSERT_TRUE(w.db.ReadLong(kDrive, drive->GetInstance(), 123, stored, 2));
+            EXPECT_EQ(stored, *c.kept);
+        }
 
-        // The imported object copied onto another that holds 70.0.
-        auto* other = dynamic_cast<Drive*>(ImportText(w, "ExportFileVersion:1.2\nBeginObject:5\nBeginAttributes:\n"
-                                                         "123:700\nEndAttributes:\nBeginChildren:\nEndChildren:\n"
-                                                         "EndObject:\n"));
-        ASSERT_NE(other, nullptr);
+        // The imported object, and a new object of no device copied from it, copied onto
+        // another that holds 70.0; then the same once the workspace is saved and opened again.
+        Reopened again(w, dir.File("Drive" + std::to_string(n) + ".tdb"), tmp + std::to_string(n) + "again");
+        ASSERT_EQ(again.root.GetChildren().size(), 1u);
+        auto* reopened = dynamic_cast<Drive*>(again.root.GetChildren().front());
+        ASSERT_NE(reopened, nullptr);
+        for (Drive* source : {drive, reopened}) {
+            SCOPED_TRACE(source == drive ? "imported" : "saved and opened again");
+            Drive clipboard;
+            clipboard.Init();
+            clipboard.Copy(source, true);
+            for (TzObject* from : std::initializer_list<TzObject*>{source, &clipboard}) {
+                auto* target = dynamic_cast<Drive*>(ImportText(w, other));
+                ASSERT_NE(target, nullptr);
+                boxes.Clear();
+                target->Copy(from, true);
+                EXPECT_EQ(target->gain.GetInternalValue(), c.kept.value_or(700)) << (from == source ? "" : "clipboard");
+                EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+            }
+        }
+        EXPECT_EQ(again.db.FindLongAttribute(kDrive, reopened->GetInstance(), 123), c.kept.has_value());
+    }
+}
+
+// The property at attribute 1 holds the place of the object's version: the workspace stores
+// it whatever the file gave it, or the open would store a default for every value the file
+// did not give. Those stay out of a copy after the open.
+TEST_F(ExchangeFile, WhatTheFileDidNotGiveStaysOutAfterAnOpenBesideAPropertyAtTheVersion)
+{
+    Workspace w(tmp + "motor");
+    auto* page = dynamic_cast<MotorPage*>(
+        ImportText(w, "ExportFileVersion:1.2\nBeginObject:10\nBeginAttributes:\n1:abc\n2:abc\nEndAttributes:\n"
+                      "BeginChildren:\nEndChildren:\nEndObject:\n"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(w.db.FindLongAttribute(kMotorPage, page->GetInstance(), 1));
+    EXPECT_FALSE(w.db.FindLongAttribute(kMotorPage, page->GetInstance(), 2));
+    Reopened again(w, dir.File("Motor.tdb"), tmp + "motoragain");
+    ASSERT_EQ(again.root.GetChildren().size(), 1u);
+    auto* target = dynamic_cast<MotorPage*>(
+        ImportText(w, "ExportFileVersion:1.2\nBeginObject:10\nBeginAttributes:\n1:5\n2:6\nEndAttributes:\n"
+                      "BeginChildren:\nEndChildren:\nEndObject:\n"));
+    ASSERT_NE(target, nullptr);
+    target->Copy(again.root.GetChildren().front(), true);
+    EXPECT_EQ(target->poles.GetInternalValue(), 6);
+    EXPECT_FALSE(again.db.FindLongAttribute(kMotorPage, again.root.GetChildren().front()->GetInstance(), 2));
+}
+
+// A composite's text of another length than the composite holds is no text of it: its
+// settings' characters would stand elsewhere or be missing. The import names it in its one
+// message with the rest it could not take, no box of its own, and leaves it out of every
+// later write: a copy of the page gives its setting nowhere, before a save and after an open.
+TEST_F(ExchangeFile, ACompositeTextOfAnotherLengthIsNamedAndLeftOut)
+{
+    const std::string left = "\": these values are not what their rows hold; they were left out:\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"01", "12: 01 (Cannot be less than 4 characters)\n10: x (Invalid Entry)"},
+        {"000001", "12: 000001 (Cannot be more than 4 characters)\n10: x (Invalid Entry)"},
+        {"0000", "10: x (Invalid Entry)"},
+    };
+    int n = 0;
+    for (const auto& [text, note] : cases) {
+        SCOPED_TRACE(text);
+        Workspace w(tmp + "composite" + std::to_string(++n));
+        const std::string path = dir.File("Page" + std::to_string(n) + ".uxf");
+        std::ofstream(path, std::ios::binary) << "ExportFileVersion:1.2\nBeginObject:8\nBeginAttributes:\n12:" +
+                                                     std::string(text) +
+                                                     "\n10:x\nEndAttributes:\nBeginChildren:\nEndChildren:\n"
+                                                     "EndObject:\n";
         boxes.Clear();
-        other->Copy(drive, true);
-        EXPECT_EQ(other->gain.GetInternalValue(), c.kept.value_or(700));
-        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+        auto* page = dynamic_cast<GatedPage*>(TzExchangeFile::Import(path, w.root));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"\"" + path + left + note});
+        const bool taken = std::string(text).size() == 4;
+        // The workspace holds the text taken, and no row of one left out.
+        std::optional<std::string> stored;
+        try {
+            std::string read;
+            if (w.db.ReadString(kGatedPage, page->GetInstance(), 12, read))
+                stored = read;
+        } catch (const TzError&) {
+        }
+        EXPECT_EQ(stored, taken ? std::optional<std::string>(text) : std::nullopt);
+
+        Reopened again(w, dir.File("Page" + std::to_string(n) + ".tdb"), tmp + "composite" + std::to_string(n) + "again");
+        ASSERT_EQ(again.root.GetChildren().size(), 1u);
+        for (TzObject* source : {static_cast<TzObject*>(page), again.root.GetChildren().front()}) {
+            auto* target = dynamic_cast<GatedPage*>(
+                ImportText(w, "ExportFileVersion:1.2\nBeginObject:8\nBeginAttributes:\n12:0001\nEndAttributes:\n"
+                              "BeginChildren:\nEndChildren:\nEndObject:\n"));
+            ASSERT_NE(target, nullptr);
+            boxes.Clear();
+            target->Copy(source, true);
+            EXPECT_EQ(target->control.GetValue(), taken ? "0000" : "0001") << (source == page ? "imported" : "opened");
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+        }
     }
 }
 

@@ -305,7 +305,7 @@ TEST_F(IntegerFixture, AHeldValueIsKeptPastTheRangeAndNamedAGivenOneBesideItIsRe
         EXPECT_EQ(boxes.Texts(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
     }
     // The last note of the value stands: the value it holds past the range last.
-    EXPECT_EQ(notes.Lines(TzValueNotes::Kind::PastRange), "Gain: -300 (Value cannot be less than -200)");
+    EXPECT_EQ(notes.Lines(TzValueNotes::Kind::PastRange), std::vector<std::string>{"Gain: -300 (Value cannot be less than -200)"});
 }
 
 TEST_F(IntegerFixture, LimitsFollowTheSizeTheRangeAndTheScale)

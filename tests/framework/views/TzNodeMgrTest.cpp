@@ -1,16 +1,23 @@
 #include "framework/model/TzExchangeFile.h"
 #include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzValueNotes.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzMenuTable.h"
 #include "framework/views/TzProgressMeter.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzQtMessagePresenter.h"
 
 #include "NodeFixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace tz_node_mgr_test {
@@ -778,6 +785,65 @@ TEST_F(NodeReports, ASecretIsReportedMasked)
     gain->SetDefaultValue("255");
     EXPECT_EQ(node->BuildReportLine_DDP(gain, 3, 60, ""), "") << "an unchanged secret stays out";
     EXPECT_EQ(gain->GetAsString(), "255") << "the value itself is kept";
+}
+
+// After a copy from a drive that holds zeros everywhere the notes run to hundreds of values:
+// one box still says them, in the program's Qt box at 1280x800. Its text names the first ten
+// values of each part and how many more there are; its details hold every one of them. A few
+// values are all named in the text, with no details.
+TEST(CopyNotes, AListOfHundredsOfValuesIsOneBoxThatFitsTheScreenWithEveryValueInItsDetails)
+{
+    App();
+    const std::shared_ptr<platform::MessagePresenter> before =
+        platform::SetMessagePresenter(std::make_shared<TzQtMessagePresenter>());
+    const std::string more = " more (Show Details lists them all)";
+    for (const auto& [past, refused] : {std::pair{300, 12}, std::pair{3, 2}}) {
+        SCOPED_TRACE(past);
+        TzDevice* none = nullptr;
+        std::vector<std::unique_ptr<TzLongAttribute>> rows;
+        std::vector<std::string> lines;
+        TzValueNotes notes;
+        for (int k = 0; k < past + refused; ++k) {
+            rows.push_back(std::make_unique<TzLongAttribute>(none, 2));
+            rows.back()->SetName("Row " + std::to_string(k));
+            if (k < past)
+                TzValueNotes::PastRange(*rows.back(), "0", "Value cannot be less than 1");
+            else
+                TzValueNotes::Refused(*rows.back(), "7", "out of range");
+            lines.push_back("Row " + std::to_string(k) + (k < past ? ": 0 (Value cannot be less than 1)" : ": 7 (out of range)"));
+        }
+        int boxes = 0;
+        std::string text;
+        std::string details;
+        QSize size;
+        QTimer person;
+        QObject::connect(&person, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            ++boxes;
+            text = box->text().toStdString();
+            details = box->detailedText().toStdString();
+            size = box->sizeHint();
+            box->button(QMessageBox::Ok)->click();
+        });
+        person.start(10);
+        TzNodeMgr::SayCopyNotes(notes, nullptr);
+        person.stop();
+        EXPECT_EQ(boxes, 1);
+        EXPECT_LE(size.width(), 1280);
+        EXPECT_LE(size.height(), 700) << "the box with its frame on the screen";
+        const bool cut = past > 10;
+        for (int k = 0; k < past + refused; ++k) {
+            const int inPart = k < past ? k : k - past;
+            EXPECT_EQ(text.find(lines[k]) != std::string::npos, inPart < 10) << lines[k];
+            EXPECT_EQ(details.find(lines[k]) != std::string::npos, cut) << lines[k];
+        }
+        EXPECT_EQ(text.find("... and " + std::to_string(past - 10) + more) != std::string::npos, cut) << text;
+        EXPECT_EQ(text.find("... and " + std::to_string(refused - 10) + more) != std::string::npos, cut) << text;
+        EXPECT_EQ(details.find("... and"), std::string::npos);
+    }
+    platform::SetMessagePresenter(before);
 }
 
 }  // namespace
