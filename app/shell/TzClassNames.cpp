@@ -9,11 +9,13 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzStringTable.h"
 #include "platform/CText.h"
 
 #include <map>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -76,14 +78,17 @@ void CollectBelow(const TzObject& owner, std::map<int, PageName>& names)
 // commands make, initialised (which reads nothing but its own tables), one after the other
 // until one holds an object of the class asked for. What a drive gave is kept, so each drive
 // is made once for the factory, and the first drive (in the factory's order) that holds the
-// class names it, as when every drive is made at once.
+// class names it, as when every drive is made at once. A drive so made gives the same pages
+// and names for as long as the same classes are made and the same language table is
+// installed: what was kept stands for a later master factory that makes the same classes
+// (each open of a file makes its own), and is made anew when either changes.
 class PageNames {
 public:
     const PageName* Find(int classId)
     {
         TzFactory* factory = TzObject::GetFactory();
-        if (factory != m_madeBy) {
-            m_madeBy = factory;
+        if (!m_source.Matches(factory)) {
+            m_source = Source(factory);
             m_names.clear();
             m_next = 0;
         }
@@ -98,6 +103,39 @@ public:
     }
 
 private:
+    // What the names kept were made under: a master factory by the classes it makes, any
+    // other factory by itself, and the language table.
+    class Source {
+    public:
+        Source() = default;
+        explicit Source(TzFactory* factory) : m_strings(TzStringTable::ModuleTable())
+        {
+            if (const TzMasterFactory* master = MasterOf(factory))
+                m_creators = std::make_unique<TzMasterFactory::Creators>(master->GetCreators());
+            else
+                m_factory = factory;
+        }
+        bool Matches(TzFactory* factory) const
+        {
+            if (m_strings != TzStringTable::ModuleTable())
+                return false;
+            if (const TzMasterFactory* master = MasterOf(factory))
+                return m_creators && *m_creators == master->GetCreators();
+            return !m_creators && m_factory == factory;
+        }
+
+    private:
+        static const TzMasterFactory* MasterOf(TzFactory* factory)
+        {
+            return factory && typeid(*factory) == typeid(TzMasterFactory) ? static_cast<TzMasterFactory*>(factory)
+                                                                           : nullptr;
+        }
+
+        TzFactory* m_factory = nullptr;
+        std::unique_ptr<const TzMasterFactory::Creators> m_creators;
+        std::pair<const TzResourceString*, std::size_t> m_strings{nullptr, 0};
+    };
+
     void Collect(TzFactory& factory, int typeId)
     {
         const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(typeId);
@@ -117,7 +155,7 @@ private:
         CollectBelow(*drive, m_names);
     }
 
-    TzFactory* m_madeBy = nullptr;
+    Source m_source;
     std::map<int, PageName> m_names;
     std::size_t m_next = 0;
 };
