@@ -378,9 +378,7 @@ std::string TzGridWnd::ShownText(int row, int col) const
     const int flags = TzControlKind::ComboFlagsOf(control);
     if (flags & TzControlKind::kComboShowText) {
         // By position in the whole list: the invalid entry, never offered, is shown.
-        const std::vector<std::string> entries = TzComboBox::LinesOf(style.GetChoiceList());
-        const int entry = TzComboBox::EntryFor(entries, value, flags, false);
-        return entry >= 0 ? entries[static_cast<std::size_t>(entry)] : std::string();
+        return std::string(TzComboBox::ShownLine(style.GetChoiceList(), value, flags));
     }
     return value;
 }
