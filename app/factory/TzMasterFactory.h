@@ -74,6 +74,8 @@ public:
     bool Makes(int typeId) override { return IsRegistered(typeId); }
     // As the drive that makes the page names it (`class_names::NameAttributeOf`).
     int OwnerMadeNameAttribute(int typeId) override;
+    // Made once for each class (`class_names::NameOfMade`).
+    bool NameOfMade(int typeId, int& attribute, std::string& name) override;
     // Every legacy and shared class that holds stored rows has its rule in one table
     // (TzMasterFactory.cpp): the workspace's root and its folders hold drives, projects and
     // folders, a Galt drive's folders the files, programs, variables and cams a user adds to

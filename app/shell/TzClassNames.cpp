@@ -1,6 +1,8 @@
 #include "app/shell/TzClassNames.h"
 
 #include "app/factory/TzMasterFactory.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "app/shell/TzAppCommands.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
@@ -12,10 +14,12 @@
 #include "framework/model/TzStringTable.h"
 #include "platform/CText.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,14 +78,62 @@ void CollectBelow(const TzObject& owner, std::map<int, PageName>& names)
     }
 }
 
+// What names kept were made under: a master factory by the classes it makes (any other
+// factory by itself), the language table and the application's modes. An object made and
+// initialised under the same gives the same pages and names.
+class Source {
+public:
+    Source() = default;
+    explicit Source(TzFactory* factory) : m_strings(TzStringTable::ModuleTable()), m_modes(ModesNow())
+    {
+        if (const TzMasterFactory* master = MasterOf(factory))
+            m_creators = std::make_unique<TzMasterFactory::Creators>(master->GetCreators());
+        else
+            m_factory = factory;
+    }
+    bool Matches(TzFactory* factory) const
+    {
+        if (m_strings != TzStringTable::ModuleTable() || m_modes != ModesNow())
+            return false;
+        if (const TzMasterFactory* master = MasterOf(factory))
+            return m_creators && *m_creators == master->GetCreators();
+        return !m_creators && m_factory == factory;
+    }
+
+private:
+    using Modes = std::array<int, 20>;
+    static Modes ModesNow()
+    {
+        const TzAppModes* m = app_services::Modes();
+        if (!m)
+            return {};
+        return {1,
+                m->m_bTestMode, m->m_bEngMode, m->m_bMfgMode, m->m_bBlobMode, m->m_bZyn, m->m_bAdmin,
+                m->m_bDravo,    m->m_bTarsk,   m->m_bHbr,     m->m_bWexo,     m->m_bMulti, m->m_bScopeLog,
+                m->m_bSercos,   m->m_bLinear,  m->m_bQuiet,   m->m_bSorn,     m->m_bKadd, m->m_nScopeLogCount,
+                m->GetLanguage()};
+    }
+    static const TzMasterFactory* MasterOf(TzFactory* factory)
+    {
+        return factory && typeid(*factory) == typeid(TzMasterFactory) ? static_cast<TzMasterFactory*>(factory)
+                                                                       : nullptr;
+    }
+
+    TzFactory* m_factory = nullptr;
+    std::unique_ptr<const TzMasterFactory::Creators> m_creators;
+    std::pair<const TzResourceString*, std::size_t> m_strings{nullptr, 0};
+    Modes m_modes{};
+};
+
 // The names of the pages the drives make, for the factory: a drive of each class the Insert
 // commands make, initialised (which reads nothing but its own tables), one after the other
 // until one holds an object of the class asked for. What a drive gave is kept, so each drive
 // is made once for the factory, and the first drive (in the factory's order) that holds the
 // class names it, as when every drive is made at once. A drive so made gives the same pages
 // and names for as long as the same classes are made and the same language table is
-// installed: what was kept stands for a later master factory that makes the same classes
-// (each open of a file makes its own), and is made anew when either changes.
+// installed, under the same modes: what was kept stands for a later master factory that
+// makes the same classes (each open of a file makes its own), and is made anew when any of
+// them changes.
 class PageNames {
 public:
     const PageName* Find(int classId)
@@ -103,39 +155,6 @@ public:
     }
 
 private:
-    // What the names kept were made under: a master factory by the classes it makes, any
-    // other factory by itself, and the language table.
-    class Source {
-    public:
-        Source() = default;
-        explicit Source(TzFactory* factory) : m_strings(TzStringTable::ModuleTable())
-        {
-            if (const TzMasterFactory* master = MasterOf(factory))
-                m_creators = std::make_unique<TzMasterFactory::Creators>(master->GetCreators());
-            else
-                m_factory = factory;
-        }
-        bool Matches(TzFactory* factory) const
-        {
-            if (m_strings != TzStringTable::ModuleTable())
-                return false;
-            if (const TzMasterFactory* master = MasterOf(factory))
-                return m_creators && *m_creators == master->GetCreators();
-            return !m_creators && m_factory == factory;
-        }
-
-    private:
-        static const TzMasterFactory* MasterOf(TzFactory* factory)
-        {
-            return factory && typeid(*factory) == typeid(TzMasterFactory) ? static_cast<TzMasterFactory*>(factory)
-                                                                           : nullptr;
-        }
-
-        TzFactory* m_factory = nullptr;
-        std::unique_ptr<const TzMasterFactory::Creators> m_creators;
-        std::pair<const TzResourceString*, std::size_t> m_strings{nullptr, 0};
-    };
-
     void Collect(TzFactory& factory, int typeId)
     {
         const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(typeId);
@@ -160,6 +179,39 @@ private:
     std::size_t m_next = 0;
 };
 
+// The name attribute and name of a new object of each class the master factory makes, made
+// once under the same classes, language table and modes (`TzFactory::NameOfMade`).
+class MadeNames {
+public:
+    bool Find(TzMasterFactory& factory, int classId, int& attribute, std::string& name)
+    {
+        if (!m_source.Matches(&factory)) {
+            m_source = Source(&factory);
+            m_names.clear();
+        }
+        auto found = m_names.find(classId);
+        if (found == m_names.end()) {
+            Made made;
+            made.made = factory.TzFactory::NameOfMade(classId, made.attribute, made.name);
+            found = m_names.emplace(classId, std::move(made)).first;
+        }
+        if (!found->second.made)
+            return false;
+        attribute = found->second.attribute;
+        name = found->second.name;
+        return true;
+    }
+
+private:
+    struct Made {
+        bool made = false;
+        int attribute = -1;
+        std::string name;
+    };
+    Source m_source;
+    std::unordered_map<int, Made> m_names;
+};
+
 const PageName* PageOf(int classId)
 {
     static PageNames names;
@@ -177,6 +229,12 @@ std::string InsertKind(int classId)
     if (kind.empty() || insert == TzOffLineDBNodeMgr::kInsertProject)
         return kind;
     return platform::FormatC(TzAppStrings::Load(kDriveKindText).c_str(), kind.c_str());
+}
+
+bool NameOfMade(TzMasterFactory& factory, int classId, int& attribute, std::string& name)
+{
+    static MadeNames names;
+    return names.Find(factory, classId, attribute, name);
 }
 
 int NameAttributeOf(int classId)
