@@ -15,6 +15,7 @@
 #include "platform/CText.h"
 
 #include <array>
+#include <list>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -125,6 +126,26 @@ private:
     Modes m_modes{};
 };
 
+// What was made under each source met (a few: the modes of the program and of its loader
+// differ), the oldest dropped beyond them.
+template <typename Kept>
+class BySource {
+public:
+    Kept& For(TzFactory* factory)
+    {
+        for (auto& [source, kept] : m_kept)
+            if (source.Matches(factory))
+                return kept;
+        if (m_kept.size() == kMost)
+            m_kept.pop_front();
+        return m_kept.emplace_back(Source(factory), Kept{}).second;
+    }
+
+private:
+    static constexpr std::size_t kMost = 8;
+    std::list<std::pair<Source, Kept>> m_kept;
+};
+
 // The names of the pages the drives make, for the factory: a drive of each class the Insert
 // commands make, initialised (which reads nothing but its own tables), one after the other
 // until one holds an object of the class asked for. What a drive gave is kept, so each drive
@@ -132,30 +153,26 @@ private:
 // class names it, as when every drive is made at once. A drive so made gives the same pages
 // and names for as long as the same classes are made and the same language table is
 // installed, under the same modes: what was kept stands for a later master factory that
-// makes the same classes (each open of a file makes its own), and is made anew when any of
-// them changes.
+// makes the same classes (each open of a file makes its own), and is made anew under
+// another source (`BySource`).
 class PageNames {
 public:
     const PageName* Find(int classId)
     {
         TzFactory* factory = TzObject::GetFactory();
-        if (!m_source.Matches(factory)) {
-            m_source = Source(factory);
-            m_names.clear();
-            m_next = 0;
-        }
+        Kept& kept = m_kept.For(factory);
         const std::vector<TzMasterFactory::TypeId>& types = TzMasterFactory::TypeIds();
         for (;;) {
-            if (const auto found = m_names.find(classId); found != m_names.end())
+            if (const auto found = kept.names.find(classId); found != kept.names.end())
                 return &found->second;
-            if (!factory || m_next >= types.size())
+            if (!factory || kept.next >= types.size())
                 return nullptr;
-            Collect(*factory, types[m_next++].id);
+            Collect(*factory, types[kept.next++].id, kept.names);
         }
     }
 
 private:
-    void Collect(TzFactory& factory, int typeId)
+    static void Collect(TzFactory& factory, int typeId, std::map<int, PageName>& names)
     {
         const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(typeId);
         if (!insert || insert == TzOffLineDBNodeMgr::kInsertProject || !factory.Makes(typeId))
@@ -171,12 +188,14 @@ private:
             drive->Init();
         } catch (const TzError&) {
         }
-        CollectBelow(*drive, m_names);
+        CollectBelow(*drive, names);
     }
 
-    Source m_source;
-    std::map<int, PageName> m_names;
-    std::size_t m_next = 0;
+    struct Kept {
+        std::map<int, PageName> names;
+        std::size_t next = 0;
+    };
+    BySource<Kept> m_kept;
 };
 
 // The name attribute and name of a new object of each class the master factory makes, made
@@ -185,15 +204,12 @@ class MadeNames {
 public:
     bool Find(TzMasterFactory& factory, int classId, int& attribute, std::string& name)
     {
-        if (!m_source.Matches(&factory)) {
-            m_source = Source(&factory);
-            m_names.clear();
-        }
-        auto found = m_names.find(classId);
-        if (found == m_names.end()) {
+        std::unordered_map<int, Made>& names = m_kept.For(&factory);
+        auto found = names.find(classId);
+        if (found == names.end()) {
             Made made;
             made.made = factory.TzFactory::NameOfMade(classId, made.attribute, made.name);
-            found = m_names.emplace(classId, std::move(made)).first;
+            found = names.emplace(classId, std::move(made)).first;
         }
         if (!found->second.made)
             return false;
@@ -208,8 +224,7 @@ private:
         int attribute = -1;
         std::string name;
     };
-    Source m_source;
-    std::unordered_map<int, Made> m_names;
+    BySource<std::unordered_map<int, Made>> m_kept;
 };
 
 const PageName* PageOf(int classId)
