@@ -8,12 +8,9 @@ namespace platform {
 
 Observer::~Observer()
 {
-    // Copy first: DetachAll edits m_subjects through Forget.
-    std::vector<Subject*> subjects = m_subjects;
-    std::sort(subjects.begin(), subjects.end());
-    subjects.erase(std::unique(subjects.begin(), subjects.end()), subjects.end());
-    for (Subject* subject : subjects)
-        subject->DetachAll(this);
+    // DetachAll takes every link to its subject out of m_subjects, the last one's too.
+    while (!m_subjects.empty())
+        m_subjects.back()->DetachAll(this);
 }
 
 void Observer::Forget(Subject* subject)

@@ -984,6 +984,11 @@ int TzMasterFactory::OwnerMadeNameAttribute(int typeId)
     return Makes(typeId) ? -1 : class_names::NameAttributeOf(typeId);
 }
 
+bool TzMasterFactory::NameOfMade(int typeId, int& attribute, std::string& name)
+{
+    return class_names::NameOfMade(*this, typeId, attribute, name);
+}
+
 TzObject* TzMasterFactory::CreateObject(int typeId)
 {
     const TypeId* row = FindTypeId(typeId);

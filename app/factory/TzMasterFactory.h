@@ -63,6 +63,9 @@ public:
     }
 
     bool IsRegistered(int typeId) const;
+    // The classes made, by slot of their id: two factories with the same make the same objects.
+    using Creators = std::array<Creator, kHighestId - kLowestId + 1>;
+    const Creators& GetCreators() const { return m_creators; }
     // A class is known when it is made here or is one of the pages an owner makes itself
     // (flagged in the table; beside them only the Galt drive's encoder output, 28, which
     // its owner's own pages tell). Any other id, a gap of the stored range or one outside
@@ -71,6 +74,8 @@ public:
     bool Makes(int typeId) override { return IsRegistered(typeId); }
     // As the drive that makes the page names it (`class_names::NameAttributeOf`).
     int OwnerMadeNameAttribute(int typeId) override;
+    // Made once for each class (`class_names::NameOfMade`).
+    bool NameOfMade(int typeId, int& attribute, std::string& name) override;
     // Every legacy and shared class that holds stored rows has its rule in one table
     // (TzMasterFactory.cpp): the workspace's root and its folders hold drives, projects and
     // folders, a Galt drive's folders the files, programs, variables and cams a user adds to
@@ -91,5 +96,5 @@ private:
     void RegisterBuiltClasses();
     static std::size_t Slot(int typeId) { return static_cast<std::size_t>(typeId - kLowestId); }
 
-    std::array<Creator, kHighestId - kLowestId + 1> m_creators{};
+    Creators m_creators{};
 };

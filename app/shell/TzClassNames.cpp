@@ -1,6 +1,8 @@
 #include "app/shell/TzClassNames.h"
 
 #include "app/factory/TzMasterFactory.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "app/shell/TzAppCommands.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
@@ -9,11 +11,16 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzStringTable.h"
 #include "platform/CText.h"
 
+#include <array>
+#include <list>
 #include <map>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,33 +79,100 @@ void CollectBelow(const TzObject& owner, std::map<int, PageName>& names)
     }
 }
 
+// What names kept were made under: a master factory by the classes it makes (any other
+// factory by itself), the language table and the application's modes. An object made and
+// initialised under the same gives the same pages and names.
+class Source {
+public:
+    Source() = default;
+    explicit Source(TzFactory* factory) : m_strings(TzStringTable::ModuleTable()), m_modes(ModesNow())
+    {
+        if (const TzMasterFactory* master = MasterOf(factory))
+            m_creators = std::make_unique<TzMasterFactory::Creators>(master->GetCreators());
+        else
+            m_factory = factory;
+    }
+    bool Matches(TzFactory* factory) const
+    {
+        if (m_strings != TzStringTable::ModuleTable() || m_modes != ModesNow())
+            return false;
+        if (const TzMasterFactory* master = MasterOf(factory))
+            return m_creators && *m_creators == master->GetCreators();
+        return !m_creators && m_factory == factory;
+    }
+
+private:
+    using Modes = std::array<int, 20>;
+    static Modes ModesNow()
+    {
+        const TzAppModes* m = app_services::Modes();
+        if (!m)
+            return {};
+        return {1,
+                m->m_bTestMode, m->m_bEngMode, m->m_bMfgMode, m->m_bBlobMode, m->m_bZyn, m->m_bAdmin,
+                m->m_bDravo,    m->m_bTarsk,   m->m_bHbr,     m->m_bWexo,     m->m_bMulti, m->m_bScopeLog,
+                m->m_bSercos,   m->m_bLinear,  m->m_bQuiet,   m->m_bSorn,     m->m_bKadd, m->m_nScopeLogCount,
+                m->GetLanguage()};
+    }
+    static const TzMasterFactory* MasterOf(TzFactory* factory)
+    {
+        return factory && typeid(*factory) == typeid(TzMasterFactory) ? static_cast<TzMasterFactory*>(factory)
+                                                                       : nullptr;
+    }
+
+    TzFactory* m_factory = nullptr;
+    std::unique_ptr<const TzMasterFactory::Creators> m_creators;
+    std::pair<const TzResourceString*, std::size_t> m_strings{nullptr, 0};
+    Modes m_modes{};
+};
+
+// What was made under each source met (a few: the modes of the program and of its loader
+// differ), the oldest dropped beyond them.
+template <typename Kept>
+class BySource {
+public:
+    Kept& For(TzFactory* factory)
+    {
+        for (auto& [source, kept] : m_kept)
+            if (source.Matches(factory))
+                return kept;
+        if (m_kept.size() == kMost)
+            m_kept.pop_front();
+        return m_kept.emplace_back(Source(factory), Kept{}).second;
+    }
+
+private:
+    static constexpr std::size_t kMost = 8;
+    std::list<std::pair<Source, Kept>> m_kept;
+};
+
 // The names of the pages the drives make, for the factory: a drive of each class the Insert
 // commands make, initialised (which reads nothing but its own tables), one after the other
 // until one holds an object of the class asked for. What a drive gave is kept, so each drive
 // is made once for the factory, and the first drive (in the factory's order) that holds the
-// class names it, as when every drive is made at once.
+// class names it, as when every drive is made at once. A drive so made gives the same pages
+// and names for as long as the same classes are made and the same language table is
+// installed, under the same modes: what was kept stands for a later master factory that
+// makes the same classes (each open of a file makes its own), and is made anew under
+// another source (`BySource`).
 class PageNames {
 public:
     const PageName* Find(int classId)
     {
         TzFactory* factory = TzObject::GetFactory();
-        if (factory != m_madeBy) {
-            m_madeBy = factory;
-            m_names.clear();
-            m_next = 0;
-        }
+        Kept& kept = m_kept.For(factory);
         const std::vector<TzMasterFactory::TypeId>& types = TzMasterFactory::TypeIds();
         for (;;) {
-            if (const auto found = m_names.find(classId); found != m_names.end())
+            if (const auto found = kept.names.find(classId); found != kept.names.end())
                 return &found->second;
-            if (!factory || m_next >= types.size())
+            if (!factory || kept.next >= types.size())
                 return nullptr;
-            Collect(*factory, types[m_next++].id);
+            Collect(*factory, types[kept.next++].id, kept.names);
         }
     }
 
 private:
-    void Collect(TzFactory& factory, int typeId)
+    static void Collect(TzFactory& factory, int typeId, std::map<int, PageName>& names)
     {
         const unsigned insert = TzOffLineDBNodeMgr::InsertCommandOf(typeId);
         if (!insert || insert == TzOffLineDBNodeMgr::kInsertProject || !factory.Makes(typeId))
@@ -114,12 +188,43 @@ private:
             drive->Init();
         } catch (const TzError&) {
         }
-        CollectBelow(*drive, m_names);
+        CollectBelow(*drive, names);
     }
 
-    TzFactory* m_madeBy = nullptr;
-    std::map<int, PageName> m_names;
-    std::size_t m_next = 0;
+    struct Kept {
+        std::map<int, PageName> names;
+        std::size_t next = 0;
+    };
+    BySource<Kept> m_kept;
+};
+
+// The name attribute and name of a new object of each class the master factory makes, made
+// once under the same classes, language table and modes (`TzFactory::NameOfMade`).
+class MadeNames {
+public:
+    bool Find(TzMasterFactory& factory, int classId, int& attribute, std::string& name)
+    {
+        std::unordered_map<int, Made>& names = m_kept.For(&factory);
+        auto found = names.find(classId);
+        if (found == names.end()) {
+            Made made;
+            made.made = factory.TzFactory::NameOfMade(classId, made.attribute, made.name);
+            found = names.emplace(classId, std::move(made)).first;
+        }
+        if (!found->second.made)
+            return false;
+        attribute = found->second.attribute;
+        name = found->second.name;
+        return true;
+    }
+
+private:
+    struct Made {
+        bool made = false;
+        int attribute = -1;
+        std::string name;
+    };
+    BySource<std::unordered_map<int, Made>> m_kept;
 };
 
 const PageName* PageOf(int classId)
@@ -139,6 +244,12 @@ std::string InsertKind(int classId)
     if (kind.empty() || insert == TzOffLineDBNodeMgr::kInsertProject)
         return kind;
     return platform::FormatC(TzAppStrings::Load(kDriveKindText).c_str(), kind.c_str());
+}
+
+bool NameOfMade(TzMasterFactory& factory, int classId, int& attribute, std::string& name)
+{
+    static MadeNames names;
+    return names.Find(factory, classId, attribute, name);
 }
 
 int NameAttributeOf(int classId)

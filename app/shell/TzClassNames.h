@@ -6,6 +6,8 @@
 
 #include <string>
 
+class TzMasterFactory;
+
 namespace class_names {
 
 struct ClassName {
@@ -19,6 +21,9 @@ ClassName Of(int classId);
 // The attribute a stored page of the class, which only a drive makes, keeps its name under, as
 // the drive that names the page (`Of`) makes it; -1 where it keeps none, or no drive makes one.
 int NameAttributeOf(int classId);
+// `TzFactory::NameOfMade` of the master factory, made once for each class while the factory
+// makes the same classes under the same language table and modes.
+bool NameOfMade(TzMasterFactory& factory, int classId, int& attribute, std::string& name);
 // The kind of a drive or project of the class, as the Insert command that makes it names it
 // ("Insert <kind>", a drive's with " drive": "VexaA drive"); empty for another class.
 std::string InsertKind(int classId);

@@ -4,6 +4,8 @@
 
 #include "framework/model/TzModelExport.h"
 
+#include <string>
+
 class TzObject;
 
 class TZTOOLS_API TzFactory {
@@ -30,6 +32,11 @@ public:
         (void)classId;
         return -1;
     }
+    // The attribute a new object of the class keeps its name under and the name it has once
+    // initialised (not attached; a TzError of its Init leaves the name it has then); false,
+    // with both left as they are, when CreateObject makes none. Makes the object each time
+    // by default.
+    virtual bool NameOfMade(int classId, int& attribute, std::string& name);
     // Whether an object of the child's class may stand under one of the parent's class in
     // a tree; a stored link against it is damage. Any by default.
     virtual bool MayHold(int parentClass, int childClass)

@@ -60,6 +60,25 @@ DBStorage::Named NamedOf(TzObject& object)
     return named;
 }
 
+} // namespace
+
+bool TzFactory::NameOfMade(int classId, int& attribute, std::string& name)
+{
+    const std::unique_ptr<TzObject> made(CreateObject(classId));
+    if (!made)
+        return false;
+    const TzMsgBox::Untold untold;
+    try {
+        made->Init();
+    } catch (const TzError&) {
+    }
+    attribute = made->GetName()->GetAttribute();
+    name = made->GetName()->GetValue();
+    return true;
+}
+
+namespace {
+
 // The name an object of the file shows: the one stored for it, else its class's own (each
 // class made once, into `names`, to learn its name's attribute and default); for a class only
 // an owner makes, the one stored under the attribute the factory gives, else none.
@@ -70,18 +89,8 @@ std::string StoredName(DBStorage& db, ClassNames& names, int classId, int instan
     if (known == names.end()) {
         std::pair<int, std::string> name{-1, std::string()};
         TzFactory* factory = TzObject::GetFactory();
-        const std::unique_ptr<TzObject> made(factory && factory->Makes(classId) ? factory->CreateObject(classId)
-                                                                                : nullptr);
-        if (made) {
-            const TzMsgBox::Untold untold;
-            try {
-                made->Init();
-            } catch (const TzError&) {
-            }
-            name = {made->GetName()->GetAttribute(), made->GetName()->GetValue()};
-        } else if (factory) {
+        if (factory && !(factory->Makes(classId) && factory->NameOfMade(classId, name.first, name.second)))
             name.first = factory->OwnerMadeNameAttribute(classId);
-        }
         known = names.emplace(classId, std::move(name)).first;
     }
     std::string text = known->second.second;

@@ -45,3 +45,8 @@ void TzStringTable::SetModuleTable(const TzResourceString* table, std::size_t co
 {
     s_module = table ? std::span<const TzResourceString>(table, count) : std::span<const TzResourceString>();
 }
+
+std::pair<const TzResourceString*, std::size_t> TzStringTable::ModuleTable()
+{
+    return {s_module.data(), s_module.size()};
+}

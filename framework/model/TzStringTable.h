@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 class TZTOOLS_API TzStringTable {
 public:
@@ -15,4 +16,6 @@ public:
     // Installs a language table (null to go back to English only). The table must stay
     // valid while installed (it belongs to the loaded library).
     static void SetModuleTable(const TzResourceString* table, std::size_t count);
+    // The language table installed (null for none) and its number of texts.
+    static std::pair<const TzResourceString*, std::size_t> ModuleTable();
 };

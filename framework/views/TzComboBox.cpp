@@ -122,6 +122,29 @@ int TzComboBox::EntryFor(const std::vector<std::string>& entries, const std::str
     return position >= 0 && position < static_cast<int>(entries.size()) ? position : -1;
 }
 
+std::string_view TzComboBox::ShownLine(std::string_view choiceList, const std::string& value, int flags)
+{
+    const bool byPosition = flags & (TzControlKind::kComboZeroBased | TzControlKind::kComboOneBased);
+    const int position = !byPosition                               ? 0
+                         : flags & TzControlKind::kComboZeroBased ? std::atoi(value.c_str())
+                                                                   : std::atoi(value.c_str()) - 1;
+    if (position < 0)
+        return {};
+    int index = 0;
+    std::size_t start = 0;
+    while (start < choiceList.size()) {
+        std::size_t end = choiceList.find('\n', start);
+        if (end == std::string_view::npos)
+            end = choiceList.size();
+        const std::string_view line = choiceList.substr(start, end - start);
+        if (byPosition ? index == position : line.starts_with(value))
+            return line;
+        ++index;
+        start = end + 1;
+    }
+    return {};
+}
+
 void TzComboBox::OnFillDroppedList(const std::string& choiceList)
 {
     const QSignalBlocker blocker(this);

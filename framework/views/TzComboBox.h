@@ -10,6 +10,7 @@
 #include <QComboBox>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TZTOOLS_API TzComboBox : public QComboBox, public TzCellControl {
@@ -33,6 +34,9 @@ public:
     // The entry that the value selects (-1 for none). `byText` looks the text up exactly
     // from the top, then by its beginning; otherwise the flags give the position.
     static int EntryFor(const std::vector<std::string>& entries, const std::string& value, int flags, bool byText);
+    // The line of the choice list that the value selects by the flags (`EntryFor` not by
+    // text, over `LinesOf`), read in place; empty for none.
+    static std::string_view ShownLine(std::string_view choiceList, const std::string& value, int flags);
 
 protected:
     // Tab in the dropped list takes the highlighted entry and moves on to the next cell.

@@ -121,7 +121,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const TzCellStyle style = m_grid->GetStyleRowCol(index.row() + 1, index.column());
+        const TzCellStyle& style = m_grid->GetStyleRowCol(index.row() + 1, index.column());
         QStyle* kit = m_grid->style();
         switch (style.GetControl()) {
         case TzControlKind::kProgress: {
@@ -320,9 +320,10 @@ std::string TzGridWnd::GetValueRowCol(int row, int col) const
                              : std::string();
 }
 
-TzCellStyle TzGridWnd::GetStyleRowCol(int row, int col) const
+const TzCellStyle& TzGridWnd::GetStyleRowCol(int row, int col) const
 {
-    return InRange(row, col) ? m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] : TzCellStyle();
+    static const TzCellStyle kOutside;
+    return InRange(row, col) ? m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] : kOutside;
 }
 
 int TzGridWnd::PictureIdOf(const std::string& shown)
@@ -340,7 +341,9 @@ int TzGridWnd::GetPictureId(int row, int col) const
 std::string TzGridWnd::GetDisplayText(int row, int col) const
 {
     std::string shown = ShownText(row, col);
-    return PictureIdOf(shown) ? std::string() : shown;
+    if (PictureIdOf(shown))
+        return {};
+    return shown;
 }
 
 const QFont& TzGridWnd::CellFont(bool bold) const
@@ -378,9 +381,7 @@ std::string TzGridWnd::ShownText(int row, int col) const
     const int flags = TzControlKind::ComboFlagsOf(control);
     if (flags & TzControlKind::kComboShowText) {
         // By position in the whole list: the invalid entry, never offered, is shown.
-        const std::vector<std::string> entries = TzComboBox::LinesOf(style.GetChoiceList());
-        const int entry = TzComboBox::EntryFor(entries, value, flags, false);
-        return entry >= 0 ? entries[static_cast<std::size_t>(entry)] : std::string();
+        return std::string(TzComboBox::ShownLine(style.GetChoiceList(), value, flags));
     }
     return value;
 }

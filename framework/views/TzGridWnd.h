@@ -44,7 +44,8 @@ public:
     bool SetStyleRange(int row, int fromCol, int toCol, const TzCellStyle& style);
     bool SetValueRange(int row, int col, const std::string& value);
     std::string GetValueRowCol(int row, int col) const;
-    TzCellStyle GetStyleRowCol(int row, int col) const;
+    // The cell's style (an empty one outside the grid), valid until the cells change.
+    const TzCellStyle& GetStyleRowCol(int row, int col) const;
     // The text the cell shows: the entry text of a combo that shows texts, the summary
     // of a check list, the caption of a progress bar, nothing for a picture.
     std::string GetDisplayText(int row, int col) const;

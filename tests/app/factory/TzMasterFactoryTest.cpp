@@ -5,6 +5,7 @@
 #include "drives/motor/TzEncoderOutputGalt.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzStringTable.h"
 #include "platform/Database.h"
 #include "tests/support/ModelDoubles.h"
 #include "tests/support/TempDir.h"
@@ -414,6 +415,42 @@ TEST(TzMasterFactory, EveryClassOfTheTableHasTheNameTheOpensMessageGivesIt)
     EXPECT_TRUE(class_names::Of(-31337).text.empty());
     EXPECT_TRUE(class_names::Of(-162).text.empty());
     TzObject::SetFactory(nullptr);
+}
+
+// The name a new object of a class has is made once for every factory that makes the same
+// classes, and made again under another language table or for a factory that makes the class
+// otherwise.
+TEST(TzMasterFactory, AMadeObjectsNameIsMadeAgainForAnotherLanguageOrAnotherClass)
+{
+    constexpr int kFaults = -586;
+    const auto nameOf = [](TzMasterFactory& factory) {
+        TzObject::SetFactory(&factory);
+        int attribute = -2;
+        std::string name;
+        EXPECT_TRUE(factory.NameOfMade(kFaults, attribute, name));
+        EXPECT_NE(attribute, -2);
+        TzObject::SetFactory(nullptr);
+        return name;
+    };
+    static const TzResourceString kTable[] = {{4456, "<faults>"}};
+    const auto fresh = [&] {
+        TzMasterFactory factory;
+        return nameOf(factory);
+    };
+    EXPECT_EQ(fresh(), "Faults");
+    EXPECT_EQ(fresh(), "Faults");
+    TzStringTable::SetModuleTable(kTable, std::size(kTable));
+    EXPECT_EQ(fresh(), "<faults>");
+    TzStringTable::SetModuleTable(nullptr, 0);
+    EXPECT_EQ(fresh(), "Faults");
+    {
+        TzMasterFactory folders;
+        folders.Register<TzKestFolder>(kFaults);
+        TzKestFolder folder;
+        folder.Init();
+        EXPECT_EQ(nameOf(folders), folder.GetName()->GetValue());
+    }
+    EXPECT_EQ(fresh(), "Faults");
 }
 
 }  // namespace

@@ -316,6 +316,27 @@ TEST(TzComboBox, EntryLookupFollowsTheComboFlags)
         EXPECT_EQ(TzComboBox::EntryFor(entries, c.value, c.flags, c.byText), c.entry) << c.value << " " << c.flags;
 }
 
+// A cell shows the line its value selects, read in place: the same line as the list split
+// into lines and looked up by position or beginning, the invalid entry and empty lines too.
+TEST(TzComboBox, TheShownLineIsTheLineTheValueSelects)
+{
+    const char* lists[] = {"", "Off\nOn\nOnly\nUnexpected Value\n", "Off\n\nOn", "A\nB\nUnexpected Value", "\n"};
+    const char* values[] = {"", "0", "1", "2", "3", "4", "-1", "O", "On", "Onl", "Unexpected Value", "B", "x"};
+    const int flags[] = {0, TzControlKind::kComboZeroBased, TzControlKind::kComboOneBased,
+                         TzControlKind::kComboZeroBased | TzControlKind::kComboOneBased,
+                         TzControlKind::kComboText | TzControlKind::kComboShowText};
+    for (const char* list : lists) {
+        const std::vector<std::string> lines = TzComboBox::LinesOf(list);
+        for (const char* value : values)
+            for (const int f : flags) {
+                const int entry = TzComboBox::EntryFor(lines, value, f, false);
+                EXPECT_EQ(TzComboBox::ShownLine(list, value, f),
+                          entry >= 0 ? lines[static_cast<std::size_t>(entry)] : std::string())
+                    << '"' << list << "\" " << value << " " << f;
+            }
+    }
+}
+
 TEST_F(GridFixture, UnknownControlsEditAndAnEmptyGridPassesTheFocusOn)
 {
     grid->SetRowCount(1);
