@@ -2,8 +2,9 @@
 // screen, a simulated drive on its line: the line goes silent, and while the program waits on
 // it (before the lost line's question comes) the person gives a stop by the mouse or the
 // keyboard through the X server: Escape in the jog pane, a click on "Jog Off" or on the jog
-// window's tab close button, letting go of a held Forward, a click on the auto-setup's
-// "Emergency Stop" or Space on it, a click on the programmed run's "Stop", a click on a stop
+// window's tab close button, letting go of a held Forward (the mouse's button, or Space
+// after Tab), a click on the auto-setup's "Emergency Stop" or on the programmed run's "Stop",
+// or Space on either, a click on a stop
 // row of a services pane or Return on it (each kind of stop row, of each node that has one:
 // the Brenn drive node's velocity panel's "Jog Disable", the indexing control and teaching
 // windows' "Stop Index", "Stop Homing", "Disable Drive" and "Jog Disable", the index node's
@@ -97,7 +98,7 @@ enum class Manager { kNone, kOpenbox };
 // The window the stop is given in, and the stop; kRows: services panes' rows, one motion
 // after another (Round).
 enum class Window { kVelocity, kAutoSetup, kProgrammedRun, kRows };
-enum class Stop { kEscape, kJogOff, kTabClose, kForwardLetGo, kEmergencyStop, kSpaceOnEmergencyStop, kRows };
+enum class Stop { kEscape, kJogOff, kTabClose, kForwardLetGo, kForwardSpaceLetGo, kEmergencyStop, kSpaceOnEmergencyStop, kRows };
 
 // The windows whose services panes have rows that start and stop a motion: the Brenn drive
 // node's velocity control panel (its context menu's entry), the "Control Panel" folder's
@@ -186,6 +187,8 @@ const Case kCases[] = {
     {"VexaNDEscape", VexaND, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
     {"VexaNDJogOff", VexaND, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
     {"VexaNDTabClose", VexaND, Window::kVelocity, Stop::kTabClose, "JOG0", "JOG+", kJogStops},
+    {"VexaNDForwardLetGo", VexaND, Window::kVelocity, Stop::kForwardLetGo, "JOG0", "JOG+", kJogStops},
+    {"VexaAForwardSpaceLetGo", VexaA, Window::kVelocity, Stop::kForwardSpaceLetGo, "JOG0", "JOG+", kJogStops},
     {"QuenEscape", Quen, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
     {"QuenJogOff", Quen, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
     {"QuenTabClose", Quen, Window::kVelocity, Stop::kTabClose, "JOG0", "JOG+", kJogStops},
@@ -194,6 +197,8 @@ const Case kCases[] = {
     {"AutoSetupSpaceOnEmergencyStop", VexaA, Window::kAutoSetup, Stop::kSpaceOnEmergencyStop, "TAS01", "TAS00",
      {"TAS01"}},
     {"ProgrammedRunStop", VexaA, Window::kProgrammedRun, Stop::kEmergencyStop, "TAS03", "TAS02", {"TAS03"}},
+    {"ProgrammedRunSpaceOnStop", VexaA, Window::kProgrammedRun, Stop::kSpaceOnEmergencyStop, "TAS03", "TAS02",
+     {"TAS03"}},
     // The drive node's rows (VexaANodeMgr): a click on "Jog Disable", then Return on it.
     Rows("BrennJogDisableRow", Brenn,
          {{"Click", Pane::kBrennVelocity, "Continuous Jog Forward", Pane::kBrennVelocity, "Jog Disable",
@@ -669,6 +674,7 @@ TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirst
         give = stop.stop == Stop::kEscape       ? std::function<void()>([this] { m_pointer.Key(kEscape); })
                : stop.stop == Stop::kJogOff     ? std::function<void()>([this, jogOff] { Click(*jogOff); })
                : stop.stop == Stop::kTabClose   ? std::function<void()>([this, close] { Click(*close); })
+               : stop.stop == Stop::kForwardSpaceLetGo ? std::function<void()>([this] { m_pointer.KeyUp(kSpace); })
                                                 : std::function<void()>([this] { m_pointer.Release(); });
         if (stop.stop == Stop::kForwardLetGo) {
             // Forward held: the drive jogs until the person lets go. (Away from the click
@@ -676,6 +682,13 @@ TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirst
             QToolButton* button = pane->GetButton(TzJogControlServicesView::kForward);
             const QPoint forward = button->mapToGlobal(QPoint(button->width() * 7 / 8, button->height() / 2));
             ASSERT_TRUE(m_pointer.Press(forward.x(), forward.y()));
+            ASSERT_TRUE(RunEventsUntil([&] { return m_drive.Motion() == '+'; }, 10000)) << ::testing::PrintToString(m_line.All(1));
+        }
+        if (stop.stop == Stop::kForwardSpaceLetGo) {
+            // Forward found by Tab and held by Space: the drive jogs until the key comes up.
+            QToolButton* button = pane->GetButton(TzJogControlServicesView::kForward);
+            ASSERT_TRUE(TabTo(*button));
+            ASSERT_TRUE(m_pointer.KeyDown(kSpace));
             ASSERT_TRUE(RunEventsUntil([&] { return m_drive.Motion() == '+'; }, 10000)) << ::testing::PrintToString(m_line.All(1));
         }
     } else {
