@@ -23,6 +23,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/CText.h"
 #include "tests/app/online/HeldCopySupport.h"
+#include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/online/TwoDrivesOnLine.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
@@ -36,6 +37,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -62,6 +64,9 @@ struct LineFamily {
     // The frames the line sends of a value the drive refuses (the line tries four times; a
     // Pramo drive's refusal the program takes at once).
     int refusedAttempts = 4;
+    // Whether a drive dropped on the family's node only tells the user to use "Replace"
+    // (the paste, which asks to replace the drive, takes it).
+    bool dropSaysReplace = false;
 };
 
 void PrintTo(const LineFamily& family, std::ostream* out)
@@ -87,20 +92,24 @@ const LineFamily kFamilies[] = {
     {"VexaN", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.05"); }},
     {"VexaNB", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "1305", "2.10"); }},
     {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }},
+    {"VexaND", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "515", "0.90"); }, {"-HBR"}},
     {"Brenn", BrennAnswers}, // its index table's rows among them
     {"Pramo", [](SimAsciiDrive& d) {
          d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200");
          d.SetExtendedDigits(4), d.AnswerEveryRead("0");
      }, {}, 1},
+    {"Ostrel", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "600", "1.18"), d.AnswerEveryRead("0"); }, {}, 4, true},
 };
 
 // One row the drive holds past its range: the attribute, its stored value, the frame that
-// wrote it and the frame's head (the frame without the value).
+// wrote it, the frame's head (the frame without the value) and a stored value inside the range
+// next to it.
 struct Past {
     TzAttribute* attribute;
     std::string stored;
     std::string frame;
     std::string head;
+    std::string inside;
 };
 
 // Whether the whole number row can hold a stored value past its range's end (low or high),
@@ -162,6 +171,17 @@ protected:
                 pages.push_back(child);
         // Each parameter once (two rows may show one parameter: a rotary and a linear form).
         std::set<int> taken;
+        // A parameter that rows of two pages hold (on a VexaND drive the tuningless page and
+        // the Travex module's share two) is not taken: one row's write leaves the other's
+        // value unread.
+        std::map<int, std::set<TzObject*>> pagesOf;
+        for (TzObject* page : pages)
+            for (TzAttribute* attribute : page->GetProperties())
+                if (attribute->GetAttribute() != -1 && !attribute->GetField())
+                    pagesOf[attribute->GetAttribute()].insert(page);
+        for (const auto& [parameter, holders] : pagesOf)
+            if (holders.size() > 1)
+                taken.insert(parameter);
         for (TzObject* page : pages) {
             int low = 0;
             int high = 0;
@@ -188,7 +208,8 @@ protected:
                         frames.front().compare(frames.front().size() - text.size(), text.size(), text) != 0)
                         continue; // a row whose write is not one frame of its value
                     held.push_back({attribute, text, frames.front(),
-                                    frames.front().substr(0, frames.front().size() - text.size())});
+                                    frames.front().substr(0, frames.front().size() - text.size()),
+                                    platform::FormatC("%.0f", below ? stored + 1 : stored - 1)});
                     ++(below ? low : high);
                     taken.insert(attribute->GetAttribute());
                     break;
@@ -243,11 +264,15 @@ protected:
             const int attempts = &past == refused ? GetParam().refusedAttempts : 1;
             EXPECT_EQ(CommandsTo(m_sim, 3, past.head), Texts(static_cast<std::size_t>(attempts), past.frame))
                 << past.attribute->GetName();
-            // The read of the parameter: "SET" for "CHP", "XET" for "XHP".
-            const std::string read = (past.head[0] == 'X' ? "XET" : "SET") + past.head.substr(3);
+            const std::string read = ReadOf(past);
             EXPECT_EQ(m_drives.second->Value(read) == past.stored, &past != refused) << read;
         }
         EXPECT_EQ(CommandsTo(m_sim, 2, "CHP"), Texts{});
+    }
+    // The read of the parameter: "SET" for "CHP", "XET" for "XHP".
+    static std::string ReadOf(const Past& past)
+    {
+        return (past.head[0] == 'X' ? "XET" : "SET") + past.head.substr(3);
     }
     // The attribute of the same page class and parameter in the other drive.
     static TzAttribute* Counterpart(TzObject& drive, const TzAttribute& attribute)
@@ -320,7 +345,9 @@ TEST_P(TavrinPastRange, ValuesPastTheRangesGoOverAsTheDriveHoldsThemAndAreNamedO
     ASSERT_TRUE(m_app->CloseDatabase());
 
     // Copied and pasted onto the second drive, then dragged onto it: the second drive refuses
-    // the first value.
+    // the first value, and holds one inside its range there (not the value it refuses, which
+    // its zeros might be).
+    m_drives.second->SetValue(ReadOf(held.front()), held.front().inside);
     ASSERT_TRUE(Choose(sourceItem, TzCommandId::kCopy));
     RefuseOnSecond(held.front().frame);
     m_sim.ClearLog();
@@ -336,6 +363,13 @@ TEST_P(TavrinPastRange, ValuesPastTheRangesGoOverAsTheDriveHoldsThemAndAreNamedO
     m_messages.Clear();
     name = NameOf(targetItem);
     Drag(sourceItem, targetItem, false);
+    if (family.dropSaysReplace) {
+        // The drop writes nothing; the user is sent to the paste, which the case took above.
+        EXPECT_EQ(m_messages.Texts(), Texts{"Please use \"Replace\""});
+        EXPECT_EQ(CommandsTo(m_sim, 3, "CHP"), Texts{});
+        EXPECT_EQ(CommandsTo(m_sim, 2, "CHP"), Texts{});
+        return;
+    }
     ASSERT_FALSE(m_messages.Texts().empty());
     EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the " + name + "?");
     ExpectWrittenOnce(held, "dragged", &held.front());
