@@ -2192,27 +2192,40 @@ TEST_F(TavrinOnLineOstrelScope, TheOscilloscopeReadsAThousandSamplesAndAStopMidR
 
     // "Arm Trigger": channels 0, 1, 0, 0, falling edge on 1, period 5, 100 blocks; the read
     // climbs block by block up to "MOT63" and plots 1000 samples a channel.
+    // Every value the progress row is handed, whatever the load on the machine.
     std::vector<int> progress;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        const int value = static_cast<int>(scope->GetCollectionDataProgress()->GetValue());
-        if (progress.empty() || progress.back() != value)
-            progress.push_back(value);
-    });
-    watch.start(0);
+    struct ProgressWatch : platform::Observer {
+        TzFloatAttribute* attribute = nullptr;
+        std::vector<int>* values = nullptr;
+        void OnUpdate(platform::Subject*, platform::Message*) override
+        {
+            const int value = static_cast<int>(attribute->GetValue());
+            if (values->empty() || values->back() != value)
+                values->push_back(value);
+        }
+    } watch;
+    watch.attribute = scope->GetCollectionDataProgress();
+    watch.values = &progress;
+    progress.push_back(static_cast<int>(watch.attribute->GetValue()));
+    watch.attribute->AddObserver(&watch);
     m_sim.ClearLog();
     node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
     ASSERT_EQ(ArmTexts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
     EXPECT_EQ(ArmTexts().front(), "00010000001" "05" "64" "25" "0100");
     ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView()->GetLastShown()[3]; }, 60000))
         << ::testing::PrintToString(m_messages.Texts());
-    watch.stop();
+    watch.attribute->RemoveObserver(&watch);
     EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
     sent = CommandsOf(m_sim);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "MOT63"), sent.end());
     EXPECT_EQ(std::find(sent.begin(), sent.end(), "MOT64"), sent.end());
-    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << ::testing::PrintToString(progress);
-    EXPECT_GT(progress.size(), 3u) << ::testing::PrintToString(progress);
+    // Up to the last block the row climbs; the drive gone idle after it sets it back to 0.
+    const auto full = std::find(progress.begin(), progress.end(), 100);
+    ASSERT_NE(full, progress.end()) << ::testing::PrintToString(progress);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), full + 1)) << ::testing::PrintToString(progress);
+    EXPECT_GT(full - progress.begin(), 3) << ::testing::PrintToString(progress);
+    EXPECT_TRUE(std::all_of(full + 1, progress.end(), [](int value) { return value == 0; }))
+        << ::testing::PrintToString(progress);
     for (int k = 0; k < 4; ++k) {
         std::vector<double> samples(1000);
         scope->GetChannelData(k, samples);
