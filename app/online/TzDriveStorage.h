@@ -105,6 +105,8 @@ public:
     // On a link given up already no question is asked: the stops stay kept and the user is
     // told what may still be moving.
     bool SendStops() override;
+    // A parameter is the drive's one value, whatever page reads or writes it.
+    bool OneValuePerAttribute() const override { return true; }
     // The family's comm object: one a line.
     const void* LineKey() const override { return m_pComm; }
     const Family& GetFamily() const { return m_family; }

@@ -9,6 +9,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzRangeValidation.h"
+#include "framework/model/TzSharedRows.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringTable.h"
 #include "framework/model/TzUnits.h"
@@ -627,8 +628,12 @@ void TzAttribute::UpdateAllObservers(platform::Observer* except, TzUpdate* messa
     // What a read brought is announced as the program's own: a user's step the read runs in
     // does not make the writes derived from it the user's.
     if (m_noticeOfRead) {
-        const TzDerivedWrite fromThis{TzDerivedWrite::ByProgram{}, {this}};
-        TzMvcModel::UpdateAllObservers(except, message);
+        {
+            const TzDerivedWrite fromThis{TzDerivedWrite::ByProgram{}, {this}};
+            TzMvcModel::UpdateAllObservers(except, message);
+        }
+        // A read brought the drive's new value: the rows of other pages over it read it too.
+        TzSharedRows::Follow(*this);
         return;
     }
     const TzDerivedWrite fromThis{this};
@@ -666,6 +671,7 @@ void TzAttribute::MarkWritten()
     TzCopyScope::Gave(*this);
     m_origin = DriveOrigin::Set;
     m_originAttach = m_pObject ? m_pObject->GetAttachNumber() : 0;
+    TzSharedRows::Follow(*this);
 }
 
 void TzAttribute::MarkHeld()

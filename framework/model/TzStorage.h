@@ -90,6 +90,10 @@ public:
     // of it from the same reply, so the user is asked about one failed read once.
     bool FirstFailedRead(int classId, int instance, int attribute);
 
+    // Whether a value is named by its attribute id alone, whichever object reads or writes
+    // it (a drive's parameter): two objects' attributes of one id are one value.
+    virtual bool OneValuePerAttribute() const { return false; }
+
     bool IsBroken() const { return m_bBroken; }
     void SetBroken(bool broken) { m_bBroken = broken; }
     const std::string& GetBaseDir() const { return m_baseDir; }

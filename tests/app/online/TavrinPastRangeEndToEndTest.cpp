@@ -37,7 +37,6 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -169,19 +168,9 @@ protected:
         for (std::size_t k = 0; k < pages.size(); ++k)
             for (TzObject* child : pages[k]->GetChildren())
                 pages.push_back(child);
-        // Each parameter once (two rows may show one parameter: a rotary and a linear form).
+        // Each parameter once (two rows may show one parameter: a rotary and a linear form,
+        // or rows of two pages, as the VexaND drive's tuningless and Travex module pages).
         std::set<int> taken;
-        // A parameter that rows of two pages hold (on a VexaND drive the tuningless page and
-        // the Travex module's share two) is not taken: one row's write leaves the other's
-        // value unread.
-        std::map<int, std::set<TzObject*>> pagesOf;
-        for (TzObject* page : pages)
-            for (TzAttribute* attribute : page->GetProperties())
-                if (attribute->GetAttribute() != -1 && !attribute->GetField())
-                    pagesOf[attribute->GetAttribute()].insert(page);
-        for (const auto& [parameter, holders] : pagesOf)
-            if (holders.size() > 1)
-                taken.insert(parameter);
         for (TzObject* page : pages) {
             int low = 0;
             int high = 0;

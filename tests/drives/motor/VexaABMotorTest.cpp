@@ -63,12 +63,13 @@ protected:
 TEST_F(MotorChoice, ARotaryModelWritesItsRecordInThePagesOrderAndAsksOneResetQuestion)
 {
     ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA"));
-    // The motor page's parameters (the drive's ramp times that follow the speed aside).
+    // The motor page's parameters (the drive's ramp times that follow the speed aside); the
+    // BiSS page's row over the flash flag reads it again after its write.
     const std::vector<std::string> sent = online->Sent({"CHP9", "CHP0", "CHP6", "SET611"});
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front().rfind("CHP950X-100BA", 0), 0u) << sent.front();
     const std::vector<std::string> prefixes = {
-        "SET611",     "CHP6110",    "CHP901",  "CHP900",  "CHP903",     "CHP902640", "CHP904",  "CHP905",
+        "SET611",     "CHP6110",    "SET611",  "CHP901",  "CHP900",     "CHP903",    "CHP902640", "CHP904",  "CHP905",
         "CHP906",     "CHP920",     "CHP919",  "CHP907",  "CHP907",     "CHP925",    "CHP926",  "CHP908",
         "CHP927",     "CHP9092048", "CHP910",  "CHP911",  "CHP921",     "CHP922",    "CHP923",  "CHP924",
         "CHP9133000", "CHP9122500", "CHP9122500", "CHP001589824"};
@@ -77,8 +78,8 @@ TEST_F(MotorChoice, ARotaryModelWritesItsRecordInThePagesOrderAndAsksOneResetQue
         EXPECT_EQ(sent[i + 1].rfind(prefixes[i], 0), 0u) << i << ": " << sent[i + 1];
     // Exactly these frames: 902 is 2.5 Ohms in 1/256, the speed is cut to 3000, the motor
     // code is the standard one for a model outside the maker's series.
-    EXPECT_EQ(sent[6], "CHP902640");
-    EXPECT_EQ(sent[25], "CHP9133000");
+    EXPECT_EQ(sent[7], "CHP902640");
+    EXPECT_EQ(sent[26], "CHP9133000");
     EXPECT_EQ(sent.back(), "CHP001589824");
 
     m_messages.Clear();

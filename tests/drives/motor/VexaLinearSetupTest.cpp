@@ -474,7 +474,8 @@ TEST_F(VexaLinearSetup, CopiesTakeTheirOwnClassAndTheVexaAConverterTextOfFourHex
     }
     composite.SetValue("1234");
     nb.Copy(vexaA.get(), false);
-    EXPECT_EQ(online.link.Commands(), std::vector<std::string>{"CHP5211234"}) << "position 2 too";
+    // The rotary page's row over the parameter reads it again.
+    EXPECT_EQ(online.link.Commands(), (std::vector<std::string>{"CHP5211234", "SET521"})) << "position 2 too";
 }
 
 // VexaT: the linear page's 5.22 is a plain choice of the whole parameter; it shows a write of

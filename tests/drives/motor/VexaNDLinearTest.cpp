@@ -3,7 +3,8 @@
 // composite alone, a VexaND page's members with the flash flag cleared), the command ids of
 // the AqB and BiSS pages, and the HBR edition's empty BiSS page. The linear motor module
 // page: its composite of alarm enables, its ranges and scaled threshold, the hexadecimal
-// monitors, its one group and its copy rule.
+// monitors, its one group and its copy rule, and its rows over parameters the tuningless
+// page shows too.
 
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/VexaNDComm.h"
@@ -14,6 +15,7 @@
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/motor/VexaNDLinear.h"
 #include "drives/motor/VexaNDTravex.h"
+#include "drives/tuning/TzTuningless.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzPropertyGroup.h"
@@ -218,21 +220,22 @@ TEST_F(VexaNDLinearSetup, TheModuleEnablesAreDigitsOfOneParameterAndItsRangesHol
     struct Case {
         const char* name;
         const char* value;
-        const char* sent; // null: refused, nothing written
+        std::vector<std::string> sent; // empty: refused, nothing written
     };
-    for (const Case& c : {Case{"Plx Motor Jerk Detection Threshold", "3.0", "CHP14330"},
-                          Case{"Plx 1st Velocity", "6000", "CHP1256000"}, Case{"Plx 1st Velocity", "0", nullptr},
-                          Case{"Plx Two Pallet Detection Threshold", "700", "CHP139700"},
-                          Case{"Plx Two Pallet Detection Threshold", "701", nullptr},
-                          Case{"Plx Negative Distance/Position", "-35000", "CHP124-35000"}}) {
+    // 124 and 125 the tuningless page shows too: its row reads the drive again.
+    for (const Case& c : {Case{"Plx Motor Jerk Detection Threshold", "3.0", {"CHP14330"}},
+                          Case{"Plx 1st Velocity", "6000", {"CHP1256000", "SET125"}}, Case{"Plx 1st Velocity", "0", {}},
+                          Case{"Plx Two Pallet Detection Threshold", "700", {"CHP139700"}},
+                          Case{"Plx Two Pallet Detection Threshold", "701", {}},
+                          Case{"Plx Negative Distance/Position", "-35000", {"CHP124-35000", "SET124"}}}) {
         SCOPED_TRACE(std::string(c.name) + " " + c.value);
         online.link.Clear();
         online.boxes.Clear();
         TzAttribute& attribute = module.Attr(c.name);
         const bool taken = attribute.Validate(c.value) && attribute.SetAsString(c.value);
-        EXPECT_EQ(taken, c.sent != nullptr);
-        EXPECT_EQ(online.link.Commands(), c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{});
-        EXPECT_EQ(online.boxes.Texts().empty(), c.sent != nullptr);
+        EXPECT_EQ(taken, !c.sent.empty());
+        EXPECT_EQ(online.link.Commands(), c.sent);
+        EXPECT_EQ(online.boxes.Texts().empty(), !c.sent.empty());
     }
     online.boxes.Clear();
     EXPECT_FALSE(module.Attr("Plx 1st Velocity").Validate("0"));
@@ -257,6 +260,52 @@ TEST_F(VexaNDLinearSetup, TheModuleEnablesAreDigitsOfOneParameterAndItsRangesHol
     ASSERT_EQ(monitors.size(), 10u) << "the status list in the status pane";
     EXPECT_EQ(monitors[1], "Plx Digital Input Data");
     EXPECT_EQ(RowTexts(node), std::vector<std::string>{"Save Parameters"});
+}
+
+// The module page and the tuningless page show some parameters by a row each (126, 128, 133):
+// whichever row writes the drive, or reads it, the other shows what the drive then holds.
+TEST_F(VexaNDLinearSetup, ARowOfAParameterTheOtherPageShowsTooLeavesBothShowingTheDrive)
+{
+    VexaNDOnLine online{VexaNDComm::Instance(), "515", 90};
+    TzSetupObject& module = SetupOf(online.drive->GetPage(VexaNetworkDrive::Page::Travex));
+    auto& tuning = dynamic_cast<TzTuningless&>(*online.drive->GetPage(VexaNetworkDrive::Page::Tuningless));
+    enum class Through { Write, Read };
+    struct Case {
+        TzAttribute& row;
+        TzAttribute& other;
+        Through through;
+        const char* value;
+        std::vector<std::string> frames;
+    };
+    const Case cases[] = {
+        {module.Attr("Plx 2nd Velocity"), tuning.Attr("Viscous Friction Coefficient"), Through::Write, "700",
+         {"CHP128700", "SET128"}},
+        {tuning.Attr("Load Inertia Ratio Setting"), module.Attr("Plx 1st Acceleration time"), Through::Write, "321",
+         {"CHP126321", "SET126"}},
+        // The drive changed it behind the program's back: a read through one row reads the
+        // other again.
+        {module.Attr("Plx Home 1st Velocity"), tuning.Attr("Tuningless Feedforward Gain"), Through::Read, "55",
+         {"SET133", "SET133"}},
+        {tuning.Attr("Tuningless Feedforward Gain"), module.Attr("Plx Home 1st Velocity"), Through::Read, "66",
+         {"SET133", "SET133"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.GetName() + " " + c.value);
+        online.link.Clear();
+        if (c.through == Through::Write) {
+            ASSERT_TRUE(c.row.SetInternalAsString(c.value));
+        } else {
+            online.link.drive.SetValue(c.frames.front(), c.value);
+            c.row.Refresh(false);
+        }
+        EXPECT_EQ(online.link.Commands(), c.frames);
+        EXPECT_EQ(c.row.GetInternalAsString(), c.value);
+        EXPECT_EQ(c.other.GetInternalAsString(), c.value);
+    }
+    // A row no other page shows reads nothing more.
+    online.link.Clear();
+    ASSERT_TRUE(module.Attr("Plx Two Pallet Detection Threshold").SetAsString("700"));
+    EXPECT_EQ(online.link.Commands(), std::vector<std::string>{"CHP139700"});
 }
 
 TEST_F(VexaNDLinearSetup, TheModuleCopiesOnlyItsOwnClassAndOnlyAsAPageOfADrive)

@@ -120,7 +120,8 @@ TEST_F(VexaNMotorPage, ALinearModelIsWrittenInOrderAndWarnsOfTheBissSearchBefore
     TzMotorPage& motor = MotorOf(*on.drive);
     ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB"));
 
-    // Each value one write, in the order of the record; the flash flag first.
+    // Each value one write, in the order of the record; the flash flag first (the BiSS page's
+    // row over it reads it again after its write).
     const std::vector<std::string> frames = Sent(on.link, {"CHP", "SET611"});
     std::vector<std::string> heads;
     for (const std::string& frame : frames)
@@ -128,7 +129,7 @@ TEST_F(VexaNMotorPage, ALinearModelIsWrittenInOrderAndWarnsOfTheBissSearchBefore
     ASSERT_FALSE(heads.empty());
     EXPECT_EQ(frames.front().substr(0, 6), "CHP950");
     const std::vector<std::string> expected{
-        "CHP950", "SET611", "CHP611", "CHP901", "CHP900", "CHP903", "CHP902", "CHP904", "CHP905", "CHP906", "CHP920",
+        "CHP950", "SET611", "CHP611", "SET611", "CHP901", "CHP900", "CHP903", "CHP902", "CHP904", "CHP905", "CHP906", "CHP920",
         "CHP919", "CHP907", "CHP907", "CHP925", "CHP926", "CHP908", "CHP927", "CHP914", "CHP915", "CHP916", "CHP917",
         "CHP918", "CHP921", "CHP922", "CHP923", "CHP924", "CHP001"};
     EXPECT_EQ(heads, expected) << ::testing::PrintToString(frames);
