@@ -798,12 +798,18 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
                 value[position] = '0';
         return value;
     };
+    // A value the Brenn drive's file could not give leaves the own one.
+    const auto byText = [&](TzAttribute& to, int id, std::initializer_list<std::size_t> zeroed) {
+        TzAttribute& value = brenn(id);
+        if (TzGivenForCopy(value, to))
+            to.SetAsString(text(value, zeroed));
+    };
     // The settings given to characters of one composite ("Velocity Limit Mode") go to the
     // drive in one write, the characters no step maps ("Field Weakening Mode") as it holds them.
     TzCopyScope::Parts parts(*this);
     GetName()->SetAsString(from.GetName()->GetAsString());
-    Attr("Serial Port Cfg").SetAsString(text(brenn(9), {0}));
-    Attr("Io Control Authority").SetAsString(brenn(32).GetAsString());
+    byText(Attr("Serial Port Cfg"), 9, {0});
+    byText(Attr("Io Control Authority"), 32, {});
     // The motor model by its code, which both lists share.
     auto& model = static_cast<TzIndexSelection&>(Attr("ZYN Motor Model"));
     auto& brennModel = static_cast<TzIndexSelection&>(brenn(1));
@@ -822,11 +828,14 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
                                       std::pair{"Acceleration Scaling Label", "Acceleration Label"},
                                       std::pair{"Acceleration Scaling Data", "Acceleration Scale"}})
         Attr(own).SetAsString(from.Attr(theirs).GetAsString());
-    Attr("Operation Modes (Main/Override)").SetAsString(brenn(0).GetAsString());
-    Attr("Selection of 4 Basic Modes").SetAsString(brenn(2).GetAsString());
-    Attr("Auxiliary Function Selection 1").SetAsString(text(brenn(5), {2}));
-    Attr("Auxiliary Function Selection 2").SetAsString(text(brenn(6), {3, 2}));
-    const auto internal = [](TzAttribute& to, TzAttribute& value) { to.SetInternalAsString(value.GetInternalAsString()); };
+    byText(Attr("Operation Modes (Main/Override)"), 0, {});
+    byText(Attr("Selection of 4 Basic Modes"), 2, {});
+    byText(Attr("Auxiliary Function Selection 1"), 5, {2});
+    byText(Attr("Auxiliary Function Selection 2"), 6, {3, 2});
+    const auto internal = [](TzAttribute& to, TzAttribute& value) {
+        if (TzGivenForCopy(value, to))
+            to.SetInternalAsString(value.GetInternalAsString());
+    };
     internal(Attr("Jog Velocity Command"), brenn(201));
     internal(Attr("Acceleration Time"), brenn(202));
     internal(Attr("Deceleration Time"), brenn(203));
@@ -836,8 +845,8 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
                                       std::pair{"Near Position Size", 502}, std::pair{"Disable Delay", 507},
                                       std::pair{"Braking Application Velocity", 509}})
         internal(Attr(own), brenn(theirs));
-    Attr("Velocity Limit Mode").SetAsString(brenn(213).GetAsString());
-    Attr("Follower").SetAsString(brenn(300).GetAsString());
+    byText(Attr("Velocity Limit Mode"), 213, {});
+    byText(Attr("Follower"), 300, {});
     for (int i = 0; i < 6; ++i)
         if (TzAttribute* own = ByNumber(407 + i))
             internal(*own, brenn(401 + i));

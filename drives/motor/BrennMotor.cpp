@@ -133,7 +133,10 @@ bool BrennMotor::TakeIdentifiedComposite(BrennMotor& source)
     TzCompositeAttribute* held = sourceField ? sourceField->GetComposite() : nullptr;
     if (!text || !composite || !held)
         return false;
-    const std::string sourceText = TzReadForCopy(*held).GetInternalAsString();
+    // A composite its file could not give leaves this page's own.
+    if (!TzGivenForCopy(*held, *composite))
+        return true;
+    const std::string sourceText = held->GetInternalAsString();
     if (!TzCopyScope::FirstWriteOf(*composite))
         return true;
     // The text is made in memory by the field's own rule, the composite written meanwhile

@@ -305,9 +305,12 @@ void TzSetupObject::Copy(TzObject* source, bool)
             if (attribute->GetName() == "Converter EEPROM") {
                 // Read first (the page may never have been opened); anything but four
                 // hexadecimal digits would corrupt the composite.
-                const std::string text = TzReadForCopy(*attribute).GetAsString();
+                TzAttribute& own = Attr("Converter EEPROM");
+                if (!TzGivenForCopy(*attribute, own))
+                    break;
+                const std::string text = attribute->GetAsString();
                 if (setup_object::IsCompositeText(text))
-                    Attr("Converter EEPROM").SetAsString(text);
+                    own.SetAsString(text);
                 break;
             }
 }

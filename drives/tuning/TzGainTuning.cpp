@@ -285,7 +285,8 @@ void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
         for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
             if (!from[i]->IsReadable() || !to[i]->IsWritable())
                 continue;
-            TzReadForCopy(*from[i]);
+            if (!TzGivenForCopy(*from[i], *to[i]))
+                continue;
             if (dynamic_cast<TzCompositeAttribute*>(to[i]) && dynamic_cast<TzCompositeAttribute*>(from[i])) {
                 takeComposite(*to[i], *from[i]);
                 continue;

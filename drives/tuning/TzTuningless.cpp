@@ -262,8 +262,9 @@ void TzTuningless::SameClassCopy(TzTuningless& from)
             from.ApplyGates(GateForm::Apply);
             ApplyGates(GateForm::CopySource);
         }
-        if (source)
-            TzReadForCopy(*source);
+        // A composite its file could not give leaves this page's own.
+        if (source && kept && !TzGivenForCopy(*source, *kept))
+            source = nullptr;
         composite_copy::CopyPropertiesExcept(*this, from, kept);
     }
     if (gated) {

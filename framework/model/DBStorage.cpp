@@ -32,6 +32,8 @@ namespace {
 constexpr int kMaxInstance = 10000;
 constexpr int kLinkAttribute = -1;
 constexpr int kVersionAttribute = 1;
+// A mark of a value the file gave the object none of: its attribute id is the row's value.
+constexpr int kNotGivenAttribute = -2;
 constexpr std::int32_t kFreeSpace = 10000000;
 
 // A class and instance as one key.
@@ -1129,6 +1131,37 @@ bool DBStorage::FindLongAttribute(int classId, int instance, int attribute)
     }
 }
 
+void DBStorage::MarkNotGiven(int classId, int instance, int attribute)
+{
+    try {
+        const int object = ObjectNumber(classId, instance);
+        if (Rs().integers.ExistsValue(object, kNotGivenAttribute, attribute))
+            return;
+        m_rs->integers.Add(object, kNotGivenAttribute, attribute);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    MarkModified();
+}
+
+std::set<int> DBStorage::NotGivenOf(int classId, int instance)
+{
+    std::set<int> marked;
+    try {
+        int object = 0;
+        if (!FindInstance(classId, instance, object))
+            return marked;
+        auto rows = m_db.Prepare("SELECT Value FROM Integers WHERE Object = ? AND Attribute = ?");
+        rows.Bind(1, object);
+        rows.Bind(2, kNotGivenAttribute);
+        while (rows.Step())
+            marked.insert(static_cast<int>(rows.Int64(0)));
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    return marked;
+}
+
 int DBStorage::ObjectCount()
 {
     try {
@@ -1445,7 +1478,11 @@ bool DBStorage::WriteValue(Table& table, int classId, int instance, int attribut
     try {
         // Writing the value a row already holds changes nothing, so the database is not
         // modified by it (attaching a drive writes back what its update managers derive).
-        if (table.Write(ObjectNumber(classId, instance), attribute, value))
+        const int object = ObjectNumber(classId, instance);
+        if (table.Write(object, attribute, value))
+            MarkModified();
+        // Attribute 1 given a value is given.
+        if (attribute == kVersionAttribute && Rs().integers.DeleteValue(object, kNotGivenAttribute, kVersionAttribute))
             MarkModified();
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());

@@ -120,6 +120,12 @@ public:
     // Appends the object numbers of the parent's children (the list is not emptied).
     bool GetChildren(int parentClass, int parentInstance, std::vector<std::int32_t>& children);
     bool FindLongAttribute(int classId, int instance, int attribute);
+    // The values of an object its file gave none (TzAttribute::SetNotGiven), each marked by
+    // a row of its own: an open tells them from the values its class has beyond those stored
+    // (which get their defaults), and the property at attribute 1, whose row the object's
+    // stored version needs, from one given. A value given to attribute 1 ends its mark.
+    void MarkNotGiven(int classId, int instance, int attribute);
+    std::set<int> NotGivenOf(int classId, int instance);
     // The rows of the Objects table.
     int ObjectCount();
 

@@ -33,6 +33,13 @@ Attribute& TzReadForCopy(Attribute& value)
     return value;
 }
 
+// TzReadForCopy of a source value, and whether it holds one its file gave (a value an
+// exchange file could not give, or a workspace holds none of, is no value of the source's):
+// where not, a page's copy rule leaves the target its own value, and a target of no device
+// (a new object the copy makes, the clipboard's) takes the mark, holding no value of the
+// file's either.
+TZTOOLS_API bool TzGivenForCopy(TzAttribute& from, TzAttribute& to);
+
 // The positions of two property lists paired up by position (as many as the shorter list
 // has) in the order a copy sends them: first those that a scale or units object of their own
 // object follows, in the target or the source (a drive's units selection, its user-unit

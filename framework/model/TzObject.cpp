@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -214,13 +215,23 @@ std::string ExportedValue(TzAttribute& attribute)
     return attribute.GetInternalAsString();
 }
 
+// The line an export writes for the attribute: its key and its value; for a value its file
+// could not give, none, the key alone, which an import takes for no value given.
+std::string ExportedLine(const std::string& key, TzAttribute& attribute)
+{
+    if (attribute.IsNotGiven())
+        return key + '\n';
+    return key + ':' + ExportedValue(attribute) + '\n';
+}
+
 // Stores the current value of each attribute of the list that an off-line refresh reads and
 // that has no row yet: an object this build stores (or moves to a class of its own) holds
-// every value it reads. (A read of a value the file holds none of stores nothing.)
-void StoreMissing(const TzObject::AttributeList& attributes)
+// every value it reads. (A read of a value the file holds none of stores nothing.) The values
+// the file marks as given none stay without.
+void StoreMissing(const TzObject::AttributeList& attributes, const std::set<int>& notGiven = {})
 {
     for (TzAttribute* attribute : attributes)
-        if (attribute->IsReadValid() && !attribute->Exists())
+        if (attribute->IsReadValid() && !notGiven.contains(attribute->GetAttribute()) && !attribute->Exists())
             attribute->Save();
 }
 
@@ -514,6 +525,11 @@ void TzObject::Create(TzDevice* device)
             UpdatePropertiesOnline();
     }
     SaveAll();
+    // What the object's file could not give is marked so in the workspace.
+    if (DBStorage* db = device->IsOffLine() ? OffLineStorage() : nullptr)
+        for (TzAttribute* property : m_properties)
+            if (property->GetAttribute() != -1 && !property->GetField() && property->IsNotGiven())
+                db->MarkNotGiven(m_classId, m_instance, property->GetAttribute());
     // Off line a status that is read and written there (a serial number word, a monitor the
     // user clears) is a stored value like a property.
     if (device->IsOffLine())
@@ -856,6 +872,16 @@ bool HeldByADrivesComposite(TzAttribute& attribute)
 
 } // namespace
 
+bool TzGivenForCopy(TzAttribute& from, TzAttribute& to)
+{
+    TzReadForCopy(from);
+    if (!from.IsNotGiven())
+        return true;
+    if (TzObject* owner = to.GetObject(); !owner || !owner->GetDevice())
+        to.SetNotGiven(true);
+    return false;
+}
+
 void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass)
 {
     // One copy gives a connected drive's parameter one text: a parameter that a composite of
@@ -863,15 +889,8 @@ void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass)
     TzObject* owner = to.GetObject();
     if (sameClass && owner && owner->GetDevice() && !owner->GetDevice()->IsOffLine() && HeldByADrivesComposite(to))
         return;
-    // A value a file could not give (or holds none of: the read says so) is no value of the
-    // source's: the target keeps its own. A target of no device (a new object the copy makes,
-    // the clipboard's) has none of its own: it holds no value of the file's either.
-    TzReadForCopy(from);
-    if (from.IsNotGiven()) {
-        if (!owner || !owner->GetDevice())
-            to.SetNotGiven(true);
+    if (!TzGivenForCopy(from, to))
         return;
-    }
     if (sameClass && from.GetName() == to.GetName() && to.TakeValueOf(from))
         return;
     // The source's value as it holds it, past the target's range too.
@@ -984,25 +1003,39 @@ void TzObject::UpdatePropertiesOffline()
     if (!storage)
         return;
     const std::uint32_t classVersion = m_version;
+    // The values the file marks as given none keep no default: a later copy leaves them out.
+    DBStorage* db = OffLineStorage();
+    std::optional<std::set<int>> marked;
+    const auto notGiven = [&]() -> const std::set<int>& {
+        if (!marked)
+            marked = db ? db->NotGivenOf(m_classId, m_instance) : std::set<int>{};
+        return *marked;
+    };
+    const auto defaulted = [&](TzAttribute& property) {
+        return property.GetAttribute() != -1 && !notGiven().contains(property.GetAttribute());
+    };
     if (TzAttribute* own = PropertyAtVersion(m_properties)) {
         // Attribute 1 holds that property's value (a motor code), not the version the
         // object was stored for: the value stays, and the class's own version gates the
         // properties. A value never stored gets its default, as do the others missing.
         if (!own->Exists())
             for (TzAttribute* property : m_properties)
-                if (property->GetAttribute() != -1 && !property->Exists())
+                if (defaulted(*property) && !property->Exists())
                     property->Save();
+        // Its row is there whatever the file gave it; its mark says when that was nothing.
+        if (notGiven().contains(kVersionAttribute))
+            own->SetNotGiven(true);
     } else if (!CheckVersion()) {
         // Never stored with a version: every missing value gets its default.
         storage->WriteUlong(m_classId, m_instance, kVersionAttribute, classVersion, 4);
         for (TzAttribute* property : m_properties)
-            if (property->GetAttribute() != -1 && !property->Exists())
+            if (defaulted(*property) && !property->Exists())
                 property->Save();
     } else if (m_version < classVersion) {
         // Stored for older firmware: the values new since then get their defaults.
         const std::uint32_t storedVersion = m_version;
         for (TzAttribute* property : m_properties)
-            if (property->GetAttribute() != -1 && property->GetFirstVersion() > storedVersion)
+            if (defaulted(*property) && property->GetFirstVersion() > storedVersion)
                 property->Save();
         storage->WriteUlong(m_classId, m_instance, kVersionAttribute, classVersion, 4);
         m_version = classVersion;
@@ -1010,8 +1043,8 @@ void TzObject::UpdatePropertiesOffline()
     // Moved from the class of another edition by the open, the object holds that class's
     // values: the ones its own class has beyond them get their defaults now, so that no later
     // refresh (a page's, an export's) writes them into the workspace.
-    if (DBStorage* db = OffLineStorage(); db && db->WasMoved(m_classId, m_instance)) {
-        StoreMissing(m_properties);
+    if (db && db->WasMoved(m_classId, m_instance)) {
+        StoreMissing(m_properties, notGiven());
         StoreMissing(m_status);
     }
     for (TzAttribute* property : m_properties)
@@ -1119,10 +1152,10 @@ void TzObject::Export(std::ostream& out)
             key = TzExchangeFile::SharedKey(key, static_cast<std::size_t>(place));
             reader = index + 1;
         }
-        out << key << ':' << ExportedValue(*property) << '\n';
+        out << ExportedLine(key, *property);
     }
     for (TzAttribute* extra : ExportedExtras(*this))
-        out << extra->GetKey() << ':' << ExportedValue(*extra) << '\n';
+        out << ExportedLine(extra->GetKey(), *extra);
     out << "EndAttributes:\n";
     out << "BeginChildren:\n";
     for (TzObject* child : m_children) {
@@ -1171,7 +1204,7 @@ bool TzObject::ReadBody(std::istream& in, bool keep)
             return corrupted();
         if (line == "EndAttributes:")
             break;
-        TzExchangeFile::SplitLine(line, key, value);
+        const bool valued = TzExchangeFile::SplitLine(line, key, value);
         if (!keep || key == "-1")
             continue;
         TzAttribute* attribute = FindAttribute(key, position);
@@ -1187,7 +1220,10 @@ bool TzObject::ReadBody(std::istream& in, bool keep)
         // A choice's value that no option names, as it was held; any other attribute (a text
         // that reads "Held=42") takes its line as it stands.
         auto* choice = dynamic_cast<TzIndexSelection*>(attribute);
-        if (std::int64_t held = 0; choice && TzExchangeFile::ParseHeld(value, held)) {
+        if (!valued && attribute) {
+            // A key alone: the file gives no value (an export of one its own file lacked).
+            attribute->SetNotGiven(true);
+        } else if (std::int64_t held = 0; choice && TzExchangeFile::ParseHeld(value, held)) {
             choice->TakeHeld(held);
         } else if (std::string why; attribute && !attribute->CheckFileValue(value, internal, why)) {
             // Not a number, or too wide for its size or its characters: never cut, never

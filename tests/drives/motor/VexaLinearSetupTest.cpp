@@ -472,6 +472,12 @@ TEST_F(VexaLinearSetup, CopiesTakeTheirOwnClassAndTheVexaAConverterTextOfFourHex
         nb.Copy(vexaA.get(), false);
         EXPECT_TRUE(online.link.Commands().empty()) << bad;
     }
+    // Four digits its file could not give (the page holds its own default's): none of its.
+    composite.SetValue("1234");
+    composite.SetNotGiven(true);
+    online.link.Clear();
+    nb.Copy(vexaA.get(), false);
+    EXPECT_TRUE(online.link.Commands().empty()) << "not given";
     composite.SetValue("1234");
     nb.Copy(vexaA.get(), false);
     // The rotary page's row over the parameter reads it again.

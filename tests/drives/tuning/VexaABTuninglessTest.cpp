@@ -15,6 +15,8 @@
 #include "drives/tuning/VexaABTuning.h"
 #include "drives/tuning/VexaABTuningless.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzValAttribute.h"
 #include "framework/views/TzCommandRow.h"
@@ -172,6 +174,24 @@ TEST_F(Pages, ACopyFromAnotherTuninglessPageKeepsTheSourcesInterlockingFields)
     EXPECT_EQ(tuningless.Attr("Current Command LPF Bandwidth Interlocking").GetAsString(), "2100");
     EXPECT_EQ(tuningless.Attr("Tuningless Gain").GetAsString(), "42");
     EXPECT_EQ(tuningless.Attr("Target Position").GetUnits(), "Pole Pitch") << "the source's units";
+}
+
+// The interlocking composite its file could not give the source is none of the source's:
+// the page keeps its own, and takes the source's other values.
+TEST_F(Pages, ACopyLeavesTheInterlockingFieldsWhereTheSourcesFileGaveNone)
+{
+    std::unique_ptr<VexaABDrive> other{factory.Make<VexaABDrive>()};
+    auto& source = *dynamic_cast<VexaABTuningless*>(other->GetTuningless());
+    ASSERT_TRUE(source.Attr("Current Limit Band").SetAsString("Negative Only"));
+    ASSERT_TRUE(source.Attr("Tuningless Gain").SetAsString("42"));
+    TzAttributeField* field = source.Attr("Current Limit Band").GetField();
+    ASSERT_NE(field, nullptr);
+    field->GetComposite()->SetNotGiven(true);
+    const std::string own = tuningless.Attr("Current Limit Band").GetAsString();
+    ASSERT_NE(own, "Negative Only");
+    tuningless.Copy(&source, true);
+    EXPECT_EQ(tuningless.Attr("Current Limit Band").GetAsString(), own);
+    EXPECT_EQ(tuningless.Attr("Tuningless Gain").GetAsString(), "42");
 }
 
 TEST_F(Pages, TheResonancePageStartsWithItsAdaptiveNotchFilterComposite)

@@ -185,6 +185,27 @@ public:
     }
 };
 
+// Class 11: a page of firmware 200 whose one parameter (id 2) is new in firmware 150.
+constexpr int kNewerPage = 11;
+
+class NewerPage : public TzObject {
+public:
+    TzLongAttribute added{GetDevice(), 4};
+    NewerPage()
+    {
+        SetClass(kNewerPage);
+        SetVersion(200);
+    }
+    void Init() override
+    {
+        TzObject::Init();
+        added.SetObject(this);
+        added.Define(2);
+        added.SetFirstVersion(150);
+        AddProperty(&added);
+    }
+};
+
 class ExchangeFactory : public TzFactory {
 public:
     TzObject* CreateObject(int classId) override
@@ -201,6 +222,8 @@ public:
             return new Page;
         if (classId == kGatedPage)
             return new GatedPage;
+        if (classId == kNewerPage)
+            return new NewerPage;
         return fallback.CreateObject(classId);
     }
     TestFactory fallback;
@@ -604,9 +627,10 @@ struct Reopened {
     DBStorage db;
     TestDevice device{&db, true};
     Folder root;
-    Reopened(Workspace& w, const std::string& file, const std::string& tmp) : db(tmp)
+    Reopened(Workspace& w, const std::string& file, const std::string& tmp) : Reopened(w.db, file, tmp) {}
+    Reopened(DBStorage& from, const std::string& file, const std::string& tmp) : db(tmp)
     {
-        w.db.SaveDBAs(file);
+        from.SaveDBAs(file);
         db.OpenDB(file);
         root.Init();
         root.Attach(&device, 1, 0);
@@ -688,7 +712,8 @@ TEST_F(ExchangeFile, AValueTheImportCannotTakeIsNamedAndLeftOutOnePastTheRangeIs
 
 // The property at attribute 1 holds the place of the object's version: the workspace stores
 // it whatever the file gave it, or the open would store a default for every value the file
-// did not give. Those stay out of a copy after the open.
+// did not give. Those stay out of a copy after the open, and so does the property itself,
+// until it is given a value.
 TEST_F(ExchangeFile, WhatTheFileDidNotGiveStaysOutAfterAnOpenBesideAPropertyAtTheVersion)
 {
     Workspace w(tmp + "motor");
@@ -705,8 +730,76 @@ TEST_F(ExchangeFile, WhatTheFileDidNotGiveStaysOutAfterAnOpenBesideAPropertyAtTh
                       "BeginChildren:\nEndChildren:\nEndObject:\n"));
     ASSERT_NE(target, nullptr);
     target->Copy(again.root.GetChildren().front(), true);
+    EXPECT_EQ(target->code.GetInternalValue(), 5);
     EXPECT_EQ(target->poles.GetInternalValue(), 6);
     EXPECT_FALSE(again.db.FindLongAttribute(kMotorPage, again.root.GetChildren().front()->GetInstance(), 2));
+    // Once given a value, the property at the version is given after an open too.
+    auto* reopened = dynamic_cast<MotorPage*>(again.root.GetChildren().front());
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_TRUE(reopened->code.SetInternalValue(9));
+    Reopened third(again.db, dir.File("Motor given.tdb"), tmp + "motorthird");
+    ASSERT_EQ(third.root.GetChildren().size(), 1u);
+    target->Copy(third.root.GetChildren().front(), true);
+    EXPECT_EQ(target->code.GetInternalValue(), 9);
+    EXPECT_EQ(target->poles.GetInternalValue(), 6);
+}
+
+// What a file could not give stays so in every later file: an export writes its key alone,
+// which an import takes for no value given (no message), before a save and after an open;
+// and the open that fills an object's values with their defaults (one stored for older
+// firmware) fills none of those.
+TEST_F(ExchangeFile, WhatTheFileDidNotGiveIsNoValueInAnExportAndGetsNoDefaultAtAnOpen)
+{
+    Workspace w(tmp + "export");
+    auto* drive = dynamic_cast<Drive*>(
+        ImportText(w, "ExportFileVersion:1.2\nBeginObject:5\nBeginAttributes:\n123:abc\n200:kept\nEndAttributes:\n"
+                      "BeginChildren:\nEndChildren:\nEndObject:\n"));
+    ASSERT_NE(drive, nullptr);
+    Reopened again(w, dir.File("Export.tdb"), tmp + "exportagain");
+    ASSERT_EQ(again.root.GetChildren().size(), 1u);
+    const std::string other = "ExportFileVersion:1.2\nBeginObject:5\nBeginAttributes:\n123:700\nEndAttributes:\n"
+                              "BeginChildren:\nEndChildren:\nEndObject:\n";
+    for (TzObject* source : {static_cast<TzObject*>(drive), again.root.GetChildren().front()}) {
+        SCOPED_TRACE(source == drive ? "imported" : "saved and opened again");
+        std::ostringstream out;
+        TzExchangeFile::Export(out, *source);
+        const std::vector<std::string> lines = Lines(out.str());
+        EXPECT_NE(std::ranges::find(lines, "123"), lines.end()) << out.str();
+        EXPECT_NE(std::ranges::find(lines, "200:kept"), lines.end()) << out.str();
+        boxes.Clear();
+        auto* exported = dynamic_cast<Drive*>(ImportText(w, out.str()));
+        ASSERT_NE(exported, nullptr);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+        EXPECT_FALSE(w.db.FindLongAttribute(kDrive, exported->GetInstance(), 123));
+        auto* target = dynamic_cast<Drive*>(ImportText(w, other));
+        ASSERT_NE(target, nullptr);
+        target->Copy(exported, true);
+        EXPECT_EQ(target->gain.GetInternalValue(), 700);
+        EXPECT_EQ(target->label.GetValue(), "kept");
+    }
+
+    // Stored for firmware 100, before its parameter came: the open gives it its default, but
+    // not where the file gave it none.
+    for (const char* line : {"2:55", "2"}) {
+        SCOPED_TRACE(line);
+        const bool given = std::string(line) != "2";
+        Workspace old(tmp + "older" + (given ? "1" : "0"));
+        TzObject* page = ImportText(old, std::string("ExportFileVersion:1.2\nBeginObject:11\nBeginAttributes:\n") + line +
+                                             "\nEndAttributes:\nBeginChildren:\nEndChildren:\nEndObject:\n");
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(old.db.WriteUlong(kNewerPage, page->GetInstance(), 1, 100, 4));
+        Reopened opened(old, dir.File(std::string("Older") + (given ? "1" : "0") + ".tdb"),
+                        tmp + "olderagain" + (given ? "1" : "0"));
+        ASSERT_EQ(opened.root.GetChildren().size(), 1u);
+        EXPECT_EQ(opened.db.FindLongAttribute(kNewerPage, opened.root.GetChildren().front()->GetInstance(), 2), given);
+        auto* target = dynamic_cast<NewerPage*>(ImportText(w, "ExportFileVersion:1.2\nBeginObject:11\nBeginAttributes:\n"
+                                                              "2:77\nEndAttributes:\nBeginChildren:\nEndChildren:\n"
+                                                              "EndObject:\n"));
+        ASSERT_NE(target, nullptr);
+        target->Copy(opened.root.GetChildren().front(), true);
+        // Given, the open's default takes its place: the page held no such parameter then.
+        EXPECT_EQ(target->added.GetInternalValue(), given ? 0 : 77);
+    }
 }
 
 // A composite's text of another length than the composite holds is no text of it: its
