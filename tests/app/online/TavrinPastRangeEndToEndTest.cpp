@@ -13,6 +13,15 @@
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/motion/QuenControlPanel.h"
+#include "drives/motion/QuenIndex.h"
+#include "drives/motion/TravexControlPanel.h"
+#include "drives/motion/TravexHoming.h"
+#include "drives/motion/TravexIndex.h"
+#include "drives/motor/QuenTravex.h"
+#include "drives/params/QuenGroupMode.h"
+#include "drives/params/TravexGroupMode.h"
+#include "drives/pdo/QuenOperationMode.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
@@ -66,6 +75,9 @@ struct LineFamily {
     // Whether a drive dropped on the family's node only tells the user to use "Replace"
     // (the paste, which asks to replace the drive, takes it).
     bool dropSaysReplace = false;
+    // The pages a copy of the drive leaves with it (their class ids; what lies below them
+    // too): the file keeps their defaults and the second drive is not written there.
+    std::vector<int> uncopied = {};
 };
 
 void PrintTo(const LineFamily& family, std::ostream* out)
@@ -98,6 +110,14 @@ const LineFamily kFamilies[] = {
          d.SetExtendedDigits(4), d.AnswerEveryRead("0");
      }, {}, 1},
     {"Ostrel", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "600", "1.18"), d.AnswerEveryRead("0"); }, {}, 4, true},
+    // A copy of a Quen axis leaves its index table, groups, control panel, operation modes
+    // and linear motor module page (the "Plx" rows) with it.
+    {"Quen", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "400", "1.18"), d.AnswerEveryRead("0"); }, {}, 4, true,
+     {QuenTravex::kClassId, QuenIndex::kClassId, QuenGroupMode::kClassId, QuenControlPanel::kClassId,
+      QuenOperationMode::kClassId}},
+    // A copy of a Travex drive leaves its index table, groups, control panel and homing page.
+    {"Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"), d.AnswerEveryRead("0"); }, {}, 4, false,
+     {TravexHoming::kClassId, TravexIndex::kClassId, TravexGroupMode::kClassId, TravexControlPanel::kClassId}},
 };
 
 // One row the drive holds past its range: the attribute, its stored value, the frame that
@@ -171,7 +191,17 @@ protected:
         // Each parameter once (two rows may show one parameter: a rotary and a linear form,
         // or rows of two pages, as the VexaND drive's tuningless and Travex module pages).
         std::set<int> taken;
+        // The rows of a page the copy leaves with the drive (or of a folder below it).
+        const std::vector<int>& uncopied = GetParam().uncopied;
+        const auto leftAlone = [&](TzObject* object) {
+            for (; object && object != &drive; object = object->GetParent())
+                if (std::ranges::find(uncopied, object->GetClass()) != uncopied.end())
+                    return true;
+            return false;
+        };
         for (TzObject* page : pages) {
+            if (leftAlone(page))
+                continue;
             int low = 0;
             int high = 0;
             for (TzAttribute* attribute : page->GetProperties()) {
