@@ -206,6 +206,29 @@ public:
     }
 };
 
+// The Tarsk remap's pair of classes: a page of the default edition (-600) and the class the
+// remap moves it to (-700), which holds one more parameter (id 3).
+constexpr int kRemappedPage = -600;
+constexpr int kTarskPage = -700;
+
+class TarskPage : public TzObject {
+public:
+    TzLongAttribute gain{GetDevice(), 4};
+    TzLongAttribute more{GetDevice(), 4};
+    explicit TarskPage(int classId) { SetClass(classId); }
+    void Init() override
+    {
+        TzObject::Init();
+        const std::pair<TzLongAttribute*, int> ids[] = {{&gain, 2}, {&more, 3}};
+        for (const auto& [attribute, id] : ids) {
+            attribute->SetObject(this);
+            attribute->Define(id);
+            if (id == 2 || GetClass() == kTarskPage)
+                AddProperty(attribute);
+        }
+    }
+};
+
 class ExchangeFactory : public TzFactory {
 public:
     TzObject* CreateObject(int classId) override
@@ -224,6 +247,8 @@ public:
             return new GatedPage;
         if (classId == kNewerPage)
             return new NewerPage;
+        if (classId == kRemappedPage || classId == kTarskPage)
+            return new TarskPage(classId);
         return fallback.CreateObject(classId);
     }
     TestFactory fallback;
@@ -747,7 +772,7 @@ TEST_F(ExchangeFile, WhatTheFileDidNotGiveStaysOutAfterAnOpenBesideAPropertyAtTh
 // What a file could not give stays so in every later file: an export writes its key alone,
 // which an import takes for no value given (no message), before a save and after an open;
 // and the open that fills an object's values with their defaults (one stored for older
-// firmware) fills none of those.
+// firmware, one the Tarsk remap moved) fills none of those.
 TEST_F(ExchangeFile, WhatTheFileDidNotGiveIsNoValueInAnExportAndGetsNoDefaultAtAnOpen)
 {
     Workspace w(tmp + "export");
@@ -799,6 +824,38 @@ TEST_F(ExchangeFile, WhatTheFileDidNotGiveIsNoValueInAnExportAndGetsNoDefaultAtA
         target->Copy(opened.root.GetChildren().front(), true);
         // Given, the open's default takes its place: the page held no such parameter then.
         EXPECT_EQ(target->added.GetInternalValue(), given ? 0 : 77);
+    }
+
+    // Moved to its Tarsk class by the open, which gives the class's parameter beyond the old
+    // one its default, and not the one not given.
+    for (const char* line : {"2:55", "2:abc"}) {
+        SCOPED_TRACE(line);
+        const bool given = std::string(line) == "2:55";
+        const std::string name = given ? "1" : "0";
+        Workspace old(tmp + "remap" + name);
+        ASSERT_NE(ImportText(old, std::string("ExportFileVersion:1.2\nBeginObject:-600\nBeginAttributes:\n") + line +
+                                      "\nEndAttributes:\nBeginChildren:\nEndChildren:\nEndObject:\n"),
+                  nullptr);
+        const std::string file = dir.File("Remap" + name + ".tdb");
+        old.db.SaveDBAs(file);
+        DBStorage db(tmp + "remapped" + name);
+        db.SetTarsk(true);
+        db.OpenDB(file);
+        TestDevice device{&db, true};
+        Folder root;
+        root.Init();
+        root.Attach(&device, 1, 0);
+        ASSERT_EQ(root.GetChildren().size(), 1u);
+        TzObject* moved = root.GetChildren().front();
+        ASSERT_EQ(moved->GetClass(), kTarskPage);
+        EXPECT_EQ(db.FindLongAttribute(kTarskPage, moved->GetInstance(), 2), given);
+        EXPECT_TRUE(db.FindLongAttribute(kTarskPage, moved->GetInstance(), 3));
+        auto* target = dynamic_cast<TarskPage*>(ImportText(w, "ExportFileVersion:1.2\nBeginObject:-700\nBeginAttributes:\n"
+                                                              "2:77\nEndAttributes:\nBeginChildren:\nEndChildren:\n"
+                                                              "EndObject:\n"));
+        ASSERT_NE(target, nullptr);
+        target->Copy(moved, true);
+        EXPECT_EQ(target->gain.GetInternalValue(), given ? 55 : 77);
     }
 }
 
