@@ -238,7 +238,8 @@ TEST_F(TavrinMotor, ClosingEachLinearSetupPageLeavesTheDrivesConverterCompositeA
     ASSERT_NE(aqb, nullptr);
     m_sim.ClearLog();
     EXPECT_TRUE(aqb->CanClose(nullptr));
-    EXPECT_EQ(SentWith("SET521"), std::vector<std::string>{"SET521"});
+    // The read brings the drive's new text: the rotary page's row over 521 reads it too.
+    EXPECT_EQ(SentWith("SET521"), (std::vector<std::string>{"SET521", "SET521"}));
     EXPECT_TRUE(SentWith("CHP521").empty()) << ::testing::PrintToString(CommandsOf(m_sim));
     EXPECT_EQ(m_drive.Value("SET521"), "0");
 }
