@@ -58,6 +58,7 @@ TzAttribute::OwnTexts& TzAttribute::EditTexts()
 
 TzAttribute::~TzAttribute()
 {
+    TzSharedRows::Forget(*this);
     TzCopyScope::Forget(*this);
     TzValueNotes::Forget(*this);
     delete m_pField;
@@ -621,6 +622,7 @@ bool TzAttribute::IsDriveValue() const
 
 void TzAttribute::UpdateAllObservers(platform::Observer* except, TzUpdate* message)
 {
+    const bool ofRead = TzSharedRows::TakeRead(*this);
     if (TzUpdate::ReasonOf(message) != TzUpdate::ValueChanged) {
         TzMvcModel::UpdateAllObservers(except, message);
         return;
@@ -633,7 +635,8 @@ void TzAttribute::UpdateAllObservers(platform::Observer* except, TzUpdate* messa
             TzMvcModel::UpdateAllObservers(except, message);
         }
         // A read brought the drive's new value: the rows of other pages over it read it too.
-        TzSharedRows::Follow(*this);
+        if (ofRead)
+            TzSharedRows::Follow(*this);
         return;
     }
     const TzDerivedWrite fromThis{this};
@@ -663,6 +666,8 @@ void TzAttribute::MarkRead(bool succeeded)
     m_noticeOfRead = true;
     m_origin = succeeded ? DriveOrigin::Received : DriveOrigin::None;
     m_originAttach = m_pObject ? m_pObject->GetAttachNumber() : 0;
+    if (succeeded)
+        TzSharedRows::Read(*this);
 }
 
 void TzAttribute::MarkWritten()

@@ -52,6 +52,8 @@ struct Look {
 // The last looks, by drive (the user-interface thread alone reads and writes drives).
 thread_local std::unordered_map<const TzObject*, Look> s_looks;
 thread_local bool s_following = false;
+// The attribute whose read succeeded last, until the next notice of any attribute.
+thread_local const TzAttribute* s_read = nullptr;
 
 constexpr std::size_t kLooksKept = 16;
 
@@ -76,10 +78,31 @@ const std::unordered_set<int>& SharedOf(TzObject& drive, const std::vector<TzObj
 
 } // namespace
 
+void TzSharedRows::Read(const TzAttribute& attribute)
+{
+    s_read = &attribute;
+}
+
+bool TzSharedRows::TakeRead(const TzAttribute& attribute)
+{
+    const bool read = s_read == &attribute;
+    s_read = nullptr;
+    return read;
+}
+
+void TzSharedRows::Forget(const TzAttribute& attribute)
+{
+    if (s_read == &attribute)
+        s_read = nullptr;
+}
+
 void TzSharedRows::Follow(TzAttribute& attribute)
 {
     TzObject* owner = attribute.GetObject();
-    TzDevice* device = owner ? owner->GetDevice() : nullptr;
+    // By what the owner was bound to: its device may be going away.
+    if (!owner || !owner->IsBoundOnLine())
+        return;
+    TzDevice* device = owner->GetDevice();
     if (s_following || !device || device->IsOffLine() || !OwnParameter(attribute))
         return;
     const TzStorage* storage = device->GetStorage();

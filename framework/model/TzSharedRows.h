@@ -11,6 +11,11 @@ class TzAttribute;
 
 class TZTOOLS_API TzSharedRows {
 public:
-    // After the attribute's value went to its drive, or came from it.
+    // After the attribute's value went to its drive, or a read brought a new one.
     static void Follow(TzAttribute& attribute);
+    // A read of the attribute that succeeded; TakeRead, at any notice of an attribute, says
+    // whether it is the notice of that very read (the new value it brought) and forgets it.
+    static void Read(const TzAttribute& attribute);
+    static bool TakeRead(const TzAttribute& attribute);
+    static void Forget(const TzAttribute& attribute);
 };

@@ -121,9 +121,11 @@ TEST_F(TavrinServiceInfo, TheEditWindowAppliesTheServiceInformation)
     m_sim.ClearLog();
     edit->OnClickedButton(1);
     // The window reads the drive type, then each value it edits: the calibration, Dynamic
-    // Brake Circuit Protection and Product Code, the two serial number words, the BiSS status.
+    // Brake Circuit Protection and Product Code, the two serial number words, the BiSS status
+    // (a new value, which the drive's other row over it reads too).
     EXPECT_EQ(SentWith("SET"), (Texts{"SET702", "SET700", "SET600", "SET701", "SET707", "SET601", "SET703", "SET705",
-                                      "SET704", "SET706", "SET602", "SET603", "SET702", "SET708", "SET709", "SET611"}));
+                                      "SET704", "SET706", "SET602", "SET603", "SET702", "SET708", "SET709", "SET611",
+                                      "SET611"}));
     const std::string title = drive->GetName()->GetValue() + " - Edit Service Info";
     QMdiSubWindow* window = WindowTitled(title);
     ASSERT_NE(window, nullptr) << title;
