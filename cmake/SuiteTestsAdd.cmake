@@ -1,7 +1,7 @@
 # Run by CTest (cmake/SuiteTests.cmake): lists the suites of a GoogleTest program and writes
 # one test per suite into a file CTest includes. A disabled suite or case is left out, as
 # GoogleTest leaves it out of a run.
-function(tz_write_suite_tests program prefix environment ctest_file serial costs)
+function(tz_write_suite_tests program prefix environment ctest_file serial costs alone)
   # The suites' run times, "<test name> <seconds>" a line ("#" starts a comment).
   set(new_suite_cost 10)
   if(EXISTS "${costs}")
@@ -41,9 +41,57 @@ function(tz_write_suite_tests program prefix environment ctest_file serial costs
       endif()
     endif()
   endforeach()
+  # A suite that runs in under two seconds alone (in the table: a suite it does not name is
+  # taken as long) shares its process with the short suites listed after it in its program,
+  # up to ten seconds of them: the sanitizer runtime, the libraries' start and the leak check
+  # at exit cost a short suite about as much processor time as its cases. With
+  # TAVRIN_SUITES_ALONE set in CTest's environment every suite runs alone, as the table is
+  # best measured (tools/suite-costs.sh).
+  set(short_tenths 20)
+  set(group_tenths 100)
   set(script "")
+  set(group "")
+  set(group_sum 0)
+  set(group_count 0)
+  # The empty entry after the last suite writes the last group.
+  list(APPEND suites "")
   foreach(suite IN LISTS suites)
-    if(cases_${suite} EQUAL 0)
+    set(tenths -1)
+    if(NOT suite STREQUAL "" AND DEFINED "cost_${prefix}${suite}")
+      set(cost "${cost_${prefix}${suite}}")
+      if(cost MATCHES "^([0-9]+)(\\.([0-9]))?")
+        set(tenths "${CMAKE_MATCH_1}${CMAKE_MATCH_3}")
+        if(CMAKE_MATCH_3 STREQUAL "")
+          set(tenths "${CMAKE_MATCH_1}0")
+        endif()
+        math(EXPR tenths "${tenths}")
+      endif()
+    endif()
+    set(short FALSE)
+    if(NOT alone AND tenths GREATER_EQUAL 0 AND tenths LESS short_tenths)
+      set(short TRUE)
+    endif()
+    if(group AND (suite STREQUAL "" OR (short AND group_sum GREATER_EQUAL group_tenths)))
+      math(EXPR group_count "${group_count} + 1")
+      list(JOIN group ":" filter)
+      math(EXPR whole "${group_sum} / 10")
+      math(EXPR tenth "${group_sum} % 10")
+      set(name "${prefix}ShortSuites.${group_count}")
+      string(APPEND script
+        "add_test([==[${name}]==] [==[${program}]==] [==[--gtest_filter=${filter}]==])\n"
+        "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${environment}]==] COST ${whole}.${tenth})\n")
+      if(serial)
+        string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES RUN_SERIAL TRUE)\n")
+      endif()
+      set(group "")
+      set(group_sum 0)
+    endif()
+    if(suite STREQUAL "" OR cases_${suite} EQUAL 0)
+      continue()
+    endif()
+    if(short)
+      list(APPEND group "${suite}.*")
+      math(EXPR group_sum "${group_sum} + ${tenths}")
       continue()
     endif()
     set(cost "${new_suite_cost}")

@@ -26,9 +26,9 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   tests_tmp="$TMPDIR"
 fi
 cd build-test
-# One CTest test per GoogleTest suite (cmake/SuiteTests.cmake); the count of the cases that
-# ran and passed in them is printed after CTest's own summary. It is read from this run's own
-# report (a JUnit file of the suites' whole output, in a folder of its own), never from
+# One CTest test per GoogleTest suite, the short ones a few to a test (cmake/SuiteTests.cmake);
+# the count of the cases that ran and passed in them is printed after CTest's own summary. It
+# is read from this run's own report (a JUnit file of the suites' whole output, in a folder of its own), never from
 # Testing/Temporary/LastTest.log, which any other CTest started in this folder meanwhile
 # (ctest -N included) rewrites. The suites wait on the simulated drives' lines and on timers
 # for about half of their time (their processor time is half their run time, summed over

@@ -39,6 +39,9 @@ public:
     // Replaces the rows after the shipped entry (the tests' fixture rows); drives made
     // afterwards offer them.
     void Set(std::vector<MotorModel> rows);
+    // The next use reads the file again, as in a program just started (a test's fresh
+    // start in a process that used the catalogue before). The option list keeps its place.
+    void Forget() { m_loaded = false; }
     // The catalogue as an option list of 4-byte codes.
     const drive_param::OptionList& Options();
     // The code a catalogue of that kind leaves out: the value of its list's invalid entry.

@@ -201,8 +201,8 @@ TEST_F(TavrinPramoIntoPramo, ANewPramoDriveDroppedOnTheConnectedPramoLeavesItsMo
 
 // The Pramo model table installed as a common editor saves it, with a UTF-8 byte-order mark;
 // the program reads it from the install folder when the first Pramo drive is made. The
-// table is read once a process, so the suite needs a process of its own, as CTest gives
-// every suite: run with the suites above in one process, it finds their empty table.
+// table is read once a process: the suites run before this one in its process have used
+// it, so it is read again as a program just started reads it.
 class TavrinPramoCatalogueFile : public NewPramoDropped {
 protected:
     void SetUp() override
@@ -210,6 +210,7 @@ protected:
         NewPramoDropped::SetUp();
         std::ofstream(m_install.File("PramoMotorModels.txt"), std::ios::binary)
             << "\xEF\xBB\xBF" "100\tPRM-A\r\n0XFF\tPRM-FF\r\n";
+        pramo::Catalogue().Forget();
     }
     void TearDown() override
     {
