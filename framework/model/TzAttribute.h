@@ -198,8 +198,9 @@ public:
     // A file that gave the attribute no value it could take (a text that is no number, one
     // too wide for it, a composite's text of another length): the value held is the object's
     // own, which no copy gives anywhere (TzCopyProperty leaves the target's; a new object
-    // made by the copy takes the mark). A workspace keeps it by holding no row of the value:
-    // a save writes none, and an off-line read that finds none marks it again, so it lasts
+    // made by the copy takes the mark). A workspace keeps it by holding no row of the value
+    // and a mark row of its own (DBStorage::MarkNotGiven): a save writes them so, and an
+    // open that finds the mark marks it again (and fills no default into it), so it lasts
     // across a save and an open. Any value set on the attribute ends it. A setting held in
     // characters of a composite is not given when its composite is not.
     void SetNotGiven(bool notGiven) { m_bNotGiven = notGiven; }
