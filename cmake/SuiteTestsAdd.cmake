@@ -1,6 +1,18 @@
 # Run by CTest (cmake/SuiteTests.cmake): lists the suites of a GoogleTest program and writes
 # one test per suite into a file CTest includes. A disabled suite or case is left out, as
 # GoogleTest leaves it out of a run.
+# tz_suite_test(name filter cost): appends to `script` the test of that name running the
+# suites of the GoogleTest filter in one process (the caller's program, environment and
+# serial flag).
+macro(tz_suite_test name filter cost)
+  string(APPEND script
+    "add_test([==[${name}]==] [==[${program}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${environment}]==] COST ${cost})\n")
+  if(serial)
+    string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES RUN_SERIAL TRUE)\n")
+  endif()
+endmacro()
+
 function(tz_write_suite_tests program prefix environment ctest_file serial costs alone)
   # The suites' run times, "<test name> <seconds>" a line ("#" starts a comment).
   set(new_suite_cost 10)
@@ -76,13 +88,7 @@ function(tz_write_suite_tests program prefix environment ctest_file serial costs
       list(JOIN group ":" filter)
       math(EXPR whole "${group_sum} / 10")
       math(EXPR tenth "${group_sum} % 10")
-      set(name "${prefix}ShortSuites.${group_count}")
-      string(APPEND script
-        "add_test([==[${name}]==] [==[${program}]==] [==[--gtest_filter=${filter}]==])\n"
-        "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${environment}]==] COST ${whole}.${tenth})\n")
-      if(serial)
-        string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES RUN_SERIAL TRUE)\n")
-      endif()
+      tz_suite_test("${prefix}ShortSuites.${group_count}" "${filter}" "${whole}.${tenth}")
       set(group "")
       set(group_sum 0)
     endif()
@@ -98,12 +104,7 @@ function(tz_write_suite_tests program prefix environment ctest_file serial costs
     if(DEFINED "cost_${prefix}${suite}")
       set(cost "${cost_${prefix}${suite}}")
     endif()
-    string(APPEND script
-      "add_test([==[${prefix}${suite}]==] [==[${program}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${prefix}${suite}]==] PROPERTIES ENVIRONMENT [==[${environment}]==] COST ${cost})\n")
-    if(serial)
-      string(APPEND script "set_tests_properties([==[${prefix}${suite}]==] PROPERTIES RUN_SERIAL TRUE)\n")
-    endif()
+    tz_suite_test("${prefix}${suite}" "${suite}.*" "${cost}")
   endforeach()
   file(WRITE "${ctest_file}" "${script}")
 endfunction()
