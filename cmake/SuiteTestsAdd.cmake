@@ -53,13 +53,13 @@ function(tz_write_suite_tests program prefix environment ctest_file serial costs
       endif()
     endif()
   endforeach()
-  # A suite that runs in under two seconds alone (in the table: a suite it does not name is
+  # A suite that runs in under three seconds alone (in the table: a suite it does not name is
   # taken as long) shares its process with the short suites listed after it in its program,
   # up to ten seconds of them: the sanitizer runtime, the libraries' start and the leak check
   # at exit cost a short suite about as much processor time as its cases. With
   # TAVRIN_SUITES_ALONE set in CTest's environment every suite runs alone, as the table is
   # best measured (tools/suite-costs.sh).
-  set(short_tenths 20)
+  set(short_tenths 30)
   set(group_tenths 100)
   set(script "")
   set(group "")
