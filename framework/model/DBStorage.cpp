@@ -1151,11 +1151,8 @@ std::set<int> DBStorage::NotGivenOf(int classId, int instance)
         int object = 0;
         if (!FindInstance(classId, instance, object))
             return marked;
-        auto rows = m_db.Prepare("SELECT Value FROM Integers WHERE Object = ? AND Attribute = ?");
-        rows.Bind(1, object);
-        rows.Bind(2, kNotGivenAttribute);
-        while (rows.Step())
-            marked.insert(static_cast<int>(rows.Int64(0)));
+        for (const auto& [row, attribute] : Rs().integers.FindAllRows(object, kNotGivenAttribute))
+            marked.insert(attribute);
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
