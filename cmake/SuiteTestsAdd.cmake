@@ -53,14 +53,15 @@ function(tz_write_suite_tests program prefix environment ctest_file serial costs
       endif()
     endif()
   endforeach()
-  # A suite that runs in under three seconds alone (in the table: a suite it does not name is
+  # A suite that runs in under six seconds alone (in the table: a suite it does not name is
   # taken as long) shares its process with the short suites listed after it in its program,
-  # up to ten seconds of them: the sanitizer runtime, the libraries' start and the leak check
-  # at exit cost a short suite about as much processor time as its cases. With
+  # up to fifteen seconds of them: the sanitizer runtime, the libraries' start and the leak
+  # check at exit cost a short suite about as much processor time as its cases, and a
+  # program's start with its windows' libraries about a quarter of a processor second. With
   # TAVRIN_SUITES_ALONE set in CTest's environment every suite runs alone, as the table is
   # best measured (tools/suite-costs.sh).
-  set(short_tenths 30)
-  set(group_tenths 100)
+  set(short_tenths 60)
+  set(group_tenths 150)
   set(script "")
   set(group "")
   set(group_sum 0)
