@@ -68,12 +68,14 @@ function(tz_count_every_block)
 endfunction()
 
 # GCC collects its garbage whenever its heap has grown by some thirty percent since the last
-# collection: in the big unoptimised units of the sanitizer build (a batch of test files
-# takes 2.5 GB) that was a tenth of their compile time. Collecting once the heap has doubled,
-# and never below 256 MB, compiles them in about a tenth less time with no more memory at
-# their peak (a small unit takes some 100 MB more).
+# collection: in the big units of the sanitizer build (a batch of test files takes 2.5 GB, a
+# batch of the libraries' units 0.6 to 1 GB) that was a tenth of their compile time.
+# Collecting once the heap has doubled, and never below 1 GB, compiles a batch of the
+# libraries in 5 to 15 % less time (for up to 0.2 GB more at its peak) and a batch of test
+# files in a tenth to a sixth less (0.2 to 0.7 GB more); a small unit never reaches it.
+# tests/CMakeLists.txt keeps the test batches' compiles within the machine's memory.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=262144)
+  add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=1048576)
 endif()
 
 # lld links the big sanitizer binaries in a fraction of the time of the default linker.
