@@ -6,6 +6,7 @@
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzModalDialog.h"
+#include "framework/model/TzTestEx.h"
 #include "platform/Settings.h"
 #include "tests/support/MotionCatalogue.h"
 #include "tests/support/EventWait.h"
@@ -99,13 +100,16 @@ inline int ChooseFileOrCancel(QDialog& dialog, const std::string& path)
     return static_cast<int>(QDialog::Rejected);
 }
 
-// Fresh settings and cache folders, recorded message boxes, and no global data manager
-// left behind.
+// Fresh settings and cache folders, recorded message boxes, and no global data manager or
+// test harness left behind.
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override { EnsureApplication(); }
     void TearDown() override
     {
+        // The harness a test queued answers in stays running until it is destroyed: the
+        // next test's dialogs, in this process, would take its answers (or none) unasked.
+        TzTestEx::DestroyInstance();
         TzGlobalDataMgr::DestroyInstance();
         TzGlobalDataMgr::SetProgramFolder("");
     }

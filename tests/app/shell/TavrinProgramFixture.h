@@ -65,8 +65,8 @@ protected:
         m_app.reset();
         // A responder of a derived fixture goes before the line's thread stops.
         m_sim.SetResponder({});
-        // Answers a test queued and nothing asked for go with it, not to the next test's dialogs.
-        TzTestEx::DestroyInstance();
+        // Answers a test queued and nothing asked for go with it (ShellTest), not to the next
+        // test's dialogs.
         ShellTest::TearDown();
     }
 
