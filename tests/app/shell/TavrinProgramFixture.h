@@ -7,7 +7,6 @@
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "framework/model/TzTestEx.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/OnLineFixture.h"
