@@ -26,6 +26,7 @@
 #include "tests/app/online/DriveWritesSupport.h"
 #include "tests/app/online/HeldCopySupport.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/online/TwoDrivesOnLine.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"

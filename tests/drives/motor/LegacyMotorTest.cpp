@@ -15,6 +15,7 @@
 #include "framework/model/TzError.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzValAttribute.h"
 #include "framework/views/TzPropertyGroup.h"
