@@ -15,6 +15,7 @@
 # run on alone while the other processors idle. A suite the table does not name yet (a new
 # one) costs ten seconds, ahead of the many short ones.
 set(TZ_SUITE_COSTS "${CMAKE_SOURCE_DIR}/tests/SuiteCosts.txt")
+set(TZ_SUITE_WAITS "${CMAKE_SOURCE_DIR}/tests/SuiteWaits.txt")
 function(tz_discover_suites target)
   cmake_parse_arguments(S "RUN_SERIAL" "PREFIX" "ENVIRONMENT" ${ARGN})
   string(MAKE_C_IDENTIFIER "${S_PREFIX}" key)
@@ -31,10 +32,11 @@ endif()
 if(EXISTS \"\${program}\")
   if(NOT EXISTS \"\${ctest_file}\" OR \"\${program}\" IS_NEWER_THAN \"\${ctest_file}\"
      OR \"${TZ_SUITE_COSTS}\" IS_NEWER_THAN \"\${ctest_file}\"
+     OR \"${TZ_SUITE_WAITS}\" IS_NEWER_THAN \"\${ctest_file}\"
      OR \"${CMAKE_SOURCE_DIR}/cmake/SuiteTestsAdd.cmake\" IS_NEWER_THAN \"\${ctest_file}\")
     include(\"${CMAKE_SOURCE_DIR}/cmake/SuiteTestsAdd.cmake\")
     tz_write_suite_tests(\"\${program}\" \"${S_PREFIX}\" \"${S_ENVIRONMENT}\" \"\${ctest_file}\" \"${S_RUN_SERIAL}\"
-      \"${TZ_SUITE_COSTS}\" \"\${alone}\")
+      \"${TZ_SUITE_COSTS}\" \"\${alone}\" \"${TZ_SUITE_WAITS}\")
   endif()
   include(\"\${ctest_file}\")
 else()

@@ -2,18 +2,32 @@
 # one test per suite into a file CTest includes. A disabled suite or case is left out, as
 # GoogleTest leaves it out of a run.
 # tz_suite_test(name filter cost): appends to `script` the test of that name running the
-# suites of the GoogleTest filter in one process (the caller's program, environment and
-# serial flag).
+# suites of the GoogleTest filter in one process (the caller's program, environment, serial
+# flag and list of the suites that mostly wait).
 macro(tz_suite_test name filter cost)
   string(APPEND script
     "add_test([==[${name}]==] [==[${program}]==] [==[--gtest_filter=${filter}]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${environment}]==] COST ${cost})\n")
+  # A suite that keeps a processor busy takes two job slots where the run asks for it
+  # (TAVRIN_SUITE_SLOTS=2, tools/run-tests.sh), one that mostly waits (tests/SuiteWaits.txt) one.
+  list(FIND waiting_suites "${name}" waiting)
+  if(waiting EQUAL -1)
+    string(APPEND script
+      "if(\"\$ENV{TAVRIN_SUITE_SLOTS}\" STREQUAL \"2\")\n"
+      "  set_tests_properties([==[${name}]==] PROPERTIES PROCESSORS 2)\n"
+      "endif()\n")
+  endif()
   if(serial)
     string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES RUN_SERIAL TRUE)\n")
   endif()
 endmacro()
 
-function(tz_write_suite_tests program prefix environment ctest_file serial costs alone)
+function(tz_write_suite_tests program prefix environment ctest_file serial costs alone waits)
+  # The suites that mostly wait, a name a line ("#" starts a comment).
+  set(waiting_suites "")
+  if(EXISTS "${waits}")
+    file(STRINGS "${waits}" waiting_suites REGEX "^[^#]")
+  endif()
   # The suites' run times, "<test name> <seconds>" a line ("#" starts a comment).
   set(new_suite_cost 10)
   if(EXISTS "${costs}")

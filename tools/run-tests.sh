@@ -83,6 +83,16 @@ if [ -n "$late_build" ]; then
   wait "$late_build" || build_status=$?
   cat "$late_log"
   [ "$build_status" -eq 0 ] || exit "$build_status"
+  # The late programs' suites run after their build, with nothing beside them to take the time
+  # their waiting suites leave: each suite that keeps a processor busy takes two job slots and
+  # each that mostly waits (tests/SuiteWaits.txt) one, of twice the jobs, so that as many busy
+  # suites run at a time as before and the waiting ones start beside them, as far as the
+  # available memory holds a suite in every slot.
+  if [ -z "${TAVRIN_TEST_JOBS:-}" ] && [ -n "$available_kb" ] &&
+    [ $((available_kb / (1200 * 1024))) -ge $((2 * jobs)) ]; then
+    jobs=$((2 * jobs))
+    export TAVRIN_SUITE_SLOTS=2
+  fi
   run_suites "$report_dir/ctest-late.xml" -R "$late_regex"
 else
   run_suites "$report_dir/ctest.xml"
