@@ -39,7 +39,7 @@ while read -r name command; do
   printf '%s\0' "measure $(printf '%q' "$name") $command"
 done <"$work/tests" | xargs -0 -P "$(nproc)" -I{} bash -c '{}'
 {
-  head -n 5 "$table"
+  grep "^#" "$table"
   {
     cat "$work"/*.cost | awk '$3 < $2 / 3 { print $1 }'
     grep -v '^#' "$table" | grep -Ev "$regex" || true
