@@ -23,6 +23,7 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/models/VexaTDrive.h"
+#include "framework/model/TzAttribute.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzValRangeValidation.h"
 #include "framework/views/TzAttributeRow.h"

@@ -13,6 +13,7 @@
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/tuning/TzBodePlotPage.h"
+#include "framework/model/TzAttribute.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/LinearDriveValues.h"

@@ -18,6 +18,8 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/tuning/BrennTuning.h"
 #include "framework/model/DBStorage.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"

@@ -14,6 +14,7 @@
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"

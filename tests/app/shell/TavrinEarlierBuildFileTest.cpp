@@ -12,6 +12,8 @@
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzAttribute.h"
 #include "framework/model/TzObject.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzNodeMgr.h"
