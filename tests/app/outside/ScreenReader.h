@@ -8,6 +8,14 @@
 // posts a copy of the key to the widget it was meant for.
 // KeysHandled tells when the keys given so far have reached the program, with the bridge
 // or without it; PressOverTheBus presses a button as the reader finds it over the bus.
+// The bridge keeps a copy of each key it holds and drops it unfreed when the window the key
+// was given to goes before the registry has answered (a menu or a list that Return closed,
+// deleted while the key's release is still held), or when the program ends first. Those
+// copies are Qt's own: the leak check leaves out what the bridge allocates while it takes a
+// key the window system gave, and nothing else (the distribution's Qt has no symbol for the
+// bridge's filter that a suppression could name). A filter in front of the bridge's pauses
+// the check at such a key; one behind it, or the application's notify when the bridge took
+// the key (KeyDelivered), ends the pause.
 
 #include "tests/support/EventWait.h"
 
@@ -36,6 +44,17 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TZ_TEST_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TZ_TEST_LEAK_CHECK 1
+#endif
+#endif
+#ifdef TZ_TEST_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace tztest {
 
@@ -106,6 +125,8 @@ public:
             error = "the reader did not reach the bus";
             return false;
         }
+        // Behind the bridge's filter, which it puts in once a listener is there.
+        qApp->installEventFilter(&m_behindTheBridge);
         const QString registry = QStringLiteral("org.a11y.atspi.Registry");
         if (!RunEventsUntil([&] { return reader.interface()->isServiceRegistered(registry).value(); }, 30000)) {
             error = "the registry never came on the bus";
@@ -138,14 +159,22 @@ public:
                 return false;
             },
             30000);
-        if (!s_listening)
+        if (!s_listening) {
             error = "the bridge never held a key for the reader";
-        return s_listening;
+            return false;
+        }
+        qApp->installEventFilter(&m_beforeTheBridge);
+        return true;
     }
 
     // Before the application goes: the reader leaves the bus.
     void Leave()
     {
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            app->removeEventFilter(&m_beforeTheBridge);
+            app->removeEventFilter(&m_behindTheBridge);
+        }
+        EndPause();
         s_listening = false;
         QDBusConnection::disconnectFromBus(kConnection);
         QDBusConnection::disconnectFromBus(kDesktop);
@@ -191,6 +220,14 @@ public:
             return done.type() == QDBusMessage::ReplyMessage && done.arguments().value(0).toBool();
         }
         return false;
+    }
+
+    // From the application's notify, once the event went to its receiver: a key the bridge
+    // took ends the leak check's pause.
+    static void KeyDelivered(const QEvent* event)
+    {
+        if (event == s_pausedAt)
+            EndPause();
     }
 
     // Gives the window a key that nothing takes, after the keys given so far, and runs the
@@ -347,6 +384,41 @@ private:
         int copies = 0;
     };
 
+    // The leak check's pause while the bridge takes a key the window system gave (the
+    // filter in front of the bridge's) and its end (the one behind it).
+    class KeyPause : public QObject {
+    public:
+        explicit KeyPause(bool begins) : m_begins(begins) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (!m_begins)
+                KeyDelivered(event);
+            else if (!s_pausedAt && event->spontaneous() &&
+                     (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+                BeginPause(event);
+            return false;
+        }
+
+    private:
+        bool m_begins;
+    };
+    static void BeginPause(const QEvent* event)
+    {
+        s_pausedAt = event;
+#ifdef TZ_TEST_LEAK_CHECK
+        __lsan_disable();
+#endif
+    }
+    static void EndPause()
+    {
+        if (!s_pausedAt)
+            return;
+        s_pausedAt = nullptr;
+#ifdef TZ_TEST_LEAK_CHECK
+        __lsan_enable();
+#endif
+    }
+
     static void Give(QWindow* window, KeyMarks& marks)
     {
         ++marks.given;
@@ -367,12 +439,15 @@ private:
     }
 
     inline static bool s_listening = false;
+    inline static const QEvent* s_pausedAt = nullptr;  // the key the bridge takes while the check pauses
     std::filesystem::path m_folder;
     std::string m_address;
     pid_t m_bus = -1;
     pid_t m_session = -1;
     pid_t m_registry = -1;
     Launcher m_launcher;
+    KeyPause m_beforeTheBridge{true};
+    KeyPause m_behindTheBridge{false};
 };
 
 } // namespace tztest

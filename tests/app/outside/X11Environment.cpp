@@ -26,6 +26,18 @@
 namespace x11_environment {
 namespace {
 
+// The application, which tells the screen reader's side when an event went to its receiver.
+class X11Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool done = QApplication::notify(receiver, event);
+        tztest::ScreenReader::KeyDelivered(event);
+        return done;
+    }
+};
+
 class X11Environment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -40,7 +52,7 @@ public:
         if (reader) {
             ASSERT_TRUE(m_reader.Start(error)) << error;
         }
-        m_app = new QApplication(m_argc, m_argv);
+        m_app = new X11Application(m_argc, m_argv);
         ASSERT_EQ(QApplication::platformName(), QStringLiteral("xcb"));
         if (reader) {
             ASSERT_TRUE(m_reader.Listen(error)) << error;

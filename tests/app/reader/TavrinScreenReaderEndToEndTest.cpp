@@ -17,6 +17,9 @@
 #include "tests/app/reader/ReaderProgram.h"
 #include "tests/drives/models/BrennFixture.h"
 
+#include <QTest>
+#include <QWidget>
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -105,6 +108,27 @@ TEST_P(TavrinScreenReader, EachPickIsOneWriteAndEachCommandRowIsPressedByItsText
 
 INSTANTIATE_TEST_SUITE_P(Lines, TavrinScreenReader, ::testing::ValuesIn(kLines),
                          [](const ::testing::TestParamInfo<Line>& info) { return std::string(info.param.name); });
+
+// A key given to a window that goes at once, before the screen reader's registry has
+// answered for it (as a menu or a list that Return closed goes while the key's release is
+// held): the bridge drops its copy of the key, which is no leak of the program's, and the
+// keys given next come as before. The leak check at the program's end (the sanitizer build)
+// then finds nothing that nobody holds.
+TEST(TavrinHeldKeys, AWindowGoneWhileTheBridgeHoldsItsKeyLeavesNoLeakAndTheNextKeysCome)
+{
+    EXPECT_EQ(ScreenReader::Listening(), ScreenReader::Wanted()) << "the run's screen reader";
+    QWidget stays;
+    stays.resize(200, 100);
+    stays.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stays));
+    auto* goes = new QWidget;
+    goes->resize(200, 100);
+    goes->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(goes));
+    QTest::keyClick(goes->windowHandle(), Qt::Key_A);
+    delete goes;
+    EXPECT_TRUE(ScreenReader::KeysHandled(stays.windowHandle())) << "the keys after it never came";
+}
 
 } // namespace
 } // namespace tavrin_screen_reader_end_to_end_test
