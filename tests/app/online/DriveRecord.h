@@ -4,8 +4,10 @@
 // as its own with Heard, under that drive's node): while the line is down no drive hears
 // anything and none answers. The lost line's question brings the line up while it is open and
 // is answered Retry; what a drive heard since is what the program sent it once the line
-// answered again. A stop is judged at the drive it was meant for: its first frame once the
-// line answers, the drive left at rest, and no other drive of the line told to move or stop.
+// answered again. A stop is judged on the whole line: once the line answers it is the line's
+// first frame, whichever drive a frame before it would be for (a read, a poll, a status
+// read); the drive it was meant for is left at rest, and no other drive of the line is told
+// to move or stop.
 
 #include "platform/MessageBox.h"
 #include "tests/app/online/JogStopsSupport.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <string>
@@ -63,6 +66,21 @@ public:
         }
         return Of(node, from);
     }
+    // What the line carried since it answered again, each frame with its node, in order.
+    std::vector<std::pair<int, std::string>> LineSinceCameBack() const
+    {
+        std::lock_guard lock(m_mutex);
+        return {m_heard.begin() + static_cast<std::ptrdiff_t>(m_cameBack), m_heard.end()};
+    }
+    // The line's first frame once it answered again is the stop to the drive at the node:
+    // nothing before it, to that drive or to any other.
+    void ExpectFirstOnTheLine(int node, const std::string& stop) const
+    {
+        const std::vector<std::pair<int, std::string>> line = LineSinceCameBack();
+        ASSERT_FALSE(line.empty()) << "nothing went on the line once it answered";
+        EXPECT_EQ(Named(line.front()), Named({node, stop}))
+            << "the first frame on the line once it answered; the line heard " << ::testing::PrintToString(Listed(line));
+    }
     // The nodes whose drives heard anything.
     std::set<int> Nodes() const
     {
@@ -91,8 +109,9 @@ public:
         messages.AnswerAlways(kLostLineQuestion, platform::MsgAnswer::kRetry);
     }
     // Waits for the lost line's question and for what the drive at the node hears after it:
-    // the stop is its first frame and that drive ends at rest; no other drive of the line
-    // heard the start or any of the stops.
+    // the stop is the line's first frame (ExpectFirstOnTheLine), the start does not come
+    // again and that drive ends at rest; no other drive of the line heard the start or any
+    // of the stops.
     void ExpectTheStopFirstOnceTheLineAnswers(int node, const std::string& stop, const std::string& start,
                                               const std::vector<std::string>& stops)
     {
@@ -101,7 +120,7 @@ public:
         const std::vector<std::string> after = SinceLineCameBack(node);
         ASSERT_FALSE(after.empty()) << "nothing reached the drive at node " << node << "; the line heard "
                                     << ::testing::PrintToString(Everything());
-        EXPECT_EQ(after.front(), stop) << ::testing::PrintToString(after);
+        ExpectFirstOnTheLine(node, stop);
         EXPECT_EQ(std::count(after.begin(), after.end(), start), 0) << "started again: " << ::testing::PrintToString(after);
         EXPECT_TRUE(EndsAtRest(node, start, stops)) << ::testing::PrintToString(All(node));
         ExpectNoMotionBesides(node, start, stops);
@@ -128,13 +147,22 @@ private:
                 texts.push_back(m_heard[i].second);
         return texts;
     }
+    // A frame as "node:text".
+    static std::string Named(const std::pair<int, std::string>& frame)
+    {
+        return std::to_string(frame.first) + ":" + frame.second;
+    }
+    static std::vector<std::string> Listed(const std::vector<std::pair<int, std::string>>& frames)
+    {
+        std::vector<std::string> texts;
+        for (const auto& frame : frames)
+            texts.push_back(Named(frame));
+        return texts;
+    }
     std::vector<std::string> Everything() const
     {
         std::lock_guard lock(m_mutex);
-        std::vector<std::string> texts;
-        for (const auto& [node, text] : m_heard)
-            texts.push_back(std::to_string(node) + ":" + text);
-        return texts;
+        return Listed(m_heard);
     }
 
     mutable std::mutex m_mutex;
@@ -144,8 +172,9 @@ private:
 };
 
 // The ASCII drives of one line, each at its node, as SimDrive's responder: a frame is taken
-// by the drive that answers it (each answers only its own node's) and heard at that node;
-// nothing while the line is down.
+// by the drive that answers it (each answers only its own node's) and heard at that node; a
+// frame to a node where no drive is (a scan's look, a poll) goes on the record at the node it
+// names, unanswered; nothing while the line is down.
 inline SimDrive::Responder RecordedLine(DriveRecord& line, std::vector<std::pair<int, SimAsciiDrive*>> drives)
 {
     return [&line, drives = std::move(drives)](const std::string& frame) -> std::string {
@@ -157,6 +186,12 @@ inline SimDrive::Responder RecordedLine(DriveRecord& line, std::vector<std::pair
                 line.Heard(node, FrameCommand(frame));
                 return answer;
             }
+        }
+        // STX, two node digits, "#", the command, ":", the checksum digit, ETX.
+        if (frame.size() >= 7 && frame[3] == '#') {
+            const int node = static_cast<int>(std::strtol(frame.substr(1, 2).c_str(), nullptr, 16));
+            if (std::none_of(drives.begin(), drives.end(), [node](const auto& drive) { return drive.first == node; }))
+                line.Heard(node, FrameCommand(frame));
         }
         return {};
     };

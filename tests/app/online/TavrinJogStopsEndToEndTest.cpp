@@ -413,8 +413,8 @@ TEST_F(TavrinJogStopsDisabled, ALostLineGivenUpAfterTheDisableNamesNoMotion)
 }
 
 // The disable given on a silent line is kept: it asks the lost line's question itself, and
-// once the line answers Retry sends it before anything else to the jogged drive, which ends
-// at rest; the other drive is disabled too and hears no jog.
+// once the line answers Retry sends it to the jogged drive before anything else goes on the
+// line, and that drive ends at rest; the other drive is disabled too and hears no jog.
 TEST_F(TavrinJogStopsDisabled, ADisableOnASilentLineIsTheFirstFrameAfterRetry)
 {
     QToolButton* forward = HoldForward();
@@ -425,9 +425,7 @@ TEST_F(TavrinJogStopsDisabled, ADisableOnASilentLineIsTheFirstFrameAfterRetry)
     RunEventsUntil([&] { return box->asked > 0 && QApplication::activeModalWidget() == nullptr; }, 30000);
     box->Remove();
     EXPECT_EQ(box->asked, 1);
-    const Texts after = m_line.SinceLineCameBack(kNode);
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front(), "SVROF") << ::testing::PrintToString(after);
+    m_line.ExpectFirstOnTheLine(kNode, "SVROF");
     EXPECT_TRUE(m_line.EndsAtRest(kNode, "JOG+", kStops)) << ::testing::PrintToString(m_line.All(kNode));
     EXPECT_TRUE(m_line.Received(TwoRecordedDrives::kOtherNode, "SVROF"));
     m_line.ExpectNoMotionBesides(kNode, "JOG+", {});
