@@ -85,24 +85,33 @@ public:
             ms);
     }
 
-    // Runs the events until no timer the program runs on this thread is left unfired: every
-    // timer running now (Qt's event dispatcher holds them: QTimer objects, parented or not,
-    // and the timers of widgets alike, and the single shots, which it owns) and every one
-    // started meanwhile, however (by a timer, a slot, a single shot), has fired once or been
-    // stopped, and a look after one more idle round finds no timer it has not waited for.
+    // Runs the events until no timer the program runs on this thread is left unfired and no
+    // call queued to this thread is left: every timer running now (Qt's event dispatcher
+    // holds them: QTimer objects, parented or not, and the timers of widgets alike, and the
+    // single shots, which it owns) and every one started meanwhile, however (by a timer, a
+    // slot, a single shot, a call another thread queued), has fired once or been stopped,
+    // and a look after one more idle round finds no call queued (it delivers the events
+    // posted so far first, in their order, so a call another thread queued after the round
+    // has run) and no timer it has not waited for.
     // A timer is known by its object, id and interval: one started again as it was is a
     // repetition of what it already did, one started anew or with another interval is waited
     // for again. The timers are every live object's (LiveObjects), the window's and the
     // program's alike. Whether that came within the generous limit, all looks together;
-    // when not, Unfired() names the timers still waited for.
+    // when not, Unfired() names the timers still waited for and the calls still queued.
     bool RunUntilEveryTimerFired(int ms = 60000)
     {
         struct Fired : QObject {
             std::map<std::pair<QObject*, int>, QPointer<QObject>> waiting;  // by object and timer id
+            int calls = 0;         // the queued calls delivered since the look began
+            std::string lastCall;  // the receiver of the last
             bool eventFilter(QObject* watched, QEvent* event) override
             {
-                if (event->type() == QEvent::Timer)
+                if (event->type() == QEvent::Timer) {
                     waiting.erase({watched, static_cast<QTimerEvent*>(event)->timerId()});
+                } else if (event->type() == QEvent::MetaCall) {
+                    ++calls;
+                    lastCall = Named(watched);
+                }
                 return false;
             }
             // The timers waited for that still run and have not fired: with `all`, each
@@ -118,9 +127,7 @@ public:
                         if (timer.timerId == key.second) {
                             if (!all)
                                 return {std::string()};
-                            left.push_back(std::string(object->metaObject()->className()) + " " +
-                                           object->objectName().toStdString() + " every " +
-                                           std::to_string(timer.interval) + " ms");
+                            left.push_back(Named(object) + " every " + std::to_string(timer.interval) + " ms");
                         }
                 }
                 return left;
@@ -133,7 +140,13 @@ public:
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
         QCoreApplication::instance()->installEventFilter(&fired);
         bool done = false;
+        int calls = 0;  // the queued calls the last look delivered
         for (int look = 0; !done; ++look) {
+            // The calls queued so far, from this thread or another, go first: a timer one of
+            // them starts is looked at with the rest.
+            fired.calls = 0;
+            QCoreApplication::sendPostedEvents();
+            calls = fired.calls;
             // The dispatcher of this thread runs timers of this thread's objects only. Qt's
             // pixmap cache trims itself every 30 seconds on a timer of its own, which nothing
             // of the program rides on: it is not waited for.
@@ -147,7 +160,7 @@ public:
                         ++started;
                     }
             }
-            if (look > 0 && started == 0) {
+            if (look > 0 && started == 0 && calls == 0) {
                 done = true;
                 break;
             }
@@ -163,7 +176,10 @@ public:
                         std::to_string(known.size()) + " waited for in all:";
             for (const std::string& timer : left)
                 m_unfired += " " + timer + ";";
-            if (left.empty())
+            if (calls > 0)
+                m_unfired += " calls still queued at the last look, " + std::to_string(calls) + " (the last to " +
+                             fired.lastCall + ");";
+            else if (left.empty())
                 m_unfired += " none left, but new ones kept starting";
         }
         return done;
@@ -172,6 +188,12 @@ public:
     const std::string& Unfired() const { return m_unfired; }
 
 private:
+    // An object as a failure names it: its class and its name.
+    static std::string Named(const QObject* object)
+    {
+        return std::string(object->metaObject()->className()) + " " + object->objectName().toStdString();
+    }
+
     const SimDrive* m_sim;
     int m_count = 0;
     std::vector<std::size_t> m_starts;

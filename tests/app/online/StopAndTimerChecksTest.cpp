@@ -3,16 +3,30 @@
 // - a line's record (DriveRecord, RecordedLine): once the line answers again the stop is the
 //   line's first frame, so a frame to another node put before it (a read of the other
 //   drive, a poll of its state, a look at a node where no drive is) fails both the whole stop
-//   check and the check of the first frame alone; the stop first, then the rest, passes.
+//   check and the check of the first frame alone; the stop first, then the rest, passes;
+// - the timer walk (IdleRounds::RunUntilEveryTimerFired): a call that another thread queues
+//   after the walk's last round, and which starts a timer, is waited for with its timer;
+//   calls that keep coming fail the walk, named.
 
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzUpdate.h"
+#include "framework/views/TzIdlePump.h"
+#include "platform/Observer.h"
 #include "tests/app/online/DriveRecord.h"
+#include "tests/support/IdleRounds.h"
 #include "tests/support/SimDrive.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -101,6 +115,76 @@ TEST(StopChecks, TheStopFirstThenAnyFramePassesAndWhatTheSilentLineMetIsNotHeard
     // the look at it.
     EXPECT_EQ(jogged.line.All(kNode), (std::vector<std::string>{"JOG+", "JOG0", "SET007"}));
     EXPECT_EQ(jogged.line.All(1), std::vector<std::string>{"SET702"});
+}
+
+// The program's idle rounds run as in the program (its pump's timer), around each case.
+class TimerWalk : public ::testing::Test {
+protected:
+    void SetUp() override { m_pump.Start(); }
+    void TearDown() override { m_pump.Stop(); }
+
+    TzIdlePump m_pump{10};
+};
+
+// Does `act` once, on the first idle round after it is made.
+class OnTheNextRound : public platform::Observer {
+public:
+    explicit OnTheNextRound(std::function<void()> act) : m_act(std::move(act))
+    {
+        TzIdleController::Instance()->AddObserver(this);
+    }
+    ~OnTheNextRound() override { TzIdleController::Instance()->RemoveObserver(this); }
+    void OnUpdate(platform::Subject*, platform::Message* message) override
+    {
+        if (TzUpdate::ReasonOf(message) != TzUpdate::Idle || !m_act)
+            return;
+        std::function<void()> act = std::move(m_act);
+        m_act = nullptr;
+        act();
+    }
+
+private:
+    std::function<void()> m_act;
+};
+
+// On the round after the walk's first look, the one its next look follows at once, another
+// thread queues a call to this thread, which starts a timer: the walk waits for the call and
+// then for the timer.
+TEST_F(TimerWalk, WaitsForATimerThatACallQueuedFromAnotherThreadStartsAfterItsLastRound)
+{
+    QObject receiver;
+    QTimer late;
+    late.setSingleShot(true);
+    late.setInterval(50);
+    bool fired = false;
+    QObject::connect(&late, &QTimer::timeout, [&] { fired = true; });
+    IdleRounds rounds;
+    OnTheNextRound queue([&] {
+        std::thread worker([&] { QMetaObject::invokeMethod(&receiver, [&] { late.start(); }, Qt::QueuedConnection); });
+        worker.join();
+    });
+    EXPECT_TRUE(rounds.RunUntilEveryTimerFired()) << rounds.Unfired();
+    EXPECT_TRUE(fired) << "the walk ended before the timer that the queued call started had fired";
+}
+
+// A call that queues itself again each time it runs keeps a call queued at every look: the
+// walk fails past its bound and names the call's receiver.
+TEST_F(TimerWalk, FailsNamingTheReceiverOfCallsThatKeepComing)
+{
+    QObject receiver;
+    receiver.setObjectName(QStringLiteral("requeued"));
+    bool going = true;
+    std::function<void()> again = [&] {
+        if (going)
+            QMetaObject::invokeMethod(&receiver, again, Qt::QueuedConnection);
+    };
+    again();
+    IdleRounds rounds;
+    EXPECT_FALSE(rounds.RunUntilEveryTimerFired(500));
+    EXPECT_NE(rounds.Unfired().find("calls still queued at the last look"), std::string::npos) << rounds.Unfired();
+    EXPECT_NE(rounds.Unfired().find("QObject requeued"), std::string::npos) << rounds.Unfired();
+    going = false;
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace
