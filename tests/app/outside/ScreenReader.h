@@ -100,6 +100,7 @@ public:
             error = "at-spi2-registryd did not start (tools/install-deps.sh installs the package at-spi2-core)";
             return false;
         }
+        s_registry = m_registry;
         ::setenv("DBUS_SESSION_BUS_ADDRESS", session.c_str(), 1);
         ::unsetenv("AT_SPI_BUS_ADDRESS");
         // The bridge serves the bus whether or not the desktop's switch for it is on.
@@ -182,6 +183,7 @@ public:
     // After it: the registry and the bus end.
     void Stop()
     {
+        s_registry = -1;
         for (pid_t* pid : {&m_registry, &m_bus, &m_session})
             if (*pid > 0) {
                 ::kill(*pid, SIGTERM);
@@ -221,6 +223,29 @@ public:
         }
         return false;
     }
+
+    // While one lives, the registry answers nothing (it is stopped; it answers what it was
+    // asked once the hold ends), so the bridge holds each key given meanwhile: a key the
+    // bridge holds for a window that goes meanwhile is held for a window gone. Nothing
+    // without a screen reader.
+    class AnswersHeld {
+    public:
+        AnswersHeld() : m_registry(s_listening ? s_registry : -1)
+        {
+            if (m_registry > 0)
+                ::kill(m_registry, SIGSTOP);
+        }
+        ~AnswersHeld()
+        {
+            if (m_registry > 0)
+                ::kill(m_registry, SIGCONT);
+        }
+        AnswersHeld(const AnswersHeld&) = delete;
+        AnswersHeld& operator=(const AnswersHeld&) = delete;
+
+    private:
+        pid_t m_registry;
+    };
 
     // From the application's notify, once the event went to its receiver: a key the bridge
     // took ends the leak check's pause.
@@ -440,6 +465,7 @@ private:
 
     inline static bool s_listening = false;
     inline static const QEvent* s_pausedAt = nullptr;  // the key the bridge takes while the check pauses
+    inline static pid_t s_registry = -1;
     std::filesystem::path m_folder;
     std::string m_address;
     pid_t m_bus = -1;

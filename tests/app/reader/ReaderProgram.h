@@ -162,13 +162,30 @@ protected:
         m_refused = write;
     }
 
-    // The drive's own page, opened as a double-click opens it, maximized in front.
-    TzPropertiesGrid* OpenDrivePage(TzObject& drive)
+    // The program started with its one drive (StartWithOneDrive), the main window shown as
+    // the person sees it: the drive, or null after a failure.
+    TzObject* StartShown()
+    {
+        EXPECT_EQ(ScreenReader::Listening(), ScreenReader::Wanted()) << "the run's screen reader";
+        TzObject* drive = StartWithOneDrive();
+        return drive && ShowMainWindow() ? drive : nullptr;
+    }
+    // The main window shown and exposed, at a size that shows a page beside the tree.
+    bool ShowMainWindow()
     {
         TzMainFrame& frame = *m_app->GetMainFrame();
         frame.resize(1280, 900);
         frame.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        const bool exposed = QTest::qWaitForWindowExposed(&frame);
+        EXPECT_TRUE(exposed) << "the main window never showed";
+        return exposed;
+    }
+
+    // The drive's own page, opened as a double-click opens it, maximized in front.
+    TzPropertiesGrid* OpenDrivePage(TzObject& drive)
+    {
+        TzMainFrame& frame = *m_app->GetMainFrame();
+        ShowMainWindow();
         GridPerson::Activate(&frame);
         TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, &drive));
         return node ? OpenPageInFront(*node) : nullptr;

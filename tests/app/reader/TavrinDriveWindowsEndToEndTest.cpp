@@ -157,13 +157,9 @@ protected:
 
 TEST_F(TavrinDriveWindows, ScalingErrorsMonitorRowsAndCommandRowsHoldOnLineAndInTheSavedFile)
 {
-    EXPECT_EQ(ScreenReader::Listening(), ScreenReader::Wanted()) << "the run's screen reader";
-    TzObject* drive = StartWithOneDrive();
+    TzObject* drive = StartShown();
     ASSERT_NE(drive, nullptr);
     TzMainFrame& frame = *m_app->GetMainFrame();
-    frame.resize(1280, 900);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
 
     // The drive's page, opened from the tree.
     TzNodeMgr* driveNode = OpenByDoubleClick(OnLineItemOf(*m_app, drive));
