@@ -9,7 +9,9 @@
 //   drive's velocity control panel opens, pressed on the drive's page by a screen reader;
 // - the drive copied by its item's context menu into a ".tdb" that is closed and opened
 //   again: the copy shows its values in User units too, with the same one box and nothing
-//   stored, and its page's command rows are buttons on the accessibility bus.
+//   stored, and its page's command rows are buttons on the accessibility bus;
+// - an entry of the drive's context menu chosen with Return, the key let go once the menu
+//   has closed and answered for by the screen reader only once the menu has gone.
 
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMonitorNodeMgr.h"
@@ -21,10 +23,18 @@
 #include "tests/app/reader/ReaderProgram.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -208,6 +218,45 @@ TEST_F(TavrinDriveWindows, ScalingErrorsMonitorRowsAndCommandRowsHoldOnLineAndIn
     std::string storedAfter;
     ExpectOneBoxForAnEntryIntoScalingError(storedPage, storedBefore, storedAfter);
     EXPECT_EQ(storedAfter, storedBefore) << "the file's value changed";
+}
+
+// The person chooses "Copy to Offline and Save" in the drive's context menu with Return and
+// lets the key go once the menu has closed, and the screen reader's registry answers for the
+// release only once the menu has gone (its window deleted after the choice): the bridge
+// drops its copy of the release, which is no leak of the program's (the leak check at the
+// program's end, in the sanitizer build, finds nothing that nobody holds). The copy is made
+// and saved, and the keys given next come as before.
+TEST_F(TavrinDriveWindows, AMenuThatReturnClosedGoesWhileItsReleaseIsHeld)
+{
+    TzObject* drive = StartShown();
+    ASSERT_NE(drive, nullptr);
+    m_saveAs = m_install.File("Held.tdb");
+    TzWorkspaceView& tree = *m_app->GetWorkspaceView();
+    QTreeWidgetItem* item = OnLineItemOf(*m_app, drive);
+    ASSERT_NE(item, nullptr);
+    std::optional<ScreenReader::AnswersHeld> held;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Copy to Offline and Save"))
+                menu->setActiveAction(action);
+        QWindow* window = menu->windowHandle();
+        QTest::keyPress(window, Qt::Key_Return);
+        closed = RunEventsUntil([&] { return !menu->isVisible(); }, 30000);
+        held.emplace();
+        QTest::keyRelease(window, Qt::Key_Return);
+    });
+    tree.scrollToItem(item);
+    const QPoint point = tree.visualItemRect(item).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, tree.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(tree.viewport(), &event);
+    held.reset();
+    EXPECT_TRUE(closed) << "Return left the menu open";
+    EXPECT_TRUE(std::filesystem::exists(m_saveAs)) << "the copy was not saved";
+    EXPECT_TRUE(ScreenReader::KeysHandled(m_app->GetMainFrame()->windowHandle())) << "the keys after it never came";
 }
 
 } // namespace

@@ -17,17 +17,7 @@
 #include "tests/app/reader/ReaderProgram.h"
 #include "tests/drives/models/BrennFixture.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
-
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -115,57 +105,6 @@ TEST_P(TavrinScreenReader, EachPickIsOneWriteAndEachCommandRowIsPressedByItsText
 
 INSTANTIATE_TEST_SUITE_P(Lines, TavrinScreenReader, ::testing::ValuesIn(kLines),
                          [](const ::testing::TestParamInfo<Line>& info) { return std::string(info.param.name); });
-
-// The person chooses "Copy to Offline and Save" in the drive's context menu with Return and
-// lets the key go once the menu has closed, and the screen reader's registry answers for the
-// release only once the menu has gone (its window deleted after the choice): the bridge
-// drops its copy of the release, which is no leak of the program's (the leak check at the
-// program's end, in the sanitizer build, finds nothing that nobody holds). The copy is made
-// and saved, and the keys given next come as before.
-class TavrinHeldKeys : public ReaderProgram {
-protected:
-    void SetUp() override
-    {
-        ReaderProgram::SetUp();
-        PutDrive([](SimAsciiDrive&) {}, nullptr);
-    }
-
-    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
-    std::string m_saveAs;
-};
-
-TEST_F(TavrinHeldKeys, AMenuThatReturnClosedGoesWhileTheReleaseIsHeld)
-{
-    TzObject* drive = StartShown();
-    ASSERT_NE(drive, nullptr);
-    m_saveAs = m_install.File("Held.tdb");
-    TzWorkspaceView& tree = *m_app->GetWorkspaceView();
-    QTreeWidgetItem* item = OnLineItemOf(*m_app, drive);
-    ASSERT_NE(item, nullptr);
-    std::optional<ScreenReader::AnswersHeld> held;
-    bool closed = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions())
-            if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Copy to Offline and Save"))
-                menu->setActiveAction(action);
-        QWindow* window = menu->windowHandle();
-        QTest::keyPress(window, Qt::Key_Return);
-        closed = RunEventsUntil([&] { return !menu->isVisible(); }, 30000);
-        held.emplace();
-        QTest::keyRelease(window, Qt::Key_Return);
-    });
-    tree.scrollToItem(item);
-    const QPoint point = tree.visualItemRect(item).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, tree.viewport()->mapToGlobal(point));
-    QApplication::sendEvent(tree.viewport(), &event);
-    held.reset();
-    EXPECT_TRUE(closed) << "Return left the menu open";
-    EXPECT_TRUE(std::filesystem::exists(m_saveAs)) << "the copy was not saved";
-    EXPECT_TRUE(ScreenReader::KeysHandled(m_app->GetMainFrame()->windowHandle())) << "the keys after it never came";
-}
 
 } // namespace
 } // namespace tavrin_screen_reader_end_to_end_test
