@@ -270,7 +270,8 @@ protected:
         const std::vector<std::string> writes = SentWith(picked.write);
         ASSERT_FALSE(writes.empty()) << "the pick wrote nothing";
         EXPECT_EQ(writes, std::vector<std::string>(refused ? kAttempts : 1, writes.front()));
-        EXPECT_EQ(HistoryLines(), lines + (refused ? 1 : 0));
+        EXPECT_EQ(HistoryLines(), lines + (refused ? 1 : 0))
+            << m_app->GetCommWarnHistory()->Lines().join(QLatin1Char('\n')).toStdString();
         ASSERT_NE(page(), nullptr);
         TzPropertiesGrid& after = *page();
         EXPECT_EQ(after.GetValueRowCol(RowOf(after, picked.name), kValue), refused ? shown : std::to_string(entry));
