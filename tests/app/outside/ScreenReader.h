@@ -187,6 +187,7 @@ public:
         for (pid_t* pid : {&m_registry, &m_bus, &m_session})
             if (*pid > 0) {
                 ::kill(*pid, SIGTERM);
+                ::kill(*pid, SIGCONT);  // a registry stopped by a hold ends too
                 ::waitpid(*pid, nullptr, 0);
                 *pid = -1;
             }
