@@ -330,9 +330,13 @@ TEST_P(TavrinExchangeHeld, ExportedImportedAndPastedEveryValueGoesOverOnceAsTheD
     for (const auto& [read, value] : held)
         EXPECT_TRUE(Carries(exported, value, choices.at(read))) << read << " " << value.value;
 
-    // Imported into the new workspace, copied and pasted onto the second drive.
+    // Imported into the new workspace (the file leaves nothing out: every value in it is one
+    // its row reads), copied and pasted onto the second drive.
+    m_messages.Clear();
     ASSERT_TRUE(Choose(m_app->GetOffLineItem(), TzOffLineDBNodeMgr::kImport));
     ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 1) << ::testing::PrintToString(m_messages.Texts());
+    for (const std::string& text : m_messages.Texts())
+        EXPECT_EQ(text.find("they were left out"), std::string::npos) << text;
     ASSERT_NO_FATAL_FAILURE(PasteFirstOffLineDriveOnto(targetItem));
     int written = 0;
     for (const auto& [read, value] : held) {
@@ -520,9 +524,12 @@ TEST_P(TavrinExchangeTexts, ATextNoKindCanReadIsNamedOnceAndNeverWritten)
     ASSERT_TRUE(Choose(m_app->GetOffLineItem()->child(0), VexaANodeMgr::kExport));
     const std::string exported = FileText(m_path);
 
-    // What a paste of the file as it stands writes, by the head of each frame.
+    // What a paste of the file as it stands writes, by the head of each frame; its import
+    // says nothing.
+    m_messages.Clear();
     ASSERT_TRUE(Choose(m_app->GetOffLineItem(), TzOffLineDBNodeMgr::kImport));
     ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 2);
+    EXPECT_EQ(m_messages.Texts(), Texts{});
     drives = TwoDrivesOnLine::FoundAgain(*m_app);
     ASSERT_EQ(drives.size(), 2u);
     QTreeWidgetItem* targetItem = OnLineItemOf(*m_app, drives[1]);
