@@ -88,6 +88,15 @@ bool AllocationText::SetAsString(const std::string& text)
     return TzStringAttribute::SetAsString(digits);
 }
 
+bool AllocationText::CheckFileValue(const std::string& text, bool internal, std::string& message)
+{
+    if (std::string digits; !Normalised(text, digits)) {
+        message = "not an allocation of four hexadecimal digits";
+        return false;
+    }
+    return TzStringAttribute::CheckFileValue(text, internal, message);
+}
+
 std::uint32_t DriveFirmware(const TzObject* page, const char* attribute)
 {
     if (!page || !attribute)

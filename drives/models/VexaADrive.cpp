@@ -531,7 +531,7 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
         OnOverrideInput();
     } else if (is("Statuses")) {
         ApplyStatusText();
-    } else if (subject == Find("Touch Probe Function", 321)) {
+    } else if (subject == Find(vexa_touch_probe::kFunctionName, vexa_touch_probe::kFunctionId)) {
         OnTouchProbeFunction();
     } else if (vexa_touch_probe::IsBitChoice(subject, FindByName())) {
         OnTouchProbeBit();
@@ -597,7 +597,7 @@ vexa_touch_probe::Lookup VexaADrive::FindByName() const
 
 void VexaADrive::OnTouchProbeFunction()
 {
-    const std::string text = Attr("Touch Probe Function").GetAsString();
+    const std::string text = Find(vexa_touch_probe::kFunctionName, vexa_touch_probe::kFunctionId)->GetAsString();
     VexaAnalogUpdateGuard guard(m_updating);
     vexa_touch_probe::ApplyFunction(text, FindByName());
 }
@@ -605,7 +605,7 @@ void VexaADrive::OnTouchProbeFunction()
 void VexaADrive::OnTouchProbeBit()
 {
     VexaAnalogUpdateGuard guard(m_updating);
-    vexa_touch_probe::WriteFunction(*Find("Touch Probe Function", 321), FindByName());
+    vexa_touch_probe::WriteFunction(*Find(vexa_touch_probe::kFunctionName, vexa_touch_probe::kFunctionId), FindByName());
 }
 
 drive_rules::RampBasis VexaADrive::RampBasis()

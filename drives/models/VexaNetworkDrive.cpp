@@ -30,6 +30,8 @@
 #include "framework/model/TzUlongAttribute.h"
 #include "platform/Pause.h"
 
+#include <stdexcept>
+
 namespace {
 
 // The Statuses fields and the name that "Current Operating Mode" gives the window flag.
@@ -159,6 +161,14 @@ VexaADefault* VexaNetworkDrive::NewMotorDefault(const std::string& rotary, const
     return m_defaults.back().get();
 }
 
+TzAttribute& VexaNetworkDrive::TouchProbeFunction() const
+{
+    TzAttribute* function = Find(vexa_touch_probe::kFunctionName, vexa_touch_probe::kFunctionId);
+    if (!function)
+        throw std::out_of_range(vexa_touch_probe::kFunctionName);
+    return *function;
+}
+
 vexa_touch_probe::Lookup VexaNetworkDrive::FindByName() const
 {
     return [this](const char* name) { return Find(name); };
@@ -235,7 +245,7 @@ void VexaNetworkDrive::Init()
             m_observedInput->AddObserver(this);
         }
     } else {
-        m_observed.push_back(&Attr("Touch Probe Function"));
+        m_observed.push_back(&TouchProbeFunction());
         for (const vexa_touch_probe::Bit& bit : vexa_touch_probe::Bits())
             if (TzAttribute* choice = Find(bit.name))
                 m_observed.push_back(choice);
@@ -245,6 +255,13 @@ void VexaNetworkDrive::Init()
     }
     for (TzAttribute* attribute : m_observed)
         attribute->AddObserver(this);
+    if (!KeepsLinearRules()) {
+        // The bit choices show the composite as it stands once every attribute has its
+        // initial value (a family that holds the settings as digits too has set the composite
+        // through their fields): a read that finds the drive holding the same sets no choice.
+        VexaAnalogUpdateGuard guard(m_updating);
+        vexa_touch_probe::ApplyFunction(TouchProbeFunction().GetAsString(), FindByName());
+    }
     static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(true);
     VexaAnalogUpdateGuard guard(m_updating);
     AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
@@ -534,7 +551,7 @@ void VexaNetworkDrive::OnUpdate(platform::Subject* subject, platform::Message* m
     }
     if (OnAccelerationValue(subject))
         return;
-    if (subject == static_cast<platform::Subject*>(Find("Touch Probe Function")))
+    if (subject == static_cast<platform::Subject*>(&TouchProbeFunction()))
         OnTouchProbeFunction();
     else if (vexa_touch_probe::IsBitChoice(subject, FindByName()))
         OnTouchProbeBit();
@@ -650,7 +667,7 @@ double VexaNetworkDrive::CalcIndexRampTime(double acceleration, unsigned velocit
 
 void VexaNetworkDrive::OnTouchProbeFunction()
 {
-    const std::string text = Attr("Touch Probe Function").GetAsString();
+    const std::string text = TouchProbeFunction().GetAsString();
     m_updating = true;
     vexa_touch_probe::ApplyFunction(text, FindByName());
     m_updating = false;
@@ -659,7 +676,7 @@ void VexaNetworkDrive::OnTouchProbeFunction()
 void VexaNetworkDrive::OnTouchProbeBit()
 {
     m_updating = true;
-    vexa_touch_probe::WriteFunction(Attr("Touch Probe Function"), FindByName());
+    vexa_touch_probe::WriteFunction(TouchProbeFunction(), FindByName());
     m_updating = false;
 }
 

@@ -171,6 +171,8 @@ private:
     AccelerationLimits::RampTime RampOf();
     drive_rules::RampBasis RampBasis();
     vexa_touch_probe::Lookup FindByName() const;
+    // The touch probe composite (a monitor holds its name too).
+    TzAttribute& TouchProbeFunction() const;
     void OnTouchProbeFunction();
     void OnTouchProbeBit();
 

@@ -13,6 +13,11 @@ class TzAttribute;
 
 namespace vexa_touch_probe {
 
+// The composite: found by its id as well as its name, since the drive's monitors hold a
+// value of the same name (the probe's function as the drive runs it, not its setting).
+inline constexpr const char* kFunctionName = "Touch Probe Function";
+inline constexpr int kFunctionId = 321;
+
 struct Bit {
     const char* name;
     int bit;

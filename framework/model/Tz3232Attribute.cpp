@@ -50,18 +50,32 @@ bool Tz3232Attribute::Unpack(const std::vector<std::uint8_t>& block, std::uint32
     return true;
 }
 
-bool Tz3232Attribute::SetAsString(const std::string& text)
+const char* Tz3232Attribute::Refusal(const std::string& text, double& value)
 {
     std::size_t used = 0;
-    const double value = platform::StrToDoubleC(text, &used);
+    value = platform::StrToDoubleC(text, &used);
     // Not-a-number fails this test too: it has no integer part.
-    if (!(value >= -2147483648.0 && value <= 2147483647.0)) {
-        platform::ShowMessageBox("Value out of range", platform::MsgType::kOk);
-        Redisplay();
-        return false;
-    }
-    if (used != text.size()) {
-        platform::ShowMessageBox("Invalid Entry", platform::MsgType::kOk);
+    if (!(value >= -2147483648.0 && value <= 2147483647.0))
+        return "Value out of range";
+    if (used != text.size())
+        return "Invalid Entry";
+    return nullptr;
+}
+
+bool Tz3232Attribute::CheckFileValue(const std::string& text, bool, std::string& message)
+{
+    double value = 0;
+    const char* refusal = Refusal(text, value);
+    if (refusal)
+        message = refusal;
+    return !refusal;
+}
+
+bool Tz3232Attribute::SetAsString(const std::string& text)
+{
+    double value = 0;
+    if (const char* refusal = Refusal(text, value)) {
+        platform::ShowMessageBox(refusal, platform::MsgType::kOk);
         Redisplay();
         return false;
     }

@@ -23,6 +23,8 @@ public:
     bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
     bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
     bool TakeOwnValueOf(TzAttribute& source) override;
+    // What the setter refuses is refused, with its message.
+    bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
     bool Exists() override;
     // A block of fewer than eight bytes is a failed read.
     bool Refresh(bool force) override;
@@ -34,6 +36,8 @@ public:
     static bool Unpack(const std::vector<std::uint8_t>& block, std::uint32_t& fraction, std::int32_t& integer);
 
 private:
+    // The refusal of a text (null for none) and its number.
+    static const char* Refusal(const std::string& text, double& value);
     // Stores and saves the parts; when the save fails the old value is kept.
     bool SetParts(std::int32_t integer, std::uint32_t fraction);
     bool WriteParts();

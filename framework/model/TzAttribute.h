@@ -95,8 +95,8 @@ public:
     // value from a file is refused as a typed one is, and the file's reader says why).
     virtual bool Check(const std::string& text, std::string& message);
     // A value a file gives (its shown text, or with `internal` its stored value as text):
-    // false with why where the attribute cannot hold it (too wide for its size or its
-    // field). Kinds without a width take any.
+    // false with why where the attribute cannot hold it: a text its setter cannot read, or
+    // one too wide for its size or its field. A kind whose setter reads any text takes any.
     virtual bool CheckFileValue(const std::string&, bool, std::string&) { return true; }
 
     // Flags and versions.

@@ -45,6 +45,15 @@ bool TzBoolAttribute::SetAsString(const std::string& text)
     return SetValue(EqualIgnoringCase(text, m_trueText));
 }
 
+bool TzBoolAttribute::CheckFileValue(const std::string& text, bool internal, std::string& message)
+{
+    const bool read = internal ? text == "true" || text == "false"
+                               : EqualIgnoringCase(text, m_trueText) || EqualIgnoringCase(text, m_falseText);
+    if (!read)
+        message = "Invalid Entry";
+    return read;
+}
+
 std::string TzBoolAttribute::GetInternalAsString()
 {
     if (GetDulanOhtMode())

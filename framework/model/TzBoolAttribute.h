@@ -36,6 +36,10 @@ public:
     // Only the text "0" sets false (a composite field hands over "1" or "0").
     bool SetInternalAsFormattedString(const std::string& text, int) override { return SetValue(text != "0"); }
     std::uint32_t GetInternalAsUINT() override { return m_value ? 1 : 0; }
+    // A file's value is one of the texts the attribute writes: "true" or "false" stored, its
+    // true or false text (in any case) shown. The setters take any other text for one of
+    // the two; a file's is refused, not guessed.
+    bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
     std::string GetKey() override;
     bool Refresh(bool force) override;
     bool Save() override;

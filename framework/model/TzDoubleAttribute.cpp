@@ -31,11 +31,20 @@ std::string TzDoubleAttribute::GetAsString()
 bool TzDoubleAttribute::SetAsString(const std::string& text)
 {
     double value = 0;
-    if (platform::ScanC(text, "%lf", &value) != 1) {
+    if (!TzFloatAttribute::ReadNumber(text, value)) {
         ShowInvalidEntry();
         return false;
     }
     return SetValue(value);
+}
+
+bool TzDoubleAttribute::CheckFileValue(const std::string& text, bool, std::string& message)
+{
+    double value = 0;
+    if (TzFloatAttribute::ReadNumber(text, value))
+        return true;
+    message = "Invalid Entry";
+    return false;
 }
 
 std::uint32_t TzDoubleAttribute::GetInternalAsUINT()

@@ -25,6 +25,8 @@ public:
     // The value truncated to a whole number, its low 32 bits.
     std::uint32_t GetInternalAsUINT() override;
     bool TakeOwnValueOf(TzAttribute& source) override;
+    // A text without a number is refused, as the setter refuses it.
+    bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
     double GetMax() override { return 0.0; }
     double GetMin() override { return 0.0; }
     std::string GetMinAsString() override { return {}; }

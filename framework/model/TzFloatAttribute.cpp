@@ -33,14 +33,33 @@ std::string TzFloatAttribute::GetAsString()
     return platform::FormatC("%G", static_cast<double>(m_value));
 }
 
+bool TzFloatAttribute::ReadNumber(const std::string& text, float& value)
+{
+    return platform::ScanC(text, "%f", &value) == 1;
+}
+
+bool TzFloatAttribute::ReadNumber(const std::string& text, double& value)
+{
+    return platform::ScanC(text, "%lf", &value) == 1;
+}
+
 bool TzFloatAttribute::SetAsString(const std::string& text)
 {
     float value = 0;
-    if (platform::ScanC(text, "%f", &value) != 1) {
+    if (!ReadNumber(text, value)) {
         ShowInvalidEntry();
         return false;
     }
     return SetValue(value);
+}
+
+bool TzFloatAttribute::CheckFileValue(const std::string& text, bool, std::string& message)
+{
+    float value = 0;
+    if (ReadNumber(text, value))
+        return true;
+    message = "Invalid Entry";
+    return false;
 }
 
 std::uint32_t TzFloatAttribute::TruncatedLow32(double value)

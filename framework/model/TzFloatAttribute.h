@@ -23,6 +23,8 @@ public:
     // The value truncated to a whole number, its low 32 bits.
     std::uint32_t GetInternalAsUINT() override;
     bool TakeOwnValueOf(TzAttribute& source) override;
+    // A text without a number is refused, as the setter refuses it.
+    bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
     bool Exists() override;
     bool Refresh(bool force) override;
     bool Save() override;
@@ -32,6 +34,9 @@ public:
     static std::uint32_t TruncatedLow32(double value);
     // The question after a failed read of the floating kinds.
     static std::string SaveQuestion();
+    // The one number of a text of the floating kinds; false for a text without one.
+    static bool ReadNumber(const std::string& text, float& value);
+    static bool ReadNumber(const std::string& text, double& value);
 
 protected:
     std::string AccessQuestion() const override { return SaveQuestion(); }

@@ -56,11 +56,33 @@ std::string TzGearAttribute::GetInternalAsString()
     return platform::FormatC("%d", m_value);
 }
 
+bool TzGearAttribute::ReadInternal(const std::string& text, int& value)
+{
+    return platform::ScanC(text, "%d", &value) == 1;
+}
+
 bool TzGearAttribute::SetInternalAsString(const std::string& text)
 {
     int value = 0;
     // A text without a number leaves the ratio alone.
-    return platform::ScanC(text, "%d", &value) == 1 && SetValue(value);
+    return ReadInternal(text, value) && SetValue(value);
+}
+
+bool TzGearAttribute::ReadRatio(const std::string& text, long& master, long& follower)
+{
+    char separator[2] = {};
+    return platform::ScanC(text, "%ld%ld", &master, &follower) == 2 ||
+           platform::ScanC(text, "%ld%1s%ld", &master, separator, &follower) == 3;
+}
+
+bool TzGearAttribute::CheckFileValue(const std::string& text, bool internal, std::string& message)
+{
+    int value = 0;
+    long master = 0, follower = 0;
+    if (internal ? ReadInternal(text, value) : ReadRatio(text, master, follower))
+        return true;
+    message = "Invalid Entry";
+    return false;
 }
 
 bool TzGearAttribute::Validate(const std::string& text)
@@ -93,9 +115,7 @@ bool TzGearAttribute::Validate(const std::string& text)
 bool TzGearAttribute::SetAsString(const std::string& text)
 {
     long master = 0, follower = 0;
-    char separator[2] = {};
-    if (platform::ScanC(text, "%ld%ld", &master, &follower) != 2
-        && platform::ScanC(text, "%ld%1s%ld", &master, separator, &follower) != 3) {
+    if (!ReadRatio(text, master, follower)) {
         ShowInvalidEntry();
         return false;
     }

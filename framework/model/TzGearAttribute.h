@@ -32,6 +32,8 @@ public:
     // "<master>:<follower>" with a valid master and follower, then the validations.
     bool Validate(const std::string& text) override;
     bool TakeOwnValueOf(TzAttribute& source) override;
+    // A text without the numbers its setter reads (two shown, one stored) is refused.
+    bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
     bool Exists() override;
     bool Refresh(bool force) override;
     bool Save() override;
@@ -41,6 +43,10 @@ protected:
     void ReportInvalidValue();
 
 private:
+    // The two numbers of a shown ratio; false when the text does not give them.
+    static bool ReadRatio(const std::string& text, long& master, long& follower);
+    // The stored value of an internal text; false for a text without one.
+    static bool ReadInternal(const std::string& text, int& value);
     bool ReadBoth(std::int32_t& value);
     bool WriteBoth(std::int32_t value);
     // A write error: the warning, then the pair the drive now holds.

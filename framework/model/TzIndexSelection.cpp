@@ -73,6 +73,16 @@ bool TzIndexSelection::SetInternalAsString(const std::string& text)
     return platform::ScanC(text, "%d", &index) == 1 && SetValue(index);
 }
 
+bool TzIndexSelection::CheckFileValue(const std::string& text, bool internal, std::string& message)
+{
+    int index = -1;
+    const bool read = m_pOptions && (internal ? platform::ScanC(text, "%d", &index) == 1 && m_pOptions->IsValid(index)
+                                              : m_pOptions->GetIndex(text, index));
+    if (!read)
+        message = "Invalid Entry";
+    return read;
+}
+
 bool TzIndexSelection::SetInternalAsFormattedString(const std::string& text, int selector)
 {
     if (selector != 2)

@@ -56,6 +56,9 @@ public:
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override;
     bool SetInternalAsString(const std::string& text) override;
+    // A file's value names an option of the list: its index stored, its text shown. The
+    // setters leave the choice alone, or select none, for any other.
+    bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
     // Selector 2: the index in hexadecimal (how composite fields hand it over).
     bool SetInternalAsFormattedString(const std::string& text, int selector) override;
     bool Exists() override;

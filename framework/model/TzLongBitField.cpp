@@ -96,23 +96,50 @@ std::string TzLongBitField::GetAsString()
     return platform::FormatC("%d", m_value);
 }
 
+namespace {
+
+// A shown value: empty for 0, else one decimal number of 32 bits.
+bool ReadShown(const std::string& text, std::int32_t& value)
+{
+    long read = 0;
+    if (!text.empty() && (platform::ScanC(text, "%ld", &read) != 1 || read < INT32_MIN || read > INT32_MAX))
+        return false;
+    value = static_cast<std::int32_t>(read);
+    return true;
+}
+
+bool ReadInternal(const std::string& text, int& value)
+{
+    return platform::ScanC(text, "%d", &value) == 1;
+}
+
+} // namespace
+
 bool TzLongBitField::SetAsString(const std::string& text)
 {
-    if (text.empty())
-        return SetValue(0);
-    long value = 0;
-    if (platform::ScanC(text, "%ld", &value) != 1 || value < INT32_MIN || value > INT32_MAX) {
+    std::int32_t value = 0;
+    if (!ReadShown(text, value)) {
         ReportInvalidValue();
         return false;
     }
-    return SetValue(static_cast<std::int32_t>(value));
+    return SetValue(value);
 }
 
 bool TzLongBitField::SetInternalAsString(const std::string& text)
 {
     int value = 0;
     // A text without a number leaves the value alone.
-    return platform::ScanC(text, "%d", &value) == 1 && SetValue(value);
+    return ReadInternal(text, value) && SetValue(value);
+}
+
+bool TzLongBitField::CheckFileValue(const std::string& text, bool internal, std::string& message)
+{
+    std::int32_t shown = 0;
+    int stored = 0;
+    if (internal ? ReadInternal(text, stored) : ReadShown(text, shown))
+        return true;
+    message = "Invalid Entry";
+    return false;
 }
 
 bool TzLongBitField::Exists()

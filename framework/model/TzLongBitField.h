@@ -42,6 +42,8 @@ public:
     bool SetInternalAsString(const std::string& text) override;
     bool SetInternalAsFormattedString(const std::string& text, int) override { return SetInternalAsString(text); }
     std::uint32_t GetInternalAsUINT() override { return static_cast<std::uint32_t>(m_value); }
+    // A text without the number its setter reads is refused.
+    bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
     bool Exists() override;
     bool Refresh(bool force) override;
     bool Save() override;

@@ -2,6 +2,7 @@
 
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzValStringLength.h"
+#include "platform/CText.h"
 
 #include <algorithm>
 
@@ -38,6 +39,15 @@ bool TzStringAttribute::SetAsString(const std::string& text)
     return SetValueProtocol(m_value, Prepared(text), [this](const std::string& value) {
         return GetStorage()->WriteString(OwnerClass(), OwnerInstance(), GetAttribute(), MakeValid(value));
     });
+}
+
+bool TzStringAttribute::CheckFileValue(const std::string& text, bool, std::string& message)
+{
+    const std::string prepared = Prepared(text);
+    if (m_paddedLength <= 0 || prepared.size() <= static_cast<std::size_t>(m_paddedLength))
+        return true;
+    message = platform::FormatC("Cannot be more than %d characters", m_paddedLength);
+    return false;
 }
 
 bool TzStringAttribute::Save()

@@ -30,6 +30,9 @@ public:
     bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
     // The value read as hexadecimal digits (other characters count as 0), modulo 2^32.
     std::uint32_t GetInternalAsUINT() override;
+    // Any text is one: only one longer than the padded length, which the storage would
+    // hold cut, is refused.
+    bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
     bool Refresh(bool force) override;
     bool Save() override;
     std::string GetMinAsString() override { return {}; }

@@ -54,6 +54,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -533,6 +534,72 @@ TEST_F(TavrinRefusedWrite, APickThatWouldSendValuesNotReadFromTheDriveSendsNothi
     EXPECT_EQ(m_messages.Texts(), Texts{"These values were not written to the drive:\n" + line});
     EXPECT_EQ(page->GetDisplayText(RowOf(*page, "Touch probe 1 Source"), TzAttributeRow::kValueCol), held);
 }
+
+// A network drive's touch probe composite (321) as the drive holds it, of a firmware whose
+// parameters the program knows from its own table too (VexaN 305, firmware 2.10) and of one
+// whose it does not (VexaNV): the page's bit rows show the drive's bits, not the program's
+// initial pattern ("A000", both negative edges on), and a bit picked on the page writes the
+// composite with the drive's other bits, once.
+struct TouchProbeCase {
+    const char* name;
+    std::function<void(SimAsciiDrive&)> values;
+    unsigned held;
+};
+
+void PrintTo(const TouchProbeCase& probe, std::ostream* out)
+{
+    *out << probe.name;
+}
+
+const TouchProbeCase kTouchProbes[] = {
+    {"VexaN_0000", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.10"); }, 0x0000},
+    {"VexaN_2000", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.10"); }, 0x2000},
+    {"VexaN_8000", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.10"); }, 0x8000},
+    {"VexaNV_0000", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, 0x0000},
+    {"VexaNV_2000", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, 0x2000},
+};
+
+class TavrinTouchProbe : public TavrinRefusedWrite, public ::testing::WithParamInterface<TouchProbeCase> {};
+
+TEST_P(TavrinTouchProbe, TheBitRowsShowWhatTheDriveHoldsAndAPickedBitIsWritten)
+{
+    const TouchProbeCase& probe = GetParam();
+    const auto hex = [](unsigned value) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04X", value);
+        return std::string(text);
+    };
+    probe.values(m_drive);
+    m_drive.SetValue("SET321", hex(probe.held));
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    const char* edge = "Sampling at Negative Edge of Touch Probe 1";
+    TzPropertiesGrid* page = PageWithRow(OnLineItemOf(*m_app, drive), edge);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(OpenRow(*page, edge));
+    const std::pair<const char*, unsigned> edges[] = {{"Sampling at Positive Edge of Touch Probe 1", 12},
+                                                      {edge, 13},
+                                                      {"Sampling at Positive Edge of Touch Probe 2", 14},
+                                                      {"Sampling at Negative Edge of Touch Probe 2", 15}};
+    for (const auto& [row, bit] : edges)
+        EXPECT_EQ(page->GetDisplayText(RowOf(*page, row), TzAttributeRow::kValueCol),
+                  ((probe.held >> bit) & 1u) ? "ON" : "OFF")
+            << row;
+
+    m_sim.ClearLog();
+    m_messages.Clear();
+    const bool on = (probe.held >> 13) & 1u;
+    ASSERT_TRUE(ChooseIn(*page, edge, on ? "OFF" : "ON"));
+    const std::string written = hex(probe.held ^ 0x2000u);
+    EXPECT_EQ(TakeWrites(m_sim), Texts{"CHP321" + written});
+    EXPECT_EQ(m_drive.Value("SET321"), written);
+    EXPECT_EQ(m_messages.Texts(), Texts{});
+    EXPECT_EQ(OutputLines(), Texts{});
+    EXPECT_EQ(page->GetDisplayText(RowOf(*page, edge), TzAttributeRow::kValueCol), on ? "OFF" : "ON");
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, TavrinTouchProbe, ::testing::ValuesIn(kTouchProbes),
+                         [](const ::testing::TestParamInfo<TouchProbeCase>& info) { return std::string(info.param.name); });
 
 // ---- Through the tree, the properties view and a saved file ------------------------------
 

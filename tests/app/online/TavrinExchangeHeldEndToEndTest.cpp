@@ -15,8 +15,11 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
-#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzIntegerOptions.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -327,9 +330,13 @@ TEST_P(TavrinExchangeHeld, ExportedImportedAndPastedEveryValueGoesOverOnceAsTheD
     for (const auto& [read, value] : held)
         EXPECT_TRUE(Carries(exported, value, choices.at(read))) << read << " " << value.value;
 
-    // Imported into the new workspace, copied and pasted onto the second drive.
+    // Imported into the new workspace (the file leaves nothing out: every value in it is one
+    // its row reads), copied and pasted onto the second drive.
+    m_messages.Clear();
     ASSERT_TRUE(Choose(m_app->GetOffLineItem(), TzOffLineDBNodeMgr::kImport));
     ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 1) << ::testing::PrintToString(m_messages.Texts());
+    for (const std::string& text : m_messages.Texts())
+        EXPECT_EQ(text.find("they were left out"), std::string::npos) << text;
     ASSERT_NO_FATAL_FAILURE(PasteFirstOffLineDriveOnto(targetItem));
     int written = 0;
     for (const auto& [read, value] : held) {
@@ -495,6 +502,153 @@ TEST_P(TavrinExchangeTexts, TextsThatReadLikeAHeldChoiceGoOverAsTheyStandValuesN
     for (const std::string& text : std::vector<std::string>(after.begin() + 1, after.end()))
         for (const auto& [row, head] : notGiven)
             EXPECT_EQ(text.find(row + ": "), std::string::npos) << text;
+}
+
+// The same drive's file with a row of each kind the paste wrote, other than whole numbers,
+// given a text its kind cannot read: a floating value, an on/off value, a choice and a text
+// longer than the drive holds. The import names each in its one message, with no box of the
+// row's own; the drive copied and pasted onto the connected drive writes none of them (the
+// drive keeps its own, not the program's 0.0, "False" or first option) and the other rows as
+// the file holds them.
+TEST_P(TavrinExchangeTexts, ATextNoKindCanReadIsNamedOnceAndNeverWritten)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    std::vector<TzObject*> drives = TwoDrivesOnLine::Found(*m_app, m_messages);
+    ASSERT_EQ(drives.size(), 2u);
+    m_messages.AnswerAlways(kResetQuestion, platform::MsgAnswer::kNo);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    ASSERT_NE(m_app->GetOffLineNodeMgr()->InsertDrive(kInsertVexaA), nullptr);
+    m_path = m_install.File("kinds.uxf");
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem()->child(0), VexaANodeMgr::kExport));
+    const std::string exported = FileText(m_path);
+
+    // What a paste of the file as it stands writes, by the head of each frame; its import
+    // says nothing.
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem(), TzOffLineDBNodeMgr::kImport));
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 2);
+    EXPECT_EQ(m_messages.Texts(), Texts{});
+    drives = TwoDrivesOnLine::FoundAgain(*m_app);
+    ASSERT_EQ(drives.size(), 2u);
+    QTreeWidgetItem* targetItem = OnLineItemOf(*m_app, drives[1]);
+    ASSERT_NE(targetItem, nullptr);
+    TzObject* imported = m_app->GetOffLineRoot()->GetChildren().back();
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem()->child(1), TzCommandId::kCopy));
+    m_sim.ClearLog();
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(targetItem, TzCommandId::kPaste));
+    const Texts pasted = CommandsTo(m_sim, 3, "CHP");
+
+    struct Kind {
+        const char* what;
+        std::function<bool(TzAttribute&)> is;
+        std::string text;  // one it cannot read
+        std::string why;
+    };
+    const Kind kinds[] = {
+        {"floating", [](TzAttribute& a) { return dynamic_cast<TzFloatAttribute*>(&a) != nullptr; }, "xyz",
+         "Invalid Entry"},
+        {"on/off", [](TzAttribute& a) { return dynamic_cast<TzBoolAttribute*>(&a) != nullptr; }, "maybe",
+         "Invalid Entry"},
+        {"choice", [](TzAttribute& a) { return dynamic_cast<TzIndexSelection*>(&a) != nullptr; }, "abc",
+         "Invalid Entry"},
+        {"text",
+         [](TzAttribute& a) {
+             auto* text = dynamic_cast<TzStringAttribute*>(&a);
+             return text && !dynamic_cast<TzCompositeAttribute*>(&a) && text->GetPaddedLength() == 16;
+         },
+         "seventeen letters", "Cannot be more than 16 characters"},
+    };
+    // Each kind's first named row the paste wrote by one frame that no other row's head
+    // begins; its parameter's head and its line replaced.
+    struct Unread {
+        std::string name, head, line;
+    };
+    std::vector<Unread> unread;
+    std::string file = exported;
+    const auto headOf = [](TzAttribute& attribute) {
+        const int id = attribute.GetAttribute();
+        return (id >> 16) == 0 && id >= 0 ? platform::FormatC("CHP%03d", id) : std::string();
+    };
+    // The properties of the drive and its pages by key, and the file's lines by key: a key
+    // that one property holds and one line gives is that property's line.
+    std::map<std::string, std::vector<TzAttribute*>> byKey;
+    const std::function<void(TzObject&)> walk = [&](TzObject& object) {
+        for (TzAttribute* property : object.GetProperties())
+            byKey[property->GetKey()].push_back(property);
+        for (TzObject* child : object.GetChildren())
+            walk(*child);
+    };
+    walk(*imported);
+    std::map<std::string, int> lines;
+    {
+        std::istringstream in(exported);
+        for (std::string line; std::getline(in, line);)
+            ++lines[line.substr(0, line.find(':'))];
+    }
+    for (const Kind& kind : kinds) {
+        std::istringstream in(exported);
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t colon = line.find(':');
+            if (colon == std::string::npos)
+                continue;
+            const std::string key = line.substr(0, colon);
+            const auto held = byKey.find(key);
+            TzAttribute* attribute =
+                held != byKey.end() && held->second.size() == 1 && lines[key] == 1 ? held->second.front() : nullptr;
+            if (!attribute || attribute->GetName().empty() || attribute->GetField() || !kind.is(*attribute))
+                continue;
+            const std::string head = headOf(*attribute);
+            const auto frames = std::ranges::count_if(pasted, [&](const std::string& f) { return f.rfind(head, 0) == 0; });
+            if (head.empty() || frames != 1 ||
+                std::ranges::any_of(unread, [&](const Unread& u) { return u.head == head; }))
+                continue;
+            unread.push_back({attribute->GetName(), head, line.substr(0, colon + 1) + kind.text});
+            file.replace(file.find(line + "\n"), line.size(), unread.back().line);
+            break;
+        }
+        ASSERT_EQ(unread.size(), static_cast<std::size_t>(&kind - kinds + 1)) << kind.what;
+    }
+    m_path = m_install.File("unread kinds.uxf");
+    std::ofstream(m_path, std::ios::binary) << file;
+
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem(), TzOffLineDBNodeMgr::kImport));
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 3);
+    ASSERT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    const std::string said = m_messages.Texts().front();
+    EXPECT_NE(said.find("these values are not what their rows hold"), std::string::npos) << said;
+    for (std::size_t i = 0; i < unread.size(); ++i)
+        EXPECT_NE(said.find(unread[i].name + ": " + kinds[i].text + " (" + kinds[i].why + ")"), std::string::npos)
+            << kinds[i].what << "\n" << said;
+
+    ASSERT_TRUE(Choose(m_app->GetOffLineItem()->child(2), TzCommandId::kCopy));
+    m_sim.ClearLog();
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(targetItem, TzCommandId::kPaste));
+    ASSERT_FALSE(m_messages.Texts().empty());
+    for (const Unread& row : unread)
+        EXPECT_EQ(CommandsTo(m_sim, 3, row.head), Texts{}) << row.name;
+    Texts others = pasted;
+    std::erase_if(others, [&](const std::string& frame) {
+        return std::ranges::any_of(unread, [&](const Unread& u) { return frame.rfind(u.head, 0) == 0; });
+    });
+    Texts written = CommandsTo(m_sim, 3, "CHP");
+    // Each import names its drive anew (a name unique in the workspace).
+    for (Texts* frames : {&written, &others}) {
+        std::erase_if(*frames, [](const std::string& frame) { return frame.rfind("CHP951", 0) == 0; });
+        std::ranges::sort(*frames);
+    }
+    Texts extra, missing;
+    std::ranges::set_difference(written, others, std::back_inserter(extra));
+    std::ranges::set_difference(others, written, std::back_inserter(missing));
+    EXPECT_EQ(extra, Texts{}) << "written, not by the file";
+    EXPECT_EQ(missing, Texts{}) << "the file's, not written";
+    for (const std::string& text : m_messages.Texts())
+        for (const Unread& row : unread)
+            EXPECT_EQ(text.find(row.name + ": "), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(VexaA, TavrinExchangeTexts, ::testing::Values(kFamilies[0]),

@@ -378,18 +378,27 @@ TEST_F(DigitalPages, AnAnalogPageCopiesFromVexaNAndFromOlderFirmware)
     EXPECT_EQ(PageOf(newer, Kind::Inputs).GetText(11).GetValue(), "00A9");
 }
 
-// Texts the pages refuse: not four hexadecimal digits. A text read as such moves nothing.
+// Texts the pages refuse: not four hexadecimal digits. A text read as such moves nothing. A
+// file's text (an exchange import's) is refused alike, with its reason and no box.
 TEST_F(DigitalPages, ATextOfOtherThanFourHexadecimalDigitsIsRefused)
 {
     TzDigitalIOPage& page = PageOf(Drive(kVexaN, 512), Kind::Inputs);
     for (const char* bad : {"0B:1", "12", "12345", "", "00G0"}) {
         SCOPED_TRACE(bad);
         boxes.Clear();
+        for (const bool stored : {true, false}) {
+            std::string why;
+            EXPECT_FALSE(page.GetText(0).CheckFileValue(bad, stored, why));
+            EXPECT_EQ(why, "not an allocation of four hexadecimal digits");
+        }
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
         EXPECT_FALSE(page.GetText(0).SetAsString(bad));
         EXPECT_EQ(page.GetText(0).GetValue(), "032B");
         ASSERT_EQ(boxes.Texts().size(), 1u);
         EXPECT_NE(boxes.Texts()[0].find("AllocInputSignal01"), std::string::npos);
     }
+    std::string why;
+    EXPECT_TRUE(page.GetText(1).CheckFileValue("00a9", true, why)) << why;
     EXPECT_TRUE(page.GetText(1).SetAsString("00a9"));
     EXPECT_EQ(page.GetText(1).GetValue(), "00A9") << "lower case is raised";
 }

@@ -1,11 +1,16 @@
 // The ".uxf" exchange file: the exact lines written, reading back into another ".tdb",
 // version 1.0 files with display texts, skipped unknown classes and broken files.
 
+#include "framework/model/Tz3232Attribute.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzDoubleAttribute.h"
 #include "framework/model/TzExchangeFile.h"
+#include "framework/model/TzFloatAttribute.h"
+#include "framework/model/TzGearAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzStringAttribute.h"
@@ -18,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -229,10 +235,49 @@ public:
     }
 };
 
+// Class 12: a page with a value of each kind beside the whole numbers: a float (id 30), a
+// double (31), a fixed-point value (32), a gear ratio (master 33, follower 34), an on/off
+// value (35), a text of four characters (36), a choice of the values 3 and 5 (37) and a bit
+// field (38).
+constexpr int kKindsPage = 12;
+
+class KindsPage : public TzObject {
+public:
+    TzFloatAttribute rate{GetDevice()};
+    TzDoubleAttribute position{GetDevice()};
+    Tz3232Attribute offset{GetDevice()};
+    TzGearAttribute ratio{GetDevice()};
+    TzBoolAttribute brake{GetDevice(), 4, -1};
+    TzStringAttribute label{GetDevice(), 4, TzStringAttribute::PadRight, ' '};
+    TzIndexSelection mode{GetDevice()};
+    TzLongBitField faults{GetDevice(), 8, 4};
+    KindsPage() { SetClass(kKindsPage); }
+    void Init() override
+    {
+        TzObject::Init();
+        auto* options = new TzLongOptions(this, 4);
+        options->Add(3, "Three");
+        options->Add(5, "Five");
+        mode.SetOptions(options);
+        brake.SetStrings("Disable", "Enable");
+        ratio.Define(33, 34);
+        const std::pair<TzAttribute*, int> ids[] = {{&rate, 30},  {&position, 31}, {&offset, 32}, {&ratio, -1},
+                                                    {&brake, 35}, {&label, 36},    {&mode, 37},   {&faults, 38}};
+        for (const auto& [attribute, id] : ids) {
+            attribute->SetObject(this);
+            if (id != -1)
+                attribute->Define(id);
+            AddProperty(attribute);
+        }
+    }
+};
+
 class ExchangeFactory : public TzFactory {
 public:
     TzObject* CreateObject(int classId) override
     {
+        if (classId == kKindsPage)
+            return new KindsPage;
         if (classId == kMotorPage)
             return new MotorPage;
         if (classId == kChoicePage)
@@ -732,6 +777,94 @@ TEST_F(ExchangeFile, AValueTheImportCannotTakeIsNamedAndLeftOutOnePastTheRangeIs
             }
         }
         EXPECT_EQ(again.db.FindLongAttribute(kDrive, reopened->GetInstance(), 123), c.kept.has_value());
+    }
+}
+
+// A text a kind of value cannot read, in a file of either version: the import names each in its
+// one message ("<key>: <text> (<why>)"), keeps none and marks each not given, so a copy of the
+// object leaves the target's own value; a text each can read goes over. Neither the setters'
+// boxes nor a value of the object's own (0.0, "False", option 0) stand in for what the file
+// did not give.
+TEST_F(ExchangeFile, ATextAKindCannotReadIsNamedAndNoCopyWritesIt)
+{
+    struct Kind {
+        const char* what;
+        std::function<TzAttribute&(KindsPage&)> of;
+        std::string key;
+        std::string target;                // the target of a copy holds it (stored form)
+        std::string readStored, readShown; // texts it reads, and the stored form they give
+        std::string read;
+        std::string badStored, badShown, why;
+    } kinds[] = {
+        {"float", [](KindsPage& p) -> TzAttribute& { return p.rate; }, "30", "7", "2.5", "2.5", "2.5", "xyz", "xyz",
+         "Invalid Entry"},
+        {"double", [](KindsPage& p) -> TzAttribute& { return p.position; }, "31", "7.000000", "2.5", "2.5",
+         "2.500000", "abc", "-", "Invalid Entry"},
+        {"fixed-point", [](KindsPage& p) -> TzAttribute& { return p.offset; }, "32", "7", "1.5", "1.5", "1.5", "1.5x",
+         "1.5x", "Invalid Entry"},
+        {"gear", [](KindsPage& p) -> TzAttribute& { return p.ratio; }, "34", "131073", "262147", "3:4", "262147",
+         "abc", "3", "Invalid Entry"},
+        {"on/off", [](KindsPage& p) -> TzAttribute& { return p.brake; }, "Bool.35.-1", "false", "true", "enable",
+         "true", "yes", "maybe", "Invalid Entry"},
+        {"text", [](KindsPage& p) -> TzAttribute& { return p.label; }, "36", "wxyz", "ab:c", "ab:c", "ab:c",
+         "abcde", "abcde", "Cannot be more than 4 characters"},
+        {"choice", [](KindsPage& p) -> TzAttribute& { return p.mode; }, "37", "0", "1", "Five", "1", "9", "Seven",
+         "Invalid Entry"},
+        {"bit field", [](KindsPage& p) -> TzAttribute& { return p.faults; }, "38", "0", "6", "6", "6", "abc", "x6",
+         "Invalid Entry"},
+    };
+    const auto file = [&](bool stored, const std::function<std::string(const Kind&)>& text) {
+        std::string lines = stored ? "ExportFileVersion:1.2\n" : "";
+        lines += "BeginObject:12\nBeginAttributes:\n";
+        for (const Kind& kind : kinds)
+            lines += kind.key + ":" + text(kind) + "\n";
+        return lines + "EndAttributes:\nBeginChildren:\nEndChildren:\nEndObject:\n";
+    };
+    int n = 0;
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored texts" : "shown texts");
+        Workspace w(tmp + "kinds" + std::to_string(++n));
+        const auto target = [&] {
+            auto* page = dynamic_cast<KindsPage*>(ImportText(w, file(true, [](const Kind& k) { return k.target; })));
+            EXPECT_NE(page, nullptr);
+            return page;
+        };
+
+        boxes.Clear();
+        auto* unread = dynamic_cast<KindsPage*>(
+            ImportText(w, file(stored, [&](const Kind& k) { return stored ? k.badStored : k.badShown; })));
+        ASSERT_NE(unread, nullptr);
+        EXPECT_EQ(boxes.Texts().size(), 1u) << ::testing::PrintToString(boxes.Texts());
+        const std::string said = boxes.Texts().empty() ? std::string() : boxes.Texts().back();
+        EXPECT_NE(said.find("these values are not what their rows hold"), std::string::npos) << said;
+        KindsPage* into = target();
+        ASSERT_NE(into, nullptr);
+        boxes.Clear();
+        into->Copy(unread, true);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(kind.what);
+            const std::string text = stored ? kind.badStored : kind.badShown;
+            EXPECT_NE(said.find(kind.key + ": " + text + " (" + kind.why + ")"), std::string::npos) << said;
+            EXPECT_TRUE(kind.of(*unread).IsNotGiven());
+            EXPECT_EQ(kind.of(*into).GetInternalAsString(), kind.target);
+        }
+
+        // The texts each kind reads go over, and a copy writes them.
+        boxes.Clear();
+        auto* read = dynamic_cast<KindsPage*>(
+            ImportText(w, file(stored, [&](const Kind& k) { return stored ? k.readStored : k.readShown; })));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+        into = target();
+        ASSERT_NE(into, nullptr);
+        into->Copy(read, true);
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(kind.what);
+            EXPECT_FALSE(kind.of(*read).IsNotGiven());
+            EXPECT_EQ(kind.of(*read).GetInternalAsString(), kind.read);
+            EXPECT_EQ(kind.of(*into).GetInternalAsString(), kind.read);
+        }
     }
 }
 
