@@ -453,6 +453,8 @@ DBStorage::DBStorage(const std::string& tempDir)
 
 DBStorage::~DBStorage()
 {
+    if (s_opening == this)
+        s_opening = nullptr;
     UpdateAllObservers(TzUpdate::Destroying);
     Close();
     std::error_code ec;
@@ -1468,6 +1470,10 @@ void DBStorage::CollectLeftOut(bool collect)
     for (const auto& [number, row] : m_leftOutRows)
         rows.push_back(row);
     m_bCollectLeftOut = collect;
+    if (collect)
+        s_opening = this;
+    else if (s_opening == this)
+        s_opening = nullptr;
     m_taken.clear();
     m_takenInstances.clear();
     m_leftOutRows.clear();

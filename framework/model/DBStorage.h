@@ -180,6 +180,10 @@ public:
     // class remap moved below the rows kept out, which no tree reads, goes back to the class
     // and instance the file holds it at, so a save keeps those rows as they were read.
     void CollectLeftOut(bool collect);
+    // The storage whose open builds its tree now (`CollectLeftOut`); null outside an open. What
+    // an object made by the open would tell in a box of its own (of the installation's files)
+    // goes to the open's one message (`NoteDamage`).
+    static DBStorage* Opening() { return s_opening; }
     // While an open builds the tree: whether another link row took the row's object into
     // the tree before (the same row walked again has not); outside an open, false.
     bool TakenByAnother(const ChildRow& row) const;
@@ -409,4 +413,5 @@ private:
         m_remapAloneModified = false;
     }
     bool m_bTarsk = false;
+    static inline DBStorage* s_opening = nullptr;
 };

@@ -1,15 +1,16 @@
 // Rows stored at any instance, opened by the program as a user opens a file (File > Open), in
-// the default and the Tarsk edition: a Galt drive "G1" (with a global variable "V1") and a
-// VexaA drive "A1", saved; in the file, rows of a class their holders do not hold (a scope
-// channel with a stored name) at instances 0, 30000, 65536, 65537, 65538, 2^31-1, -5 and -40000
-// under the root, the drives, the Galt drive's Files, Programs and Global Variables, and rows
-// of the classes those hold past 16 bits of instance (a file at 65537 and 65538, a program at
-// 65539, a global variable at 65538, a VexaA drive at 65539 under the root). Each open says
-// one message naming every row by its stored name and instance, drops nothing and blames no
-// sound row (the tree shows what the file without the rows shows); two saves and a reopen keep
-// every row of every table. A Cut of a drive holding such rows, pasted back, and a Paste that
-// replaces one, say how many rows went with the drive, and leave nothing in the file that no
-// link reaches.
+// the default and the Tarsk edition: a Galt drive "G1" (with a global variable "V1"), a VexaA
+// drive "A1", a VexaN drive "N1" and a project "P1", saved; in the file, rows of a class their
+// holders do not hold (a scope channel with a stored name) at instances 0, 30000, 65536, 65537,
+// 65538, 2^31-1, -5 and -40000 under the root, each drive and project and each of their pages
+// (the PDO, tuningless and service pages among them), and rows of the classes holders hold
+// past 16 bits of instance (a file at 65537 and 65538, a program at 65539, a global variable at
+// 65538, a VexaA drive at 65539 under the root). Each open shows one box, its message, naming
+// every row by its stored name and instance; it drops nothing and blames no sound row (the tree
+// shows what the file without the rows shows); copies of the project say nothing of the
+// installation's files; two saves and a reopen keep every row of every table. A Cut of a drive
+// holding such rows, pasted back, and a Paste that replaces one, say how many rows went with the
+// drive, and leave nothing in the file that no link reaches.
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
@@ -41,39 +42,28 @@ namespace fs = std::filesystem;
 constexpr int kRootClass = -181;
 constexpr int kGaltDrive = 16;
 constexpr int kVexaADrive = -600;
+constexpr int kVexaNDrive = -559;
+constexpr int kProject = -199;
 constexpr int kGaltFiles = -194;
 constexpr int kGaltPrograms = -193;
 constexpr int kGaltVariables = -195;
 constexpr int kScopeChannel = 26;  // held by the Galt drive's oscilloscope alone
+constexpr int kGaltScope = 4;
+constexpr int kVexaAFullyClosed = -499;
 constexpr int kFile = -159;
 constexpr int kProgram = 8;
 constexpr int kVariable = 24;
 constexpr int kNameAttribute = 2;
 
-// A row the test links: its holder's class, its class and instance, and the name stored.
+// A row the test links: its holder (an object number, else the first object of the class),
+// its class and instance, and the name stored.
 struct Row {
     int holder;
     int classId;
     std::int64_t instance;
     std::string name;
+    int holderObject = 0;
 };
-
-// The rows of the file: a scope channel at each instance under each holder, and the holders'
-// own classes past 16 bits.
-std::vector<Row> RowsToLink()
-{
-    const std::int64_t instances[] = {0, 30000, 65536, 65537, 65538, std::numeric_limits<int>::max(), -5, -40000};
-    std::vector<Row> rows;
-    for (int holder : {kRootClass, kGaltDrive, kVexaADrive, kGaltFiles, kGaltPrograms, kGaltVariables})
-        for (std::int64_t instance : instances)
-            rows.push_back({holder, kScopeChannel, instance, "Odd " + std::to_string(instance)});
-    rows.push_back({kGaltFiles, kFile, 65537, "Past 65537"});  // instance 1's in 16 bits
-    rows.push_back({kGaltFiles, kFile, 65538, "Past 65538"});
-    rows.push_back({kGaltPrograms, kProgram, 65539, "Past 65539"});
-    rows.push_back({kGaltVariables, kVariable, 65538, "Past 65538"});
-    rows.push_back({kRootClass, kVexaADrive, 65539, "Past 65539"});
-    return rows;
-}
 
 // The first object of the class.
 int ObjectOf(platform::Database& db, int classId)
@@ -83,13 +73,56 @@ int ObjectOf(platform::Database& db, int classId)
     return st.Step() ? static_cast<int>(st.Int64(0)) : 0;
 }
 
+// The objects the object links.
+std::vector<int> LinkedBy(platform::Database& db, int object)
+{
+    auto st = db.Prepare("SELECT Value FROM Integers WHERE Object = ? AND Attribute = -1 ORDER BY rowid");
+    st.Bind(1, object);
+    std::vector<int> linked;
+    while (st.Step())
+        linked.push_back(static_cast<int>(st.Int64(0)));
+    return linked;
+}
+
+// The rows of the file: a scope channel at each instance under each holder (the root, each
+// drive and project and everything they hold but the Galt drive's oscilloscope and the
+// objects below the pages: each page's rows stand where the walk of its owner reads them),
+// and the holders' own classes past 16 bits.
+std::vector<Row> RowsToLink(const std::string& path, bool tarsk)
+{
+    platform::Database db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+    const int root = ObjectOf(db, kRootClass);
+    std::vector<int> holders{root};
+    for (int top : LinkedBy(db, root)) {
+        holders.push_back(top);
+        // The Tarsk edition keeps the VexaA drive's fully closed page whole, unread (the VexaT
+        // line has no such page): the file keeps what it holds as it is.
+        for (int page : LinkedBy(db, top))
+            if (page != ObjectOf(db, kGaltScope) && !(tarsk && page == ObjectOf(db, kVexaAFullyClosed)))
+                holders.push_back(page);
+    }
+    const std::int64_t instances[] = {0, 30000, 65536, 65537, 65538, std::numeric_limits<int>::max(), -5, -40000};
+    std::vector<Row> rows;
+    for (int holder : holders)
+        for (std::int64_t instance : instances)
+            rows.push_back({0, kScopeChannel, instance, "Odd " + std::to_string(instance), holder});
+    rows.push_back({kGaltFiles, kFile, 65537, "Past 65537"});  // instance 1's in 16 bits
+    rows.push_back({kGaltFiles, kFile, 65538, "Past 65538"});
+    rows.push_back({kGaltPrograms, kProgram, 65539, "Past 65539"});
+    rows.push_back({kGaltVariables, kVariable, 65538, "Past 65538"});
+    rows.push_back({kRootClass, kVexaADrive, 65539, "Past 65539"});
+    return rows;
+}
+
 // Links the rows into the file.
 void Link(const std::string& path, const std::vector<Row>& rows)
 {
     platform::Database db = platform::Database::Open(path);
     for (const Row& row : rows) {
         // The Tarsk edition saves a VexaA drive as a VexaT one.
-        const int holder = ObjectOf(db, row.holder) ? ObjectOf(db, row.holder) : ObjectOf(db, row.holder - 100);
+        const int holder = row.holderObject    ? row.holderObject
+                           : ObjectOf(db, row.holder) ? ObjectOf(db, row.holder)
+                                                      : ObjectOf(db, row.holder - 100);
         ASSERT_NE(holder, 0) << row.holder;
         db.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, ?)").Bind(1, row.classId).Bind(2, row.instance).Execute();
         const int added = static_cast<int>(db.LastInsertId());
@@ -152,15 +185,21 @@ protected:
         TavrinProgram::SetUp();
         std::vector<unsigned> inserts{TzOffLineDBNodeMgr::kInsertGalt};
         for (unsigned command : tztest::InsertDriveCommands())
-            if (TzOffLineDBNodeMgr::DriveClassOfCommand(command) == kVexaADrive)
+            if (const int drive = TzOffLineDBNodeMgr::DriveClassOfCommand(command);
+                drive == kVexaADrive || drive == kVexaNDrive)
                 inserts.push_back(command);
-        ASSERT_EQ(inserts.size(), 2u);
+        ASSERT_EQ(inserts.size(), 3u);
+        inserts.push_back(TzOffLineDBNodeMgr::kInsertProject);
         ASSERT_NO_FATAL_FAILURE(tztest::SavePlant(inserts, m_plant, m_choose, [](TzObject& drive) {
-            if (auto* list = dynamic_cast<TzVariablesList*>(drive.GetChild(TzVariablesList::kClassId))) {
+            if (drive.GetClass() == kGaltDrive) {
+                auto* list = dynamic_cast<TzVariablesList*>(drive.GetChild(TzVariablesList::kClassId));
+                ASSERT_NE(list, nullptr);
                 drive.GetName()->SetValue("G1");
                 tztest::AddVariable(*list, "V1", TzVarValue::kLong, 1)->SaveAll();
+            } else if (drive.GetClass() == kProject) {
+                drive.GetName()->SetValue("P1");
             } else {
-                drive.GetName()->SetValue("A1");
+                drive.GetName()->SetValue(drive.GetClass() == kVexaADrive ? "A1" : "N1");
             }
         }));
         m_messages.Clear();
@@ -236,15 +275,22 @@ protected:
         const std::string base = Damaged("clean", {});
         ASSERT_NO_FATAL_FAILURE(Open(base));
         const std::string clean = TreeText(m_app->GetOffLineItem());
-        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        // The project's installation files are said once, in the open's message.
+        EXPECT_LE(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
         m_app->GetDBStorage()->SaveDBAs(base);
         m_app->GetDBStorage()->SetModified(false);
         ASSERT_TRUE(m_app->CloseDatabase());
-        const std::vector<Row> rows = RowsToLink();
+        const std::vector<Row> rows = RowsToLink(base, tarsk);
         const std::string path = Damaged(tarsk ? "tarsk" : "default", rows, base);
         const std::multiset<std::string> before = tztest::FileRows(path);
         ASSERT_NO_FATAL_FAILURE(Open(path));
         ASSERT_NO_FATAL_FAILURE(ExpectNamed(rows, clean));
+        // Copies of the project say nothing of the installation's files.
+        m_messages.Clear();
+        for (int copy = 0; copy < 2; ++copy)
+            ASSERT_TRUE(tztest::ChooseInContextMenu(*m_app->GetWorkspaceView(), ItemOf(m_app->GetOffLineItem(), "P1"),
+                                                    TzCommandId::kCopy));
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
         ASSERT_NO_FATAL_FAILURE(tztest::GiveCommand(*m_app->GetMainFrame(), TzMorvaneApp::kCmdFileSave));
         const std::multiset<std::string> saved = tztest::FileRows(path);
         for (const std::string& row : before)
