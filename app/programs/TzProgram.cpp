@@ -99,6 +99,11 @@ void TzProgram::Create(TzDevice* device)
     if (project && project->GetClass() == TzProject::kClassId && project->GetParent() &&
         project->GetParent()->GetClass() == TzProject::kArchiveFolderClass)
         m_contents.clear();
+    // Its path in the drive names the folders it is stored under now: a program copied with
+    // its drive (imported, pasted, dragged) was given one before its drive had its parent,
+    // or the source's.
+    if (GetName())
+        m_path->SetValue(GetPath());
     TzObject::Create(device);
     m_oldName = GetName() ? GetName()->GetValue() : std::string();
     EnableCommands();

@@ -11,6 +11,7 @@
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
+#include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -94,22 +96,41 @@ std::string TzProject::FolderSuffix(std::string version)
 std::vector<std::string> TzProject::LoadTargetVersions()
 {
     const std::string install = TzGlobalDataMgr::Instance()->GetInstallPath();
+    // What the installation's files tell is said once: every project made after (one a copy
+    // makes for the clipboard, a file's every project) would say it again. It is said anew once
+    // it tells something else. An open says it in its one message; a project made to learn
+    // its class's name says nothing (TzMsgBox::Untold).
+    static std::map<std::string, std::vector<std::string>> said;  // by install folder
+    std::vector<std::string> messages;
+    std::vector<std::string> offered = ReadTargetVersions(install, messages);
+    if (auto& before = said[install]; before != messages && !TzMsgBox::Untelling()) {
+        before = messages;
+        DBStorage* opening = DBStorage::Opening();
+        for (const std::string& message : messages)
+            if (!opening || !opening->NoteDamage(message))
+                programs::Say(message);
+    }
+    return offered;
+}
+
+std::vector<std::string> TzProject::ReadTargetVersions(const std::string& install, std::vector<std::string>& messages)
+{
     const fs::path path = fs::path(install) / "Versions.dat";
     std::error_code ec;
     if (!fs::exists(path, ec)) {
-        programs::Say("%s does not exist.", path.generic_string());
+        messages.push_back(programs::Format("%s does not exist.", path.generic_string()));
         return {kDefaultTarget};
     }
     std::ifstream in(path);
     if (!in) {
-        programs::Say("Failed to open Versions.dat.");
+        messages.emplace_back("Failed to open Versions.dat.");
         return {kDefaultTarget};
     }
     std::string line;
     std::getline(in, line);
     std::vector<std::string> versions;
     if (!project_lists::TargetVersions(line, versions)) {
-        programs::Say("Can not find Targeted Firmware versions.");
+        messages.emplace_back("Can not find Targeted Firmware versions.");
         return {kDefaultTarget};
     }
     std::vector<std::string> offered;
@@ -120,7 +141,8 @@ std::vector<std::string> TzProject::LoadTargetVersions()
         if (IsSafeName(value) && fs::is_directory(fs::path(install) / folder, ec))
             offered.push_back(value);
         else
-            programs::Say("Target firmware version %s specified in Versions.dat is not valid.", value);
+            messages.push_back(
+                programs::Format("Target firmware version %s specified in Versions.dat is not valid.", value));
     }
     // The selection always offers a version.
     if (offered.empty())

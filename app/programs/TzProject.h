@@ -53,6 +53,9 @@ public:
     // The firmware versions of "Versions.dat" that have their library folder, in order;
     // "1.2.x" alone (after the message) when there are none to read.
     static std::vector<std::string> LoadTargetVersions();
+    // The same of the install folder, with what its files tell (once said, LoadTargetVersions
+    // says it again only once it changes).
+    static std::vector<std::string> ReadTargetVersions(const std::string& install, std::vector<std::string>& messages);
     // A version as the install folder's names write it: "2.0.x" is "2_0_x" ("Lib_2_0_x").
     static std::string FolderSuffix(std::string version);
 

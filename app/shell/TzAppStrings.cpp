@@ -277,6 +277,7 @@ const TzResourceString kEnglish[] = {
     {39084, "one row of %s was left out; the file keeps it, also when it is saved."},
     {39085, "%d rows of %s were left out; the file keeps them, also when it is saved."},
     {39086, "an %s (class %d)"},
+    {39087, "Objects stored at an instance past 32767"},
     // A motion that may still run when the user gives up on a lost line.
     {39100, "The drive may still be moving"},
     {39101, " (%s)"},

@@ -1216,6 +1216,7 @@ enum LeftOutTextId : int {
     kUnheldLeadText = 39037,      // the rows their holders have no place for
     kUnheldWhyText = 39038,
     kBelowOneLeadText = 39039,    // the rows of objects stored at an instance below 1
+    kPastLimitLeadText = 39087,   // ... and past the 16 bits of the file's column
     kBelowOneWhyText = 39040,
     kHoldsText = 39041,           // "%s holds %s, %s." (holder, object, why)
     kListText = 39042,            // "%s: %s." (lead, names)
@@ -1484,10 +1485,11 @@ LeftOutMessage LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
         text = storage.GetLeftOutText() + "\n" + RowsCountText(kOneDroppedText, kDroppedText, dropped, file);
     if (const auto& rows = storage.GetDroppedRows(); !rows.empty())
         text += " " + DroppedRowsText(rows, nameOf, message);
-    // Rows kept whole are damaged where they are of objects stored below instance 1; one of a
+    // Rows kept whole are damaged where they are of objects stored at an instance no object of
+    // the program is stored at (below 1, past 16 bits); one of a
     // class the program does not know, or of one its holder has no place for, may be a newer
     // program's.
-    const bool damaged = static_cast<int>(storage.GetBelowOneRows().size()) == kept;
+    const bool damaged = static_cast<int>(storage.GetOffInstanceRows().size()) == kept;
     if (kept > 0)
         text += (text.empty() ? "" : "\n") +
                 (damaged ? RowsCountText(kOneKeptDamagedText, kKeptDamagedText, kept, file)
@@ -1501,8 +1503,14 @@ LeftOutMessage LeftOutText(const DBStorage& storage, const MessageNamer& nameOf)
         text += " " + KeptObjectsText(unknown, nameOf, kUnknownWhyText, kUnknownLeadText, false, message);
     if (const auto& unheld = storage.GetUnheldRows(); !unheld.empty())
         text += " " + KeptObjectsText(unheld, nameOf, kUnheldWhyText, kUnheldLeadText, false, message);
-    if (const auto& belowOne = storage.GetBelowOneRows(); !belowOne.empty())
+    std::vector<std::pair<DBStorage::Named, DBStorage::Named>> belowOne;
+    std::vector<std::pair<DBStorage::Named, DBStorage::Named>> pastLimit;
+    for (const auto& row : storage.GetOffInstanceRows())
+        (row.second.instance < 1 ? belowOne : pastLimit).push_back(row);
+    if (!belowOne.empty())
         text += " " + KeptObjectsText(belowOne, nameOf, kBelowOneWhyText, kBelowOneLeadText, true, message);
+    if (!pastLimit.empty())
+        text += " " + KeptObjectsText(pastLimit, nameOf, kBelowOneWhyText, kPastLimitLeadText, true, message);
     if (const auto& defaults = storage.GetDefaultsInPlace(); !defaults.empty())
         text += " " + DefaultsInPlaceText(defaults, nameOf, message);
     for (const std::string& damage : storage.GetDamageTexts())

@@ -287,7 +287,7 @@ void TzDigitalIOPage::Register(bool hbr)
         AddProperty(m_texts[static_cast<std::size_t>(n)].get());
 }
 
-void TzDigitalIOPage::Attach(TzDevice* device, int instance, std::uint32_t version)
+void TzDigitalIOPage::FollowFirmware()
 {
     const bool hbr = vexa_drive::HbrEdition();
     if (const int count = GatedTextCount(hbr); count != m_textCount && m_defined > 0) {
@@ -299,6 +299,11 @@ void TzDigitalIOPage::Attach(TzDevice* device, int instance, std::uint32_t versi
         m_manager.ReadTexts();
         m_manager.SetTextsKnown();
     }
+}
+
+void TzDigitalIOPage::Attach(TzDevice* device, int instance, std::uint32_t version)
+{
+    FollowFirmware();
     TzObject::Attach(device, instance, version);
 }
 
@@ -384,6 +389,9 @@ void TzDigitalIOPage::Copy(TzObject* source, bool)
 
 void TzDigitalIOPage::CopyFrom(TzObject* source, const CopySource& rule)
 {
+    // A drive copied off line takes its source's firmware before its pages: the page shows the
+    // strings of that firmware before it takes the source's.
+    FollowFirmware();
     const std::uint32_t own = DriveFirmware(this, m_record.firmware);
     const std::uint32_t theirs = DriveFirmware(source, m_record.firmware);
     if (rule.rule == CopyRule::Whole || (rule.wholeFrom && own >= rule.wholeFrom && theirs >= rule.wholeFrom)) {
@@ -409,8 +417,10 @@ void TzDigitalIOPage::CopyFrom(TzObject* source, const CopySource& rule)
         source->Refresh();
         CopyTexts(source, 0, 5);
         const bool clear = rule.rule == CopyRule::AnalogOlderOutputs || vexa_drive::HbrEdition() || theirs >= 276;
-        if (clear)
-            SetText(6, "0000");
+        // The seventh string is reset also where this page's firmware shows six: it holds one
+        // (0.28), which a later firmware reads.
+        if (clear && m_texts.size() > 6)
+            m_texts[6]->SetAsString("0000");
         break;
     }
     case CopyRule::NetworkOlderInputs:

@@ -100,6 +100,8 @@ private:
     void RefreshTexts(bool force) const;
     void CopyTexts(TzObject* page, int first, int last);
     void CopyFrom(TzObject* source, const digital_io::CopySource& rule);
+    // The strings the drive's firmware has, where the page was built for another.
+    void FollowFirmware();
     void Translate(TzObject* page);
 
     const digital_io::Page& m_record;

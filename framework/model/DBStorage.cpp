@@ -453,6 +453,8 @@ DBStorage::DBStorage(const std::string& tempDir)
 
 DBStorage::~DBStorage()
 {
+    if (s_opening == this)
+        s_opening = nullptr;
     UpdateAllObservers(TzUpdate::Destroying);
     Close();
     std::error_code ec;
@@ -529,8 +531,8 @@ void DBStorage::OpenDB(const std::string& fileName)
     m_unknownRowNumbers.clear();
     m_unheldRows.clear();
     m_unheldRowNumbers.clear();
-    m_belowOneRows.clear();
-    m_belowOneRowNumbers.clear();
+    m_offInstanceRows.clear();
+    m_offInstanceRowNumbers.clear();
     m_droppedRows.clear();
     m_defaultsInPlace.clear();
     m_damageTexts.clear();
@@ -755,7 +757,7 @@ void DBStorage::SetTarskClassInfo(int class1, int class2, int class3, int low1, 
     m_tarskInfo = {class1, class2, class3, low1, high1, low2, high2};
 }
 
-int DBStorage::UpdateNewClass(std::int16_t classId) const
+int DBStorage::UpdateNewClass(int classId) const
 {
     if (!m_bTarsk)
         return classId;
@@ -861,18 +863,18 @@ void DBStorage::UpdateTarskClass()
     // object takes a free instance of its new class; its value rows and links follow its
     // object number. Rows that shared a class and instance in the file (a doubled row) keep
     // it, and the open reports them as it does any doubled row; so does a row stored at an
-    // instance below 1, which no object of the program has.
+    // instance no object of the program is stored at (`HoldsInstance`).
     std::unordered_set<std::int64_t> inFile;  // the classes and instances of the file's rows
     for (const TzObjectRS::Row& row : rows)
         inFile.insert(InstanceKey(row.classId, row.instance));
     std::vector<const TzObjectRS::Row*> keeping;  // remapped rows that keep their instance
     std::vector<const TzObjectRS::Row*> clashing;
     for (const TzObjectRS::Row& row : rows) {
-        const int remapped = UpdateNewClass(static_cast<std::int16_t>(row.classId));
+        const int remapped = UpdateNewClass(row.classId);
         if (remapped == row.classId)
             continue;
         // No new class is an old one: a row of the file holding the place keeps it.
-        const bool clashes = row.instance >= 1 && inFile.contains(InstanceKey(remapped, row.instance));
+        const bool clashes = HoldsInstance(row.instance) && inFile.contains(InstanceKey(remapped, row.instance));
         (clashes ? clashing : keeping).push_back(&row);
     }
     m_remapSteps = static_cast<int>(keeping.size() + clashing.size());
@@ -886,7 +888,7 @@ void DBStorage::UpdateTarskClass()
     std::unordered_map<int, MovedRow> moved;  // by object number
     for (const TzObjectRS::Row* row : keeping) {
         step();
-        const int remapped = UpdateNewClass(static_cast<std::int16_t>(row->classId));
+        const int remapped = UpdateNewClass(row->classId);
         objects.Move(*row, remapped, row->instance);
         moved.emplace(row->object, MovedRow{*row, remapped, row->instance});
     }
@@ -897,7 +899,7 @@ void DBStorage::UpdateTarskClass()
     std::vector<const TzObjectRS::Row*> unplaced;
     for (const TzObjectRS::Row* row : clashing) {
         step();
-        const int remapped = UpdateNewClass(static_cast<std::int16_t>(row->classId));
+        const int remapped = UpdateNewClass(row->classId);
         auto [place, first] = given.try_emplace(InstanceKey(row->classId, row->instance), 0);
         if (first)
             place->second = objects.FirstFreeInstance(remapped, kMaxInstance);
@@ -910,7 +912,7 @@ void DBStorage::UpdateTarskClass()
     }
     if (!unplaced.empty())
         m_heldBack = HoldBackDrives(m_db, objects, rows, unplaced, moved, [this](int classId) {
-            return UpdateNewClass(static_cast<std::int16_t>(classId)) != classId;
+            return UpdateNewClass(classId) != classId;
         });
     operation.Commit();
     for (const auto& [object, row] : moved)
@@ -972,23 +974,87 @@ bool DBStorage::Create(int classId, int& instance)
     return true;
 }
 
+void DBStorage::DeleteRows(int object)
+{
+    Records& rs = Rs();
+    rs.booleans.DeleteObject(object);
+    rs.floats.DeleteObject(object);
+    rs.integers.DeleteObject(object);
+    rs.strings.DeleteObject(object);
+    rs.binary.DeleteObject(object);
+    rs.objects.Delete(object);
+    rs.unlinked.erase(object);
+}
+
 bool DBStorage::Delete(int classId, int instance)
 {
     try {
-        const int object = ObjectNumber(classId, instance);
-        Records& rs = Rs();
-        rs.booleans.DeleteObject(object);
-        rs.floats.DeleteObject(object);
-        rs.integers.DeleteObject(object);
-        rs.strings.DeleteObject(object);
-        rs.binary.DeleteObject(object);
-        rs.objects.Delete(object);
-        rs.unlinked.erase(object);
+        DeleteRows(ObjectNumber(classId, instance));
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
     MarkModified();
     return true;
+}
+
+int DBStorage::DeleteBelow(int classId, int instance)
+{
+    try {
+        const int object = ObjectNumber(classId, instance);
+        std::vector<int> kept;
+        std::vector<ChildRow> rows;
+        for (const auto& [number, child] : Rs().integers.FindAllRows(object, kLinkAttribute)) {
+            kept.push_back(child);
+            rows.push_back({number, object, child});
+        }
+        if (kept.empty())
+            return 0;
+        DropRows(rows);
+        const int deleted = DeleteUnreached(kept);
+        MarkModified();
+        return deleted;
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+}
+
+int DBStorage::DeleteUnreached(const std::vector<int>& kept)
+{
+    std::unordered_map<int, std::vector<int>> parents;
+    std::unordered_map<int, std::vector<int>> children;
+    auto links = m_db.Prepare("SELECT Object, Value FROM Integers WHERE Attribute = ?");
+    links.Bind(1, kLinkAttribute);
+    while (links.Step()) {
+        const int parent = static_cast<int>(links.Int64(0));
+        const int child = static_cast<int>(links.Int64(1));
+        parents[child].push_back(parent);
+        children[parent].push_back(child);
+    }
+    // Everything below the kept rows, less what a row from outside of it reaches (and what is
+    // below that), until nothing left is reached from outside.
+    std::unordered_set<int> below(kept.begin(), kept.end());
+    for (std::vector<int> walk = kept; !walk.empty();) {
+        const int object = walk.back();
+        walk.pop_back();
+        for (const int child : children[object])
+            if (below.insert(child).second)
+                walk.push_back(child);
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = below.begin(); it != below.end();) {
+            const std::vector<int>& from = parents[*it];
+            if (std::ranges::any_of(from, [&below](int parent) { return !below.contains(parent); })) {
+                it = below.erase(it);
+                changed = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const int object : below)
+        DeleteRows(object);
+    return static_cast<int>(std::ranges::count_if(kept, [&below](int child) { return below.contains(child); }));
 }
 
 bool DBStorage::ObjectExists(int classId, int instance)
@@ -1050,12 +1116,12 @@ int DBStorage::FileClassAt(int classId, int instance)
 std::vector<int> DBStorage::FileClassesReadAs(int classId) const
 {
     std::vector<int> classes;
-    if (UpdateNewClass(static_cast<std::int16_t>(classId)) == classId)
+    if (UpdateNewClass(classId) == classId)
         classes.push_back(classId);
     if (!m_bTarsk)
         return classes;
     for (int old = -600; old <= -521; ++old)
-        if (old != classId && UpdateNewClass(static_cast<std::int16_t>(old)) == classId)
+        if (old != classId && UpdateNewClass(old) == classId)
             classes.push_back(old);
     return classes;
 }
@@ -1076,8 +1142,10 @@ bool DBStorage::FindObject(int object, int& classId, int& instance)
     }
     if (!found)
         throw Failure("Object doesn't exist");
-    classId = static_cast<std::int16_t>(found->first);
-    instance = static_cast<std::int16_t>(found->second);
+    // As stored: a row past the 16 bits of the schema's columns names no other object (a cut
+    // instance 65537 would be instance 1's); the tree keeps such a row out (`HoldsInstance`).
+    classId = found->first;
+    instance = found->second;
     return true;
 }
 
@@ -1244,10 +1312,10 @@ bool DBStorage::KeepOutUnheld(const ChildRow& row, const Named& object, const Na
     return KeepOutNamed(row, object, holder, text, inPlaceOfAPage, m_unheldRows, m_unheldRowNumbers);
 }
 
-bool DBStorage::KeepOutBelowOne(const ChildRow& row, const Named& object, const Named& holder,
+bool DBStorage::KeepOutOffInstance(const ChildRow& row, const Named& object, const Named& holder,
                                 const std::string& text)
 {
-    NameKept(row, object, holder, m_belowOneRows, m_belowOneRowNumbers);
+    NameKept(row, object, holder, m_offInstanceRows, m_offInstanceRowNumbers);
     return KeepOut(row, object.classId, text);
 }
 
@@ -1304,7 +1372,7 @@ void DBStorage::SettleKeptOut()
         std::optional<std::pair<Named, Named>> forgotten;
         forget(m_unknownRows, m_unknownRowNumbers, row.row, forgotten);
         forget(m_unheldRows, m_unheldRowNumbers, row.row, forgotten);
-        forget(m_belowOneRows, m_belowOneRowNumbers, row.row, forgotten);
+        forget(m_offInstanceRows, m_offInstanceRowNumbers, row.row, forgotten);
         m_leftOutRows.emplace(row.row, row);
         CountLeftOut(1, m_leftOutText);
         if (forgotten)
@@ -1402,6 +1470,10 @@ void DBStorage::CollectLeftOut(bool collect)
     for (const auto& [number, row] : m_leftOutRows)
         rows.push_back(row);
     m_bCollectLeftOut = collect;
+    if (collect)
+        s_opening = this;
+    else if (s_opening == this)
+        s_opening = nullptr;
     m_taken.clear();
     m_takenInstances.clear();
     m_leftOutRows.clear();

@@ -102,7 +102,12 @@ public:
     // Three class ids, then the bounds of two attribute id ranges (inclusive).
     void SetTarskClassInfo(int class1, int class2, int class3, int low1, int high1, int low2, int high2);
     // The class an object of the Tarsk edition is kept under (unchanged unless Tarsk).
-    int UpdateNewClass(std::int16_t classId) const;
+    int UpdateNewClass(int classId) const;
+    // Whether an object of the program is stored at the instance: the schema's column holds
+    // 16 bits, and no object is stored below instance 1. A row at any other instance (a
+    // damaged file) is kept out of the tree (`KeepOutOffInstance`) and named as stored.
+    static constexpr bool HoldsInstance(int instance) { return instance >= 1 && instance <= kInstanceLimit; }
+    static constexpr int kInstanceLimit = 32767;
 
     // Object operations.
     bool Create(int classId, int& instance) override;
@@ -113,6 +118,11 @@ public:
     bool GetFreeSpace(std::int32_t& freeBytes) override;
     bool InvokeService(int classId, int instance, int service, const std::uint8_t* request,
                        std::uint16_t requestLength, std::optional<Bytes>& response) override;
+    // Deletes the link rows the object holds still (once the tree's children unlinked
+    // themselves: the rows the tree keeps out) and the objects they lead to, with everything
+    // below them, that no link row of another object reaches. Returns the link rows whose
+    // objects went so.
+    int DeleteBelow(int classId, int instance);
     bool FindInstance(int classId, int instance, int& object);
     bool FindObject(int object, int& classId, int& instance);
     bool AddChild(int parentClass, int parentInstance, int childObject);
@@ -170,6 +180,10 @@ public:
     // class remap moved below the rows kept out, which no tree reads, goes back to the class
     // and instance the file holds it at, so a save keeps those rows as they were read.
     void CollectLeftOut(bool collect);
+    // The storage whose open builds its tree now (`CollectLeftOut`); null outside an open. What
+    // an object made by the open would tell in a box of its own (of the installation's files)
+    // goes to the open's one message (`NoteDamage`).
+    static DBStorage* Opening() { return s_opening; }
     // While an open builds the tree: whether another link row took the row's object into
     // the tree before (the same row walked again has not); outside an open, false.
     bool TakenByAnother(const ChildRow& row) const;
@@ -206,11 +220,12 @@ public:
     bool KeepOutUnheld(const ChildRow& row, const Named& object, const Named& holder, const std::string& text,
                        bool inPlaceOfAPage = true);
     const std::vector<std::pair<Named, Named>>& GetUnheldRows() const { return m_unheldRows; }
-    // The same for a link row to an object stored at an instance below 1 (no object of the
-    // program is stored there: the tree would take it for a new object and store it again).
-    // A page the holder makes itself stands in its place (`KeptOutOf` of its class).
-    bool KeepOutBelowOne(const ChildRow& row, const Named& object, const Named& holder, const std::string& text);
-    const std::vector<std::pair<Named, Named>>& GetBelowOneRows() const { return m_belowOneRows; }
+    // The same for a link row to an object stored at an instance no object of the program is
+    // stored at (`HoldsInstance`): below 1 the tree would take it for a new object and store
+    // it again, past 16 bits for the object of another instance. A page the holder makes
+    // itself stands in its place (`KeptOutOf` of its class).
+    bool KeepOutOffInstance(const ChildRow& row, const Named& object, const Named& holder, const std::string& text);
+    const std::vector<std::pair<Named, Named>>& GetOffInstanceRows() const { return m_offInstanceRows; }
     // The rows kept out since the file was opened.
     int GetKeptOutRows() const { return m_keptOut; }
     // Whether the object of that class and instance kept out a link row to an object of the
@@ -341,6 +356,11 @@ private:
     void SettleKeptOut();
     // Deletes the link rows from the working copy.
     void DropRows(const std::vector<ChildRow>& rows);
+    // Deletes every row of the object.
+    void DeleteRows(int object);
+    // Deletes the objects of the rows the link rows gave up lead to, and everything below
+    // them, that no link row reaches; returns how many of `kept` went.
+    int DeleteUnreached(const std::vector<int>& kept);
     // The value tables forget the objects made during the operations that ended.
     void ForgetNewObjects();
 
@@ -370,8 +390,8 @@ private:
     std::vector<std::int64_t> m_unknownRowNumbers;      // their link rows, while an open collects
     std::vector<std::pair<Named, Named>> m_unheldRows;   // holder and object
     std::vector<std::int64_t> m_unheldRowNumbers;
-    std::vector<std::pair<Named, Named>> m_belowOneRows;  // holder and object
-    std::vector<std::int64_t> m_belowOneRowNumbers;
+    std::vector<std::pair<Named, Named>> m_offInstanceRows;  // holder and object
+    std::vector<std::int64_t> m_offInstanceRowNumbers;
     std::vector<std::pair<Named, Named>> m_defaultsInPlace;  // owner and page
     std::vector<std::string> m_damageTexts;
     std::unordered_set<int> m_heldBack;         // objects the class remap held back
@@ -393,4 +413,5 @@ private:
         m_remapAloneModified = false;
     }
     bool m_bTarsk = false;
+    static inline DBStorage* s_opening = nullptr;
 };

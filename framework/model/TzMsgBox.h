@@ -23,6 +23,8 @@ public:
     // While one lives (on the user-interface thread), a box that only tells (OK alone) is not
     // shown and answers OK: for an object made only to learn its class's name, whose
     // initialisation has nothing to tell the user. A question is asked as ever.
+    // Whether boxes of an OK button alone are not shown now (`Untold`).
+    static bool Untelling() { return s_untold > 0; }
     class Untold {
     public:
         Untold() { ++s_untold; }

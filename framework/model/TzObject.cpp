@@ -19,7 +19,9 @@
 #include "framework/model/TzScale.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzStringTable.h"
 #include "framework/model/TzUnits.h"
+#include "platform/CText.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
@@ -33,6 +35,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -251,6 +254,12 @@ constexpr int kMaxImportDepth = 256;
 // How deep the storing (and attaching) of children and the reading of an exchange file's
 // bodies are nested at the moment (the user-interface thread alone does either).
 int s_storeDepth = 0;
+int s_removeDepth = 0;  // `Remove` under way
+int s_removedKept = 0;  // the kept rows it deleted so far
+// The texts of an object deleted with rows the tree kept out below it.
+constexpr int kOneKeptDeletedText = 20036;
+constexpr int kKeptDeletedText = 20037;
+constexpr int kDeletedObjectText = 20038;
 int s_importDepth = 0;
 
 constexpr const char* kTooDeep = "Objects are nested more than 256 levels deep.";
@@ -677,9 +686,11 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText, cons
             continue;
         }
         // No object is stored at an instance below 1: the tree would take such a row for a
-        // new object and store it again (a copy of it at every open). The file keeps it.
-        if (sound && instance < 1) {
-            if (!db->KeepOutBelowOne(row, {classId, instance, StoredName(*db, names, classId, instance), {}},
+        // new object and store it again (a copy of it at every open). None is stored past the
+        // 16 bits of the file's column either: the tree would read it as another instance's.
+        // The file keeps it.
+        if (sound && !DBStorage::HoldsInstance(instance)) {
+            if (!db->KeepOutOffInstance(row, {classId, instance, StoredName(*db, names, classId, instance), {}},
                                      NamedOf(owner), corruptText))
                 platform::ShowMessageBox(corruptText);
             continue;
@@ -819,14 +830,30 @@ void TzObject::RemoveChild(TzObject* child)
 
 void TzObject::Remove()
 {
+    // The rows of the file the tree kept out below the object go with it, and all they reach
+    // that nothing else does: nothing is left in the file that no link reaches. The outermost
+    // removal says how many.
+    const TzNesting nesting(s_removeDepth);
+    if (nesting.Depth() == 1)
+        s_removedKept = 0;
+    const std::string name = nesting.Depth() == 1 && m_pName ? m_pName->GetValue() : std::string();
     RemoveChildren({});
     if (m_pParent)
         m_pParent->RemoveChild(this);
     TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
+    if (DBStorage* db = m_instance > 0 ? OffLineStorage() : nullptr)
+        s_removedKept += db->DeleteBelow(m_classId, m_instance);
     if (m_instance > 0 && storage)
         storage->Delete(m_classId, m_instance);
     BindDevice(nullptr);
     m_instance = 0;
+    if (const int removed = nesting.Depth() == 1 ? std::exchange(s_removedKept, 0) : 0; removed > 0) {
+        const std::string who = name.empty() ? TzStringTable::Load(kDeletedObjectText) : name;
+        platform::ShowMessageBox(removed == 1 ? platform::FormatC(TzStringTable::Load(kOneKeptDeletedText).c_str(),
+                                                                  who.c_str())
+                                              : platform::FormatC(TzStringTable::Load(kKeptDeletedText).c_str(),
+                                                                  who.c_str(), removed));
+    }
 }
 
 void TzObject::RemoveChildren(const std::function<void()>& between)

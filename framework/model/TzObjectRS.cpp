@@ -1,6 +1,7 @@
 #include "framework/model/TzObjectRS.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 TzObjectRS::TzObjectRS(platform::Database& db) : TzRecordset(db, "Objects")
@@ -74,7 +75,13 @@ std::optional<std::pair<int, int>> TzObjectRS::FindClassInstance(int object)
     if (!st->Step())
         return std::nullopt;
     Exchanged();
-    return std::make_pair(static_cast<int>(st->Int64(0)), static_cast<int>(st->Int64(1)));
+    // A value past 32 bits (a damaged row) is taken as the nearest one: never as another
+    // object's class or instance.
+    const auto narrow = [](std::int64_t value) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    return std::make_pair(narrow(st->Int64(0)), narrow(st->Int64(1)));
 }
 
 bool TzObjectRS::ClassExists(int classId)

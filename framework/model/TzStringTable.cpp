@@ -17,6 +17,11 @@ const TzResourceString kBuiltIn[] = {
     {20034, "These motors of the motor database cannot be offered:\n%s"},
     // A message that names the first lines of a long list: how many more its details list.
     {20035, "... and %d more (Show Details lists them all)"},
+    // An object deleted with rows of the file below it that the tree kept out (DBStorage::
+    // Delete deletes them with it): its name, and how many.
+    {20036, "%s held one row of the file that the workspace does not show; it was deleted with it."},
+    {20037, "%s held %d rows of the file that the workspace does not show; they were deleted with it."},
+    {20038, "The object deleted"},
     {45618, "Do you want to access this parameter in the future?"},
 };
 

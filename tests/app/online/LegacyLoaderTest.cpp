@@ -827,7 +827,7 @@ TEST_F(FennLoader, TheLostDeviceNetOptionsRowIsKeptSilentlyOnlyAfterARowTakenFor
         for (const auto& [holder, object] : tdb.Db().GetUnheldRows())
             unheld.push_back(object.classId);
         std::vector<int> belowOne;
-        for (const auto& [holder, object] : tdb.Db().GetBelowOneRows())
+        for (const auto& [holder, object] : tdb.Db().GetOffInstanceRows())
             belowOne.push_back(object.classId);
         EXPECT_EQ(unheld, encodersAtZero ? std::vector<int>{kDeviceNet} : std::vector<int>{});
         EXPECT_EQ(belowOne, encodersAtZero ? std::vector<int>{kEncoders} : std::vector<int>{});

@@ -65,6 +65,27 @@ TEST(ProjectVersions, OnlyVersionsWithTheirLibraryFolderAreOffered)
     EXPECT_EQ(boxes.Texts(), Strings{install.At("Versions.dat") + " does not exist."});
 }
 
+// What the installation's files tell is said once: every project made after it (a copy for
+// the clipboard, one made to name a stored row, each project of a file) offers the same and
+// says nothing, until the files tell something else, which is said once again.
+TEST(ProjectVersions, WhatTheFilesTellIsSaidOnceUntilItChanges)
+{
+    MessageRecorder boxes;
+    FakeToolChain install({"2.0.x"}, "Targeted Firmware:1.2.x,2.0.x");
+    const Strings invalid{"Target firmware version 1.2.x specified in Versions.dat is not valid."};
+    for (int made = 0; made < 3; ++made)
+        EXPECT_EQ(TzProject::LoadTargetVersions(), Strings{"2.0.x"});
+    EXPECT_EQ(boxes.Texts(), invalid);
+    install.Remove("Versions.dat");
+    for (int made = 0; made < 2; ++made)
+        EXPECT_EQ(TzProject::LoadTargetVersions(), Strings{"1.2.x"});
+    EXPECT_EQ(boxes.Texts(), (Strings{invalid[0], install.At("Versions.dat") + " does not exist."}));
+    install.Write("Versions.dat", "Targeted Firmware:1.2.x,2.0.x\n");
+    EXPECT_EQ(TzProject::LoadTargetVersions(), Strings{"2.0.x"});
+    EXPECT_EQ(boxes.Texts().size(), 3u);
+    EXPECT_EQ(boxes.Texts().back(), invalid[0]);
+}
+
 struct ProjectBuild : ::testing::Test {
     ProjectWorkspace space;
     TzProject& Project() { return *space.stored.project; }

@@ -21,6 +21,7 @@
 #include "app/programs/TzNewVariableDlg.h"
 #include "app/programs/TzProgram.h"
 #include "app/programs/TzProgramNodeMgr.h"
+#include "app/programs/TzProgramsFolder.h"
 #include "app/programs/TzProgramsNodeMgr.h"
 #include "app/programs/TzProject.h"
 #include "app/programs/TzProjectNodeMgr.h"
@@ -51,6 +52,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "framework/views/CDlgSelectMotor.h"
 #include "framework/views/TzAttributeRow.h"
+#include "platform/Database.h"
 #include "tests/app/online/GaltLine.h"
 #include "tests/app/programs/ProgramsTestSupport.h"
 #include "tests/app/shell/GridTestSupport.h"
@@ -751,6 +753,95 @@ TEST_F(TavrinPrograms, GaltDrivesWithCamsOfOneNameKeepEachItsOwnThroughImportDel
     ASSERT_TRUE(m_app->OpenDocumentFile(tdb));
     EXPECT_EQ(CamsOf("G1"), made);
     EXPECT_EQ(CamsOf("Drive"), (Files{{"Table.cam", lift}}));
+}
+
+// A Galt drive "G1" with a program "P6" in its Programs and "P12" in its Drivers, exported and
+// imported (G11) and dragged onto the database (a copy, G12): the programs of each copy
+// hold the path of their own drive's folder (attribute 130, "G11.dir/Programs.dir/P6") from
+// the moment they are made, and the file saved holds those; opened again in either edition it
+// changes nothing, so Exit asks nothing.
+TEST_F(TavrinPrograms, AGaltDriveImportedOrCopiedByADragNamesItsOwnFolderInItsProgramsPaths)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    const auto offLine = [&] { return m_app->GetOffLineNodeMgr()->GetNode(); };
+    ASSERT_TRUE(TriggerMainCommand(TzOffLineDBNodeMgr::kInsertGalt));
+    std::string name = "G1";
+    ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(Child(offLine(), "Drive"))->EditName(name));
+    TzObject* g1 = TzWorkspaceView::NodeMgrOf(Child(offLine(), "G1"))->GetObject();
+    for (TzObject* folder : g1->GetChildren())
+        if (folder->GetClass() == TzProgramsFolder::kClassId || folder->GetClass() == TzLumeq::kDriverFolderClassId) {
+            auto* program = dynamic_cast<TzProgram*>(TzObject::GetFactory()->CreateObject(TzProgram::kClassId));
+            ASSERT_NE(program, nullptr);
+            program->Init();
+            program->GetName()->SetValue(folder->GetClass() == TzProgramsFolder::kClassId ? "P6" : "P12");
+            folder->AddChild(program, true);
+        }
+    // The paths the programs of each drive shown hold, in the order of its folders.
+    const auto pathsOf = [&](const std::string& drive) {
+        Strings paths;
+        QTreeWidgetItem* item = Child(offLine(), drive);
+        TzObject* object = item ? TzWorkspaceView::NodeMgrOf(item)->GetObject() : nullptr;
+        for (TzObject* folder : object ? object->GetChildren() : std::vector<TzObject*>{})
+            for (TzObject* child : folder->GetChildren())
+                if (auto* program = dynamic_cast<TzProgram*>(child))
+                    paths.push_back(program->GetPathAttribute().GetValue());
+        return paths;
+    };
+    const auto own = [](const std::string& drive) {
+        return Strings{drive + ".dir/Programs.dir/P6", drive + ".dir/Drivers.dir/P12"};
+    };
+    ASSERT_EQ(pathsOf("G1"), own("G1"));
+
+    const std::string exchange = m_pc.File("g1.uxf");
+    TzFileDialog::SetChooser([exchange](const TzFileDialog::Request&) { return exchange; });
+    ASSERT_TRUE(Trigger(Child(offLine(), "G1"), "Export"));
+    TzFileDialog::SetChooser({});
+    m_saveAs = exchange;
+    ASSERT_TRUE(Trigger(offLine(), "Import"));
+    m_saveAs.clear();
+    ASSERT_EQ(Texts(offLine()), (Strings{"G1", "G11"})) << ::testing::PrintToString(m_messages.Texts());
+    // A plain drag of a drive onto its own database copies it.
+    DragInTree(*m_app->GetWorkspaceView(), Child(offLine(), "G1"), offLine(), false);
+    const Strings drives = Texts(offLine());
+    ASSERT_EQ(drives.size(), 3u) << ::testing::PrintToString(drives);
+    Strings expected;
+    for (const std::string& drive : drives) {
+        EXPECT_EQ(pathsOf(drive), own(drive));
+        for (const std::string& path : own(drive))
+            expected.push_back(path);
+    }
+    const std::string tdb = m_install.File("Copies.tdb");
+    m_saveAs = tdb;
+    ASSERT_TRUE(m_app->SaveDatabase()) << ::testing::PrintToString(m_messages.Texts());
+    m_saveAs.clear();
+    {
+        platform::Database db = platform::Database::Open(tdb, platform::Database::Mode::ReadOnly);
+        auto st = db.Prepare("SELECT v.Value FROM Objects o JOIN Strings v ON v.Object = o.Object "
+                             "WHERE o.Class = ? AND v.Attribute = ?");
+        st.Bind(1, TzProgram::kClassId).Bind(2, TzProgram::kPathId);
+        Strings stored;
+        while (st.Step())
+            stored.push_back(st.Text(0));
+        std::ranges::sort(stored);
+        std::ranges::sort(expected);
+        EXPECT_EQ(stored, expected);
+    }
+    ASSERT_TRUE(m_app->CloseDatabase());
+    for (const bool tarsk : {false, true}) {
+        SCOPED_TRACE(tarsk ? "Tarsk edition" : "default edition");
+        m_app->ExitInstance();
+        m_app = std::make_unique<App>();
+        ASSERT_TRUE(m_app->InitInstance(tarsk ? Strings{"Tavrin", "-TARSK"} : Strings{"Tavrin"}));
+        m_messages.Clear();
+        ASSERT_TRUE(m_app->OpenDocumentFile(tdb)) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_FALSE(m_app->IsDatabaseModified()) << "a reopen that changes the file";
+        for (const std::string& drive : drives)
+            EXPECT_EQ(pathsOf(drive), own(drive));
+        ASSERT_TRUE(m_app->CloseDatabase());
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    }
 }
 
 // A ".tdb" of an earlier build kept the cams of every Galt drive at "Cam.dir/<name>", one

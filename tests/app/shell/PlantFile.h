@@ -29,8 +29,8 @@
 
 namespace tztest {
 
-// Inserts a drive for each Insert command into a new workspace (`each` given every drive
-// inserted) and saves it at `path`: the save's file dialog answers `choose`, which is set to
+// Inserts a drive (or a project) for each Insert command into a new workspace (`each` given
+// every drive inserted) and saves it at `path`: the save's file dialog answers `choose`, which is set to
 // the path.
 inline void SavePlant(const std::vector<unsigned>& inserts, const std::string& path, std::string& choose,
                       const std::function<void(TzObject& drive)>& each = {})
@@ -42,7 +42,14 @@ inline void SavePlant(const std::vector<unsigned>& inserts, const std::string& p
         maker.SetWorkspaceView(&tree);
         maker.OnFileNew();
         for (unsigned insert : inserts) {
-            TzObject* drive = maker.GetOffLineNodeMgr()->InsertDrive(insert);
+            TzOffLineDBNodeMgr& root = *maker.GetOffLineNodeMgr();
+            TzObject* drive = nullptr;
+            if (insert == TzOffLineDBNodeMgr::kInsertProject) {
+                root.InsertProject();
+                drive = root.GetObject()->GetChildren().empty() ? nullptr : root.GetObject()->GetChildren().back();
+            } else {
+                drive = root.InsertDrive(insert);
+            }
             ASSERT_NE(drive, nullptr) << insert;
             if (each)
                 each(*drive);

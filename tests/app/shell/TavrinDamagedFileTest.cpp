@@ -857,7 +857,7 @@ TEST_F(DamagedFile, APageRowTheTreeCannotTakeIsKeptAndADefaultPageStandsInItsPla
         {"instance -1", "UPDATE Objects SET Instance = -1 WHERE Object = " + page, kept, pageName, false,
          belowOne(driveName, pageName, pageClass, "-1")},
         {"the lowest instance", "UPDATE Objects SET Instance = -2147483648 WHERE Object = " + page, kept, pageName,
-         false, belowOne(driveName, pageName, pageClass, "0")},  // an instance is read in 16 bits
+         false, belowOne(driveName, pageName, pageClass, "-2147483648")},  // named as stored
         {"a page and a drive of unknown classes", unknownPage + "; " + unknownDrive, unknownKept, pageName, false,
          unknownDetails},
         // A page without a name of its own is named as the tree shows it: the VexaN_D drive's

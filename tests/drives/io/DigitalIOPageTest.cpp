@@ -378,6 +378,32 @@ TEST_F(DigitalPages, AnAnalogPageCopiesFromVexaNAndFromOlderFirmware)
     EXPECT_EQ(PageOf(newer, Kind::Inputs).GetText(11).GetValue(), "00A9");
 }
 
+// A VexaN output page of firmware 276 or later copied onto one below: strings 01 to 06 go over
+// one by one and the seventh (0.28), which the older page does not show, is reset to "0000",
+// as the source's firmware says. Copied with its drive off line, the target takes the
+// source's firmware and with it the seventh string, the source's.
+TEST_F(DigitalPages, AVexaNOutputPageOfNewerFirmwareResetsTheSeventhStringOfAnOlderOne)
+{
+    for (const bool withDrive : {false, true}) {
+        SCOPED_TRACE(withDrive ? "with the drive" : "the page alone");
+        TzObject& source = Drive(kVexaN, 276);
+        TzDigitalIOPage& from = PageOf(source, Kind::Outputs);
+        ASSERT_GE(from.GetTextCount(), 7);
+        ASSERT_TRUE(from.GetText(0).SetAsString("0321"));
+        ASSERT_TRUE(from.GetText(6).SetAsString("1111"));
+        TzObject& target = Drive(kVexaN, 275);
+        TzDigitalIOPage& to = PageOf(target, Kind::Outputs);
+        ASSERT_TRUE(to.GetText(6).SetAsString("3333"));
+        if (withDrive)
+            target.Copy(&source, false);
+        else
+            to.Copy(&from, false);
+        EXPECT_EQ(to.GetText(0).GetValue(), "0321");
+        EXPECT_EQ(to.GetText(6).GetValue(), withDrive ? "1111" : "0000");
+        EXPECT_EQ(to.GetTextCount(), withDrive ? 7 : 6);
+    }
+}
+
 // Texts the pages refuse: not four hexadecimal digits. A text read as such moves nothing. A
 // file's text (an exchange import's) is refused alike, with its reason and no box.
 TEST_F(DigitalPages, ATextOfOtherThanFourHexadecimalDigitsIsRefused)
