@@ -31,9 +31,10 @@ class AllocationText : public TzStringAttribute {
 public:
     explicit AllocationText(TzDevice*& device) : TzStringAttribute(device, 0, NoPadding, ' ') {}
     using TzStringAttribute::SetAsString;
-    bool SetAsString(const std::string& text) override;
     // The text as four upper-case hexadecimal digits; false when it is not that.
     static bool Normalised(const std::string& text, std::string& digits);
+protected:
+    bool SetGivenAsString(const std::string& text) override;
 };
 
 // A function choice of a page: not stored; refreshing it reads the texts the page has

@@ -50,7 +50,7 @@ bool Tz3232Attribute::Unpack(const std::vector<std::uint8_t>& block, std::uint32
     return true;
 }
 
-bool Tz3232Attribute::SetAsString(const std::string& text)
+bool Tz3232Attribute::SetGivenAsString(const std::string& text)
 {
     std::size_t used = 0;
     const double value = platform::StrToDoubleC(text, &used);

@@ -13,7 +13,7 @@ TzFloatAttribute::~TzFloatAttribute()
     UpdateAllObservers(TzUpdate::Destroying);
 }
 
-bool TzFloatAttribute::SetValue(float value)
+bool TzFloatAttribute::SetValue(float value, TzValueOrigin)
 {
     return SetValueProtocol(m_value, value, [this](float newValue) {
         return GetStorage()->WriteFloat(OwnerClass(), OwnerInstance(), GetAttribute(), newValue);
@@ -24,7 +24,7 @@ bool TzFloatAttribute::TakeOwnValueOf(TzAttribute& source)
 {
     if (typeid(source) != typeid(*this))
         return false;
-    SetValue(static_cast<TzFloatAttribute&>(source).m_value);
+    SetValue(static_cast<TzFloatAttribute&>(source).m_value, TzValueOrigin::Held);
     return true;
 }
 
@@ -33,14 +33,14 @@ std::string TzFloatAttribute::GetAsString()
     return platform::FormatC("%G", static_cast<double>(m_value));
 }
 
-bool TzFloatAttribute::SetAsString(const std::string& text)
+bool TzFloatAttribute::SetGivenAsString(const std::string& text)
 {
     float value = 0;
     if (platform::ScanC(text, "%f", &value) != 1) {
         ShowInvalidEntry();
         return false;
     }
-    return SetValue(value);
+    return SetValue(value, TzValueOrigin::Given);
 }
 
 std::uint32_t TzFloatAttribute::TruncatedLow32(double value)

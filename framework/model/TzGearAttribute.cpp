@@ -60,7 +60,7 @@ bool TzGearAttribute::SetInternalAsString(const std::string& text)
 {
     int value = 0;
     // A text without a number leaves the ratio alone.
-    return platform::ScanC(text, "%d", &value) == 1 && SetValue(value);
+    return platform::ScanC(text, "%d", &value) == 1 && SetValue(value, TzValueOrigin::Held);
 }
 
 bool TzGearAttribute::Validate(const std::string& text)
@@ -90,7 +90,7 @@ bool TzGearAttribute::Validate(const std::string& text)
     return TzAttribute::Validate(text);
 }
 
-bool TzGearAttribute::SetAsString(const std::string& text)
+bool TzGearAttribute::SetGivenAsString(const std::string& text)
 {
     long master = 0, follower = 0;
     char separator[2] = {};

@@ -156,7 +156,7 @@ std::string TzIntegerAttribute<T>::GetAsString()
 }
 
 template <typename T>
-bool TzIntegerAttribute<T>::SetAsString(const std::string& text)
+bool TzIntegerAttribute<T>::SetGivenAsString(const std::string& text)
 {
     return SetText(text, TzValueOrigin::Given);
 }

@@ -80,7 +80,7 @@ void TzLongBitField::ReportInvalidValue()
     Redisplay();
 }
 
-bool TzLongBitField::SetValue(std::int32_t value)
+bool TzLongBitField::SetValue(std::int32_t value, TzValueOrigin)
 {
     if (IsWriteValid() && GetAttribute() != -1 && !FitsSize(value)) {
         ReportInvalidValue();
@@ -96,23 +96,23 @@ std::string TzLongBitField::GetAsString()
     return platform::FormatC("%d", m_value);
 }
 
-bool TzLongBitField::SetAsString(const std::string& text)
+bool TzLongBitField::SetGivenAsString(const std::string& text)
 {
     if (text.empty())
-        return SetValue(0);
+        return SetValue(0, TzValueOrigin::Given);
     long value = 0;
     if (platform::ScanC(text, "%ld", &value) != 1 || value < INT32_MIN || value > INT32_MAX) {
         ReportInvalidValue();
         return false;
     }
-    return SetValue(static_cast<std::int32_t>(value));
+    return SetValue(static_cast<std::int32_t>(value), TzValueOrigin::Given);
 }
 
 bool TzLongBitField::SetInternalAsString(const std::string& text)
 {
     int value = 0;
     // A text without a number leaves the value alone.
-    return platform::ScanC(text, "%d", &value) == 1 && SetValue(value);
+    return platform::ScanC(text, "%d", &value) == 1 && SetValue(value, TzValueOrigin::Held);
 }
 
 bool TzLongBitField::Exists()

@@ -33,7 +33,7 @@ std::string TzStringAttribute::MakeValid(const std::string& text) const
     return valid;
 }
 
-bool TzStringAttribute::SetAsString(const std::string& text)
+bool TzStringAttribute::SetGivenAsString(const std::string& text)
 {
     return SetValueProtocol(m_value, Prepared(text), [this](const std::string& value) {
         return GetStorage()->WriteString(OwnerClass(), OwnerInstance(), GetAttribute(), MakeValid(value));
