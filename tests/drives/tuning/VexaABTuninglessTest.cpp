@@ -14,6 +14,7 @@
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"
 #include "drives/tuning/VexaABTuningless.h"
+#include "framework/model/TzValueNotes.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
@@ -286,7 +287,7 @@ TEST_F(Pages, ACopyFromABrennDriveConvertsItsGainsAndFilters)
         EXPECT_EQ(resonant.Attr(name).GetAsString(), text) << name;
 }
 
-TEST_F(Pages, ACopiedValueOutsideTheTargetsRangeIsSkippedWithItsMessage)
+TEST_F(Pages, ACopiedValueOutsideTheTargetsRangeIsKeptAndNamedInTheCopysMessage)
 {
     std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
     for (TzObject* child : brenn->GetChildren())
@@ -296,13 +297,17 @@ TEST_F(Pages, ACopiedValueOutsideTheTargetsRangeIsSkippedWithItsMessage)
                     // Held by the source as it stands, past the system gain's 500.
                     ASSERT_TRUE(attribute->SetInternalAsString("900"));
                 }
+    TzValueNotes notes;
     tuning.Copy(brenn.get(), true);
-    EXPECT_EQ(tuning.Attr("Main Velocity Regulator Gain").GetAsString(), "30");
-    const Texts shown = boxes.Texts();
-    EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+    // What the source holds, not refused in a box of its own: named for the copy's message.
+    EXPECT_NE(tuning.Attr("Main Velocity Regulator Gain").GetAsString(), "30");
+    EXPECT_EQ(boxes.Texts(), Texts{});
+    const Texts past = notes.Lines(TzValueNotes::Kind::PastRange);
+    EXPECT_NE(std::find_if(past.begin(), past.end(),
                            [](const std::string& text) { return text.rfind("Main Velocity Regulator Gain: ", 0) == 0; }),
-              shown.end())
-        << ::testing::PrintToString(shown);
+              past.end())
+        << ::testing::PrintToString(past);
+    notes.Discard();
 }
 
 TEST_F(Pages, ACopyFromAVexaNDriveSetsTheVelocityCommandFilter)

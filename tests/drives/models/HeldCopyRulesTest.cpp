@@ -1,9 +1,9 @@
-// Every copy rule between drives of two families sets what its source holds as held: each
-// family's drive is the source of a copy into a drive of every other family, its whole-number
-// rows holding values past the ranges (below them, then above them), and no box comes during
-// the copy; the values the target takes past its own ranges are noted for the copy's one
-// message, and where the pair has copy rules at all some are. A rule that set a held value as
-// given would raise the range's box for it.
+// Every copy rule of every page kind sets what its source holds as held: each family's drive is
+// the source of a copy into a drive of its own family and of every other, its whole-number rows
+// holding values past the ranges (below them, then above them), and no box comes during the
+// copy; the values the target takes past its own ranges are noted for the copy's one message,
+// and where the pair has copy rules at all some are. A rule that set a held value as given
+// would raise the range's box for it.
 
 #include "drives/models/BrennDrive.h"
 #include "drives/models/OstrelDrive.h"
@@ -36,7 +36,7 @@
 #include <utility>
 #include <vector>
 
-namespace cross_family_held_copy_test {
+namespace held_copy_rules_test {
 namespace {
 
 using namespace tztest;
@@ -59,8 +59,12 @@ const Family kFamilies[] = {
     {"Quen", QuenDrive::kClassId},     {"Travex", TravexDrive::kClassId}, {"Fenn", TzDrive::kClassId},
 };
 
-// The pairs (source, target) whose copy rules give the target values of the source: each
-// takes some of them past its own ranges.
+// The questions a copy within a family of mapped objects asks (answered Yes): no refusals.
+constexpr const char* kQuestions[] = {"Are you sure you want to Copy PDO Mapping?",
+                                      "Are you sure you want to Copy ECAT Objects?"};
+
+// The pairs (source, target) of two families whose copy rules give the target values of the
+// source: each takes some of them past its own ranges, as a copy within a family does.
 const std::set<std::pair<int, int>> kServed = {
     {PramoDrive::kClassId, BrennDrive::kClassId},   {BrennDrive::kClassId, VexaADrive::kClassId},
     {VexaNDrive::kClassId, VexaADrive::kClassId},
@@ -96,15 +100,13 @@ int HoldPastRanges(TzObject& drive, bool low)
     return set;
 }
 
-class CrossFamilyHeldCopy : public ::testing::TestWithParam<Family> {};
+class HeldCopyRules : public ::testing::TestWithParam<Family> {};
 
-TEST_P(CrossFamilyHeldCopy, EachRuleIntoAnotherFamilyTakesTheSourcesValuesPastTheRangesWithoutABox)
+TEST_P(HeldCopyRules, EachRuleTakesTheSourcesValuesPastTheRangesWithoutABox)
 {
     const Family& source = GetParam();
     VexaAFactoryScope factory;
     for (const Family& target : kFamilies) {
-        if (target.classId == source.classId)
-            continue;
         for (const bool low : {true, false}) {
             SCOPED_TRACE(std::string(source.name) + " onto " + target.name + (low ? ", below" : ", above"));
             std::unique_ptr<TzObject> from(factory.factory.CreateObject(source.classId));
@@ -115,9 +117,14 @@ TEST_P(CrossFamilyHeldCopy, EachRuleIntoAnotherFamilyTakesTheSourcesValuesPastTh
             ASSERT_GT(HoldPastRanges(*from, low), 0);
             MessageRecorder boxes;
             TzValueNotes notes;
+            for (const char* question : kQuestions)
+                boxes.AnswerAlways(question, platform::MsgAnswer::kYes);
             to->Copy(from.get(), true);
-            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
-            if (kServed.contains({source.classId, target.classId})) {
+            std::vector<std::string> shown = boxes.Texts();
+            for (const char* question : kQuestions)
+                std::erase(shown, question);
+            EXPECT_EQ(shown, std::vector<std::string>{});
+            if (target.classId == source.classId || kServed.contains({source.classId, target.classId})) {
                 EXPECT_FALSE(notes.Lines(TzValueNotes::Kind::PastRange).empty());
             }
             notes.Discard();
@@ -125,8 +132,8 @@ TEST_P(CrossFamilyHeldCopy, EachRuleIntoAnotherFamilyTakesTheSourcesValuesPastTh
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, CrossFamilyHeldCopy, ::testing::ValuesIn(kFamilies),
+INSTANTIATE_TEST_SUITE_P(Sources, HeldCopyRules, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace cross_family_held_copy_test
+} // namespace held_copy_rules_test
