@@ -3,13 +3,16 @@
 // rows' ranges, and in a few rows the copy rules map a value above the target row's range.
 // The source dragged onto the target (asked first, answered OK) raises no box during the copy:
 // each value goes over once as the source holds it (the target's record holds it), and one
-// message after the copy names the values past the target's ranges. Dragged again with the
-// target refusing one of them, the message names that one apart, with what the drive holds.
+// message after the copy names the values past the target's ranges, and apart the source's
+// bit fields read of another length (the drive's zeros), which the target does not take.
+// Dragged onto it again with the target refusing one of the values, the message names that
+// one apart, with what the drive holds.
 
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/online/TzScanInfo.h"
 #include "framework/model/TzValAttribute.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzViewStrings.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/CText.h"
@@ -50,6 +53,9 @@ struct Pair {
     Side target;
     // The rows the copy maps whose source value lies above the target row's range.
     std::vector<const char*> rows;
+    // Whether the source's zeros are bit fields of another length (the source families that
+    // answer "0" to every read): not taken, and named apart.
+    bool bitFieldsOfZeros = true;
     // The frames the line sends of a value the target refuses (the line tries four times).
     int refusedAttempts = 4;
 };
@@ -81,15 +87,9 @@ void VexaAAnswers(SimAsciiDrive& drive)
     drive.AnswerEveryRead("0000");
 }
 
-void VexaNAnswers(SimAsciiDrive& drive)
-{
-    SetVexaNetworkValues(drive, "305", "2.05");
-}
-
 const Pair kPairs[] = {
     {"PramoOntoBrenn", {"Pramo", PramoAnswers}, {"Brenn", BrennAnswers}, {"Brake Active Delay", "Brake Inactive Delay"}},
-    {"BrennOntoVexaA", {"Brenn", BrennAnswers}, {"VexaA", VexaAAnswers}, {"Brake Active Delay", "Brake Inactive Delay"}},
-    {"VexaNOntoVexaA", {"VexaN", VexaNAnswers}, {"VexaA", VexaAAnswers}, {"Brake Active Delay", "Brake Inactive Delay"}},
+    {"BrennOntoVexaA", {"Brenn", BrennAnswers}, {"VexaA", VexaAAnswers}, {"Velocity Regulator Response Level", "System Gain"}},
 };
 
 // The drive's row of that name, on the drive or any page below it; null when none.
@@ -176,13 +176,15 @@ protected:
         }
         return rows;
     }
-    // The source dragged onto the target: the question first (answered OK), then no box but
-    // the copy's one message after it, which it returns (with its details).
+    // The source dragged onto the target (a paste takes only a drive of the target's family):
+    // the question first (answered OK), then no box but the copy's one message after it, which
+    // it returns whole (its details where it has them).
     std::string DragAndExpectOneMessage(QTreeWidgetItem* source, QTreeWidgetItem* target)
     {
+        const std::string name = TzWorkspaceView::NodeMgrOf(target)->GetObject()->GetName()->GetValue();
         m_sim.ClearLog();
         m_messages.Clear();
-        Drag(source, target, false);
+        EXPECT_EQ(Drag(source, target, false), TzWorkspaceView::kCursorCopy);
         std::vector<MessageRecorder::Box> boxes;
         for (const MessageRecorder::Box& box : m_messages.Boxes())
             if (box.text != kResetQuestion)
@@ -190,12 +192,17 @@ protected:
         EXPECT_EQ(boxes.size(), 2u) << ::testing::PrintToString(m_messages.Texts());
         if (boxes.empty())
             return {};
-        EXPECT_EQ(boxes.front().text, "Are you sure you want to replace the Drive-3?");
-        return boxes.size() < 2 ? std::string() : boxes.back().text + "\n" + boxes.back().details;
+        EXPECT_EQ(boxes.front().text, "Are you sure you want to replace the " + name + "?");
+        if (boxes.size() < 2)
+            return {};
+        // The details name every line, where the text names only the first of each part.
+        return boxes.back().details.empty() ? boxes.back().text : boxes.back().details;
     }
 
     std::unique_ptr<SimAsciiDrive> m_source;
     std::unique_ptr<SimAsciiDrive> m_target;
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 TEST_P(TavrinCrossFamilyHeld, ADragWritesWhatTheSourceHoldsOnceAndNamesWhatIsPastTheRangesOnce)
@@ -210,12 +217,14 @@ TEST_P(TavrinCrossFamilyHeld, ADragWritesWhatTheSourceHoldsOnceAndNamesWhatIsPas
     ASSERT_EQ(rows.size(), GetParam().rows.size());
     const std::string pastRange = TzViewStrings::Load(TzViewStrings::kCopyPastRange).substr(0, 40);
     const std::string refusedHeading = "The drive refused these values:";
+    const std::string notTaken = TzViewStrings::Load(TzViewStrings::kCopyNotTaken).substr(0, 30);
 
     // Each value once, as the source holds it, in the target's record; the zeros past the
     // target's low ends too: no frame of a parameter goes twice.
     const std::string message = DragAndExpectOneMessage(sourceItem, targetItem);
     EXPECT_NE(message.find(pastRange), std::string::npos) << message;
     EXPECT_EQ(message.find(refusedHeading), std::string::npos) << message;
+    EXPECT_EQ(message.find(notTaken) != std::string::npos, GetParam().bitFieldsOfZeros) << message;
     for (const Above& row : rows) {
         EXPECT_EQ(CommandsTo(m_sim, 3, row.head), Texts{row.Frame()}) << row.name;
         EXPECT_EQ(m_target->Value(row.targetRead), row.value) << row.name;

@@ -80,14 +80,15 @@ std::vector<TzObject*> Tree(TzObject& drive)
     return objects;
 }
 
-// Every stored whole-number row of the drive with a range holds a value past it: far below
-// (`low`) or far above, as wide as its data size takes. The count of rows set.
+// Every stored whole-number row of the drive holds a value far below (`low`) or far above
+// the ranges of the rows a copy maps it onto, as wide as its data size takes. The count of
+// rows set.
 int HoldPastRanges(TzObject& drive, bool low)
 {
     int set = 0;
     for (TzObject* object : Tree(drive))
         for (TzAttribute* attribute : object->GetProperties()) {
-            if (!attribute->GetRangeValidation() || attribute->GetField() || attribute->GetAttribute() == -1)
+            if (attribute->GetField() || attribute->GetAttribute() == -1)
                 continue;
             if (auto* count = dynamic_cast<TzUlongAttribute*>(attribute)) {
                 const std::uint32_t value = low ? 0u : (count->GetDataSize() == 1 ? 255u : 65000u);
