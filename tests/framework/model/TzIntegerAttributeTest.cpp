@@ -267,8 +267,8 @@ TEST_F(IntegerFixture, ASetValueMeetsTheRangeAndItsMessageShowsWholeLimitsWhole)
 // Where a value comes from is given with the call: one a drive holds (or the program's own
 // rule gives) is kept past the range, without a box, and named where a step collects its
 // notes; a given one set beside it, in the same step, still meets the range. Only what the
-// data size holds refuses a held value. A copy between attributes of one kind keeps and
-// names the source's value too.
+// data size holds refuses a held value, as a line of the step's notes, not a box. A copy
+// between attributes of one kind keeps and names the source's value too.
 TEST_F(IntegerFixture, AHeldValueIsKeptPastTheRangeAndNamedAGivenOneBesideItIsRefused)
 {
     auto gain = Make<TzLongAttribute>(2);
@@ -282,30 +282,37 @@ TEST_F(IntegerFixture, AHeldValueIsKeptPastTheRangeAndNamedAGivenOneBesideItIsRe
     source->SetName("Gain");
     source->SetScale(10);
     ASSERT_TRUE(source->SetInternalValue(-3000));
+    // Outside a step that collects notes a box says what the size cannot hold.
+    EXPECT_FALSE(gain->SetAsString("4000", TzValueOrigin::Held));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Gain: Invalid Entry"});
 
     TzValueNotes notes;
     struct Case {
         std::function<bool()> set;
         std::int32_t held;  // after the case
         std::string box;    // empty: none
+        bool refused = false;  // not taken, without a box
     } cases[] = {
         {[&] { return gain->SetValue(250, TzValueOrigin::Held); }, 2500, ""},
         {[&] { return gain->SetValue(260, TzValueOrigin::Given); }, 2500, "Gain: Value cannot be more than 200"},
         {[&] { return gain->SetAsString("270", TzValueOrigin::Given); }, 2500, "Gain: Value cannot be more than 200"},
         {[&] { return gain->SetAsString("280", TzValueOrigin::Own); }, 2800, ""},
         {[&] { return gain->SetAsString("-210", TzValueOrigin::Held); }, -2100, ""},
-        {[&] { return gain->SetAsString("4000", TzValueOrigin::Held); }, -2100, "Gain: Invalid Entry"},
+        {[&] { return gain->SetAsString("4000", TzValueOrigin::Held); }, -2100, "", true},
         {[&] { return gain->TakeValueOf(*source); }, -3000, ""},
         {[&] { return gain->SetValue(150, TzValueOrigin::Given); }, 1500, ""},
     };
     for (const Case& c : cases) {
         boxes.Clear();
-        EXPECT_EQ(c.set(), c.box.empty()) << c.held;
+        EXPECT_EQ(c.set(), c.box.empty() && !c.refused) << c.held;
         EXPECT_EQ(gain->GetInternalValue(), c.held);
         EXPECT_EQ(boxes.Texts(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
     }
     // The last note of the value stands: the value it holds past the range last.
     EXPECT_EQ(notes.Lines(TzValueNotes::Kind::PastRange), std::vector<std::string>{"Gain: -300 (Value cannot be less than -200)"});
+    EXPECT_EQ(notes.Lines(TzValueNotes::Kind::NotTaken),
+              std::vector<std::string>{"Gain: 4000 (Value cannot be more than 3276.7)"});
+    notes.Discard();
 }
 
 TEST_F(IntegerFixture, LimitsFollowTheSizeTheRangeAndTheScale)
