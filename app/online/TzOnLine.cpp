@@ -611,7 +611,7 @@ int TzOnLine::ScanNode(int node, TzObject*& drive, std::string& message, int sca
         found.drive->Init();
         if (TzStringAttribute* name = found.drive->GetName()) {
             name->Define(-1);
-            name->SetValue(TzAppStrings::Format(39009, node));
+            name->SetValue(TzAppStrings::Format(39009, node), TzValueOrigin::Own);
         }
         return attach(FirmwareTooOld);
     }
@@ -661,7 +661,7 @@ int TzOnLine::ScanFennNode(int node, TzObject*& drive, std::string& message)
         auto broken = std::make_unique<TzBrokenDrive>();
         broken->Init();
         if (TzStringAttribute* name = broken->GetName())
-            name->SetValue(TzAppStrings::Format(39009, node));
+            name->SetValue(TzAppStrings::Format(39009, node), TzValueOrigin::Own);
         TzObject* object = broken.release();
         object->DoSetDevice(device.release());
         object->SetInstance(1);
@@ -790,7 +790,7 @@ TzObject* TzOnLine::MakeBrokenDrive(TzObject* drive)
         name = TzAppStrings::Format(39012, node);
     if (TzStringAttribute* attribute = broken->GetName()) {
         attribute->Define(-1);
-        attribute->SetValue(name);
+        attribute->SetValue(name, TzValueOrigin::Own);
     }
 
     RemoveChild(drive);

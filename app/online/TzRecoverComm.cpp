@@ -324,7 +324,7 @@ bool TzRCCommSetup::OnWizardFinish()
         bool written = false;
         std::string reason;
         try {
-            written = drive->Find(name)->SetAsString(text);
+            written = drive->Find(name)->SetAsString(text, TzValueOrigin::Given);
         } catch (const TzError& error) {
             reason = "\n" + error.GetMessage();
         }

@@ -206,7 +206,7 @@ void TzCamFileNodeMgr::OnLoadInMemory()
         programs::Say("Cam must be disabled before a cam file can be loaded");
         return;
     }
-    if (!fileName->SetAsString("/" + m_pCam->GetPath()))
+    if (!fileName->SetAsString("/" + m_pCam->GetPath(), TzValueOrigin::Own))
         return;
     table->GetLoad().Execute(true);
 }

@@ -204,7 +204,7 @@ std::unique_ptr<TzCamFile> TzCamNodeMgrGalt::NewTable()
     // The unique name is sought among the folder's cams, the base of at most 8 characters.
     if (!MakeUnique(name, TzCamFile::kClassId, 8))
         return nullptr;
-    file->GetName()->SetValue(name);
+    file->GetName()->SetValue(name, TzValueOrigin::Given);
     return file;
 }
 
@@ -244,7 +244,7 @@ void TzCamNodeMgrGalt::OnImportCam()
         if (existing && TzMsgBox().Show("Overwrite existing file?", platform::MsgType::kYesNo) != kYes)
             return;
         file->Init();
-        file->GetName()->SetValue(name);
+        file->GetName()->SetValue(name, TzValueOrigin::Given);
         file->LoadFromFile(path);
         // Bytes that are not a cam of this editor go no further.
         if (!file->DecodeContents() || !CheckSpace(file.get(), existing))

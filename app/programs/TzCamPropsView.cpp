@@ -139,7 +139,7 @@ void TzCamPropsView::NameEdited()
     if (name == m_pName->GetValue())
         return;
     if (m_pName->Validate(name))
-        m_pName->SetValue(name);
+        m_pName->SetValue(name, TzValueOrigin::Given);
     else
         m_name->setText(QString::fromStdString(m_pName->GetValue()));
 }

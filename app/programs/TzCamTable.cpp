@@ -32,7 +32,7 @@ constexpr const char* kStatus[] = {"Count", "Order", "Length", "Offset", "Mode",
 void TzCamTable::Init()
 {
     TzDrivePage::Init();
-    GetName()->SetValue("Cam Table");
+    GetName()->SetValue("Cam Table", TzValueOrigin::Own);
     Define(kTable, kProperties, kStatus);
     const std::pair<TzCommand*, int> commands[] = {{&m_load, kLoadService}, {&m_unload, kUnloadService}};
     for (const auto& [command, service] : commands) {

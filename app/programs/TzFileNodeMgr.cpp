@@ -249,7 +249,7 @@ void TzFileNodeMgr::OnProperties()
             return;
         TzNodeMgr* parent = ParentNodeMgr();
         if (!parent || !parent->FindChild(entered, m_pFile->GetClass())) {
-            m_pFile->GetName()->SetValue(entered);
+            m_pFile->GetName()->SetValue(entered, TzValueOrigin::Given);
             return;
         }
         programs::Say("File %s already exists. Please enter a different name.", entered);

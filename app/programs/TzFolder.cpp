@@ -55,7 +55,7 @@ void TzFolder::InitPlain(const std::string& text)
 {
     TzObject::Init();
     GetName()->Define(kNameId);
-    GetName()->SetValue(text);
+    GetName()->SetValue(text, TzValueOrigin::Own);
 }
 
 void TzFolder::StopObservingName()

@@ -163,7 +163,7 @@ bool TzGenFolderNodeMgr::CopyAsFile(TzObject* source, const std::string& name, T
             delete replacedNode;
             replacedDeleted = true;
         }
-        file->GetName()->SetValue(name);
+        file->GetName()->SetValue(name, TzValueOrigin::Held);
         folder->AddChild(file, true);
         added = true;
         // Nor is one kept that the drive could not take whole; the older file is gone by now.
@@ -279,7 +279,7 @@ void TzGenFolderNodeMgr::OnAddNew()
             return;
         file->Init();
         file->SetClass(TzFile::kGenericClass);
-        file->GetName()->SetValue(name);
+        file->GetName()->SetValue(name, TzValueOrigin::Given);
         file->LoadFromFile(path);
         if (!CheckSpace(file.get(), existing))
             return;

@@ -50,15 +50,15 @@ void TzJxConverter::MakeProjects()
     for (const Program& program : GetPrograms()) {
         auto* project = new TzProject;
         project->Init();
-        project->GetTargetedFirmware()->SetValue(static_cast<int>(project->GetTargets().size()) - 1);
-        project->GetCompilerVersion()->SetAsString("2.x");
-        project->GetName()->SetValue(UniqueAmong(m_pParent, TzProject::kClassId, program.name));
+        project->GetTargetedFirmware()->SetValue(static_cast<int>(project->GetTargets().size()) - 1, TzValueOrigin::Own);
+        project->GetCompilerVersion()->SetAsString("2.x", TzValueOrigin::Own);
+        project->GetName()->SetValue(UniqueAmong(m_pParent, TzProject::kClassId, program.name), TzValueOrigin::Own);
         m_pParent->AddChild(project, true);
 
         auto* file = new TzFile;
         file->SetClass(TzFile::kSourceClass);
         file->Init();
-        file->GetName()->SetValue("Source.c");
+        file->GetName()->SetValue("Source.c", TzValueOrigin::Own);
         project->AddChild(file, true);
         file->Contents().assign(program.text.begin(), program.text.end());
         file->SaveAll();

@@ -47,10 +47,10 @@ void TzProgram::Init()
     m_powerupMode->Define(0x83);
     m_powerupMode->SetName("Powerup Mode");
     m_powerupMode->SetUnits("");
-    m_powerupMode->SetValue(0);
+    m_powerupMode->SetValue(0, TzValueOrigin::Own);
     AddProperty(m_powerupMode.get());
     if (auto* project = dynamic_cast<TzProject*>(GetParent()))
-        m_powerupMode->SetValue(project->GetPowerupMode()->GetValue());
+        m_powerupMode->SetValue(project->GetPowerupMode()->GetValue(), TzValueOrigin::Own);
 
     m_path->SetObject(this);
     m_path->Define(kPathId);
@@ -103,7 +103,7 @@ void TzProgram::Create(TzDevice* device)
     // its drive (imported, pasted, dragged) was given one before its drive had its parent,
     // or the source's.
     if (GetName())
-        m_path->SetValue(GetPath());
+        m_path->SetValue(GetPath(), TzValueOrigin::Own);
     TzObject::Create(device);
     m_oldName = GetName() ? GetName()->GetValue() : std::string();
     EnableCommands();
@@ -151,7 +151,7 @@ void TzProgram::FollowProject(TzObject* parent)
     m_pProject->AddObserver(this);
     m_pProjectMode->AddObserver(this);
     if (m_pProjectMode->GetOptions())
-        m_powerupMode->SetValue(m_pProjectMode->GetValue());
+        m_powerupMode->SetValue(m_pProjectMode->GetValue(), TzValueOrigin::Own);
 }
 
 void TzProgram::SetParent(TzObject* parent)
@@ -159,7 +159,7 @@ void TzProgram::SetParent(TzObject* parent)
     FollowProject(parent);
     TzFile::SetParent(parent);
     if (GetName())
-        m_path->SetValue(GetPath());
+        m_path->SetValue(GetPath(), TzValueOrigin::Own);
 }
 
 void TzProgram::OnUpdate(platform::Subject* subject, platform::Message* message)
@@ -171,7 +171,7 @@ void TzProgram::OnUpdate(platform::Subject* subject, platform::Message* message)
         } else if (reason == TzUpdate::ProjectChanged) {
             const std::string name = m_pProject->GetName()->GetValue() + ".exe";
             if (GetName()->GetValue() != name)
-                GetName()->SetValue(name);
+                GetName()->SetValue(name, TzValueOrigin::Own);
         }
         return;
     }
@@ -179,7 +179,7 @@ void TzProgram::OnUpdate(platform::Subject* subject, platform::Message* message)
         if (reason == TzUpdate::Destroying)
             StopFollowing();
         else if (reason == TzUpdate::ValueChanged)
-            m_powerupMode->SetValue(m_pProjectMode->GetValue());
+            m_powerupMode->SetValue(m_pProjectMode->GetValue(), TzValueOrigin::Own);
         return;
     }
     TzFile::OnUpdate(subject, message);
@@ -187,7 +187,7 @@ void TzProgram::OnUpdate(platform::Subject* subject, platform::Message* message)
         if (GetDevice() && !GetDevice()->IsOffLine())
             m_path->Refresh(false);
         if (m_path->GetValue() != GetPath())
-            m_path->SetValue(GetPath());
+            m_path->SetValue(GetPath(), TzValueOrigin::Own);
     }
 }
 

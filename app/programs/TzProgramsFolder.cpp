@@ -60,7 +60,7 @@ void TzProgramsFolder::AttachOnLineChildren()
             delete program;
             continue;
         }
-        program->GetName()->SetValue(name);
+        program->GetName()->SetValue(name, TzValueOrigin::Own);
         // Stored as it exists: attached to the drive, which enables its commands.
         AddChild(program, true);
     }

@@ -74,7 +74,7 @@ void TzProject::Init()
     AddProperty(m_target.get());
     Define(*m_compiler, this, kCompilerId, "Compiler Version", OptionsOf(this, {"1.x", "2.x"}));
     m_compiler->SetFirstVersion(2);
-    m_compiler->SetValue(1);
+    m_compiler->SetValue(1, TzValueOrigin::Own);
     AddProperty(m_compiler.get());
     GetName()->SetName("Name");
     if (!m_settingsAdopted) {
@@ -83,7 +83,7 @@ void TzProject::Init()
     }
     m_settings->Init();
     m_settings->SetClass(kSettingsClass);
-    m_settings->GetName()->SetValue(kSettingsName);
+    m_settings->GetName()->SetValue(kSettingsName, TzValueOrigin::Own);
     WriteSettings();
 }
 
@@ -170,7 +170,7 @@ void TzProject::ReadSettings()
     for (std::size_t i = 0; i < texts.size(); ++i) {
         int index = -1;
         if (selections[i]->GetOptions() && selections[i]->GetOptions()->GetIndex(texts[i], index))
-            selections[i]->SetValue(index);
+            selections[i]->SetValue(index, TzValueOrigin::Given);
         else
             programs::Say("Unable to obtain project settings for %s", GetName()->GetValue());
     }

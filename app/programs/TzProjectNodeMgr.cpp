@@ -292,7 +292,7 @@ void TzProjectNodeMgr::NewFile(int classId, const char* name)
         delete file;
         return;
     }
-    file->GetName()->SetValue(unique);
+    file->GetName()->SetValue(unique, TzValueOrigin::Given);
     try {
         m_pProject->AddChild(file, true);
     } catch (const TzError& error) {
@@ -555,7 +555,7 @@ void TzProjectNodeMgr::OnBuild()
     };
     try {
         program->Init();
-        program->GetName()->SetValue(executable);
+        program->GetName()->SetValue(executable, TzValueOrigin::Own);
         m_pProject->AddChild(program, true);
         QStringList link{"-r", "-o", FileArgument(executable)};
         link << objects;

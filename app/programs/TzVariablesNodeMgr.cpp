@@ -94,9 +94,9 @@ void TzVariablesNodeMgr::OnInsertVariable()
     auto variable = std::make_unique<TzVariable>();
     try {
         variable->Init();
-        variable->GetName()->SetValue(dialog.m_Name);
+        variable->GetName()->SetValue(dialog.m_Name, TzValueOrigin::Given);
         variable->GetSizeAttribute()->SetInternalValue(dialog.m_Size);
-        variable->GetTypeAttribute()->SetAsString(dialog.m_Type == 0 ? "Long" : "Float");
+        variable->GetTypeAttribute()->SetAsString(dialog.m_Type == 0 ? "Long" : "Float", TzValueOrigin::Given);
         TzVariable* added = variable.release();
         list->AddChild(added, true);
     } catch (const TzError& error) {

@@ -141,7 +141,7 @@ void TzDrivers::AddFile(const std::string& path)
         TzMsgBox().Show("Overwrite existing file?", platform::MsgType::kYesNo) != platform::MsgAnswer::kYes)
         return;
     program->Init();
-    program->GetName()->SetValue(name);
+    program->GetName()->SetValue(name, TzValueOrigin::Own);
     try {
         program->LoadFromFile(path);
     } catch (const std::runtime_error& failure) {
@@ -178,7 +178,7 @@ void TzDrivers::AddFile(const std::string& path)
     }
     TzProgram* added = program.release();
     m_pFolder->AddChild(added, true);
-    added->GetPowerupMode()->SetValue(kRun);
+    added->GetPowerupMode()->SetValue(kRun, TzValueOrigin::Own);
     SavePowerUpValues();
     auto* item = new QListWidgetItem(QString::fromStdString(name));
     item->setData(kObjectRole, QVariant::fromValue(static_cast<void*>(static_cast<TzObject*>(added))));

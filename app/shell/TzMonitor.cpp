@@ -7,5 +7,5 @@ void TzMonitor::Init()
     TzObject::Init();
     SetClass(kClassId);
     SetVersion(1);
-    GetName()->SetValue("Monitor");
+    GetName()->SetValue("Monitor", TzValueOrigin::Own);
 }

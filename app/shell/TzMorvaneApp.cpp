@@ -1707,7 +1707,7 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
             if (!storage->GetFileName().empty()) {
                 const std::string name = FileNamePart(storage->GetFileName());
                 if (RootName(root) != name)
-                    root->GetName()->SetValue(name);
+                    root->GetName()->SetValue(name, TzValueOrigin::Own);
             }
             // A default page stored in the place of a row kept out is a change the file lacks;
             // a Tarsk remap of objects that all went back to their classes is none.
@@ -1996,11 +1996,11 @@ bool TzMorvaneApp::SaveAs()
     TzStringAttribute* name = m_pOffLineRoot->GetName();
     const std::string oldName = name->GetValue();
     // The saved file carries its new name; a failed save gives the old name back.
-    name->SetValue(FileNamePart(path));
+    name->SetValue(FileNamePart(path), TzValueOrigin::Own);
     try {
         m_pDBStorage->SaveDBAs(path);
     } catch (const TzError& error) {
-        name->SetValue(oldName);
+        name->SetValue(oldName, TzValueOrigin::Own);
         Say(error.GetComboMessage());
         return false;
     }

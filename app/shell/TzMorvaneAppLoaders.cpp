@@ -415,7 +415,7 @@ bool TzMorvaneApp::LoadFennFirmware(const std::string& path)
         return false;
     return Guarded(log, [&] {
         auto* mode = dynamic_cast<TzValAttribute*>(drive->GetUpgradeModeAttribute());
-        if (!mode || !mode->SetValue(1)) {
+        if (!mode || !mode->SetValue(1, TzValueOrigin::Own)) {
             log.Write("Failed to enable the firmware upgrade mode.");
             return false;
         }
@@ -427,7 +427,7 @@ bool TzMorvaneApp::LoadFennFirmware(const std::string& path)
         drive->ClearEraseDone();
         while (!drive->WriteNextBlock(image)) {
         }
-        if (!mode->SetValue(0)) {
+        if (!mode->SetValue(0, TzValueOrigin::Own)) {
             log.Write("Failed to disable the firmware upgrade mode.");
             return false;
         }
@@ -591,7 +591,7 @@ bool TzMorvaneApp::LoadGaltFile(const std::string& path, bool driver)
             existing->SaveAll();
             if (!existing->WriteFailure().empty())
                 throw TzError(0, existing->WriteFailure());
-            if (mode && !mode->SetValue(own))
+            if (mode && !mode->SetValue(own, TzValueOrigin::Held))
                 throw TzError(0, "Failed to set the Powerup Mode of " + name + ".");
         } else {
             if (!folder)
@@ -602,7 +602,7 @@ bool TzMorvaneApp::LoadGaltFile(const std::string& path, bool driver)
             made->Init();
             if (!driver)
                 made->SetClass(kGaltFileClass);
-            made->GetName()->SetValue(name);
+            made->GetName()->SetValue(name, TzValueOrigin::Own);
             made->LoadFromFile(path);
             TzFile* added = made.release();
             folder->AddChild(added, true);
@@ -610,7 +610,7 @@ bool TzMorvaneApp::LoadGaltFile(const std::string& path, bool driver)
             if (!added->WriteFailure().empty())
                 throw TzError(0, added->WriteFailure());
             if (auto* program = dynamic_cast<TzProgram*>(added)) {
-                program->GetPowerupMode()->SetAsString("Run");
+                program->GetPowerupMode()->SetAsString("Run", TzValueOrigin::Own);
                 root->GetSavePowerUpCommand().Execute(true);
             }
         }

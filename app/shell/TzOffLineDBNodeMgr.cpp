@@ -422,7 +422,7 @@ TzObject* TzOffLineDBNodeMgr::AddNamed(TzObject* object, const std::string& name
     TzStringAttribute* attribute = object->GetName();
     MakeUnique(unique, object->GetClass(), attribute ? attribute->GetMaxLength() : 0);
     if (attribute)
-        attribute->SetValue(unique);
+        attribute->SetValue(unique, TzValueOrigin::Given);
     GetObject()->AddChild(object, true);
     return object;
 }
@@ -469,7 +469,7 @@ TzObject* TzOffLineDBNodeMgr::InsertFennDrive()
     drive->SetProductType(dialog.m_modelCode * (1 << 24) + bits);
     drive->Init();
     drive->GetServiceInfo()->SetDriveSizeCode(dialog.m_modelCode);
-    drive->GetServiceInfo()->Attr("Drive Model").SetAsString(dialog.m_modelText);
+    drive->GetServiceInfo()->Attr("Drive Model").SetAsString(dialog.m_modelText, TzValueOrigin::Given);
     return AddNamed(drive, "Drive");
 }
 
@@ -491,8 +491,8 @@ void TzOffLineDBNodeMgr::InsertProject()
     project->Init();
     // A new project builds for the newest firmware offered, with the newer compiler.
     if (auto* made = dynamic_cast<TzProject*>(project)) {
-        made->GetTargetedFirmware()->SetValue(static_cast<int>(made->GetTargets().size()) - 1);
-        made->GetCompilerVersion()->SetAsString("2.x");
+        made->GetTargetedFirmware()->SetValue(static_cast<int>(made->GetTargets().size()) - 1, TzValueOrigin::Own);
+        made->GetCompilerVersion()->SetAsString("2.x", TzValueOrigin::Own);
     }
     AddNamed(project, "Project");
 }
@@ -542,7 +542,7 @@ void TzOffLineDBNodeMgr::ImportScriptFile(const std::string& path)
     TzJxConverter converter(GetObject());
     // The root folder takes the script's name; the item is relabelled by its name change.
     if (TzObject* root = GetObject(); root && root->GetName())
-        root->GetName()->SetValue(file);
+        root->GetName()->SetValue(file, TzValueOrigin::Given);
     std::string report;
     try {
         TzWaitCursor wait;

@@ -99,7 +99,7 @@ void Page::Init()
     ModePage::Init();
     // The velocity scale's value goes through the drive's scale object, which the builder
     // attaches after the table's values are set.
-    Attr(VelocityScale).SetValue(500);
+    Attr(VelocityScale).SetValue(500, TzValueOrigin::Own);
     if (!m_family.modbus.empty())
         const_cast<drive_param::Builder&>(Parameters()).SetModbusAddresses(m_family.modbus);
 }
@@ -154,7 +154,7 @@ void Page::TakeFrom(Page& other)
     auto& theirs = dynamic_cast<TzLongAttribute&>(other.Attr(VelocityScale));
     scale.SetInternalValue(theirs.GetInternalValue());
     for (Member m : {VelocityOffset, CurrentScale, CurrentOffset})
-        Attr(m).SetValue(other.Attr(m).GetValue());
+        Attr(m).SetValue(other.Attr(m).GetValue(), TzValueOrigin::Held);
 }
 
 void Page::Copy(TzObject* source, bool)
@@ -167,10 +167,10 @@ void Page::Copy(TzObject* source, bool)
         return;
     }
     if (m_family.copy == CopyRule::Vexa && from == kVexaNDrive) {
-        Attr(VelocityScale).SetValue(500);
-        Attr(VelocityOffset).SetValue(0);
-        Attr(CurrentScale).SetValue(33.3);
-        Attr(CurrentOffset).SetValue(0);
+        Attr(VelocityScale).SetValue(500, TzValueOrigin::Own);
+        Attr(VelocityOffset).SetValue(0, TzValueOrigin::Own);
+        Attr(CurrentScale).SetValue(33.3, TzValueOrigin::Own);
+        Attr(CurrentOffset).SetValue(0, TzValueOrigin::Own);
         return;
     }
     Page* other = nullptr;

@@ -84,7 +84,7 @@ void Page::Init()
     TzObject::Init();
     SetClass(m_family.classId);
     SetVersion(m_family.version);
-    GetName()->SetValue(Text(m_family.stringIds, 4470, m_family.objectName));
+    GetName()->SetValue(Text(m_family.stringIds, 4470, m_family.objectName), TzValueOrigin::Own);
     TzObject* drive = GetParent();
     m_params.unitsObjectOf = [this, drive](const char* kind) -> TzUnits* {
         if (!m_family.unitsObjects)
@@ -110,7 +110,7 @@ void Page::Init()
                 m_scale[i]->SetScaleObject(signal->GetScaleObject());
         }
         // Shown through the signal's scale, so the stored value is the initial scale converted.
-        m_scale[i]->SetValue(m_family.initialScale);
+        m_scale[i]->SetValue(m_family.initialScale, TzValueOrigin::Own);
     }
     m_params.AssignUnitObjects();
     if (!m_family.modbus.empty())
@@ -222,9 +222,9 @@ void Page::TakeValuesOf(Page& other)
     for (int channel : {1, 2})
         if (auto* mine = dynamic_cast<TzValAttribute*>(&Selection(channel)))
             if (auto* theirs = dynamic_cast<TzValAttribute*>(&other.Selection(channel)))
-                mine->SetValue(theirs->GetValue());
+                mine->SetValue(theirs->GetValue(), TzValueOrigin::Held);
     for (int channel : {1, 2})
-        Scale(channel).SetValue(other.Scale(channel).GetValue());
+        Scale(channel).SetValue(other.Scale(channel).GetValue(), TzValueOrigin::Held);
 }
 
 void Page::Copy(TzObject* source, bool deep)
@@ -243,8 +243,8 @@ void Page::Copy(TzObject* source, bool deep)
     if (m_family.copy == CopyRule::Vexa && from == kVexaNDrive) {
         for (int channel : {1, 2}) {
             if (auto* selection = dynamic_cast<TzValAttribute*>(&Selection(channel)))
-                selection->SetValue(channel - 1);
-            Scale(channel).SetValue(500);
+                selection->SetValue(channel - 1, TzValueOrigin::Held);
+            Scale(channel).SetValue(500, TzValueOrigin::Own);
         }
         return;
     }

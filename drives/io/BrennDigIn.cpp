@@ -101,7 +101,7 @@ void BrennDigIn::Copy(TzObject* source, bool)
         if (!from)
             return;
         TakeAllocations(*from);
-        GetAllocation(GetAllocationCount() - 1).SetAsString("0000");
+        GetAllocation(GetAllocationCount() - 1).SetAsString("0000", TzValueOrigin::Own);
     } else if (source->GetClass() == kClassId) {
         TzObject::Copy(source, false);
     }

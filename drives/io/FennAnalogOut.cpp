@@ -103,7 +103,7 @@ FennAnalogOut::~FennAnalogOut()
 void FennAnalogOut::Init()
 {
     TzDrivePage::Init();
-    GetName()->SetValue("Analog Output");
+    GetName()->SetValue("Analog Output", TzValueOrigin::Own);
     Define(kAnalogOut, {}, {});
     for (TzAttribute* attribute : {Find("Signal"), &Scale16(), &Scale32(), Find("Offset"), &ForcedValue(),
                                    &OverrideMode()})
@@ -178,7 +178,7 @@ void FennAnalogOut::ImportIvoParameters(TzIvoConverter& converter)
         if (candidate.code == code)
             signal = &candidate;
     if (signal) {
-        Attr("Signal").SetAsString(signal->option);
+        Attr("Signal").SetAsString(signal->option, TzValueOrigin::Held);
     } else {
         legacy::SelectValue(&Attr("Signal"), kSignals[0].value);
         converter.AddResultLine("Warning: Cannot configure analog output, signal is not supported in Fenn; using default");
@@ -301,7 +301,7 @@ void FennAnalogOutNodeMgr::ShowControlWindow()
         grid->Backup();
     }
     SizeAndShowView(view, 0.7f, 0.7f);
-    m_overrideSet = static_cast<TzBoolAttribute&>(page->OverrideMode()).SetValue(true);
+    m_overrideSet = static_cast<TzBoolAttribute&>(page->OverrideMode()).SetValue(true, TzValueOrigin::Own);
 }
 
 void FennAnalogOutNodeMgr::EndOverride()
@@ -312,7 +312,7 @@ void FennAnalogOutNodeMgr::EndOverride()
         return;
     m_overrideSet = false;
     if (FennAnalogOut* page = Page())
-        static_cast<TzBoolAttribute&>(page->OverrideMode()).SetValue(false);
+        static_cast<TzBoolAttribute&>(page->OverrideMode()).SetValue(false, TzValueOrigin::Own);
 }
 
 bool FennAnalogOutNodeMgr::CanClose(CSizableChildFrame* frame)

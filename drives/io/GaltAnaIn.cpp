@@ -37,5 +37,5 @@ void GaltAnaIn::Init()
 
 void GaltAnaIn::NameAs(int)
 {
-    GetName()->SetValue("");
+    GetName()->SetValue("", TzValueOrigin::Own);
 }

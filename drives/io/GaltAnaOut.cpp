@@ -62,7 +62,7 @@ void GaltAnaOut::Init()
 
 void GaltAnaOut::NameAs(int)
 {
-    GetName()->SetValue("");
+    GetName()->SetValue("", TzValueOrigin::Own);
 }
 
 TzChannelOptionList* GaltAnaOut::ScopeSignals() const

@@ -53,7 +53,7 @@ void GaltPin::NameAs(int number)
         m_state->SetName(name + " State");
     if (m_polarity)
         m_polarity->SetName(name);
-    GetName()->SetValue(name);
+    GetName()->SetValue(name, TzValueOrigin::Own);
 }
 
 void GaltPin::NameIfEmpty(int number)

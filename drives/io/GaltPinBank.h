@@ -30,7 +30,7 @@ public:
     {
         TzDrivePage<Id, 1>::Init();
         this->GetName()->Define(2);
-        this->GetName()->SetValue(m_name);
+        this->GetName()->SetValue(m_name, TzValueOrigin::Own);
         for (int i = 0; i < N; ++i) {
             m_pins[i]->Init();
             m_pins[i]->NameAs(i + 1);

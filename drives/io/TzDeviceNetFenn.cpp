@@ -155,7 +155,7 @@ constexpr const char* kStatus[] = {"Disable Serial",    "Pause Index",      "Abo
 void TzDeviceNetFenn::Init()
 {
     TzDrivePage::Init();
-    GetName()->SetValue("DeviceNet");
+    GetName()->SetValue("DeviceNet", TzValueOrigin::Own);
     Define(kDeviceNet, kProperties, kStatus);
 }
 

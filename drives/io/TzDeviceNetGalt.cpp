@@ -74,7 +74,7 @@ void TzDeviceNetGalt::Init()
 {
     TzObject::Init();
     SetClass(kClassId);
-    GetName()->SetValue("Device Net");
+    GetName()->SetValue("Device Net", TzValueOrigin::Own);
     auto* root = dynamic_cast<TzLumeq*>(GetParent());
     TzVariable* array = root && root->GetVariablesList() ? root->GetVariablesList()->FindVariable(kArrayName) : nullptr;
     m_values.clear();

@@ -73,7 +73,7 @@ void TzDigInFenn::Init()
 {
     TzDrivePage::Init();
     SetVersion(legacy::kFennVersion);
-    GetName()->SetValue("Digital Inputs");
+    GetName()->SetValue("Digital Inputs", TzValueOrigin::Own);
     for (int n = 1; n <= kInputs; ++n) {
         TzLongBitField& input = GetInput(n);
         input.SetObject(this);
@@ -81,14 +81,14 @@ void TzDigInFenn::Init()
         input.SetName("Input " + std::to_string(n));
         for (const Option& option : kOptions)
             input.Add(Code(option.code), option.text);
-        input.SetValue(0);
+        input.SetValue(0, TzValueOrigin::Own);
         input.AddValidation(new TzValEnableInput);
         AddProperty(&input);
         TzBoolAttribute& state = GetInputState(n);
         state.SetObject(this);
         state.Define(kStateParameter);
         state.SetName(input.GetName() + " State");
-        state.SetValue(false);
+        state.SetValue(false, TzValueOrigin::Own);
         state.SetWritable(false);
         AddStatus(&state);
     }
@@ -97,8 +97,8 @@ void TzDigInFenn::Init()
     m_sercosInput.SetName("Input 1");
     m_sercosInput.Add(0, "Unassigned");
     m_sercosInput.Add(Code(kDriveEnable), "Drive Enable");
-    GetInput(1).SetValue(Code(kDriveEnable));
-    m_sercosInput.SetValue(Code(kDriveEnable));
+    GetInput(1).SetValue(Code(kDriveEnable), TzValueOrigin::Own);
+    m_sercosInput.SetValue(Code(kDriveEnable), TzValueOrigin::Own);
 }
 
 void TzDigInFenn::AttachToDrive(TzDevice* device, int instance)
@@ -137,6 +137,6 @@ void TzDigInFenn::ImportIvoParameters(TzIvoConverter& converter)
         case 0x1000000u: value = 0x400; break; // Preset Select 2
         default: break;
         }
-        GetInput(j + 1).SetValue(static_cast<std::int32_t>(value));
+        GetInput(j + 1).SetValue(static_cast<std::int32_t>(value), TzValueOrigin::Held);
     }
 }

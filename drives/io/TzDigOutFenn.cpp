@@ -64,7 +64,7 @@ void DefineDelay(TzLongAttribute& delay, TzObject* page, int id, const char* nam
     delay.Define(id);
     delay.SetName(name);
     delay.SetUnits("milliseconds");
-    delay.SetValue(0);
+    delay.SetValue(0, TzValueOrigin::Own);
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void TzDigOutFenn::Init()
 {
     TzDrivePage::Init();
     SetVersion(legacy::kFennVersion);
-    GetName()->SetValue("Digital Outputs");
+    GetName()->SetValue("Digital Outputs", TzValueOrigin::Own);
     for (int k = 0; k < kOutputs; ++k) {
         Pin& pin = Output(k);
         const std::string name = k < 4 ? "Output " + std::to_string(k + 1) : std::string("Relay");
@@ -100,7 +100,7 @@ void TzDigOutFenn::Init()
         pin.function.SetName(name);
         for (const Option& option : kOptions)
             pin.function.Add(static_cast<std::int32_t>(option.code), option.text);
-        pin.function.SetValue(0);
+        pin.function.SetValue(0, TzValueOrigin::Own);
         pin.state.SetObject(this);
         pin.state.Define(kStateParameter);
         pin.state.SetName(name + " State");
@@ -147,14 +147,14 @@ void TzDigOutFenn::OnUpdate(platform::Subject* subject, platform::Message* messa
             if (!ReadState(*pin)) {
                 // The switch stops: the output stays as the drive drives it.
                 m_stopping = true;
-                pin->modeControl.SetValue(false);
+                pin->modeControl.SetValue(false, TzValueOrigin::Own);
                 m_stopping = false;
                 return;
             }
             const TzDerivedWrite fromState{&pin->state};
-            pin->overrideState.SetValue(pin->state.GetValue());
+            pin->overrideState.SetValue(pin->state.GetValue(), TzValueOrigin::Own);
         }
-        pin->overrideMode.SetValue(override);
+        pin->overrideMode.SetValue(override, TzValueOrigin::Own);
         return;
     }
 }
@@ -176,7 +176,7 @@ bool TzDigOutFenn::ShowDriveModes()
         return false;
     m_stopping = true;
     for (auto& pin : m_outputs)
-        pin->modeControl.SetValue(pin->overrideMode.GetValue());
+        pin->modeControl.SetValue(pin->overrideMode.GetValue(), TzValueOrigin::Own);
     m_stopping = false;
     return true;
 }
@@ -186,7 +186,7 @@ void TzDigOutFenn::ImportIvoParameters(TzIvoConverter& converter)
     constexpr std::uint32_t kBrake = 0x40000000u, kReady = 0x80000000u, kFaultDisable = 0x2000000u;
     const int version = converter.GetValues().formatVersion;
     const bool ivo = converter.GetModelBit0() != 0;
-    GetFunction(4).SetValue(static_cast<std::int32_t>(kBrake));
+    GetFunction(4).SetValue(static_cast<std::int32_t>(kBrake), TzValueOrigin::Held);
     const int outputs = ivo ? 2 : 4;
     for (int k = 0; k < outputs; ++k) {
         auto value = static_cast<std::uint32_t>(converter.GetEntry(version >= 6 ? 228 + k : 6 + k));
@@ -195,17 +195,17 @@ void TzDigOutFenn::ImportIvoParameters(TzIvoConverter& converter)
                 platform::FormatC("Warning: Output #%d assignment has been changed to Fault Disable.", k + 1));
             value = kFaultDisable;
         }
-        GetFunction(k).SetValue(static_cast<std::int32_t>(value));
+        GetFunction(k).SetValue(static_cast<std::int32_t>(value), TzValueOrigin::Held);
     }
     if (ivo) {
-        GetFunction(3).SetValue(static_cast<std::int32_t>(kReady));
+        GetFunction(3).SetValue(static_cast<std::int32_t>(kReady), TzValueOrigin::Held);
     } else {
         int free = -1;
         for (int k = 0; k < 4 && free < 0; ++k)
             if (GetFunction(k).GetValue() == 0)
                 free = k;
         if (free >= 0)
-            GetFunction(free).SetValue(static_cast<std::int32_t>(kReady));
+            GetFunction(free).SetValue(static_cast<std::int32_t>(kReady), TzValueOrigin::Held);
         else
             converter.AddResultLine("Warning: Failed to assign Ready to an output; Jorn has more outputs assigned than "
                                     "are available on an Fenn");

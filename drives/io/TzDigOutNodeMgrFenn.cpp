@@ -93,12 +93,12 @@ void TzDigOutNodeMgrFenn::DoCommand(unsigned commandId)
     for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
         if (commandId == ToggleCommand(k)) {
             TzBoolAttribute& level = page->GetOverrideState(k);
-            level.SetValue(!level.GetValue());
+            level.SetValue(!level.GetValue(), TzValueOrigin::Given);
             return;
         }
     if (commandId == kTurnAllOn || commandId == kTurnAllOff)
         for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
-            page->GetOverrideState(k).SetValue(commandId == kTurnAllOn);
+            page->GetOverrideState(k).SetValue(commandId == kTurnAllOn, TzValueOrigin::Given);
 }
 
 bool TzDigOutNodeMgrFenn::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
@@ -182,7 +182,7 @@ void TzDigOutNodeMgrFenn::EndOverride()
     m_pOverrideFrame = nullptr;
     if (TzDigOutFenn* page = Page())
         for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
-            page->GetModeControl(k).SetValue(false);
+            page->GetModeControl(k).SetValue(false, TzValueOrigin::Own);
 }
 
 bool TzDigOutNodeMgrFenn::CanClose(CSizableChildFrame* frame)

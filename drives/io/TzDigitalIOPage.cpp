@@ -8,6 +8,7 @@
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzValAttribute.h"
+#include "framework/model/TzValueNotes.h"
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
 
@@ -75,17 +76,22 @@ bool AllocationText::Normalised(const std::string& text, std::string& digits)
     return true;
 }
 
-bool AllocationText::SetAsString(const std::string& text)
+bool AllocationText::SetGivenAsString(const std::string& text)
 {
     std::string digits;
     if (!Normalised(text, digits)) {
+        // Within a copy (or an import) the text is a line of the step's one message after it.
+        if (TzValueNotes::Collecting()) {
+            TzValueNotes::NotTaken(*this, {}, text, "not four hexadecimal digits");
+            return false;
+        }
         TzMsgBox().Show(platform::FormatC("%s: \"%s\" is not an allocation of four hexadecimal digits. Nothing was "
                                           "written.",
                                           GetName().c_str(), text.c_str()),
                         platform::MsgType::kIconError);
         return false;
     }
-    return TzStringAttribute::SetAsString(digits);
+    return TzStringAttribute::SetGivenAsString(digits);
 }
 
 bool AllocationText::CheckFileValue(const std::string& text, bool internal, std::string& message)
@@ -172,7 +178,7 @@ void TzDigitalIOPage::Init()
     TzObject::Init();
     SetClass(m_record.classId);
     SetVersion(m_record.version);
-    GetName()->SetValue(m_record.name);
+    GetName()->SetValue(m_record.name, TzValueOrigin::Own);
 
     const bool hbr = vexa_drive::HbrEdition();
     m_textCount = GatedTextCount(hbr);
@@ -183,7 +189,7 @@ void TzDigitalIOPage::Init()
         m_outputConfig.SetObject(this);
         m_outputConfig.Define(kOutputConfig);
         m_outputConfig.SetName("Output Config");
-        m_outputConfig.SetAsString("0000");
+        m_outputConfig.SetAsString("0000", TzValueOrigin::Own);
         m_outputConfig.SetHidden(true);
         const char* names[] = {"N-OT Polarity", "P-OT Polarity", "Home Sensor Polarity"};
         for (int i = 0; i < 3; ++i) {
@@ -211,7 +217,7 @@ void TzDigitalIOPage::Init()
             polarity.SetOptions(options);
             field->SetLongOptions(options);
             polarity.SetField(field);
-            polarity.SetValue(0);
+            polarity.SetValue(0, TzValueOrigin::Own);
             polarity.AddRefreshAttribute(&m_outputConfig);
         }
     }
@@ -223,7 +229,7 @@ void TzDigitalIOPage::Init()
         text.SetObject(this);
         text.Define(m_record.firstTextId + n);
         text.SetName(name);
-        text.SetAsString(m_record.texts[static_cast<std::size_t>(n)]);
+        text.SetAsString(m_record.texts[static_cast<std::size_t>(n)], TzValueOrigin::Own);
         text.SetHidden(!m_record.textsShown);
         if (m_record.modbus)
             text.SetModbusAddress(static_cast<std::uint32_t>(m_record.firstTextId + n + 1));
@@ -335,7 +341,7 @@ void TzDigitalIOPage::DefineFunction(int j, bool hbr)
     function.SetTipsFileName(function.GetClassPath(0, -1) + platform::FormatC("FT0.%02d_D%d.htm", parameter, digit));
     if (reserved)
         function.SetUnits("-");
-    function.SetValue(0);
+    function.SetValue(0, TzValueOrigin::Own);
     // Not a property: the group pages and the parameter lists find it here.
     AddMiscAttribute(&function);
 }
@@ -349,9 +355,9 @@ void TzDigitalIOPage::ApplyPresets(bool hbr)
             continue;
         TzIndexSelection& function = *m_functions[static_cast<std::size_t>(preset.function)];
         if (preset.text)
-            function.SetAsString(preset.text);
+            function.SetAsString(preset.text, TzValueOrigin::Own);
         else
-            function.SetValue(preset.index);
+            function.SetValue(preset.index, TzValueOrigin::Own);
         function.SetDefaultValue(std::string());
     }
 }
@@ -359,7 +365,7 @@ void TzDigitalIOPage::ApplyPresets(bool hbr)
 void TzDigitalIOPage::SetText(int n, const std::string& text)
 {
     if (n < m_textCount)
-        m_texts[static_cast<std::size_t>(n)]->SetAsString(text);
+        m_texts[static_cast<std::size_t>(n)]->SetAsString(text, TzValueOrigin::Held);
 }
 
 std::string TzDigitalIOPage::SourceText(TzObject* page, int n) const
@@ -420,7 +426,7 @@ void TzDigitalIOPage::CopyFrom(TzObject* source, const CopySource& rule)
         // The seventh string is reset also where this page's firmware shows six: it holds one
         // (0.28), which a later firmware reads.
         if (clear && m_texts.size() > 6)
-            m_texts[6]->SetAsString("0000");
+            m_texts[6]->SetAsString("0000", TzValueOrigin::Own);
         break;
     }
     case CopyRule::NetworkOlderInputs:

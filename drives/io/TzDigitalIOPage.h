@@ -31,11 +31,12 @@ class AllocationText : public TzStringAttribute {
 public:
     explicit AllocationText(TzDevice*& device) : TzStringAttribute(device, 0, NoPadding, ' ') {}
     using TzStringAttribute::SetAsString;
-    bool SetAsString(const std::string& text) override;
     // A file's text is refused as the setter refuses it.
     bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
     // The text as four upper-case hexadecimal digits; false when it is not that.
     static bool Normalised(const std::string& text, std::string& digits);
+protected:
+    bool SetGivenAsString(const std::string& text) override;
 };
 
 // A function choice of a page: not stored; refreshing it reads the texts the page has

@@ -48,7 +48,7 @@ void TzSerialIOPage::Init()
     TzObject::Init();
     SetClass(m_record.classId);
     SetVersion(m_record.version);
-    GetName()->SetValue(m_record.name);
+    GetName()->SetValue(m_record.name, TzValueOrigin::Own);
     if (const serial_io::Delays* delays = m_record.delays) {
         DefineDelay(m_brakeActive, this, delays->activeId, "Brake Active Delay", delays->activeValue, *delays);
         DefineDelay(m_brakeInactive, this, delays->inactiveId, "Brake Inactive Delay", 0, *delays);
@@ -59,7 +59,7 @@ void TzSerialIOPage::Init()
         allocation.SetObject(this);
         allocation.Define(row.id);
         allocation.SetName(row.name);
-        allocation.SetValue(row.value);
+        allocation.SetValue(row.value, TzValueOrigin::Own);
         m_manager.AddAllocationString(&allocation, row.pattern);
     }
     for (int n = 1; n <= GetPinCount(); ++n) {
@@ -87,10 +87,10 @@ void TzSerialIOPage::TakeAllocations(TzSerialIOPage& from)
 {
     from.Refresh();
     for (int k = 0; k < from.GetAllocationCount() && k < GetAllocationCount(); ++k)
-        GetAllocation(k).SetAsString(from.GetAllocation(k).GetAsString());
+        GetAllocation(k).SetAsString(from.GetAllocation(k).GetAsString(), TzValueOrigin::Held);
     if (HasBrakeDelays() && from.HasBrakeDelays()) {
-        m_brakeActive.SetAsString(from.m_brakeActive.GetAsString());
-        m_brakeInactive.SetAsString(from.m_brakeInactive.GetAsString());
+        m_brakeActive.SetAsString(from.m_brakeActive.GetAsString(), TzValueOrigin::Held);
+        m_brakeInactive.SetAsString(from.m_brakeInactive.GetAsString(), TzValueOrigin::Held);
     }
 }
 
@@ -112,14 +112,14 @@ TzAttribute& TzBitFieldInputPage::DefinePin(int n)
     input.SetName(std::string(m_record.pinWord) + " " + std::to_string(n));
     for (const serial_io::Function& function : m_record.functions)
         input.Add(function.value, function.name);
-    input.SetValue(0);
+    input.SetValue(0, TzValueOrigin::Own);
     m_manager.AddFunctionAttribute(&input);
     return input;
 }
 
 void TzBitFieldInputPage::SetFactory(const serial_io::Factory& factory)
 {
-    GetInput(factory.pin).SetValue(factory.value);
+    GetInput(factory.pin).SetValue(factory.value, TzValueOrigin::Own);
 }
 
 // ---- one choice per pin -----------------------------------------------------------------
@@ -138,7 +138,7 @@ TzAttribute& TzPinChoicePage::DefinePin(int n)
     pin.Define(-1);
     pin.SetName(std::string(m_record.pinWord) + " " + std::to_string(n));
     pin.SetOptions(MakeOptions());
-    pin.SetValue(0);
+    pin.SetValue(0, TzValueOrigin::Own);
     m_manager.AddFunctionAttribute(&pin);
     return pin;
 }
@@ -146,7 +146,7 @@ TzAttribute& TzPinChoicePage::DefinePin(int n)
 void TzPinChoicePage::SetFactory(const serial_io::Factory& factory)
 {
     TzIndexSelection& pin = GetPin(factory.pin);
-    pin.SetValue(factory.value);
+    pin.SetValue(factory.value, TzValueOrigin::Own);
     if (m_record.clearFactoryDefaults)
         pin.SetDefaultValue("");
 }

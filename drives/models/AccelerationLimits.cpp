@@ -87,7 +87,7 @@ void AccelerationLimits::OnParametersChanged(const Attributes& a, const RampTime
         const TzDerivedWrite fromBoth{a.parameter[0], a.parameter[1]};
         const bool limited =
             !(a.parameter[0]->GetInternalValue() == kNoLimit && a.parameter[1]->GetInternalValue() == kNoLimit);
-        a.limits->SetValue(limited);
+        a.limits->SetValue(limited, TzValueOrigin::Own);
         Show(a, limited);
         if (!limited)
             return;

@@ -282,7 +282,7 @@ void BrennDrive::Init()
         attribute->AddObserver(this);
     m_overrideAllocation->AddObserver(this);
 
-    static_cast<TzBoolAttribute&>(limits).SetValue(true);
+    static_cast<TzBoolAttribute&>(limits).SetValue(true, TzValueOrigin::Own);
     VexaAnalogUpdateGuard guard(s_updating);
     AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
 }
@@ -534,9 +534,9 @@ void BrennDrive::CopyFromPramo(TzObject& from)
     // characters no step maps as the drive holds them.
     TzCopyScope::Parts parts(*this);
     if (from.GetName())
-        GetName()->SetAsString(from.GetName()->GetAsString());
-    Attr("MODBUS Input Function Control").SetAsString("Disable");
-    Attr("MODBUS Run Function Control").SetAsString("Disable");
+        GetName()->SetAsString(from.GetName()->GetAsString(), TzValueOrigin::Held);
+    Attr("MODBUS Input Function Control").SetAsString("Disable", TzValueOrigin::Own);
+    Attr("MODBUS Run Function Control").SetAsString("Disable", TzValueOrigin::Own);
 
     // The motor model: a model of the maker's series is taken when the catalogue has it.
     TzAttribute* pramoModel = nullptr;
@@ -548,13 +548,13 @@ void BrennDrive::CopyFromPramo(TzObject& from)
     TzAttribute& qxk = Attr("QXK Motor Model");
     if (brenn::IsMakerSeries(model)) {
         const std::string taken = brenn::IsCatalogueModel(model) ? model : brenn::DefaultMotorModel();
-        m_motor->GetModelAttribute().SetAsString(taken);
-        qxk.SetAsString(taken);
+        m_motor->GetModelAttribute().SetAsString(taken, TzValueOrigin::Held);
+        qxk.SetAsString(taken, TzValueOrigin::Held);
     } else {
-        qxk.SetAsString(brenn::MotorModels().front().name);
+        qxk.SetAsString(brenn::MotorModels().front().name, TzValueOrigin::Held);
     }
 
-    static_cast<TzBoolAttribute&>(Attr("Enable Software Limits")).SetValue(false);
+    static_cast<TzBoolAttribute&>(Attr("Enable Software Limits")).SetValue(false, TzValueOrigin::Own);
     for (const auto& [name, value] : {std::pair{"Positive Software Limit", "2147483647"},
                                       std::pair{"Negative Software Limit", "-2147483647"},
                                       std::pair{"Positive Decel Distance", "0"},
@@ -570,12 +570,12 @@ void BrennDrive::CopyFromPramo(TzObject& from)
     const auto position = [&](const char* name) {
         const int index = IndexOf(same(name));
         if (index >= 0)
-            static_cast<TzIndexSelection&>(Attr(name)).SetValue(index);
+            static_cast<TzIndexSelection&>(Attr(name)).SetValue(index, TzValueOrigin::Held);
     };
     position("Operation Modes (Main/Override)");
     // The Pramo list reads Free Stop, Free Stop and Hold, Brake and Hold, Brake and Release.
     if (const int braking = IndexOf(same("Fault and Disable Braking")); braking >= 0 && braking < 4)
-        static_cast<TzIndexSelection&>(Attr("Fault and Disable Braking")).SetValue((braking + 2) % 4);
+        static_cast<TzIndexSelection&>(Attr("Fault and Disable Braking")).SetValue((braking + 2) % 4, TzValueOrigin::Held);
     position("AC Line Loss Check");
     for (const char* name : {"Command Polarity", "Over Travel Stop Method", "Manual Velocity Limit"})
         if (TzAttribute* attribute = same(name))
@@ -584,7 +584,7 @@ void BrennDrive::CopyFromPramo(TzObject& from)
     position("Displayed Units");
     for (const char* name : {"Auxiliary Function Selection 1", "Auxiliary Function Selection 2"})
         if (TzAttribute* attribute = same(name))
-            Attr(name).SetAsString(attribute->GetAsString());
+            Attr(name).SetAsString(attribute->GetAsString(), TzValueOrigin::Held);
     for (const auto& [name, id] : {std::pair{"Acceleration", 202}, std::pair{"Deceleration", 203}}) {
         // The Pramo drive's rate as it shows it (100000 / ramp time).
         TzAttribute* rate = same(name);
@@ -606,7 +606,7 @@ void BrennDrive::CopyFromPramo(TzObject& from)
     for (const char* name : {"Pr-3.00", "Position Label", "Position Scale", "Velocity Label", "Velocity Scale",
                              "Acceleration Label", "Acceleration Scale"})
         if (TzAttribute* attribute = same(name))
-            Attr(name).SetAsString(attribute->GetAsString());
+            Attr(name).SetAsString(attribute->GetAsString(), TzValueOrigin::Held);
     parts.Write();
     // Every page is given the whole Pramo drive and takes what its own copy rules say.
     CopyPages([&from](TzObject*) { return &from; });
@@ -650,7 +650,7 @@ double BrennDrive::CalcIndexRampTime(double rate, unsigned speed)
 void BrennDrive::UpdateCurrentOperatingMode(bool overrideActive)
 {
     Attr("Current Operating Mode")
-        .SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive));
+        .SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive), TzValueOrigin::Own);
 }
 
 void BrennDrive::OnOverrideInput()
@@ -734,7 +734,7 @@ void BrennDrive::ScheduleResetPrompt()
 
 void BrennDrive::ReattachAfterFactoryReset(TzDevice* device, int instance)
 {
-    static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(false);
+    static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(false, TzValueOrigin::Own);
     TzObject::Attach(device, instance, 0);
     for (TzAttribute* attribute :
          {Find("Acceleration", 202), &Attr("Acceleration Time to Max Speed"), Find("Deceleration", 203),

@@ -76,13 +76,13 @@ void SetIntegerValue(TzAttribute& attribute, const Def& def)
         if (def.valueKind == Value::Internal)
             a.SetInternalValue(static_cast<std::uint32_t>(Number(def.value)));
         else
-            a.SetValue(Number(def.value));
+            a.SetValue(Number(def.value), TzValueOrigin::Own);
     } else {
         auto& a = static_cast<TzLongAttribute&>(attribute);
         if (def.valueKind == Value::Internal)
             a.SetInternalValue(static_cast<std::int32_t>(Number(def.value)));
         else
-            a.SetValue(Number(def.value));
+            a.SetValue(Number(def.value), TzValueOrigin::Own);
     }
 }
 
@@ -293,29 +293,29 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             SetIntegerValue(a, def);
             break;
         case Kind::Bool:
-            static_cast<TzBoolAttribute&>(a).SetValue(std::string(def.value) == "true");
+            static_cast<TzBoolAttribute&>(a).SetValue(std::string(def.value) == "true", TzValueOrigin::Own);
             break;
         case Kind::Choice:
             if (def.valueKind == Value::Index)
-                static_cast<TzIndexSelection&>(a).SetValue(static_cast<int>(Number(def.value)));
+                static_cast<TzIndexSelection&>(a).SetValue(static_cast<int>(Number(def.value)), TzValueOrigin::Own);
             else
-                a.SetAsString(std::string(def.value));
+                a.SetAsString(std::string(def.value), TzValueOrigin::Own);
             break;
         case Kind::Composite:
         case Kind::String:
-            static_cast<TzStringAttribute&>(a).SetValue(def.value);
+            static_cast<TzStringAttribute&>(a).SetValue(def.value, TzValueOrigin::Own);
             break;
         case Kind::Float:
-            static_cast<TzFloatAttribute&>(a).SetValue(static_cast<float>(Number(def.value)));
+            static_cast<TzFloatAttribute&>(a).SetValue(static_cast<float>(Number(def.value)), TzValueOrigin::Own);
             break;
         case Kind::Double:
-            static_cast<TzDoubleAttribute&>(a).SetValue(Number(def.value));
+            static_cast<TzDoubleAttribute&>(a).SetValue(Number(def.value), TzValueOrigin::Own);
             break;
         case Kind::BitField:
-            static_cast<TzLongBitField&>(a).SetValue(static_cast<std::int32_t>(Number(def.value)));
+            static_cast<TzLongBitField&>(a).SetValue(static_cast<std::int32_t>(Number(def.value)), TzValueOrigin::Own);
             break;
         case Kind::Fixed3232:
-            a.SetAsString(std::string(def.value));
+            a.SetAsString(std::string(def.value), TzValueOrigin::Own);
             break;
         case Kind::Gear:
             static_cast<TzGearAttribute&>(a).SetInternalValue(static_cast<std::int32_t>(Number(def.value)));

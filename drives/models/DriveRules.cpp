@@ -132,7 +132,7 @@ void NameNamelessDrive(TzStringAttribute& name)
     if (!name.GetValue().empty())
         return;
     if (name.GetAttribute() == -1) {
-        name.SetValue("Drive");
+        name.SetValue("Drive", TzValueOrigin::Own);
         return;
     }
     ShowNameLabel(name, "Drive");
@@ -142,7 +142,7 @@ void ShowNameLabel(TzStringAttribute& name, const std::string& label)
 {
     TzDevice* device = name.GetObject() ? name.GetObject()->GetDevice() : nullptr;
     if (!device || device->IsOffLine()) {
-        name.SetValue(label);
+        name.SetValue(label, TzValueOrigin::Own);
         return;
     }
     // Not writable for the moment, and derived from nothing the drive holds: the label is
@@ -151,7 +151,7 @@ void ShowNameLabel(TzStringAttribute& name, const std::string& label)
     name.SetWritable(false);
     {
         const TzDerivedWrite shown{TzDerivedWrite::PutBack{.keptFromDrive = false}};
-        name.SetValue(label);
+        name.SetValue(label, TzValueOrigin::Own);
     }
     name.SetWritable(writable);
     // A later read that finds the name still empty keeps showing the label.

@@ -192,7 +192,7 @@ void FennBrokenNodeMgr::EnterUpgradeMode()
 {
     TzBrokenDrive* drive = FennDrive();
     auto* mode = dynamic_cast<TzValAttribute*>(drive ? drive->GetUpgradeModeAttribute() : nullptr);
-    if (!mode || !mode->SetValue(1))
+    if (!mode || !mode->SetValue(1, TzValueOrigin::Own))
         throw TzError(0, "Failed to enable the firmware upgrade mode.");
 }
 
@@ -202,7 +202,7 @@ void FennBrokenNodeMgr::LeaveUpgradeMode()
     auto* mode = dynamic_cast<TzValAttribute*>(drive ? drive->GetUpgradeModeAttribute() : nullptr);
     if (!mode)
         throw TzError(0, "Unable to disable the firmware upgrade mode.");
-    if (!mode->SetValue(0))
+    if (!mode->SetValue(0, TzValueOrigin::Own))
         throw TzError(0, "Failed to disable the firmware upgrade mode.");
     if (!AskYesNo(kResetQuestion))
         return;

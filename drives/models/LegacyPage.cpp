@@ -46,7 +46,7 @@ bool SelectValue(TzAttribute* attribute, int value)
         longs->GetIndex(static_cast<std::int32_t>(value), index);
     else if (auto* ulongs = choice ? dynamic_cast<TzUlongOptions*>(choice->GetOptions()) : nullptr)
         ulongs->GetIndex(static_cast<std::uint32_t>(value), index);
-    return index >= 0 && choice->SetValue(index);
+    return index >= 0 && choice->SetValue(index, TzValueOrigin::Held);
 }
 
 void MemberPages::AttachDBChildren()

@@ -23,6 +23,6 @@ void LinearDevice::SetNewDefaultValue()
     const std::string text = amplitude.GetAsString();
     if (text != "0" && text != "Unexpected Value")
         return;
-    amplitude.SetAsString("4");
+    amplitude.SetAsString("4", TzValueOrigin::Own);
     drive->ResetDrive(false);
 }

@@ -320,7 +320,7 @@ void PramoDrive::ScheduleResetPrompt()
 void PramoDrive::ShowCurrentOperatingMode(bool overrideActive)
 {
     Attr("Current Operating Mode")
-        .SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive));
+        .SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive), TzValueOrigin::Own);
 }
 
 // ---- keeping the values consistent ----------------------------------------------------
@@ -331,7 +331,7 @@ void PramoDrive::OnAccelerationLimits()
     const bool active = static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue();
     if (!active)
         for (const char* name : {kRampTimes[0], kRates[0], kRampTimes[1], kRates[1]})
-            Ulong(Attr(name)).SetValue(0);
+            Ulong(Attr(name)).SetValue(0, TzValueOrigin::Own);
     for (const char* name : {kRampTimes[0], kRates[0], kRampTimes[1], kRates[1], "S-Curve Time"})
         Attr(name).SetHidden(!active);
 }

@@ -338,7 +338,7 @@ bool SoltDrive::IsEnableInputActive()
 void SoltDrive::SetCurrentOperatingMode(bool second)
 {
     Attr("Current Operating Mode")
-        .SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), second));
+        .SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), second), TzValueOrigin::Own);
 }
 
 void SoltDrive::ShowRates(bool shown)
@@ -389,7 +389,7 @@ void SoltDrive::OnRateChanged(bool deceleration)
     const double shown = kRateTimeProduct / rate;
     const bool same = static_cast<double>(time.GetInternalValue()) == std::floor(shown + 0.5);
     if (!same || (!time.IsDriveValue() && TzDerivedWrite::Allows()))
-        time.SetValue(shown);
+        time.SetValue(shown, TzValueOrigin::Own);
     m_savedTime[deceleration ? 1 : 0] = time.GetInternalValue();
     m_savedFromDrive[deceleration ? 1 : 0] = time.IsDriveValue();
 }
@@ -405,7 +405,7 @@ void SoltDrive::OnTimesChanged()
     const bool limited = accelTime.GetInternalValue() != 0 || decelTime.GetInternalValue() != 0;
     {
         const TzDerivedWrite fromBoth{&accelTime, &decelTime};
-        limits.SetValue(limited);
+        limits.SetValue(limited, TzValueOrigin::Own);
     }
     ShowRates(limited);
     if (!limited)

@@ -237,7 +237,7 @@ void TzDrive::Init()
         {m_analogOut, "Analog Outputs"},    {m_faults, "Faults"},         {m_scope, "Oscilloscope"},
         {m_serviceInfo, "Service Info"}};
     for (const auto& [page, text] : names)
-        page->GetName()->SetValue(text);
+        page->GetName()->SetValue(text, TzValueOrigin::Own);
 
     m_params.Build(fenn::LateParameters());
     // The indexing page follows the drive's turn-over flags, which exist from here on.
@@ -484,14 +484,14 @@ void TzDrive::CopyCompareTypes(TzDrive& source)
     auto& type1 = static_cast<TzIndexSelection&>(Attr("Posn Compare 1 Type"));
     auto& type2 = static_cast<TzIndexSelection&>(Attr("Posn Compare 2 Type"));
     if (type1.IsSupported()) {
-        type1.SetValue(values[0]);
-        type2.SetValue(values[1]);
+        type1.SetValue(values[0], TzValueOrigin::Held);
+        type2.SetValue(values[1], TzValueOrigin::Held);
         return;
     }
-    type1.SetValue(0);
-    type2.SetValue(0);
-    static_cast<TzBoolAttribute&>(Attr("Posn Compare 1 Polarity")).SetValue(values[0] == 1);
-    static_cast<TzBoolAttribute&>(Attr("Posn Compare 2 Polarity")).SetValue(values[1] == 1);
+    type1.SetValue(0, TzValueOrigin::Own);
+    type2.SetValue(0, TzValueOrigin::Own);
+    static_cast<TzBoolAttribute&>(Attr("Posn Compare 1 Polarity")).SetValue(values[0] == 1, TzValueOrigin::Held);
+    static_cast<TzBoolAttribute&>(Attr("Posn Compare 2 Polarity")).SetValue(values[1] == 1, TzValueOrigin::Held);
 }
 
 void TzDrive::CopyFrom(TzDrive& source)
@@ -737,7 +737,7 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
         converter.AddResultLine("Error: Jorn Sercos is not supported.");
         throw TzError(0, "");
     }
-    GetName()->SetValue(file.driveName);
+    GetName()->SetValue(file.driveName, TzValueOrigin::Held);
 
     std::uint32_t flags = kBuiltBits;
     if (converter.IsDeviceNetModel() && !m_deviceNet->GetParent()) {
@@ -762,25 +762,25 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
     const double position = file.positionFactor;
     if (position != 0 && std::isfinite(1 / position)) {
         for (int id : {0x7FFFF, 0x17AFFFF})
-            static_cast<TzFloatAttribute&>(Attr("Position Scale", id)).SetValue(static_cast<float>(1 / position));
+            static_cast<TzFloatAttribute&>(Attr("Position Scale", id)).SetValue(static_cast<float>(1 / position), TzValueOrigin::Held);
     } else {
         converter.AddResultLine("Warning: Position scale factor is zero. Position Scale left at its default.");
     }
     for (int id : {0x8FFFF, 0x17BFFFF})
-        Attr("Position Label", id).SetAsString(file.positionLabel);
+        Attr("Position Label", id).SetAsString(file.positionLabel, TzValueOrigin::Held);
     const auto unitScale = [&](const char* name, int motorId, int auxId, double factor) {
         const double scale = factor * 4 * lines / 60;
         if (!std::isfinite(scale))
             return;
         for (int id : {motorId, auxId})
-            static_cast<TzFloatAttribute&>(Attr(name, id)).SetValue(static_cast<float>(scale));
+            static_cast<TzFloatAttribute&>(Attr(name, id)).SetValue(static_cast<float>(scale), TzValueOrigin::Held);
     };
     unitScale("Velocity Scale", 0x9FFFF, 0x17CFFFF, file.velocityFactor);
     for (int id : {0xAFFFF, 0x17DFFFF})
-        Attr("Velocity Label", id).SetAsString(file.velocityLabel);
+        Attr("Velocity Label", id).SetAsString(file.velocityLabel, TzValueOrigin::Held);
     unitScale("Acceleration Scale", 0xBFFFF, 0x17EFFFF, file.accelerationFactor);
     for (int id : {0xCFFFF, 0x17FFFFF})
-        Attr("Acceleration Label", id).SetAsString(file.accelerationLabel);
+        Attr("Acceleration Label", id).SetAsString(file.accelerationLabel, TzValueOrigin::Held);
 
     std::uint32_t address = file.address;
     if (address > 253) {
@@ -793,7 +793,7 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
     Ulong(&Attr("Acceleration"))
         ->SetInternalValue(Clamped(file.acceleration * 4.0 * lines / 60 + 0.5, converter,
                                    "Warning: Acceleration value is out of range. Setting to max allowed."));
-    static_cast<TzBoolAttribute&>(Attr("Motor Forward Dir")).SetValue(file.directionFlag != 0);
+    static_cast<TzBoolAttribute&>(Attr("Motor Forward Dir")).SetValue(file.directionFlag != 0, TzValueOrigin::Held);
     Ulong(&Attr("In Position Size"))->SetInternalValue(file.inPositionSize);
     Ulong(&Attr("In Position Time"))->SetInternalValue(file.inPositionTime);
     const auto speed = [&](const char* name, int id, std::uint32_t value, const char* warning) {
@@ -833,7 +833,7 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
                             OperationModeValue(file.commandSource[1], file.commandType[1]));
     if (file.formatVersion >= 8)
         Ulong(&Attr("Broadcast Address"))->SetInternalValue(file.broadcastAddress);
-    Attr("Displayed Units").SetAsString(file.metricUnits ? "Metric" : "User");
+    Attr("Displayed Units").SetAsString(file.metricUnits ? "Metric" : "User", TzValueOrigin::Held);
     m_operMode->ImportPar(converter);
     m_digIn->ImportIvoParameters(converter);
     m_digOut->ImportIvoParameters(converter);

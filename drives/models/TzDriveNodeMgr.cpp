@@ -427,7 +427,7 @@ bool TzDriveNodeMgr::CloseControlPanel()
     // Closed on purpose: the frame's own close question does not apply.
     ForgetPanel();
     frame->close();
-    static_cast<TzIndexSelection&>(m_pDrive->Attr("Host Control Mode")).SetValue(0);
+    static_cast<TzIndexSelection&>(m_pDrive->Attr("Host Control Mode")).SetValue(0, TzValueOrigin::Own);
     return true;
 }
 
@@ -478,7 +478,7 @@ TzPropertiesView* TzDriveNodeMgr::OpenControlPanel(int mode, const std::string& 
     m_panelMode = mode;
     m_pPanelFrame = frame;
     m_pPanelView = view;
-    hostMode.SetValue(mode);
+    hostMode.SetValue(mode, TzValueOrigin::Own);
     return view;
 }
 
@@ -590,7 +590,7 @@ bool TzDriveNodeMgr::CanClose(CSizableChildFrame* frame)
         m_pDrive->GetDevice()->Disable();
         TzMsgBox().Show("The drive will be software disabled. Click the enable button on the toolbar to reenable.");
         ForgetPanel();
-        static_cast<TzIndexSelection&>(m_pDrive->Attr("Host Control Mode")).SetValue(0);
+        static_cast<TzIndexSelection&>(m_pDrive->Attr("Host Control Mode")).SetValue(0, TzValueOrigin::Own);
     } else if (frame && frame == m_pPanelFrame) {
         ForgetPanel();
     }

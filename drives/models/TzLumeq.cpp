@@ -257,10 +257,10 @@ void TzLumeq::Init()
     m_archives->Init();
     m_archives->SetClass(kArchiveClassId);
     m_files->Init();
-    m_files->GetName()->SetValue("Files");
+    m_files->GetName()->SetValue("Files", TzValueOrigin::Own);
     m_files->SetClass(kFileFolderClassId);
     m_drivers->Init();
-    m_drivers->GetName()->SetValue("Drivers");
+    m_drivers->GetName()->SetValue("Drivers", TzValueOrigin::Own);
     m_drivers->SetClass(kDriverFolderClassId);
     for (TzObject* child : std::initializer_list<TzObject*>{m_variables, m_motor, m_monitor, m_drive, m_scope,
                                                             m_faults, m_serviceInfo})

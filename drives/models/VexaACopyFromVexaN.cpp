@@ -81,19 +81,19 @@ std::string Changed(std::string text, Rule rule)
 
 void CopyParametersFromVexaN(VexaADrive& to, VexaNetworkDrive& from)
 {
-    to.GetName()->SetAsString(from.GetName()->GetAsString());
+    to.GetName()->SetAsString(from.GetName()->GetAsString(), TzValueOrigin::Held);
     for (const Step& step : kSteps) {
         TzAttribute& attribute = to.Attr(step.name);
         switch (step.rule) {
         case Rule::Text:
-            attribute.SetAsString(step.value);
+            attribute.SetAsString(step.value, TzValueOrigin::Own);
             break;
         case Rule::Internal:
             static_cast<TzUlongAttribute&>(attribute).SetInternalValue(std::stoul(step.value));
             attribute.Save();
             break;
         default:
-            attribute.SetAsString(Changed(from.Attr(step.name).GetAsString(), step.rule));
+            attribute.SetAsString(Changed(from.Attr(step.name).GetAsString(), step.rule), TzValueOrigin::Held);
             break;
         }
     }
@@ -103,5 +103,5 @@ void CopyParametersFromVexaN(VexaADrive& to, VexaNetworkDrive& from)
     if (!gated || version >= 512)
         to.Attr("STO Circuit Verification Mode")
             .SetAsString(!gated || from.FirmwareVersion() >= 512 ? from.Attr("STO Circuit Verification Mode").GetAsString()
-                                                                  : std::string("Disable"));
+                                                                  : std::string("Disable"), TzValueOrigin::Held);
 }

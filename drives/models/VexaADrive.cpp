@@ -376,7 +376,7 @@ void VexaADrive::Init()
         attribute->AddObserver(this);
     m_observedInput->AddObserver(this);
 
-    static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(true);
+    static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(true, TzValueOrigin::Own);
     OnAccelerationLimits();
 }
 
@@ -408,7 +408,7 @@ void VexaADrive::Attach(TzDevice* device, int instance, std::uint32_t)
     firmware.Refresh(true);
     {
         VexaAnalogUpdateGuard guard(m_updating);
-        static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(false);
+        static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(false, TzValueOrigin::Own);
     }
     TzObject::Attach(device, instance, 0);
     firmware.Refresh(true);
@@ -574,7 +574,7 @@ void VexaADrive::OnOverrideInput()
 
 void VexaADrive::UpdateCurrentOperatingMode(bool overrideActive)
 {
-    Attr("Current Operating Mode").SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive));
+    Attr("Current Operating Mode").SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive), TzValueOrigin::Own);
 }
 
 void VexaADrive::ApplyStatusText()
@@ -586,8 +586,8 @@ void VexaADrive::ApplyStatusText()
         return;
     VexaAnalogUpdateGuard guard(m_updating);
     if (status->faultWarning)
-        Attr("Fault/Warning").SetAsString(*status->faultWarning);
-    Attr("Warning Status").SetAsString(status->warningStatus);
+        Attr("Fault/Warning").SetAsString(*status->faultWarning, TzValueOrigin::Own);
+    Attr("Warning Status").SetAsString(status->warningStatus, TzValueOrigin::Own);
 }
 
 vexa_touch_probe::Lookup VexaADrive::FindByName() const
@@ -802,12 +802,12 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
     const auto byText = [&](TzAttribute& to, int id, std::initializer_list<std::size_t> zeroed) {
         TzAttribute& value = brenn(id);
         if (TzGivenForCopy(value, to))
-            to.SetAsString(text(value, zeroed));
+            to.SetAsString(text(value, zeroed), TzValueOrigin::Held);
     };
     // The settings given to characters of one composite ("Velocity Limit Mode") go to the
     // drive in one write, the characters no step maps ("Field Weakening Mode") as it holds them.
     TzCopyScope::Parts parts(*this);
-    GetName()->SetAsString(from.GetName()->GetAsString());
+    GetName()->SetAsString(from.GetName()->GetAsString(), TzValueOrigin::Held);
     byText(Attr("Serial Port Cfg"), 9, {0});
     byText(Attr("Io Control Authority"), 32, {});
     // The motor model by its code, which both lists share.
@@ -818,16 +818,16 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
     int index = 0;
     if (codes && ownCodes && codes->IsValid(brennModel.GetValue()) &&
         ownCodes->GetIndex(codes->GetData(brennModel.GetValue()), index))
-        model.SetValue(index);
+        model.SetValue(index, TzValueOrigin::Held);
     static_cast<TzIndexSelection&>(Attr("Displayed Units"))
-        .SetValue(static_cast<TzIndexSelection&>(from.Attr("Displayed Units")).GetValue());
+        .SetValue(static_cast<TzIndexSelection&>(from.Attr("Displayed Units")).GetValue(), TzValueOrigin::Held);
     for (const auto& [own, theirs] : {std::pair{"Position Scaling Label", "Position Label"},
                                       std::pair{"Position Scaling Data", "Position Scale"},
                                       std::pair{"Velocity Scaling Label", "Velocity Label"},
                                       std::pair{"Velocity Scaling Data", "Velocity Scale"},
                                       std::pair{"Acceleration Scaling Label", "Acceleration Label"},
                                       std::pair{"Acceleration Scaling Data", "Acceleration Scale"}})
-        Attr(own).SetAsString(from.Attr(theirs).GetAsString());
+        Attr(own).SetAsString(from.Attr(theirs).GetAsString(), TzValueOrigin::Held);
     byText(Attr("Operation Modes (Main/Override)"), 0, {});
     byText(Attr("Selection of 4 Basic Modes"), 2, {});
     byText(Attr("Auxiliary Function Selection 1"), 5, {2});
@@ -859,10 +859,10 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
             if (attribute->GetAttribute() == theirs)
                 internal(Attr(own), TzReadForCopy(*attribute));
     if (TzAttribute* monitor = ByNumber(510))
-        monitor->SetAsString("0000");
+        monitor->SetAsString("0000", TzValueOrigin::Own);
     // A variant without firmware gates has the choice at every version.
     if (!m_family.firmwareGates || FirmwareVersion() >= 512)
-        Attr("STO Circuit Verification Mode").SetAsString("Disable");
+        Attr("STO Circuit Verification Mode").SetAsString("Disable", TzValueOrigin::Own);
 
     // A model of the maker's series is taken when the list has it; another maker's motor
     // is the standard entry (the list's first).
@@ -876,11 +876,11 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
                 if (brenn::IsMakerSeries(ownCodes->GetAsString(i)))
                     taken = ownCodes->GetAsString(i);
         if (!taken.empty()) {
-            m_motor->GetModelAttribute().SetAsString(taken);
-            model.SetAsString(taken);
+            m_motor->GetModelAttribute().SetAsString(taken, TzValueOrigin::Held);
+            model.SetAsString(taken, TzValueOrigin::Held);
         }
     } else if (ownCodes && ownCodes->GetCount() > 0) {
-        model.SetValue(0);
+        model.SetValue(0, TzValueOrigin::Own);
     }
     parts.Write();
     if (CopyCancelled())
@@ -927,7 +927,7 @@ void VexaADrive::CopyFromSameFamily(VexaADrive& from)
                                      "External Shunt Resistor Power Rate"})
                 from.Attr(name).SetReadable(false);
         from.Refresh();
-        GetName()->SetAsString(from.GetName()->GetAsString());
+        GetName()->SetAsString(from.GetName()->GetAsString(), TzValueOrigin::Held);
         const bool sameClass = from.GetClass() == GetClass();
         auto copyText = [&](const char* name) { TzCopyProperty(from.Attr(name), Attr(name), sameClass); };
         for (const char* name :
@@ -951,10 +951,10 @@ void VexaADrive::CopyFromSameFamily(VexaADrive& from)
               "Power Sag Current Limit", "Power Sag Current Limit Release Time"})
             copyText(name);
         if (version >= 512) {
-            Attr("STO Circuit Verification Mode").SetAsString("Disable");
-            Attr("Shunt Resistor Connection").SetAsString("Internal");
-            Attr("External Shunt Resistance").SetAsString("0");
-            Attr("External Shunt Resistor Power Rate").SetAsString("0");
+            Attr("STO Circuit Verification Mode").SetAsString("Disable", TzValueOrigin::Own);
+            Attr("Shunt Resistor Connection").SetAsString("Internal", TzValueOrigin::Own);
+            Attr("External Shunt Resistance").SetAsString("0", TzValueOrigin::Own);
+            Attr("External Shunt Resistor Power Rate").SetAsString("0", TzValueOrigin::Own);
         }
     }
     if (GetDevice()) {

@@ -469,7 +469,7 @@ void DefineStatusesBefore512(const drive_param::Builder& params)
     statuses.Define(drive_param::Id(1, 0));
     TzAttribute& soft = params.Get("Soft Enabled");
     soft.SetField(new TzAttributeField(&soft, &statuses, 10, 1));
-    statuses.SetValue(" P00000RDY0");
+    statuses.SetValue(" P00000RDY0", TzValueOrigin::Own);
 }
 
 } // namespace vexaa

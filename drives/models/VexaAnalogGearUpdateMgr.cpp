@@ -117,7 +117,7 @@ void VexaAnalogGearUpdateMgr::ShowCounts()
 {
     // The text derives from both counts: it is the drive's only when both are.
     const TzDerivedWrite fromCounts{m_numerator, m_denominator};
-    m_ratio->SetAsString(m_numerator->GetAsString() + ":" + m_denominator->GetAsString());
+    m_ratio->SetAsString(m_numerator->GetAsString() + ":" + m_denominator->GetAsString(), TzValueOrigin::Own);
 }
 
 void VexaAnalogGearUpdateMgr::OnRatioEdited()
@@ -137,8 +137,8 @@ void VexaAnalogGearUpdateMgr::OnRatioEdited()
     const std::string numeratorText = CountText(first);
     const std::string denominatorText = CountText(second);
     if (numeratorValid && denominatorValid && !numeratorText.empty() && !denominatorText.empty()) {
-        m_numerator->SetAsString(numeratorText);
-        m_denominator->SetAsString(denominatorText);
+        m_numerator->SetAsString(numeratorText, TzValueOrigin::Given);
+        m_denominator->SetAsString(denominatorText, TzValueOrigin::Given);
     }
     // From the counts, so that a refused write never shows a ratio the drive does not hold.
     ShowCounts();
@@ -155,8 +155,8 @@ void VexaAnalogGearUpdateMgr::OnUnsignedRatioEdited()
         return;
     }
     VexaAnalogUpdateGuard guard(m_guard);
-    const bool numeratorSet = m_numerator->SetAsString(platform::FormatC("%llu", first));
-    const bool denominatorSet = m_denominator->SetAsString(platform::FormatC("%llu", second));
+    const bool numeratorSet = m_numerator->SetAsString(platform::FormatC("%llu", first), TzValueOrigin::Given);
+    const bool denominatorSet = m_denominator->SetAsString(platform::FormatC("%llu", second), TzValueOrigin::Given);
     if (m_rule == Rule::UnsignedRestoring && !(numeratorSet && denominatorSet))
         ShowCounts();
 }

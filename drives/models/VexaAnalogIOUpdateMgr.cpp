@@ -272,7 +272,7 @@ void VexaAnalogIOUpdateMgr::ShowFunctionChoices()
         if (m_functions[p]) {
             const std::size_t text = p / kCharsPerText;
             const TzDerivedWrite fromText{text < m_texts.size() ? m_texts[text].text : nullptr};
-            m_functions[p]->SetValue(IndexOf(m_joined[p]));
+            m_functions[p]->SetValue(IndexOf(m_joined[p]), TzValueOrigin::Own);
         }
 }
 
@@ -330,7 +330,7 @@ bool VexaAnalogIOUpdateMgr::WriteTexts(const std::string& before, const std::fun
         reassign();
     for (std::size_t i = 0; i < m_texts.size(); ++i)
         if (written[i] && m_texts[i].text)
-            m_texts[i].text->SetValue(m_joined.substr(i * kCharsPerText, kCharsPerText));
+            m_texts[i].text->SetValue(m_joined.substr(i * kCharsPerText, kCharsPerText), TzValueOrigin::Own);
     if (done)
         *done = std::move(written);
     return true;
@@ -357,7 +357,7 @@ void VexaAnalogIOUpdateMgr::OnInputChanged(std::size_t input)
             const int other = NumberOfDigit(work[p]);
             if (work[p] != m_alwaysOn && other != 0 && work[p] != digit && other <= static_cast<int>(m_inputs.size()))
                 if (TzLongBitField* owner = m_inputs[other - 1])
-                    owner->SetValue(owner->GetValue() & ~code);
+                    owner->SetValue(owner->GetValue() & ~code, TzValueOrigin::Own);
             work[p] = digit;
         }
         for (std::size_t p = 0; p < work.size(); ++p) {
@@ -391,7 +391,7 @@ void VexaAnalogIOUpdateMgr::OnInputTextChanged(std::size_t index)
         return;
     for (TzLongBitField* field : m_inputs)
         if (field)
-            field->SetValue(0);
+            field->SetValue(0, TzValueOrigin::Own);
     for (std::size_t p = 0; p < m_joined.size() && p < 32; ++p) {
         const int pin = NumberOfDigit(m_joined[p]);
         if (m_joined[p] == m_alwaysOn || pin == 0 || pin > static_cast<int>(m_inputs.size()) || !m_inputs[pin - 1])
@@ -399,7 +399,7 @@ void VexaAnalogIOUpdateMgr::OnInputTextChanged(std::size_t index)
         TzLongBitField& field = *m_inputs[pin - 1];
         const auto code = static_cast<std::int32_t>(1u << p);
         if (field.GetIndex(code) > 0)
-            field.SetValue(field.GetValue() | code);
+            field.SetValue(field.GetValue() | code, TzValueOrigin::Own);
     }
 }
 
@@ -474,7 +474,7 @@ void VexaAnalogIOUpdateMgr::OnOutputTextChanged(std::size_t index)
         return;
     for (TzIndexSelection* selection : m_functions)
         if (selection)
-            selection->SetValue(0);
+            selection->SetValue(0, TzValueOrigin::Own);
     for (std::size_t p = 0; p < m_joined.size(); ++p) {
         const int pin = NumberOfDigit(m_joined[p]);
         if (pin == 0 || pin > static_cast<int>(m_functions.size()) || !m_functions[pin - 1])
@@ -483,8 +483,8 @@ void VexaAnalogIOUpdateMgr::OnOutputTextChanged(std::size_t index)
         int option = 0;
         if (auto* options = dynamic_cast<TzLongOptions*>(selection.GetOptions());
             options && options->GetIndex(static_cast<std::int32_t>(p + 1), option))
-            selection.SetValue(option);
+            selection.SetValue(option, TzValueOrigin::Own);
         else if (m_mode == Mode::PinChoices)
-            selection.SetValue(-1); // its function is not in the pin's list
+            selection.SetValue(-1, TzValueOrigin::Own); // its function is not in the pin's list
     }
 }

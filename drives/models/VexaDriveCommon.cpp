@@ -14,7 +14,7 @@ void DefineDriveName(TzStringAttribute& name)
     name.SetName("Drive Name");
     name.SetLengthValidation(new TzValStringLength(32, 0));
     name.AddValidation(new TzValUniqueName());
-    name.SetValue("Drive");
+    name.SetValue("Drive", TzValueOrigin::Own);
 }
 
 bool HbrEdition()

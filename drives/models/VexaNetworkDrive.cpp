@@ -181,7 +181,7 @@ void VexaNetworkDrive::Init()
 
     vexa_drive::DefineDriveName(*GetName());
     if (m_family.axisNames)
-        GetName()->SetValue(AxisName(GetNodeNum()));
+        GetName()->SetValue(AxisName(GetNodeNum()), TzValueOrigin::Own);
 
     m_monitor->SetParent(this);
     for (const PageSlot& slot : m_pages)
@@ -262,7 +262,7 @@ void VexaNetworkDrive::Init()
         VexaAnalogUpdateGuard guard(m_updating);
         vexa_touch_probe::ApplyFunction(TouchProbeFunction().GetAsString(), FindByName());
     }
-    static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(true);
+    static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(true, TzValueOrigin::Own);
     VexaAnalogUpdateGuard guard(m_updating);
     AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
 }
@@ -271,7 +271,7 @@ void VexaNetworkDrive::Attach(TzDevice* device, int instance, std::uint32_t)
 {
     {
         VexaAnalogUpdateGuard guard(m_updating);
-        static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(false);
+        static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(false, TzValueOrigin::Own);
     }
     TzObject::Attach(device, instance, 0);
     if (!KeepsLinearRules())
@@ -463,7 +463,7 @@ void VexaNetworkDrive::Copy(TzObject* source, bool)
         if (!GetDevice()) {
             firmware.SetInternalValue(from->FirmwareVersion());
             if (cpld)
-                cpld->SetAsString(from->Attr("CPLD Version").GetAsString());
+                cpld->SetAsString(from->Attr("CPLD Version").GetAsString(), TzValueOrigin::Held);
         }
         if (m_motor && from->m_motor)
             m_motor->Copy(from->m_motor, true);
@@ -474,7 +474,7 @@ void VexaNetworkDrive::Copy(TzObject* source, bool)
     if (GetDevice()) {
         firmware.SetInternalValue(ownVersion);  // a connected drive keeps its own
         if (cpld && ordered)
-            cpld->SetAsString(ownCpld);
+            cpld->SetAsString(ownCpld, TzValueOrigin::Held);
     } else {
         SetVersion(from->FirmwareVersion());
     }
@@ -620,15 +620,15 @@ void VexaNetworkDrive::ApplyStatusText()
     if (!status->faultWarning)
         status->faultWarning = "Unrecognized Fault : " + reply.substr(7, 5);
     VexaAnalogUpdateGuard guard(m_updating);
-    Attr("Fault/Warning").SetAsString(*status->faultWarning);
-    Attr("Warning Status").SetAsString(status->warningStatus);
+    Attr("Fault/Warning").SetAsString(*status->faultWarning, TzValueOrigin::Own);
+    Attr("Warning Status").SetAsString(status->warningStatus, TzValueOrigin::Own);
 }
 
 void VexaNetworkDrive::UpdateCurrentOperatingMode(bool overrideActive)
 {
     VexaAnalogUpdateGuard guard(m_updating);
     Attr("Current Operating Mode")
-        .SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive));
+        .SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive), TzValueOrigin::Own);
 }
 
 AccelerationLimits::Attributes VexaNetworkDrive::Acceleration()

@@ -58,7 +58,7 @@ void ApplyFunction(const std::string& function, const Lookup& find)
     const unsigned value = FunctionValue(function);
     for (const Bit& bit : kBits)
         if (TzIndexSelection* choice = Choice(find, bit))
-            choice->SetValue((value >> bit.bit) & 1u);
+            choice->SetValue((value >> bit.bit) & 1u, TzValueOrigin::Own);
 }
 
 std::string FunctionText(const Lookup& find)
@@ -87,7 +87,7 @@ void WriteFunction(TzAttribute& composite, const Lookup& find)
     const TzDerivedWrite fromChoices(choices);
     // Not taken (the other bits are no value of the drive): the choices show the composite
     // as it is held.
-    if (!composite.SetAsString(FunctionText(find)))
+    if (!composite.SetAsString(FunctionText(find), TzValueOrigin::Own))
         ApplyFunction(composite.GetAsString(), find);
 }
 

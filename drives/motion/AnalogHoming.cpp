@@ -237,7 +237,7 @@ void AnalogHoming::List()
         const_cast<drive_param::Builder&>(params).SetModbusAddresses(kVexaTRegisters);
     // Below 259 a VexaA drive homes to the current value by default.
     if (m_variant.typeByFirmware && mode_config::DriveOf(*this) && DriveFirmware() < kTypeThreshold) {
-        static_cast<TzIndexSelection&>(Attr("Homing Type")).SetValue(5);
+        static_cast<TzIndexSelection&>(Attr("Homing Type")).SetValue(5, TzValueOrigin::Own);
         Attr("Homing Type").UpdateDefaultValue();
     }
     Attr("Auto Start Homing on Enable").AddObserver(this);
@@ -366,7 +366,7 @@ void AnalogHoming::CopyPolarityInto(AnalogHoming& other, bool toFlag)
     const TzAttribute* const forms[] = {&Flag(), &Control()};
     if (toFlag) {
         composite_copy::CopyPropertiesExcept(*this, other, forms);
-        static_cast<TzBoolAttribute&>(Flag()).SetValue(polarity);
+        static_cast<TzBoolAttribute&>(Flag()).SetValue(polarity, TzValueOrigin::Held);
         return;
     }
     // The composite's characters that no field has: the source's where it has the
@@ -382,7 +382,7 @@ void AnalogHoming::CopyPolarityInto(AnalogHoming& other, bool toFlag)
         return;
     text[2] = '0'; // reverse homing "Enable"
     text[3] = polarity ? '1' : '0';
-    Control().SetAsString(text);
+    Control().SetAsString(text, TzValueOrigin::Held);
 }
 
 // A VexaN drive has no such page: the values a new homing setup starts from, in drive
@@ -406,11 +406,11 @@ void AnalogHoming::CopyFromVexaN()
     for (const auto& [name, value] : values) {
         TzAttribute& a = Attr(name);
         if (a.GetAttribute() == kParam(1000) || a.GetAttribute() == kParam(1001))
-            static_cast<TzIndexSelection&>(a).SetValue(std::stol(value));
+            static_cast<TzIndexSelection&>(a).SetValue(std::stol(value), TzValueOrigin::Held);
         else
             a.SetInternalAsString(value);
         if (a.GetAttribute() == kParam(1001))
-            static_cast<TzBoolAttribute&>(Flag()).SetValue(false);
+            static_cast<TzBoolAttribute&>(Flag()).SetValue(false, TzValueOrigin::Own);
     }
 }
 
@@ -432,10 +432,10 @@ bool SelectValue(TzIndexSelection& choice, long long value)
     int index = 0;
     if (auto* longs = dynamic_cast<TzLongOptions*>(choice.GetOptions());
         longs && longs->GetIndex(static_cast<std::int32_t>(value), index))
-        return choice.SetValue(index);
+        return choice.SetValue(index, TzValueOrigin::Held);
     if (auto* ulongs = dynamic_cast<TzUlongOptions*>(choice.GetOptions());
         ulongs && ulongs->GetIndex(static_cast<std::uint32_t>(value), index))
-        return choice.SetValue(index);
+        return choice.SetValue(index, TzValueOrigin::Held);
     return false;
 }
 
@@ -452,7 +452,7 @@ void AnalogHoming::CopyFromBrenn(TzObject& drive)
         if (auto* theirs = dynamic_cast<TzIndexSelection*>(brenn->Find(name)))
             SelectValue(static_cast<TzIndexSelection&>(Attr(name)), OptionValue(TzReadForCopy(*theirs)));
     if (auto* flag = dynamic_cast<TzBoolAttribute*>(brenn->Find("Home Sensor Polarity")))
-        static_cast<TzBoolAttribute&>(Flag()).SetValue(TzReadForCopy(*flag).GetValue());
+        static_cast<TzBoolAttribute&>(Flag()).SetValue(TzReadForCopy(*flag).GetValue(), TzValueOrigin::Held);
     const std::pair<const char*, const char*> numbers[] = {
         {"Homing Velocity", "Homing Velocity"},
         {"Homing Acceleration/Deceleration", "Homing Acceleration/Deceleration"},
@@ -468,7 +468,7 @@ void AnalogHoming::CopyFromBrenn(TzObject& drive)
     for (const auto& [ours, theirs] : numbers)
         if (auto* from = dynamic_cast<TzValAttribute*>(brenn->Find(theirs)))
             if (auto* to = dynamic_cast<TzValAttribute*>(&Attr(ours)))
-                to->SetValue(TzReadForCopy(*from).GetValue());
+                to->SetValue(TzReadForCopy(*from).GetValue(), TzValueOrigin::Held);
 }
 
 void AnalogHoming::OnUpdate(platform::Subject* subject, platform::Message* message)

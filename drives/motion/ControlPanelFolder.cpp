@@ -44,7 +44,7 @@ void ControlPanelFolder::Init()
 {
     TzObject::Init();
     SetClass(m_family.folderClassId);
-    GetName()->SetValue(TzAppStrings::LoadOr(4464, "Control Panel"));
+    GetName()->SetValue(TzAppStrings::LoadOr(4464, "Control Panel"), TzValueOrigin::Own);
     if (!m_added)
         for (TzObject* panel : m_panels)
             AddChild(panel, false);
@@ -145,7 +145,7 @@ TzObject* DriveOfPanel(TzObject* panel)
 void NamePanel(TzObject* panel, int textId, const char* text)
 {
     if (panel && panel->GetName())
-        panel->GetName()->SetValue(TzAppStrings::LoadOr(textId, text));
+        panel->GetName()->SetValue(TzAppStrings::LoadOr(textId, text), TzValueOrigin::Own);
 }
 
 TzNodeMgr* MakeFolderNode(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)

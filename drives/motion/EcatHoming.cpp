@@ -171,7 +171,7 @@ void EcatHoming::Init()
     TzObject::Init();
     SetClass(m_variant.classId);
     SetVersion(m_variant.version);
-    GetName()->SetValue("ECAT Homing");
+    GetName()->SetValue("ECAT Homing", TzValueOrigin::Own);
 
     const EcatHomingVariant& v = m_variant;
     const std::uint32_t firmware = DriveFirmware();

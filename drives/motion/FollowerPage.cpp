@@ -174,7 +174,7 @@ void CopyIntoVexaAnalog(FollowerPage& page, TzObject& source)
             set(r.follower, 4);
             set(r.master, 1);
         }
-        page.Attr("Digital Filter").SetAsString("1063");
+        page.Attr("Digital Filter").SetAsString("1063", TzValueOrigin::Own);
         return;
     }
     if (source.GetClass() != BrennDrive::kClassId || !dynamic_cast<BrennDrive*>(&source))
@@ -189,7 +189,7 @@ void CopyIntoVexaAnalog(FollowerPage& page, TzObject& source)
     set("2nd Gear Ratio, Master Counts", brenn->Count("2nd Gear Ratio Master Counts").GetInternalValue());
     set("3rd Gear Ratio Follower Counts", 4);
     set("3rd Gear Ratio Master Counts", 1);
-    page.Attr("Digital Filter").SetAsString(brenn->Attr("Digital Filter").GetAsString());
+    page.Attr("Digital Filter").SetAsString(brenn->Attr("Digital Filter").GetAsString(), TzValueOrigin::Held);
 }
 
 // ---- Solt ---------------------------------------------------------------------------------
@@ -313,7 +313,7 @@ void CopyIntoBrenn(FollowerPage& page, TzObject& source)
     std::string filter = TzReadForCopy(from->Attr("Digital Filter")).GetAsString();
     if (pramo && filter == "0051")
         filter = page.DriveFirmware() < kPramoFilterFirmware ? "0073" : "0071";
-    page.Attr("Digital Filter").SetAsString(filter);
+    page.Attr("Digital Filter").SetAsString(filter, TzValueOrigin::Held);
     for (const FollowerRatio& r : kSerialRatios)
         for (const char* count : {r.master, r.follower})
             page.SetCount(count, TzReadForCopy(from->Count(count)).GetInternalValue());
@@ -411,7 +411,7 @@ void ImportFennFollower(FollowerPage& page, TzIvoConverter& converter)
         stored = slew > 0 ? static_cast<std::uint32_t>(slew) : 0u;
     }
     page.Count("Slew Limit").SetInternalValue(stored);
-    static_cast<TzBoolAttribute&>(page.Attr("Slew Limit Enable")).SetValue(file.slewLimitEnable != 0);
+    static_cast<TzBoolAttribute&>(page.Attr("Slew Limit Enable")).SetValue(file.slewLimitEnable != 0, TzValueOrigin::Held);
 }
 
 constexpr const char* kPramoProperties[] = {"Digital Filter", "Gear Ratio Master Counts", "Gear Ratio Follower Counts",
@@ -502,7 +502,7 @@ void FollowerPage::List()
     if (m_variant.openCollectorByFirmware && mode_config::DriveOf(*this)) {
         const std::uint32_t firmware = DriveFirmware();
         auto& openCollector = static_cast<TzIndexSelection&>(Attr("Open Collector Input"));
-        openCollector.SetValue(firmware >= kFastFilterFrom && firmware < kFastFilterBelow ? 6 : 5);
+        openCollector.SetValue(firmware >= kFastFilterFrom && firmware < kFastFilterBelow ? 6 : 5, TzValueOrigin::Own);
         openCollector.UpdateDefaultValue();
         Attr("Digital Filter").UpdateDefaultValue();
     }
@@ -660,7 +660,7 @@ void FollowerPage::MirrorField(std::size_t index)
 {
     const bool mirroring = m_mirroring;
     m_mirroring = true;
-    m_mirrors[index]->SetAsString(m_fields[index]->GetAsString());
+    m_mirrors[index]->SetAsString(m_fields[index]->GetAsString(), TzValueOrigin::Own);
     m_mirroring = mirroring;
 }
 
@@ -682,7 +682,7 @@ void FollowerPage::FieldFromMirror(std::size_t index)
         return; // the field refuses a value its list does not hold
     const bool mirroring = m_mirroring;
     m_mirroring = true;
-    m_fields[index]->SetValue(fieldIndex);
+    m_fields[index]->SetValue(fieldIndex, TzValueOrigin::Own);
     m_mirroring = mirroring;
 }
 

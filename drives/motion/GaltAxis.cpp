@@ -27,7 +27,7 @@ void DefineSwitch(TzBoolAttribute& flag, GaltAxis& axis, const char* name)
 {
     DefineSetting(flag, axis, name);
     flag.SetStrings("Disabled", "Enabled");
-    flag.SetValue(false);
+    flag.SetValue(false, TzValueOrigin::Own);
 }
 
 void DefineService(TzCommand& command, GaltAxis& axis, int service)
@@ -66,7 +66,7 @@ void GaltAxis::Init()
     SetClass(kClassId);
     SetFirstVersion(3);
     GetName()->Define(2);
-    GetName()->SetValue("Tuning");
+    GetName()->SetValue("Tuning", TzValueOrigin::Own);
     m_enabled->SetObject(this);
     m_enabled->Define(128);
     m_enabled->SetName("Enabled");
@@ -81,7 +81,7 @@ void GaltAxis::Init()
     range->SetMin(0);
     range->SetMax(2);
     m_response->AddValidation(range);
-    m_response->SetValue(1.0f);
+    m_response->SetValue(1.0f, TzValueOrigin::Own);
     DefineSwitch(*m_velocityIGain, *this, "Velocity IGain");
     DefineSwitch(*m_bandwidthFilter, *this, "Bandwidth Filter");
 

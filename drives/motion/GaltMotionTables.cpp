@@ -8,7 +8,7 @@ namespace galt_motion {
 void Identify(TzObject& object, const char* name)
 {
     object.GetName()->Define(2);
-    object.GetName()->SetValue(name);
+    object.GetName()->SetValue(name, TzValueOrigin::Own);
 }
 
 } // namespace galt_motion

@@ -473,7 +473,7 @@ void IndexTable::BuildEntries()
             if (m_variant.layout == IndexLayout::Brenn) {
                 // Setting up the fields wrote their first options into the text: the
                 // entry's own text holds, and the fields read it back.
-                entry.options->SetAsString(table.front().value);
+                entry.options->SetAsString(table.front().value, TzValueOrigin::Own);
                 entry.options->UpdateDefaultValue();
             }
         }
@@ -835,7 +835,7 @@ void CopyValue(TzAttribute* from, TzAttribute* to, bool refresh)
     if (refresh)
         from->Refresh(false);
     if (auto* flag = dynamic_cast<TzBoolAttribute*>(from))
-        static_cast<TzBoolAttribute*>(to)->SetValue(flag->GetValue());
+        static_cast<TzBoolAttribute*>(to)->SetValue(flag->GetValue(), TzValueOrigin::Held);
     else if (Val(from) && Val(to))
         Val(to)->SetValue(Val(from)->GetValue(), TzValueOrigin::Held);
 }
@@ -877,10 +877,10 @@ int IndexTable::CopyEntries(IndexTable& theirs)
 // User units).
 void IndexTable::CopyFromPramo()
 {
-    static_cast<TzBoolAttribute&>(Attr("Auto Start Indexing")).SetValue(false);
+    static_cast<TzBoolAttribute&>(Attr("Auto Start Indexing")).SetValue(false, TzValueOrigin::Own);
     Attr("Abort Index Decel").SetInternalAsString("6250");
     for (const Entry& e : m_entries) {
-        e.options->SetAsString("0001");
+        e.options->SetAsString("0001", TzValueOrigin::Own);
         for (auto [a, value] : {std::pair{e.position, "1000"}, std::pair{e.dwell, "0"}, std::pair{e.velocity, "750"},
                                 std::pair{e.accel, "6250"}, std::pair{e.decel, "6250"}, std::pair{e.next, "0"}})
             a->SetInternalAsString(value);
@@ -896,10 +896,10 @@ void IndexTable::CopyFixed(int from)
             a->SetInternalAsString(value);
     };
     if (from == 0) {
-        static_cast<TzBoolAttribute&>(Attr("Auto Start Indexing")).SetValue(false);
+        static_cast<TzBoolAttribute&>(Attr("Auto Start Indexing")).SetValue(false, TzValueOrigin::Own);
         set(&Attr("Abort Index Deceleration"), "6250");
         set(&Attr("User Defined Distance Per Motor Revolution"), "0");
-        static_cast<TzBoolAttribute&>(Limits()).SetValue(false);
+        static_cast<TzBoolAttribute&>(Limits()).SetValue(false, TzValueOrigin::Own);
         set(&Attr("Positive Software Limit"), "2147483647");
         set(&Attr("Negative Software Limit"), "-2147483647");
         set(&Attr("Positive Deceleration Distance"), "0");
@@ -909,7 +909,7 @@ void IndexTable::CopyFixed(int from)
     }
     for (int i = from; i < EntryCount(); ++i) {
         const Entry& e = At(i);
-        e.options->SetAsString("0000");
+        e.options->SetAsString("0000", TzValueOrigin::Own);
         set(e.position, "0");
         set(e.dwell, "0");
         set(e.velocity, "750");

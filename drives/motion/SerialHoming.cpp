@@ -192,7 +192,7 @@ void SerialHoming::CopyFromPramo()
 {
     SelectValue(static_cast<TzIndexSelection&>(Attr("Homing Type")), 5);
     SelectValue(static_cast<TzIndexSelection&>(Attr(kAutoStart)), 2);
-    static_cast<TzBoolAttribute&>(Attr("Home Sensor Polarity")).SetValue(false);
+    static_cast<TzBoolAttribute&>(Attr("Home Sensor Polarity")).SetValue(false, TzValueOrigin::Own);
     std::vector<std::pair<const char*, const char*>> values = {
         {"Homing Velocity", "100"},   {kAccel, "6250"},
         {"Offset Move Distance", "0"}, {"Home Position", "0"},

@@ -104,7 +104,7 @@ void TzHoming::Init()
 {
     TzDrivePage::Init();
     SetVersion(legacy::kFennVersion);
-    GetName()->SetValue("Homing");
+    GetName()->SetValue("Homing", TzValueOrigin::Own);
     Define(kHoming, kProperties, kStatus);
     DefineCommands(kCommands);
 }
@@ -148,5 +148,5 @@ void TzHoming::ConvertLegacyParameters(TzIvoConverter* converter)
         .SetInternalValue(static_cast<std::int32_t>(converter->GetParameter(255)));
     static_cast<TzLongAttribute&>(Attr("Home Position"))
         .SetInternalValue(static_cast<std::int32_t>(converter->GetParameter(256)));
-    static_cast<TzBoolAttribute&>(Attr("Home Sensor Back-off")).SetValue(converter->GetParameter(259) != 0);
+    static_cast<TzBoolAttribute&>(Attr("Home Sensor Back-off")).SetValue(converter->GetParameter(259) != 0, TzValueOrigin::Held);
 }

@@ -198,7 +198,7 @@ void TzIndexing::Init()
     m_names.clear();
     TzDrivePage::Init();
     SetVersion(legacy::kFennVersion);
-    GetName()->SetValue("Indexing");
+    GetName()->SetValue("Indexing", TzValueOrigin::Own);
     m_defs = FixedDefs();
     const std::size_t fixed = m_defs.size();
     for (int k = 0; k < kEntries; ++k) {
@@ -343,7 +343,7 @@ void TzIndexing::ConvertLegacyParameters(TzIvoConverter* converter)
     };
     const bool withActions = converter->GetValues().modelCode >= 7;
 
-    static_cast<TzBoolAttribute&>(Attr("Auto Start Indexing")).SetValue(converter->GetParameter(kAutoStart) != 0);
+    static_cast<TzBoolAttribute&>(Attr("Auto Start Indexing")).SetValue(converter->GetParameter(kAutoStart) != 0, TzValueOrigin::Held);
     for (int k = 0; k < kLegacyEntries; ++k) {
         legacy::SelectValue(&Entry(k, kMode), static_cast<int>(value(kLegacyMode, k)));
 

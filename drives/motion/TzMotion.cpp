@@ -46,11 +46,11 @@ void TzMotion::Init()
     SetVersion(1);
     // The folder is the program's own grouping, not an object of the drive's store: its
     // name is not read from the drive.
-    GetName()->SetValue("Motion");
+    GetName()->SetValue("Motion", TzValueOrigin::Own);
     for (TzObject* member : Members())
         member->Init();
     NameChildren();
-    m_camTable->GetName()->SetValue("Cam Table");
+    m_camTable->GetName()->SetValue("Cam Table", TzValueOrigin::Own);
 }
 
 void TzMotion::AttachOnLineChildren()

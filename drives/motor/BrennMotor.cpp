@@ -46,13 +46,13 @@ void CopyValue(TzAttribute* to, TzAttribute* from, bool sameClass)
     if (sameClass && to->TakeValueOf(*from))
         return;
     if (auto* choice = dynamic_cast<TzIndexSelection*>(to); choice && dynamic_cast<TzIndexSelection*>(from))
-        choice->SetValue(static_cast<TzIndexSelection*>(from)->GetValue());
+        choice->SetValue(static_cast<TzIndexSelection*>(from)->GetValue(), TzValueOrigin::Held);
     else if (auto* flag = dynamic_cast<TzBoolAttribute*>(to); flag && dynamic_cast<TzBoolAttribute*>(from))
-        flag->SetValue(static_cast<TzBoolAttribute*>(from)->GetValue());
+        flag->SetValue(static_cast<TzBoolAttribute*>(from)->GetValue(), TzValueOrigin::Held);
     else if (auto* value = dynamic_cast<TzValAttribute*>(to); value && dynamic_cast<TzValAttribute*>(from))
-        value->SetValue(static_cast<TzValAttribute*>(from)->GetValue());
+        value->SetValue(static_cast<TzValAttribute*>(from)->GetValue(), TzValueOrigin::Held);
     else
-        to->SetAsString(from->GetAsString());
+        to->SetAsString(from->GetAsString(), TzValueOrigin::Held);
 }
 
 // The catalogue code of a model text; 0 for a text the catalogue does not hold.
@@ -101,7 +101,7 @@ void BrennMotor::Init()
     auto& models = static_cast<TzIndexSelection&>(Attr("QXK Motor Model"));
     models.SetOptions(drive_param::MakeOptions(this, brenn::MotorModelOptions()));
     if (const char* first = brenn::DefaultMotorModel())
-        models.SetAsString(first);
+        models.SetAsString(first, TzValueOrigin::Own);
     models.UpdateDefaultValue();
 }
 
@@ -146,12 +146,12 @@ bool BrennMotor::TakeIdentifiedComposite(BrennMotor& source)
     {
         const TzKeptAccess kept{composite};
         composite->SetWritable(false);
-        composite->SetAsString(sourceText);
-        iden.SetAsString(text);
+        composite->SetAsString(sourceText, TzValueOrigin::Held);
+        iden.SetAsString(text, TzValueOrigin::Held);
         given = composite->GetInternalAsString();
-        composite->SetAsString(before);
+        composite->SetAsString(before, TzValueOrigin::Held);
     }
-    composite->SetAsString(given);
+    composite->SetAsString(given, TzValueOrigin::Held);
     return true;
 }
 
@@ -184,10 +184,10 @@ void BrennMotor::OnRecordCopied(const std::string& model)
     const std::string series = model.substr(0, 3);
     if (!m_rewrite && (series == "Orm" || series == "Pel")) {
         if (brenn::IsCatalogueModel(model))
-            selection.SetAsString(model);
+            selection.SetAsString(model, TzValueOrigin::Own);
         return;
     }
-    selection.SetAsString(brenn::kStandardMotorName);
+    selection.SetAsString(brenn::kStandardMotorName, TzValueOrigin::Own);
 }
 
 void BrennMotor::Copy(TzObject* source, bool withChildren)
@@ -203,7 +203,7 @@ void BrennMotor::Copy(TzObject* source, bool withChildren)
         // The identification the source's model decides, where it decides one, in place of
         // the source's own; the source keeps what it holds.
         if (const char* text = IdentificationFrom(*source))
-            autoIden.SetAsString(text);
+            autoIden.SetAsString(text, TzValueOrigin::Held);
         else
             CopyValue(&autoIden, legacy::AttributeNamed(source, "Auto Motor Iden"), true);
         // The built-in model selection takes the code the source page holds; only a source
@@ -213,9 +213,9 @@ void BrennMotor::Copy(TzObject* source, bool withChildren)
         if (TzAttribute* sourceSelection = legacy::AttributeNamed(source, "QXK Motor Model"))
             CopyValue(&selection, sourceSelection, true);
         else if (model)
-            selection.SetAsString(model->GetAsString());
+            selection.SetAsString(model->GetAsString(), TzValueOrigin::Held);
         if (model)
-            GetModelAttribute().SetAsString(model->GetAsString());
+            GetModelAttribute().SetAsString(model->GetAsString(), TzValueOrigin::Held);
         CopyValues(*source, true);
     } else if (source->GetClass() == kPramoDrive) {
         TzObject* page = nullptr;
@@ -229,11 +229,11 @@ void BrennMotor::Copy(TzObject* source, bool withChildren)
         // copy step chose and the page its model.
         const std::string model = ChosenText(ById(*page, "Motor Model", 1));
         if (!model.empty())
-            selection.SetAsString(model);
+            selection.SetAsString(model, TzValueOrigin::Held);
         if (Firmware() < kIdentifiesFrom)
             CopyValue(&autoIden, legacy::AttributeNamed(page, "Auto Motor Iden"), false);
         if (!model.empty())
-            GetModelAttribute().SetAsString(model);
+            GetModelAttribute().SetAsString(model, TzValueOrigin::Held);
         CopyValues(*page, false);
     }
 }

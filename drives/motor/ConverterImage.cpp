@@ -104,7 +104,7 @@ bool Image::Initialise(const std::function<DriveCommand*(const char*)>& command,
     feedback::Wait(1000);
     for (auto* list : {&m_bytes, &m_composed})
         for (auto& attribute : *list) {
-            attribute->SetValue(" ");
+            attribute->SetValue(" ", TzValueOrigin::Own);
             attribute->SetUnits(" ");
         }
     return true;
@@ -165,7 +165,7 @@ void Image::Take(const std::string& reply, bool units)
         if (units)
             m_bytes[k]->SetUnits(text);
         else
-            m_bytes[k]->SetValue(text);
+            m_bytes[k]->SetValue(text, TzValueOrigin::Held);
     }
     auto shown = [&](int k) {
         std::string text = units ? m_bytes[static_cast<std::size_t>(k)]->GetUnits()
@@ -183,7 +183,7 @@ void Image::Take(const std::string& reply, bool units)
         if (units)
             m_composed[static_cast<std::size_t>(j)]->SetUnits(text);
         else
-            m_composed[static_cast<std::size_t>(j)]->SetValue(text);
+            m_composed[static_cast<std::size_t>(j)]->SetValue(text, TzValueOrigin::Held);
     }
 }
 

@@ -20,7 +20,7 @@ void PramoMotor::Init()
     TzIndexSelection& models = GetCatalogueModel();
     models.SetOptions(drive_param::MakeOptions(this, pramo::Catalogue().Options()));
     if (const char* first = pramo::Catalogue().DefaultModel())
-        models.SetAsString(first);
+        models.SetAsString(first, TzValueOrigin::Own);
     models.UpdateDefaultValue();
     Observe(&models);
 }
@@ -39,5 +39,5 @@ void PramoMotor::OnOwnUpdate(TzAttribute* subject)
         return;
     const std::string selected = GetCatalogueModel().GetAsString();
     if (!motor_page::SameModel(selected, GetModelAttribute().GetAsString()))
-        GetModelAttribute().SetAsString(selected);
+        GetModelAttribute().SetAsString(selected, TzValueOrigin::Own);
 }

@@ -153,11 +153,11 @@ void SoltMotor::Copy(TzObject* source, bool withChildren)
         auto* toValue = dynamic_cast<TzValAttribute*>(to[i]);
         auto* fromValue = dynamic_cast<TzValAttribute*>(from[i]);
         if (toChoice && fromChoice)
-            toChoice->SetValue(fromChoice->GetValue());
+            toChoice->SetValue(fromChoice->GetValue(), TzValueOrigin::Held);
         else if (toValue && fromValue)
-            toValue->SetValue(fromValue->GetValue());
+            toValue->SetValue(fromValue->GetValue(), TzValueOrigin::Held);
         else
-            to[i]->SetAsString(from[i]->GetAsString());
+            to[i]->SetAsString(from[i]->GetAsString(), TzValueOrigin::Held);
     }
 }
 

@@ -26,7 +26,7 @@ void TravexPalletMonitor::Define(TzObject* owner, int ftBase)
             value.Define(-1);
             value.SetFTNumber(platform::FormatC("%s:%02X", prefix.c_str(), ++counter));
             value.SetName(m_axes > 1 ? platform::FormatC("%s %s", axis.c_str(), field) : std::string(field));
-            value.SetValue(0);
+            value.SetValue(0, TzValueOrigin::Own);
             value.SetEnabled(false);
         }
     }
@@ -36,5 +36,5 @@ void TravexPalletMonitor::SetFrom(const std::string& reply)
 {
     const std::vector<std::int32_t> fields = TravexPalletRecord::ReplyFields(reply);
     for (std::size_t k = 0; k < m_values.size(); ++k)
-        m_values[k]->SetValue(k < fields.size() ? fields[k] : 0);
+        m_values[k]->SetValue(k < fields.size() ? fields[k] : 0, TzValueOrigin::Held);
 }

@@ -21,7 +21,7 @@ void TravexPalletRecord::Define(TzObject* owner, int index, int ftBase)
         value.Define(-1);
         value.SetFTNumber(platform::FormatC("%s:%02d", prefix.c_str(), f + 1));
         value.SetName(kFieldNames[static_cast<std::size_t>(f)]);
-        value.SetValue(0);
+        value.SetValue(0, TzValueOrigin::Own);
     }
 }
 
@@ -43,7 +43,7 @@ void TravexPalletRecord::SetFrom(const std::string& reply)
 {
     const std::vector<std::int32_t> fields = ReplyFields(reply);
     for (int f = 0; f < kFields; ++f)
-        Field(f).SetValue(static_cast<std::size_t>(f) < fields.size() ? fields[static_cast<std::size_t>(f)] : 0);
+        Field(f).SetValue(static_cast<std::size_t>(f) < fields.size() ? fields[static_cast<std::size_t>(f)] : 0, TzValueOrigin::Held);
 }
 
 std::vector<std::int32_t> TravexPalletRecord::ReplyFields(const std::string& reply)

@@ -29,6 +29,6 @@ void TzEncoderGalt::Init()
 {
     TzDrivePage::Init();
     GetName()->Define(2);
-    GetName()->SetValue("Encoder");
+    GetName()->SetValue("Encoder", TzValueOrigin::Own);
     Define(kEncoder, kProperties, kStatus);
 }

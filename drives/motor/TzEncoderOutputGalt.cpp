@@ -43,7 +43,7 @@ void TzEncoderOutputGalt::Init()
 {
     TzDrivePage::Init();
     GetName()->Define(2);
-    GetName()->SetValue("Encoder Output");
+    GetName()->SetValue("Encoder Output", TzValueOrigin::Own);
     Define(kOutput, kProperties, {});
     m_mode = &Attr("Mode");
     m_mode->AddObserver(this);

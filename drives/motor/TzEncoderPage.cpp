@@ -420,7 +420,7 @@ void TzEncoderPage::Init()
     TzObject::Init();
     SetClass(m_record.classId);
     SetVersion(m_record.version);
-    GetName()->SetValue(m_record.name);
+    GetName()->SetValue(m_record.name, TzValueOrigin::Own);
     // Without its drive the page's fields of the drive's composites stand alone.
     m_params.compositeOf = [this](const char* name) { return tuning::DriveAttribute(this, name); };
     m_params.Build(m_record.table.empty() ? std::span<const drive_param::Def>(encoder_page::kTable) : m_record.table);
@@ -524,11 +524,11 @@ void TzEncoderPage::Copy(TzObject* source, bool)
         source->Refresh();
         for (const char* name : own)
             static_cast<TzUlongAttribute&>(Attr(name)).SetValue(
-                static_cast<TzUlongAttribute&>(page->Attr(name)).GetValue());
+                static_cast<TzUlongAttribute&>(page->Attr(name)).GetValue(), TzValueOrigin::Held);
         if (targetHas) {
             // The source had no absolute options to give: the target's first ones.
-            static_cast<TzBoolAttribute&>(Attr("Encoder Backup Battery")).SetAsString("Not Installed");
-            static_cast<TzBoolAttribute&>(Attr("Absolute Single Turn Reset")).SetAsString("Enable");
+            static_cast<TzBoolAttribute&>(Attr("Encoder Backup Battery")).SetAsString("Not Installed", TzValueOrigin::Own);
+            static_cast<TzBoolAttribute&>(Attr("Absolute Single Turn Reset")).SetAsString("Enable", TzValueOrigin::Own);
         }
         return;
     }
@@ -561,14 +561,14 @@ void TzEncoderPage::Copy(TzObject* source, bool)
             if (attribute->GetName() == counts[i].first &&
                 (counts[i].second == -1 || attribute->GetAttribute() == counts[i].second)) {
                 if (auto* value = dynamic_cast<TzValAttribute*>(attribute))
-                    static_cast<TzUlongAttribute&>(Attr(own[i])).SetValue(value->GetValue());
+                    static_cast<TzUlongAttribute&>(Attr(own[i])).SetValue(value->GetValue(), TzValueOrigin::Held);
                 break;
             }
 }
 
 void TzEncoderPage::SetStatus(const char* text)
 {
-    Attr("Status").SetAsString(text);
+    Attr("Status").SetAsString(text, TzValueOrigin::Own);
 }
 
 bool TzEncoderPage::ProgramEncoder()
@@ -597,14 +597,14 @@ bool TzEncoderPage::ProgramEncoder()
     // A serial drive reads the new data when its identification is switched off and on.
     TzAttribute* autoIden = MotorAutoIden();
     if (autoIden)
-        autoIden->SetAsString("Enabled");
+        autoIden->SetAsString("Enabled", TzValueOrigin::Own);
     image[tef::kChecksum] = tef::Checksum(image);
     SetStatus(encoder_page::kStatusWriting);
     if (!WriteTefImage(image))
         return false;
     if (autoIden) {
-        autoIden->SetAsString("Disabled");
-        autoIden->SetAsString("Enabled");
+        autoIden->SetAsString("Disabled", TzValueOrigin::Own);
+        autoIden->SetAsString("Enabled", TzValueOrigin::Own);
     }
     SetStatus(encoder_page::kStatusComplete);
     return true;

@@ -233,7 +233,7 @@ TzEncodersFenn::~TzEncodersFenn()
 void TzEncodersFenn::Init()
 {
     TzDrivePage::Init();
-    GetName()->SetValue("Encoders");
+    GetName()->SetValue("Encoders", TzValueOrigin::Own);
     const auto built = [this](std::span<const Def> table) {
         const std::size_t from = m_params.All().size();
         m_params.Build(table);
@@ -244,7 +244,7 @@ void TzEncodersFenn::Init()
     m_ratio.SetObject(this);
     m_ratio.Define(0x102FFFF, 0x101FFFF);
     m_ratio.SetName("Encoder Ratio (Load:Motor)");
-    m_ratio.SetValue(0x00010001);
+    m_ratio.SetValue(0x00010001, TzValueOrigin::Own);
     m_ratio.UpdateDefaultValue();
     for (TzAttribute* attribute : settings) {
         AddProperty(attribute);
@@ -335,18 +335,18 @@ void TzEncodersFenn::OnUpdate(platform::Subject* subject, platform::Message* mes
 void TzEncodersFenn::ApplyLegacyEncoderOutput(int code)
 {
     if (code != 0)
-        Attr("Output Signal").SetAsString("Divided");
+        Attr("Output Signal").SetAsString("Divided", TzValueOrigin::Own);
     static constexpr std::pair<int, int> kDividers[] = {{1, 2}, {2, 4}, {3, 8}};
     for (const auto& [legacy, divider] : kDividers)
         if (code == legacy)
-            Attr("Divider").SetAsString(std::to_string(divider));
-    Attr("Marker Output Gating").SetAsString("Gated with A and B");
-    static_cast<TzIndexSelection&>(Attr("Maximum Output Frequency")).SetValue(2);
+            Attr("Divider").SetAsString(std::to_string(divider), TzValueOrigin::Held);
+    Attr("Marker Output Gating").SetAsString("Gated with A and B", TzValueOrigin::Own);
+    static_cast<TzIndexSelection&>(Attr("Maximum Output Frequency")).SetValue(2, TzValueOrigin::Own);
 }
 
 void TzEncodersFenn::SetStatus(const char* text)
 {
-    Attr("Status").SetAsString(text);
+    Attr("Status").SetAsString(text, TzValueOrigin::Own);
 }
 
 TzEncodersFenn::Today TzEncodersFenn::SetToday(Today today)
@@ -478,17 +478,17 @@ bool TzEncodersFenn::MeasureOffset(std::int32_t& offset)
     const auto leave = [&] {
         if (TzDevice* device = GetDevice())
             device->Disable();
-        hostMode.SetValue(0);
+        hostMode.SetValue(0, TzValueOrigin::Own);
     };
-    hostMode.SetValue(kHostVelocityMode);
-    drive->Attr("Velocity Command").SetAsString("0");
+    hostMode.SetValue(kHostVelocityMode, TzValueOrigin::Own);
+    drive->Attr("Velocity Command").SetAsString("0", TzValueOrigin::Own);
     auto& enableActive = static_cast<TzBoolAttribute&>(drive->Attr("Enable Active"));
     for (;;) {
         Refreshed(&enableActive);
         if (enableActive.GetValue())
             break;
         if (TzMsgBox().Show(encoders_fenn::kHardwareEnable, platform::MsgType::kOkCancel) != platform::MsgAnswer::kOk) {
-            hostMode.SetValue(0);
+            hostMode.SetValue(0, TzValueOrigin::Own);
             return false;
         }
     }
@@ -540,7 +540,7 @@ void TzEncodersFenn::ProgramEncoder()
     auto* drive = dynamic_cast<TzDrive*>(GetParent());
     TzAttribute* autoIden = drive && drive->GetMotor() ? drive->GetMotor()->Find("Auto Motor Iden") : nullptr;
     if (autoIden)
-        autoIden->SetAsString("Enabled");
+        autoIden->SetAsString("Enabled", TzValueOrigin::Own);
     SetStatus(encoders_fenn::kStatusOffset);
     static_cast<TzUlongAttribute&>(Attr("Commutation Offset")).SetInternalValue(0);
     ApplyBlobToMotor(image);
@@ -556,8 +556,8 @@ void TzEncodersFenn::ProgramEncoder()
         return;
     // The drive reads the motor data from the freshly written encoder.
     if (autoIden) {
-        autoIden->SetAsString("Disabled");
-        autoIden->SetAsString("Enabled");
+        autoIden->SetAsString("Disabled", TzValueOrigin::Own);
+        autoIden->SetAsString("Enabled", TzValueOrigin::Own);
     }
     SetStatus(encoders_fenn::kStatusComplete);
 }
@@ -616,20 +616,20 @@ void TzEncodersFenn::ApplyBlobToMotor(const blob::Image& image)
         return;
     const auto shown = [&](const char* name, double value, int id = 0) {
         if (auto* attribute = dynamic_cast<TzValAttribute*>(id ? motor->Find(name, id) : motor->Find(name)))
-            attribute->SetValue(value);
+            attribute->SetValue(value, TzValueOrigin::Held);
     };
     const auto driveValue = [&](const char* name, std::uint32_t value, int id = 0) {
         if (auto* attribute = dynamic_cast<TzUlongAttribute*>(id ? motor->Find(name, id) : motor->Find(name)))
             attribute->SetInternalValue(value);
     };
-    const auto text = [&](const char* name, const char* value) { motor->Attr(name).SetAsString(value); };
+    const auto text = [&](const char* name, const char* value) { motor->Attr(name).SetAsString(value, TzValueOrigin::Held); };
 
     text("Commutation", "Sinusoidal");
     std::string model;
     for (std::size_t i = 2; i <= 17 && image[i] != 0; ++i)
         model += static_cast<char>(image[i]);
     model.erase(model.find_last_not_of(' ') + 1);
-    motor->GetModelAttribute()->SetAsString(model);
+    motor->GetModelAttribute()->SetAsString(model, TzValueOrigin::Held);
     shown("Cth(w-a)", blob::At16(image, 96));
     shown("Cth(w-e)", blob::At16(image, 100));
     text("Encoder", "Sine/Cosine");
@@ -644,14 +644,14 @@ void TzEncodersFenn::ApplyBlobToMotor(const blob::Image& image)
     shown("Inductance", blob::At16(image, 78) / 185.12012 / poles / continuous * voltage);
     shown("Inertia", (blob::At16(image, 68) / 100.0) / (blob::At32(image, 45) / 1000000.0));
     shown("Intermittent Current", blob::At16(image, 51) / 70.7107);
-    motor->Attr("Integral Limits").SetAsString((image[43] & 0x20) ? "Yes" : "No");
+    motor->Attr("Integral Limits").SetAsString((image[43] & 0x20) ? "Yes" : "No", TzValueOrigin::Held);
     driveValue("Lines/Revolution", blob::At16(image, 59));
     driveValue("Maximum Speed", blob::At16(image, 53), 0x38FFFF);
     text("Software Protection", "Yes");
     shown("Resistance", blob::At16(image, 72) * voltage / 35355.339 / continuous);
     shown("Rth(w-a)", blob::At16(image, 98) / 1000.0);
     shown("Rth(w-e)", blob::At16(image, 102) / 1000.0);
-    motor->Attr("Integral Thermostat").SetAsString((image[43] & 0x04) ? "Yes" : "No");
+    motor->Attr("Integral Thermostat").SetAsString((image[43] & 0x04) ? "Yes" : "No", TzValueOrigin::Held);
     shown("Torque Constant", blob::At16(image, 70) / 4936.537);
     text("Motor Type", "Rotary");
     text("Sinusoidal Startup", "Self-Sensing");

@@ -12,14 +12,14 @@ TzEncodersGalt::TzEncodersGalt()
 
 void TzEncodersGalt::NameChannels()
 {
-    m_motor->GetName()->SetValue("Motor Encoder");
-    m_master->GetName()->SetValue("Master Encoder");
+    m_motor->GetName()->SetValue("Motor Encoder", TzValueOrigin::Own);
+    m_master->GetName()->SetValue("Master Encoder", TzValueOrigin::Own);
 }
 
 void TzEncodersGalt::Init()
 {
     TzDrivePage::Init();
-    GetName()->SetValue("Encoders");
+    GetName()->SetValue("Encoders", TzValueOrigin::Own);
     for (TzObject* member : Members())
         member->Init();
     NameChannels();

@@ -353,7 +353,7 @@ void TzEncodersNodeMgrFenn::OpenDiagnostics(const Diagnostics& window)
 void TzEncodersNodeMgrFenn::SetTrigger(const char* value)
 {
     if (TzAttribute* trigger = m_pEncoders ? m_pEncoders->GetTestTrigger() : nullptr)
-        trigger->SetAsString(value);
+        trigger->SetAsString(value, TzValueOrigin::Own);
 }
 
 void TzEncodersNodeMgrFenn::OnStartCommutationTest()
@@ -384,7 +384,7 @@ void TzEncodersNodeMgrFenn::OnProgramEncoder()
     if (!view)
         return;
     // Every window shares the set's values; each starts from the waiting text.
-    m_pEncoders->Attr("Status").SetAsString(encoders_fenn::kStatusWaiting);
+    m_pEncoders->Attr("Status").SetAsString(encoders_fenn::kStatusWaiting, TzValueOrigin::Own);
     TzObject* drive = m_pEncoders->GetParent();
     ShowGroupsWindow(view, {.icon = kProgramIcon,
                             .titleFormat = "%s - Program Encoder",

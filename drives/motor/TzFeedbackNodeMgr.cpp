@@ -164,7 +164,7 @@ bool TzFeedbackNodeMgr::CanClose(CSizableChildFrame* frame)
         if (auto* setup = dynamic_cast<TzSetupObject*>(Page()))
             if (TzAttribute* enable = setup->Find("Converter EEPROM Write Enable"))
                 if (TzAttributeField* field = enable->GetField(); !field || field->Refresh(false))
-                    static_cast<TzIndexSelection*>(enable)->SetValue(0);
+                    static_cast<TzIndexSelection*>(enable)->SetValue(0, TzValueOrigin::Own);
     return TzTuningNodeMgr::CanClose(frame);
 }
 
@@ -364,14 +364,14 @@ void TzFeedbackNodeMgr::OpenProgramEncoderView()
     if (!encoder)
         return;
     if (ActivateWindow(kProgramWindow)) {
-        encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
+        encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting, TzValueOrigin::Own);
         return;
     }
     const bool onLine = OnLine();
     TzPropertiesView* view = NewWindow(onLine, onLine);
     if (!view)
         return;
-    encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
+    encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting, TzValueOrigin::Own);
     TzObject* drive = DriveObject();
     ShowGroupsWindow(view, {.icon = kProgramWindow,
                             .titleFormat = "%s - Program Encoder",

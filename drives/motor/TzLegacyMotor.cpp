@@ -38,15 +38,15 @@ TzValAttribute* Val(TzAttribute* attribute)
 void SetShown(TzAttribute* attribute, double value)
 {
     if (TzValAttribute* val = Val(attribute))
-        val->SetValue(value);
+        val->SetValue(value, TzValueOrigin::Own);
     else if (auto* real = dynamic_cast<TzFloatAttribute*>(attribute))
-        real->SetValue(static_cast<float>(value));
+        real->SetValue(static_cast<float>(value), TzValueOrigin::Own);
 }
 
 void SetFlag(TzAttribute* attribute, bool value)
 {
     if (auto* flag = dynamic_cast<TzBoolAttribute*>(attribute))
-        flag->SetValue(value);
+        flag->SetValue(value, TzValueOrigin::Own);
 }
 
 // Sets the drive value of an unsigned parameter, past its scale; a parameter of another
@@ -72,7 +72,7 @@ TzLegacyMotor::~TzLegacyMotor()
 void TzLegacyMotor::Init()
 {
     TablePage::Init();
-    GetName()->SetValue("Motor");
+    GetName()->SetValue("Motor", TzValueOrigin::Own);
     m_params.Build(Rec().table);
     for (TzAttribute* attribute : m_params.All()) {
         const drive_param::Def* def = m_params.DefOf(attribute);
@@ -111,7 +111,7 @@ void TzLegacyMotor::FillCommutation()
         m_commutationRS->Close();
     }
     commutation->SetOptions(options);
-    commutation->SetAsString("Sinusoidal");
+    commutation->SetAsString("Sinusoidal", TzValueOrigin::Own);
     commutation->UpdateDefaultValue();
 }
 
@@ -267,13 +267,13 @@ void TzLegacyMotor::CopyDatabaseRecord()
         TzAttribute* autoIden = ChecksIntelligentEncoder() ? Find("Auto Motor Iden") : nullptr;
         if (autoIden && IsAutoIdenDisabled() && carriesData) {
             TzMsgBox().Show(legacy_motor::kHasIntelligentEncoder, platform::MsgType::kOk);
-            autoIden->SetAsString("Enabled");
+            autoIden->SetAsString("Enabled", TzValueOrigin::Own);
         } else if (autoIden && !IsAutoIdenDisabled() && !carriesData) {
             if (Rec().disablesBeforeSaying)
-                autoIden->SetAsString("Disabled");
+                autoIden->SetAsString("Disabled", TzValueOrigin::Own);
             TzMsgBox().Show(legacy_motor::kHasNoIntelligentEncoder, platform::MsgType::kOk);
             if (!Rec().disablesBeforeSaying)
-                autoIden->SetAsString("Disabled");
+                autoIden->SetAsString("Disabled", TzValueOrigin::Own);
         }
         // The drive reads an intelligent encoder's data itself.
         if (Rec().stopsWhenIdentified && Find("Auto Motor Iden") && !IsAutoIdenDisabled() && IsOnLine())
@@ -281,7 +281,7 @@ void TzLegacyMotor::CopyDatabaseRecord()
 
         legacy::SelectValue(Find("Motor Type"), type);
         if (auto* flag = dynamic_cast<TzIndexSelection*>(Find("Motor Flag")))
-            flag->SetValue(Rec().flagIsStandardIndex ? (standard ? 1 : 0) : (standard ? 1 : 2));
+            flag->SetValue(Rec().flagIsStandardIndex ? (standard ? 1 : 0) : (standard ? 1 : 2), TzValueOrigin::Own);
         else
             SetFlag(Find("Motor Flag"), standard);
         SetShown(Find("Inductance"), inductance);

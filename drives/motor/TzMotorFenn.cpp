@@ -102,7 +102,7 @@ void TzMotorFenn::ReadIdentifiedValues()
 
 void TzMotorFenn::ImportLegacyMotor(TzIvoConverter& converter)
 {
-    Find("Auto Motor Iden")->SetAsString("Disabled");
+    Find("Auto Motor Iden")->SetAsString("Disabled", TzValueOrigin::Own);
     const std::int64_t code = converter.GetParameter(0);
     if (code == 0xFFFF) {
         AddCustomMotor(converter);
@@ -115,8 +115,8 @@ void TzMotorFenn::ImportLegacyMotor(TzIvoConverter& converter)
     std::string model;
     if (!converter.FindMotorModel(static_cast<int>(code), model))
         Refuse(converter, "Error: Motor model is no longer supported.");
-    static_cast<TzIndexSelection*>(Find("Motor Flag"))->SetValue(1);
-    GetModelAttribute()->SetAsString(model);
+    static_cast<TzIndexSelection*>(Find("Motor Flag"))->SetValue(1, TzValueOrigin::Own);
+    GetModelAttribute()->SetAsString(model, TzValueOrigin::Held);
 }
 
 void TzMotorFenn::AddCustomMotor(TzIvoConverter& converter)
@@ -217,7 +217,7 @@ void TzMotorFenn::AddCustomMotor(TzIvoConverter& converter)
             .Execute();
     transaction.Commit();
 
-    GetModelAttribute()->SetAsString(name);
+    GetModelAttribute()->SetAsString(name, TzValueOrigin::Given);
 }
 
 double TzMotorFenn::LinesAbove(const TzObject& page)

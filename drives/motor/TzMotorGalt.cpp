@@ -10,7 +10,7 @@ void TzMotorGalt::Init()
     TzDrivePage::Init();
     // The Galt drive keeps an object's name in its attribute 2.
     GetName()->Define(2);
-    GetName()->SetValue("Motor");
+    GetName()->SetValue("Motor", TzValueOrigin::Own);
     for (TzCommand* command : {&m_identify, &m_endIdentify}) {
         command->SetObject(this);
         AddCommand(command);
@@ -21,7 +21,7 @@ void TzMotorGalt::Init()
     autoIden->AddValidation(new TzValAutoMotorIden(Find("Encoder"), autoIden));
     {
         Suppress suppress(*this);
-        autoIden->SetAsString("Enabled");
+        autoIden->SetAsString("Enabled", TzValueOrigin::Own);
     }
     Observe(Find("Encoder"));
     Observe(autoIden);
@@ -37,7 +37,7 @@ void TzMotorGalt::AttachAndRefresh(TzDevice* device, int instance)
     if (autoIden->IsSupported())
         autoIden->Refresh(true);
     else
-        autoIden->SetValue(false);
+        autoIden->SetValue(false, TzValueOrigin::Own);
 }
 
 void TzMotorGalt::Copy(TzObject* source, bool withChildren)
@@ -46,7 +46,7 @@ void TzMotorGalt::Copy(TzObject* source, bool withChildren)
     auto* autoIden = static_cast<TzBoolAttribute*>(Find("Auto Motor Iden"));
     if (!autoIden->IsSupported()) {
         Suppress suppress(*this);
-        autoIden->SetValue(false);
+        autoIden->SetValue(false, TzValueOrigin::Own);
         return;
     }
     if (IsOnLine() && autoIden->GetValue())

@@ -91,7 +91,7 @@ void SelectValue(TzAttribute& attribute, std::int32_t value)
     auto* options = dynamic_cast<TzLongOptions*>(choice.GetOptions());
     int index = -1;
     if (options && options->GetIndex(value, index))
-        choice.SetValue(index);
+        choice.SetValue(index, TzValueOrigin::Own);
 }
 
 TzAttribute* ByName(TzObject& page, const std::string& name)
@@ -169,7 +169,7 @@ void TzMotorPage::Init()
     TzObject::Init();
     SetClass(m_record.classId);
     SetVersion(m_record.version);
-    GetName()->SetValue("Motor");
+    GetName()->SetValue("Motor", TzValueOrigin::Own);
 
     m_params.Build(m_record.table);
     m_params.SetModbusAddresses(m_record.modbus);
@@ -236,7 +236,7 @@ void TzMotorPage::FillMotorCodes()
         options->Add(static_cast<std::int32_t>(row.code), row.name);
     codes.SetOptions(options);
     codes.SetAsString(catalogue.Contains(motor_page::kPreferredCodeModel) ? motor_page::kPreferredCodeModel
-                                                                          : motor_page::kStandardCodeModel);
+                                                                          : motor_page::kStandardCodeModel, TzValueOrigin::Own);
     codes.UpdateDefaultValue();
 }
 
@@ -256,7 +256,7 @@ void TzMotorPage::FillCommutationTypes()
         m_commutationRS->Close();
     }
     commutation.SetOptions(options);
-    commutation.SetAsString("Sinusoidal");
+    commutation.SetAsString("Sinusoidal", TzValueOrigin::Own);
     commutation.UpdateDefaultValue();
 }
 
@@ -413,7 +413,7 @@ void TzMotorPage::CopyValues(TzObject& page, bool fromBrenn)
                           : own == "Startup Type"            ? &StartupType()
                                                              : &Attr(name);
         if (fromBrenn && own == "Motor Overload Method Selection") {
-            to->SetAsString("Thermal Model Method");
+            to->SetAsString("Thermal Model Method", TzValueOrigin::Own);
             continue;
         }
         TzAttribute* from = ByParameter(page, to->GetAttribute());
@@ -423,15 +423,15 @@ void TzMotorPage::CopyValues(TzObject& page, bool fromBrenn)
             continue;
         if (auto* choice = dynamic_cast<TzIndexSelection*>(to)) {
             if (auto* fromChoice = dynamic_cast<TzIndexSelection*>(from))
-                choice->SetValue(fromChoice->GetValue());
+                choice->SetValue(fromChoice->GetValue(), TzValueOrigin::Held);
         } else if (auto* flag = dynamic_cast<TzBoolAttribute*>(to)) {
             if (auto* fromFlag = dynamic_cast<TzBoolAttribute*>(from))
-                flag->SetValue(fromFlag->GetValue());
+                flag->SetValue(fromFlag->GetValue(), TzValueOrigin::Held);
         } else if (auto* value = dynamic_cast<TzValAttribute*>(to)) {
             if (auto* fromValue = dynamic_cast<TzValAttribute*>(from))
-                value->SetValue(fromValue->GetValue());
+                value->SetValue(fromValue->GetValue(), TzValueOrigin::Held);
         } else {
-            to->SetAsString(from->GetAsString());
+            to->SetAsString(from->GetAsString(), TzValueOrigin::Held);
         }
     }
     // The lines are also shown in counts, by a row of the same parameter that the list does
@@ -464,7 +464,7 @@ void TzMotorPage::OnUpdate(platform::Subject* subject, platform::Message* messag
                     dynamic_cast<TzIndexSelection*>(ByName(*linear, "Writing BiSS Commutation Angle to Flash")))
                 TzCopyScope::UnlessGiven(*flash, [flash] {
                     flash->Refresh(false);
-                    flash->SetValue(0);
+                    flash->SetValue(0, TzValueOrigin::Own);
                 });
         if (IsBusy())
             return;
@@ -525,21 +525,21 @@ bool TzMotorPage::LookUp(int reason)
         const double hallOffset = rs->m_HallInputOffset;
         const bool integralLimits = rs->m_IntegralLimits;
 
-        static_cast<TzIndexSelection&>(GetMotorType()).SetValue(type);
-        static_cast<TzBoolAttribute&>(Attr("Motor Flag")).SetValue(false);
-        Val(Attr("Phase-phase Motor Inductance")).SetValue(inductance);
-        Val(Attr("Phase-phase Motor Resistance")).SetValue(resistance);
-        Val(Attr("Motor Intermittent Current")).SetValue(intermittent);
-        Val(Attr("Motor Continuous Current")).SetValue(continuous);
-        Val(Attr("Motor Rated Voltage")).SetValue(voltage);
-        static_cast<TzBoolAttribute&>(Attr("Motor Thermostat")).SetValue(thermostat);
-        static_cast<TzBoolAttribute&>(Attr("Motor thermal Protection enable")).SetValue(protection);
+        static_cast<TzIndexSelection&>(GetMotorType()).SetValue(type, TzValueOrigin::Own);
+        static_cast<TzBoolAttribute&>(Attr("Motor Flag")).SetValue(false, TzValueOrigin::Own);
+        Val(Attr("Phase-phase Motor Inductance")).SetValue(inductance, TzValueOrigin::Own);
+        Val(Attr("Phase-phase Motor Resistance")).SetValue(resistance, TzValueOrigin::Own);
+        Val(Attr("Motor Intermittent Current")).SetValue(intermittent, TzValueOrigin::Own);
+        Val(Attr("Motor Continuous Current")).SetValue(continuous, TzValueOrigin::Own);
+        Val(Attr("Motor Rated Voltage")).SetValue(voltage, TzValueOrigin::Own);
+        static_cast<TzBoolAttribute&>(Attr("Motor Thermostat")).SetValue(thermostat, TzValueOrigin::Own);
+        static_cast<TzBoolAttribute&>(Attr("Motor thermal Protection enable")).SetValue(protection, TzValueOrigin::Own);
         SelectValue(*m_customEncoder, encoder);
         SelectValue(*m_standardEncoder, encoder);
         SelectValue(Attr("Commutation type"), commutation);
         SelectValue(StartupType(), startup);
-        Val(Attr("Hall Offset")).SetValue(hallOffset);
-        static_cast<TzBoolAttribute&>(Attr("Integral Limits")).SetValue(integralLimits);
+        Val(Attr("Hall Offset")).SetValue(hallOffset, TzValueOrigin::Own);
+        static_cast<TzBoolAttribute&>(Attr("Integral Limits")).SetValue(integralLimits, TzValueOrigin::Own);
         ShowEncoderType();
         if (type == 0)
             ApplyRotary(found);
@@ -584,7 +584,7 @@ void TzMotorPage::ApplyRotary(const std::string& model)
                                "Motor thermal resistance : winding to ambient",
                                "Motor thermal capacitance : winding to ambient"};
         for (std::size_t i = 0; i < std::size(names); ++i)
-            Val(Attr(names[i])).SetValue(values[i]);
+            Val(Attr(names[i])).SetValue(values[i], TzValueOrigin::Own);
         static_cast<TzUlongAttribute&>(Attr("Maximum rotary speed - RPM"))
             .SetInternalValue(static_cast<std::uint32_t>(std::trunc(speed)));
         static_cast<TzUlongAttribute&>(Attr("Encoder-lines/Revolution")).SetInternalValue(lines);
@@ -614,7 +614,7 @@ void TzMotorPage::ApplyLinear(const std::string& model)
                                "Motor thermal resistance : winding to ambient",
                                "Motor thermal capacitance : winding to ambient"};
         for (std::size_t i = 0; i < std::size(names); ++i)
-            Val(Attr(names[i])).SetValue(values[i]);
+            Val(Attr(names[i])).SetValue(values[i], TzValueOrigin::Own);
     }
     rs.Close();
     if (m_record.linksPages)
@@ -627,10 +627,10 @@ void TzMotorPage::ApplyMotorCode(int reason, const std::string& model)
     int index = 0;
     if (reason == TzUpdate::ValueChanged && brenn::IsMakerSeries(model)) {
         if (codes.GetOptions() && codes.GetOptions()->GetIndex(model, index))
-            codes.SetValue(index);
+            codes.SetValue(index, TzValueOrigin::Own);
         return;
     }
-    codes.SetAsString(motor_page::kStandardCodeModel);
+    codes.SetAsString(motor_page::kStandardCodeModel, TzValueOrigin::Own);
     if (reason == TzUpdate::ValueChanged && motor_page::SameModel(GetModelAttribute().GetAsString(), "Unknown Motor"))
         TzMsgBox().Show(motor_page::kSelectMotorText, platform::MsgType::kOk);
 }

@@ -16,7 +16,7 @@ void TzMotorValues::Init()
     m_model.SetObject(this);
     m_model.Define(950);
     m_model.SetName("Motor Model");
-    m_model.SetValue("UNKNOWN");
+    m_model.SetValue("UNKNOWN", TzValueOrigin::Own);
 
     auto* types = new TzLongOptions(this, 1);
     types->Add(0, "Rotary");
@@ -26,7 +26,7 @@ void TzMotorValues::Init()
     m_motorType.Define(-1);
     m_motorType.SetName("Motor Type");
     m_motorType.SetOptions(types);
-    m_motorType.SetValue(0);
+    m_motorType.SetValue(0, TzValueOrigin::Own);
 
     struct Value {
         TzDoubleAttribute* attribute;
@@ -40,7 +40,7 @@ void TzMotorValues::Init()
         v.attribute->SetObject(this);
         v.attribute->Define(-1);
         v.attribute->SetName(v.name);
-        v.attribute->SetValue(v.value);
+        v.attribute->SetValue(v.value, TzValueOrigin::Own);
     }
     AddProperty(&m_model);
     AddProperty(&m_motorType);
@@ -58,7 +58,7 @@ void TzMotorValues::AddInertiaRatio()
     m_inertiaRatio.SetUnits("Load / Motor");
     m_inertiaRatio.SetScale(100);
     m_inertiaRatio.SetPrecision(2);
-    m_inertiaRatio.SetValue(1.0);
+    m_inertiaRatio.SetValue(1.0, TzValueOrigin::Own);
     AddProperty(&m_inertiaRatio);
 }
 

@@ -88,7 +88,7 @@ void TzSetupObject::Init()
     TzObject::Init();
     SetClass(m_record.classId);
     SetVersion(m_record.version);
-    GetName()->SetValue(m_record.name);
+    GetName()->SetValue(m_record.name, TzValueOrigin::Own);
     // Velocity levels take the drive's units and scale objects and a default that follows
     // its motor type; an object made without its drive keeps none.
     m_params.unitsObjectOf = [this](const char* kind) { return tuning::DriveUnits(this, kind); };
@@ -280,24 +280,24 @@ void TzSetupObject::Copy(TzObject* source, bool)
         composite_copy::CopyPropertiesExcept(*this, *from, left);
         if (kept && held)
             kept->SetAsString(composite_copy::ZeroUnwritten(
-                held->GetInternalAsString(), m_record.copyResetComposite ? members : std::vector<TzAttribute*>{}));
+                held->GetInternalAsString(), m_record.copyResetComposite ? members : std::vector<TzAttribute*>{}), TzValueOrigin::Held);
         for (std::size_t i = 0; i < m_record.copyMembers.size(); ++i) {
             TzAttribute* member = Find(m_record.copyMembers[i]);
             if (!member)
                 continue;
             if (member->IsWritable() && !(kept && held && member->GetField()))
-                member->SetAsString(taken[i]);
+                member->SetAsString(taken[i], TzValueOrigin::Held);
             member->Refresh(false);
         }
         if (cleared)
-            cleared->SetValue(0);
+            cleared->SetValue(0, TzValueOrigin::Own);
         return;
     }
     if (!m_record.compositeFrom || source->GetClass() != m_record.compositeFrom)
         return;
     // An older drive's composite means something else: the members start again.
     if (m_record.compositeFromVersion && FirmwareOf(source) < m_record.compositeFromVersion) {
-        Attr("Converter EEPROM").SetAsString("0000");
+        Attr("Converter EEPROM").SetAsString("0000", TzValueOrigin::Own);
         return;
     }
     if (TzObject* linear = setup_object::LinearPageOf(source))
@@ -310,7 +310,7 @@ void TzSetupObject::Copy(TzObject* source, bool)
                     break;
                 const std::string text = attribute->GetAsString();
                 if (setup_object::IsCompositeText(text))
-                    own.SetAsString(text);
+                    own.SetAsString(text, TzValueOrigin::Held);
                 break;
             }
 }

@@ -105,7 +105,7 @@ void FennAnalog::Init()
 {
     TzDrivePage::Init();
     SetVersion(legacy::kFennVersion);
-    GetName()->SetValue("Analog");
+    GetName()->SetValue("Analog", TzValueOrigin::Own);
     Define(kAnalog, kProperties, kStatus);
 }
 
@@ -204,7 +204,7 @@ void FennAnalog::ImportIvoParameters(TzIvoConverter& converter)
         }
         SetInternal(Attr(limit.name), value < 0 ? 0 : value);
     }
-    static_cast<TzBoolAttribute&>(Attr("Accel/Decel Limits")).SetValue(converter.GetEntry(49) != 0);
+    static_cast<TzBoolAttribute&>(Attr("Accel/Decel Limits")).SetValue(converter.GetEntry(49) != 0, TzValueOrigin::Held);
 }
 
 // ---- the node ---------------------------------------------------------------------------

@@ -40,7 +40,7 @@ void Folder::Init()
     TzObject::Init();
     SetClass(m_family.folderClassId);
     GetName()->SetValue(m_family.folderNameId ? TzAppStrings::LoadOr(m_family.folderNameId, m_family.folderName)
-                                              : std::string(m_family.folderName));
+                                              : std::string(m_family.folderName), TzValueOrigin::Own);
     for (Group* group : m_groups)
         AddChild(group, false);
     m_added = true;

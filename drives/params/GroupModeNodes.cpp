@@ -262,7 +262,7 @@ GroupNodeMgr::GroupNodeMgr(TzObject* group, TzTreeItem* item, TzWorkspaceView* t
     else if (k == 5 && m_family->groupVersion)
         group->SetVersion(m_family->groupVersion);
     if (group->GetName())
-        group->GetName()->SetValue(name);
+        group->GetName()->SetValue(name, TzValueOrigin::Own);
 }
 
 std::uint32_t GroupNodeMgr::Firmware() const

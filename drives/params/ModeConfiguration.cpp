@@ -69,7 +69,7 @@ void ModeConfiguration::Init()
 {
     TzObject::Init();
     SetClass(m_record.classId);
-    GetName()->SetValue(TzAppStrings::LoadOr(m_record.nameId, m_record.name));
+    GetName()->SetValue(TzAppStrings::LoadOr(m_record.nameId, m_record.name), TzValueOrigin::Own);
     // Added before any is initialised: the presets find the drive through this object.
     const auto pages = Pages();
     for (TzObject* page : pages)

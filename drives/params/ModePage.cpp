@@ -28,7 +28,7 @@ void ModePage::Init()
     TzObject::Init();
     SetClass(m_record.classId);
     SetVersion(m_record.version);
-    GetName()->SetValue(TzAppStrings::LoadOr(m_record.nameId, m_record.name));
+    GetName()->SetValue(TzAppStrings::LoadOr(m_record.nameId, m_record.name), TzValueOrigin::Own);
 
     ConnectToDrive(m_params);
     m_params.Build(Definitions());

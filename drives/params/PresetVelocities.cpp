@@ -79,7 +79,7 @@ void PresetVelocities::Copy(TzObject* source, bool deep)
     for (int k = 1; k <= kCount; ++k) {
         TzAttribute& value = theirs->Velocity(k);
         if (other->displayed)
-            Velocity(k).SetAsString(value.GetAsString());
+            Velocity(k).SetAsString(value.GetAsString(), TzValueOrigin::Held);
         else
             Velocity(k).SetInternalAsString(value.GetInternalAsString());
     }

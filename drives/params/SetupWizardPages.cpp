@@ -140,7 +140,7 @@ int WizardPage::MotorPage(bool gated)
     if (model)
         Guarded([&] { return model->Refresh(true); });
     if (Current(model) == "Default Motor") {
-        Guarded([&] { return identify->SetAsString("Disabled"); });
+        Guarded([&] { return identify->SetAsString("Disabled", TzValueOrigin::Given); });
         return wizard.IdOf(PageKind::Motor);
     }
     return wizard.IdOf(PageKind::AutoMotor);
@@ -389,7 +389,7 @@ int ValuePage::OnWizardNext()
         // The attribute's own check shows its message; the page stays.
         if (!target->Validate(text))
             return -1;
-        if (!Guarded([&] { return target->SetAsString(text); }))
+        if (!Guarded([&] { return target->SetAsString(text, TzValueOrigin::Given); }))
             return -1;
     } else {
         Show(kProgrammersError);
@@ -543,7 +543,7 @@ void InputsPage::OnInitDialog()
         choice->Define(-1);
         choice->SetName(kNames[function]);
         choice->SetOptions(options);
-        choice->SetValue(std::min(kInitial[function], family.inputs) - 1);
+        choice->SetValue(std::min(kInitial[function], family.inputs) - 1, TzValueOrigin::Given);
         m_choices[static_cast<std::size_t>(function)] = std::move(choice);
     }
     // The parameter the four input digits go to, on the digital-input object.
@@ -598,7 +598,7 @@ int InputsPage::OnWizardNext()
             for (int function = 0; function < kFunctions; ++function) {
                 const int input = legacy::OptionValue(m_choices[static_cast<std::size_t>(function)].get());
                 TzAttribute* selection = wizard.Access().InputFunction(input);
-                if (!selection || !selection->SetAsString(kFunctionNames[function]))
+                if (!selection || !selection->SetAsString(kFunctionNames[function], TzValueOrigin::Given))
                     return false;
             }
             return true;
@@ -614,7 +614,7 @@ int InputsPage::OnWizardNext()
         digits += "0123456789ABCDEF"[std::clamp(input, 0, 15)];
     }
     TzAttribute* target = m_target ? m_target : m_assignment.get();
-    if (!Guarded([&] { return target->SetAsString(digits); }))
+    if (!Guarded([&] { return target->SetAsString(digits, TzValueOrigin::Given); }))
         return -1;
     return MoveOn(MotorPage(true));
 }
@@ -678,7 +678,7 @@ int MotorPage::OnWizardNext()
     // An empty list (no motor passes the filter) leaves the motor model as it is.
     if (QListWidgetItem* item = m_list->currentItem()) {
         TzAttribute* model = Wizard().Access().MotorModel();
-        if (model && !Guarded([&] { return model->SetAsString(item->text().toStdString()); }))
+        if (model && !Guarded([&] { return model->SetAsString(item->text().toStdString(), TzValueOrigin::Given); }))
             return -1;
     }
     return MoveOn(Wizard().IdOf(PageKind::Autotune));

@@ -66,7 +66,7 @@ void TzPreset::Init()
 {
     TzDrivePage::Init();
     SetVersion(legacy::kFennVersion);
-    GetName()->SetValue("Preset");
+    GetName()->SetValue("Preset", TzValueOrigin::Own);
     // Without indexing the position values of the entries are the page's own.
     const bool stored = HasIndexing();
     const auto positionId = [&](int parameter, int k) { return stored ? FennId(parameter, k) : -1; };
@@ -155,5 +155,5 @@ void TzPreset::ImportPar(TzIvoConverter& converter)
     limit(file.presetAccelerationLimit, *m_acceleration, "Acceleration");
     limit(file.presetDecelerationLimit, *m_deceleration, "deceleration");
     if (auto* limits = dynamic_cast<TzBoolAttribute*>(m_limits))
-        limits->SetValue(file.presetLimitsActive != 0);
+        limits->SetValue(file.presetLimitsActive != 0, TzValueOrigin::Held);
 }

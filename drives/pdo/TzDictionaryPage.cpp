@@ -119,7 +119,7 @@ void TzDictionaryPage::Init()
 {
     TzObject::Init();
     SetClass(m_range.classId);
-    GetName()->SetValue(m_range.name);
+    GetName()->SetValue(m_range.name, TzValueOrigin::Own);
     m_baseProperties = m_range.listsName ? GetProperties().size() : 0;
     BuildEntries(Drive());
 }
@@ -216,7 +216,7 @@ void TzDictionaryPage::AddEntry(int attributeId, int subindex, const std::string
     }
     // Entered as a user types it: in hexadecimal on a hexadecimal entry.
     if (!preset.empty())
-        attribute->SetAsString(preset);
+        attribute->SetAsString(preset, TzValueOrigin::Own);
     AddProperty(attribute);
 }
 
@@ -331,12 +331,12 @@ void TzDictionaryPage::Copy(TzObject* source, bool)
         const auto& to = GetProperties();
         for (std::size_t i = 0; i < m_baseProperties && i < other->m_baseProperties && i < from.size() && i < to.size(); ++i) {
             from[i]->Refresh(false);
-            to[i]->SetAsString(from[i]->GetAsString());
+            to[i]->SetAsString(from[i]->GetAsString(), TzValueOrigin::Held);
         }
         for (TzAttribute* attribute : Used()) {
             if (TzAttribute* from = other->FindEntry(attribute->GetAttribute())) {
                 from->Refresh(false);
-                attribute->SetAsString(from->GetAsString());
+                attribute->SetAsString(from->GetAsString(), TzValueOrigin::Held);
             }
         }
     } else {

@@ -29,7 +29,7 @@ void TzOperationMode::Init()
 {
     TzObject::Init();
     SetClass(m_family.configClass);
-    GetName()->SetValue(kName);
+    GetName()->SetValue(kName, TzValueOrigin::Own);
     for (TzObject* mode : m_modes)
         AddChild(mode, false);
     m_initialised = true;

@@ -35,7 +35,7 @@ TzOperationPageNodeMgr::TzOperationPageNodeMgr(TzOperationMode* configuration, T
         const TzOperationModeFamily& family = configuration->Family();
         mode->SetClass(family.modeClasses[page]);
         mode->SetVersion(family.version);
-        mode->GetName()->SetValue(operation_mode::Pages()[page].name);
+        mode->GetName()->SetValue(operation_mode::Pages()[page].name, TzValueOrigin::Own);
     }
     SetHasPDOMaps(true);
 }

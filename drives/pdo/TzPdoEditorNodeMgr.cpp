@@ -219,7 +219,7 @@ void TzPdoEditorNodeMgr::BuildCopies()
         copy.text->SetFTNumber(platform::FormatC("%X", def->index));
         const char* own = copy.kind == Kind::Assignment ? Family().assignmentCopyTexts[Index(copy.direction)] : nullptr;
         const std::string initial = own ? std::string(own) : TzPdoMapText::Make(copy.kind, def->count, def->fields);
-        copy.text->SetValue(initial);
+        copy.text->SetValue(initial, TzValueOrigin::Own);
         for (int k = 0; k <= TzPdoMapText::Fields(copy.kind); ++k) {
             auto editor = std::make_unique<TzPdoEntryEditor>(m_device);
             mapping.BindEditor(*copy.text, *editor, IdOf(*def), k, k == 0 ? "ro" : "rw", "SubIndex  %04d");
@@ -227,7 +227,7 @@ void TzPdoEditorNodeMgr::BuildCopies()
             editor->SetChosen([this, &copy](TzPdoEntryEditor& chosen) { OnChosen(copy, chosen); });
             copy.editors.push_back(std::move(editor));
         }
-        copy.text->SetValue(initial);
+        copy.text->SetValue(initial, TzValueOrigin::Own);
         for (auto& editor : copy.editors)
             editor->SetDefaultValue(editor->GetAsString());
     }
@@ -269,7 +269,7 @@ void TzPdoEditorNodeMgr::LoadCopies(const std::function<bool(const EditCopy&)>& 
             if (!text)
                 continue;
             text->text->Refresh(false);
-            copy.text->SetValue(text->text->GetValue());
+            copy.text->SetValue(text->text->GetValue(), TzValueOrigin::Held);
             if (kind != Kind::Map)
                 continue;
             // A loaded map counts up to its last entry, whatever count the drive gave it.
@@ -412,7 +412,7 @@ void TzPdoEditorNodeMgr::Apply(Direction direction)
             if (!text || text->text->GetValue() == copy.text->GetValue())
                 continue;
             text->text->SetWritable(true);
-            text->text->SetAsString(copy.text->GetValue());
+            text->text->SetAsString(copy.text->GetValue(), TzValueOrigin::Given);
             text->text->SetWritable(!Family().appliedStayReadOnly);
         }
     }
@@ -506,7 +506,7 @@ void TzPdoEditorNodeMgr::SyncEntryRow(EditCopy& copy, TzPdoEntryEditor& editor, 
         std::uint32_t value = 0;
         if (platform::ScanC(digits, "%X", &value) == 1) {
             options->Add(static_cast<std::int32_t>(value), digits);
-            editor.SetValue(options->GetCount() - 1);
+            editor.SetValue(options->GetCount() - 1, TzValueOrigin::Own);
         }
     }
     // A mapping entry is a 32-bit value whatever the length of the object it maps.

@@ -16,7 +16,7 @@ public:
 
     void SetChosen(std::function<void(TzPdoEntryEditor&)> chosen) { m_chosen = std::move(chosen); }
 
-    bool SetValue(int index) override;
+    bool SetValue(int index, TzValueOrigin origin) override;
 
 private:
     std::function<void(TzPdoEntryEditor&)> m_chosen;

@@ -136,7 +136,7 @@ void TzPdoMapping::BindEditor(TzCompositeAttribute& text, TzIndexSelection& edit
     editor.SetFlagValue(flag);
     editor.SetOptions(options);
     editor.SetField(field);
-    editor.SetValue(0);
+    editor.SetValue(0, TzValueOrigin::Own);
     editor.AddRefreshAttribute(&text);
 }
 
@@ -150,14 +150,14 @@ void TzPdoMapping::BuildText(Text& text)
     composite.SetObject(this);
     composite.Define(id);
     composite.SetName(def.name);
-    composite.SetValue(initial);
+    composite.SetValue(initial, TzValueOrigin::Own);
     composite.SetWritable(true);
     for (int k = 0; k <= TzPdoMapText::Fields(text.kind); ++k) {
         // The count of an assignment is never edited; the maps' counts follow their access.
         const std::string flag = text.kind == TzPdoMapText::Kind::Assignment && k == 0 ? "ro" : def.access;
         BindEditor(composite, *text.editors[static_cast<std::size_t>(k)], id, k, flag, "SubIndex %04d");
     }
-    composite.SetValue(initial);
+    composite.SetValue(initial, TzValueOrigin::Own);
     for (auto& editor : text.editors) {
         editor->SetWritable(false);
         editor->SetDefaultValue(editor->GetAsString());
@@ -251,6 +251,6 @@ void TzPdoMapping::Copy(TzObject* source, bool)
         if (text.kind == TzPdoMapText::Kind::Map && std::string(text.def->access) != "rw")
             continue;
         from->m_texts[i].text->Refresh(false);
-        text.text->SetAsString(from->m_texts[i].text->GetAsString());
+        text.text->SetAsString(from->m_texts[i].text->GetAsString(), TzValueOrigin::Held);
     }
 }

@@ -75,7 +75,7 @@ void TzPdoTestPanel::Init()
     TzObject::Init();
     SetClass(m_family.testPanelClass);
     SetVersion(m_family.testPanelVersion);
-    GetName()->SetValue(kName);
+    GetName()->SetValue(kName, TzValueOrigin::Own);
     m_values.Build(m_family.tables->testPanel);
     if (m_values.All().size() != kValueCount)
         throw std::logic_error("the test panel's table does not hold its values");
@@ -103,7 +103,7 @@ void TzPdoTestPanel::StartRecordsWithNode()
     for (Value record : {kProfiles, kErrCode}) {
         const std::string initial = Get(record).GetAsString();
         const bool axis = node >= 1 && node <= 3;
-        Get(record).SetAsString(axis ? platform::FormatC("%02d", node) + initial.substr(2) : std::string());
+        Get(record).SetAsString(axis ? platform::FormatC("%02d", node) + initial.substr(2) : std::string(), TzValueOrigin::Own);
         Get(record).UpdateDefaultValue();
     }
 }
@@ -229,8 +229,8 @@ void TzPdoTestPanel::TakeProfiles()
     const Value profiles[] = {kProfile1, kProfile2, kProfile3, kProfile4};
     for (std::size_t i = 0; i < std::size(profiles); ++i)
         static_cast<TzLongAttribute&>(Get(profiles[i])).SetInternalValue(static_cast<std::int32_t>((*words)[i]));
-    Get(kProfile5Double).SetAsString(TzPdoTestRecord::DoubleText((*words)[4], (*words)[5]));
-    Get(kProfile7Double).SetAsString(TzPdoTestRecord::DoubleText((*words)[6], (*words)[7]));
+    Get(kProfile5Double).SetAsString(TzPdoTestRecord::DoubleText((*words)[4], (*words)[5]), TzValueOrigin::Held);
+    Get(kProfile7Double).SetAsString(TzPdoTestRecord::DoubleText((*words)[6], (*words)[7]), TzValueOrigin::Held);
 }
 
 void TzPdoTestPanel::TakeErrCode()
@@ -242,7 +242,7 @@ void TzPdoTestPanel::TakeErrCode()
     for (int i = 0; i < TzPdoTestRecord::kReplyWords; ++i)
         static_cast<TzLongAttribute&>(Get(static_cast<Value>(kErrCode1 + i)))
             .SetInternalValue(static_cast<std::int32_t>((*words)[static_cast<std::size_t>(i)]));
-    Get(kTaskRunStatusText).SetAsString(TzPdoTestRecord::TaskRunState(reply));
+    Get(kTaskRunStatusText).SetAsString(TzPdoTestRecord::TaskRunState(reply), TzValueOrigin::Held);
 }
 
 void TzPdoTestPanel::OnUpdate(platform::Subject* subject, platform::Message* message)

@@ -24,5 +24,5 @@ bool TzVarOptions::WriteValue(TzStorage*, int, int, int, int index)
 {
     if (!m_pElement || !IsValid(index))
         return false;
-    return m_pElement->SetValue(static_cast<double>(static_cast<std::uint32_t>(GetData(index))));
+    return m_pElement->SetValue(static_cast<double>(static_cast<std::uint32_t>(GetData(index))), TzValueOrigin::Given);
 }

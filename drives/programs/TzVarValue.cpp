@@ -190,7 +190,7 @@ bool TzVarValue::Save()
     }
 }
 
-bool TzVarValue::SetValue(double value)
+bool TzVarValue::SetValue(double value, TzValueOrigin)
 {
     const bool changed = value != m_value;
     if (IsWriteValid() && IsStored()) {
@@ -243,20 +243,20 @@ std::string TzVarValue::GetFormattedString(int format)
     }
 }
 
-bool TzVarValue::SetAsString(const std::string& text)
+bool TzVarValue::SetGivenAsString(const std::string& text)
 {
     double value = 0;
     if (platform::ScanC(text, "%lf", &value) != 1) {
         TzMsgBox().Show(Named(kInvalidEntry));
         return false;
     }
-    return SetValue(value);
+    return SetValue(value, TzValueOrigin::Given);
 }
 
 bool TzVarValue::SetAsFormattedString(const std::string& text, int format)
 {
     if (m_type == kFloat || format == 0)
-        return SetAsString(text);
+        return SetAsString(text, TzValueOrigin::Given);
     if (format != 1 && format != 2)
         return true;
     // `long` is wider than the element here: the C conversion saturates at its own range,
@@ -271,7 +271,7 @@ bool TzVarValue::SetAsFormattedString(const std::string& text, int format)
         TzMsgBox().Show(kInvalidEntry);
         return true;
     }
-    SetValue(static_cast<double>(clamped));
+    SetValue(static_cast<double>(clamped), TzValueOrigin::Given);
     return true;
 }
 

@@ -33,13 +33,13 @@ public:
     std::string GetInternalAsString() override { return GetAsString(); }
     // 0 the text, 1 the 32 binary digits of a Long, 2 "0x%08X" of a Long.
     std::string GetFormattedString(int format) override;
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
-    bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
-    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
+    bool SetInternalAsString(const std::string& text) override { return SetAsString(text, TzValueOrigin::Held); }
+    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text, TzValueOrigin::Held); }
 
     // Sets and writes the value; false (the old value kept) when the storage refuses.
-    bool SetValue(double value);
+    // Any origin alike: a program variable has no range.
+    bool SetValue(double value, TzValueOrigin origin);
     double GetValue() const { return m_value; }
     // A value typed into a grid shown in binary (1) or hexadecimal (2); always true.
     bool SetAsFormattedString(const std::string& text, int format);
@@ -64,6 +64,9 @@ public:
     std::vector<std::uint8_t> WriteRequest(double value) const;
     // The value a Long holds: truncated toward zero and kept in the signed 32-bit range.
     static std::int32_t Truncated(double value);
+
+protected:
+    bool SetGivenAsString(const std::string& text) override;
 
 private:
     bool IsStored() const { return GetAttribute() != -1; }

@@ -28,7 +28,7 @@ bool TzVarValueAttribute::Save()
     return !m_pElement || m_pElement->Save();
 }
 
-bool TzVarValueAttribute::SetAsString(const std::string& text)
+bool TzVarValueAttribute::SetGivenAsString(const std::string& text)
 {
-    return m_pElement && m_pElement->SetAsString(text);
+    return m_pElement && m_pElement->SetAsString(text, TzValueOrigin::Given);
 }

@@ -21,11 +21,13 @@ public:
     std::string GetAsString() override;
     bool Refresh(bool force) override;
     bool Save() override;
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override { return GetAsString(); }
-    bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
-    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
+    bool SetInternalAsString(const std::string& text) override { return SetAsString(text, TzValueOrigin::Held); }
+    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text, TzValueOrigin::Held); }
+
+protected:
+    bool SetGivenAsString(const std::string& text) override;
 
 private:
     TzVarValue* m_pElement = nullptr; // not owned

@@ -92,7 +92,7 @@ bool TzVarValueIndexSelection::Save()
     return options && options->WriteValue(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), GetValue());
 }
 
-bool TzVarValueIndexSelection::SetValue(int index)
+bool TzVarValueIndexSelection::SetValue(int index, TzValueOrigin)
 {
     TzVarOptions* options = Options();
     const bool changed = index != GetValue();

@@ -17,7 +17,7 @@ public:
     // The option of the element's value; false when no option has it or the read fails.
     bool Refresh(bool force) override;
     bool Save() override;
-    bool SetValue(int index) override;
+    bool SetValue(int index, TzValueOrigin origin) override;
 
 private:
     TzVarOptions* Options() const;

@@ -63,7 +63,7 @@ void TzVariable::Init()
     options->Add(TzVarValue::kFloat, "Float");
     m_type->SetObject(this);
     m_type->SetOptions(options);
-    m_type->SetValue(1);
+    m_type->SetValue(1, TzValueOrigin::Own);
     m_type->Define(kTypeId);
     m_type->SetName("Type");
     m_type->SetUnits("");
@@ -98,7 +98,7 @@ int TzVariable::GetTypeCode() const
 
 void TzVariable::SetType(int typeCode)
 {
-    m_type->SetValue(typeCode == TzVarValue::kLong ? 0 : 1);
+    m_type->SetValue(typeCode == TzVarValue::kLong ? 0 : 1, TzValueOrigin::Own);
 }
 
 void TzVariable::SetSize(int size)
@@ -175,7 +175,7 @@ bool TzVariable::Allocate(int typeCode, int count)
 
 void TzVariable::NameFile()
 {
-    m_file->GetName()->SetValue(platform::FormatC("%d.dsc", GetInstance()));
+    m_file->GetName()->SetValue(platform::FormatC("%d.dsc", GetInstance()), TzValueOrigin::Own);
 }
 
 bool TzVariable::IsCancelled()
@@ -209,7 +209,7 @@ void TzVariable::Create(TzDevice* device)
             auto element = std::make_unique<TzVarValue>(GetDevice(), typeCode, index);
             element->SetObject(this);
             element->SetName(std::to_string(index));
-            element->SetValue(0); // before the id: nothing is written
+            element->SetValue(0, TzValueOrigin::Own); // before the id: nothing is written
             element->Define(TzVarValue::kStoredId);
             m_elements.push_back(std::move(element));
         }
@@ -280,9 +280,9 @@ void TzVariable::Copy(TzObject* source, bool)
     if (!other)
         return;
     other->m_size->Refresh(false);
-    m_size->SetAsString(other->m_size->GetAsString());
+    m_size->SetAsString(other->m_size->GetAsString(), TzValueOrigin::Held);
     other->m_type->Refresh(false);
-    m_type->SetAsString(other->m_type->GetAsString());
+    m_type->SetAsString(other->m_type->GetAsString(), TzValueOrigin::Held);
     const int typeCode = GetTypeCode();
     const int count = m_size->GetInternalValue();
     const bool onLine = GetDevice() && !GetDevice()->IsOffLine();
@@ -304,7 +304,7 @@ void TzVariable::Copy(TzObject* source, bool)
         TzVarValue* from = other->GetElement(index);
         if (from) {
             from->Refresh(false);
-            element->SetValue(from->GetValue());
+            element->SetValue(from->GetValue(), TzValueOrigin::Held);
             element->SetDescription(from->GetDescription());
         }
         m_elements.push_back(std::move(element));
@@ -430,10 +430,10 @@ bool TzVariable::Import(std::istream& in)
         return corrupted();
     if (!TzExchangeFile::ReadLine(in, line) || !TzExchangeFile::SplitLine(line, key, value) || key != "Size")
         return corrupted();
-    internal ? m_size->SetInternalAsString(value) : m_size->SetAsString(value);
+    internal ? m_size->SetInternalAsString(value) : m_size->SetAsString(value, TzValueOrigin::Held);
     if (!TzExchangeFile::ReadLine(in, line) || !TzExchangeFile::SplitLine(line, key, value) || key != "Type")
         return corrupted();
-    internal ? m_type->SetInternalAsString(value) : m_type->SetAsString(value);
+    internal ? m_type->SetInternalAsString(value) : m_type->SetAsString(value, TzValueOrigin::Held);
     const int typeCode = GetTypeCode();
     const int count = m_size->GetInternalValue();
     DeleteElements();
@@ -448,7 +448,7 @@ bool TzVariable::Import(std::istream& in)
         element->SetObject(this);
         element->SetName(std::to_string(index));
         element->Define(TzVarValue::kStoredId);
-        element->SetAsString(value);
+        element->SetAsString(value, TzValueOrigin::Held);
         m_elements.push_back(std::move(element));
     }
     NameSingleElement(NameOf(*this));

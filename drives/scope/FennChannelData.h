@@ -35,15 +35,17 @@ public:
     bool Refresh(bool force) override;
     bool Exists() override { return IsSupported(); }
     std::string GetAsString() override { return "No string represention of channel data"; }
-    bool SetAsString(const std::string&) override { return false; }
     using TzAttribute::SetAsString;
     bool SetInternalAsFormattedString(const std::string&, int) override { return false; }
     std::string GetInternalAsString() override { return GetAsString(); }
-    bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
+    bool SetInternalAsString(const std::string& text) override { return SetAsString(text, TzValueOrigin::Held); }
     bool Save() override { return false; }
 
     // The 16 words of a block reply; a word that does not parse is 0.
     static std::array<std::int32_t, 16> DecodeBlock(const std::string& reply, bool data16);
+
+protected:
+    bool SetGivenAsString(const std::string&) override { return false; }
 
 private:
     int m_channel;

@@ -74,7 +74,7 @@ void ParameterScope::DefineScaleType(int channel, TzObject* owner, int id, int s
     type->Define(id);
     type->SetName("Scale Type");
     type->SetOptions(types);
-    type->SetValue(0);
+    type->SetValue(0, TzValueOrigin::Own);
 }
 
 void ParameterScope::Unbind()

@@ -97,7 +97,7 @@ void TzKestScope::Init()
     SetClass(kClassId);
     SetVersion(kVersion);
     if (GetName())
-        GetName()->SetValue("Oscilloscope");
+        GetName()->SetValue("Oscilloscope", TzValueOrigin::Own);
     SetScaleObjectsFollowSignal(true);
     for (int k = 0; k < kMaxChannels; ++k)
         InitChannel(k);
@@ -129,7 +129,7 @@ void TzKestScope::Init()
     m_triggerMode.Define(0x00A2FFFF);
     m_triggerMode.SetName("Trigger Mode");
     m_triggerMode.SetOptions(MakeOptions(this, 1, {{2, "Falling Edge"}, {0, "Immediate"}, {1, "Rising Edge"}}));
-    m_triggerMode.SetAsString("Immediate");
+    m_triggerMode.SetAsString("Immediate", TzValueOrigin::Own);
 
     m_triggerThreshold.SetObject(this);
     m_triggerThreshold.Define(0x00A3FFFF);
@@ -164,7 +164,7 @@ void TzKestScope::Init()
     m_triggerStatus.Define(0x00A5FFFF);
     m_triggerStatus.SetName("Trigger Status");
     m_triggerStatus.SetOptions(MakeOptions(this, 1, {{0, "Awaiting Trigger"}, {1, "Collecting Data"}, {2, "Idle"}}));
-    m_triggerStatus.SetAsString("Idle");
+    m_triggerStatus.SetAsString("Idle", TzValueOrigin::Own);
     m_triggerStatus.SetWritable(false);
     AddStatus(&m_triggerStatus);
     BindSweep(&m_samplePeriod, &m_samplesPerDivision, &m_triggerSource, &m_triggerThreshold, &m_triggerStatus,

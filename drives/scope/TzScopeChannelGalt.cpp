@@ -20,7 +20,7 @@ void TzScopeChannelGalt::Init()
     SetClass(kClassId);
     SetVersion(kObjectVersion);
     GetName()->Define(2);
-    GetName()->SetValue(DefaultName());
+    GetName()->SetValue(DefaultName(), TzValueOrigin::Own);
     m_inputSignal.SetObject(this);
     m_inputSignal.Define(0x80);
     m_inputSignal.SetName("Input Signal");

@@ -83,7 +83,7 @@ void TzScopeGalt::InitChannel(int k)
     scale.SetObject(&object);
     scale.Define(0x84);
     scale.SetName("Scale");
-    scale.SetValue(0);
+    scale.SetValue(0, TzValueOrigin::Own);
     Range(scale, 0, std::numeric_limits<float>::max());
     scale.SetFirstVersion(kChannelSettingsVersion);
     scale.SetHidden(true);
@@ -92,7 +92,7 @@ void TzScopeGalt::InitChannel(int k)
     offset.SetObject(&object);
     offset.Define(0x85);
     offset.SetName("Offset");
-    offset.SetValue(0);
+    offset.SetValue(0, TzValueOrigin::Own);
     offset.SetFirstVersion(kChannelSettingsVersion);
     offset.SetHidden(true);
     for (TzAttribute* attribute : {static_cast<TzAttribute*>(&type), static_cast<TzAttribute*>(&scale),
@@ -111,7 +111,7 @@ void TzScopeGalt::Init()
     SetClass(kClassId);
     SetVersion(kObjectVersion);
     GetName()->Define(2);
-    GetName()->SetValue("Oscilloscope");
+    GetName()->SetValue("Oscilloscope", TzValueOrigin::Own);
     for (int k = 0; k < kMaxChannels; ++k)
         InitChannel(k);
     m_childrenAdded = true;
@@ -120,7 +120,7 @@ void TzScopeGalt::Init()
     m_samplePeriod.Define(0x81);
     m_samplePeriod.SetName("Sample Period");
     m_samplePeriod.SetUnits("msec");
-    m_samplePeriod.SetValue(0.125f);
+    m_samplePeriod.SetValue(0.125f, TzValueOrigin::Own);
     Range(m_samplePeriod, 0.125, 5000);
 
     m_samplesPerDivision.SetObject(this);
@@ -134,25 +134,25 @@ void TzScopeGalt::Init()
     m_triggerMode.Define(0x91);
     m_triggerMode.SetName("Trigger Mode");
     m_triggerMode.SetOptions(MakeOptions(this, 4, {{0, "Manual"}, {1, "Auto"}}));
-    m_triggerMode.SetValue(0);
+    m_triggerMode.SetValue(0, TzValueOrigin::Own);
 
     m_triggerEdge.SetObject(this);
     m_triggerEdge.Define(0x92);
     m_triggerEdge.SetName("Trigger Edge");
     m_triggerEdge.SetOptions(MakeOptions(this, 4, {{0, "Falling Edge"}, {1, "Rising Edge"}}));
-    m_triggerEdge.SetValue(0);
+    m_triggerEdge.SetValue(0, TzValueOrigin::Own);
 
     m_triggerChoice.SetObject(this);
     m_triggerChoice.Define(-1);
     m_triggerChoice.SetName("Trigger Mode");
     m_triggerChoice.SetOptions(
         MakeOptions(this, 4, {{kChoiceFalling, "Falling Edge"}, {kChoiceImmediate, "Immediate"}, {kChoiceRising, "Rising Edge"}}));
-    m_triggerChoice.SetValue(kChoiceFalling);
+    m_triggerChoice.SetValue(kChoiceFalling, TzValueOrigin::Own);
 
     m_triggerThreshold.SetObject(this);
     m_triggerThreshold.Define(0x93);
     m_triggerThreshold.SetName("Trigger Threshold");
-    m_triggerThreshold.SetValue(0);
+    m_triggerThreshold.SetValue(0, TzValueOrigin::Own);
 
     m_triggerSource.SetObject(this);
     m_triggerSource.Define(0x90);
@@ -170,7 +170,7 @@ void TzScopeGalt::Init()
     m_triggerStatus.SetName("Trigger Status");
     m_triggerStatus.SetOptions(
         MakeOptions(this, 4, {{0, "Idle"}, {1, "Awaiting Trigger"}, {2, "Collecting Data"}, {3, "Displaying Data"}}));
-    m_triggerStatus.SetValue(0);
+    m_triggerStatus.SetValue(0, TzValueOrigin::Own);
     m_triggerStatus.SetWritable(false);
     AddStatus(&m_triggerStatus);
     BindSweep(&m_samplePeriod, &m_samplesPerDivision, &m_triggerSource, &m_triggerThreshold, &m_triggerStatus,
@@ -234,7 +234,7 @@ void TzScopeGalt::AttachDBChildren()
                  TzScopeChannelGalt& channel = GetChannel(chosen);
                  channel.Attach(GetDevice(), instance, 0);
                  if (channel.GetName()->GetValue().empty())
-                     channel.GetName()->SetValue(channel.DefaultName());
+                     channel.GetName()->SetValue(channel.DefaultName(), TzValueOrigin::Own);
              }},
         kMaxChannels);
 }
@@ -325,10 +325,10 @@ bool TzScopeGalt::OnOwnUpdate(platform::Subject* subject, int reason)
         m_choiceToMode = true;
         const int choice = m_triggerChoice.GetValue();
         if (choice == kChoiceImmediate) {
-            m_triggerMode.SetValue(1);
+            m_triggerMode.SetValue(1, TzValueOrigin::Own);
         } else {
-            m_triggerMode.SetValue(0);
-            m_triggerEdge.SetValue(choice == kChoiceRising ? 1 : 0);
+            m_triggerMode.SetValue(0, TzValueOrigin::Own);
+            m_triggerEdge.SetValue(choice == kChoiceRising ? 1 : 0, TzValueOrigin::Own);
         }
         m_choiceToMode = false;
         return true;
@@ -341,9 +341,9 @@ bool TzScopeGalt::OnOwnUpdate(platform::Subject* subject, int reason)
     m_modeToChoice = true;
     const bool automatic = m_triggerMode.GetValue() == 1;
     if (automatic && mode)
-        m_triggerChoice.SetValue(kChoiceImmediate);
+        m_triggerChoice.SetValue(kChoiceImmediate, TzValueOrigin::Own);
     else if (!automatic)
-        m_triggerChoice.SetValue(m_triggerEdge.GetValue() != 0 ? kChoiceRising : kChoiceFalling);
+        m_triggerChoice.SetValue(m_triggerEdge.GetValue() != 0 ? kChoiceRising : kChoiceFalling, TzValueOrigin::Own);
     m_modeToChoice = false;
     return true;
 }

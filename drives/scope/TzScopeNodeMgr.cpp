@@ -69,7 +69,7 @@ void TzScopeNodeMgr::BuildGroups()
     if (TzUlongAttribute& perDivision = scope.GetSamplesPerDivisionAttr(); supported(&perDivision)) {
         perDivision.Refresh(false);
         if (perDivision.GetInternalValue() == 0)
-            perDivision.SetValue(32);
+            perDivision.SetValue(32, TzValueOrigin::Own);
         Add(sweep, new TzEditRow(&perDivision, nullptr));
     }
     Add(sweep, new TzKestChannelRow(&scope.GetTriggerSourceAttr(), options, nullptr));

@@ -21,6 +21,8 @@
 #include "framework/model/TzUnits.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValRangeValidation.h"
+#include "framework/model/TzValueNotes.h"
+#include "platform/CText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +111,11 @@ bool VexaScopeText::Accepts(const std::string& text)
 {
     if (VexaScopeSettings::IsHexText(text, m_length))
         return true;
+    // Within a copy (or an import) the text is a line of the step's one message after it.
+    if (TzValueNotes::Collecting()) {
+        TzValueNotes::NotTaken(*this, {}, text, platform::FormatC("not %zu hexadecimal digits", m_length));
+        return false;
+    }
     char message[160];
     std::snprintf(message, sizeof message, "%s: \"%s\" is not %zu hexadecimal digits; the settings stay as they are.",
                   GetName().c_str(), text.c_str(), m_length);
@@ -116,9 +123,9 @@ bool VexaScopeText::Accepts(const std::string& text)
     return false;
 }
 
-bool VexaScopeText::SetAsString(const std::string& text)
+bool VexaScopeText::SetGivenAsString(const std::string& text)
 {
-    return Accepts(text) && TzCompositeAttribute::SetAsString(text);
+    return Accepts(text) && TzCompositeAttribute::SetGivenAsString(text);
 }
 
 bool VexaScopeText::SetInternalAsString(const std::string& text)
@@ -206,7 +213,7 @@ void VexaAScope::Init()
     m_sampleTime.SetObject(this);
     m_sampleTime.Define((4 << 16) | 78);
     m_sampleTime.SetName("Sample Time");
-    m_sampleTime.SetValue(200);
+    m_sampleTime.SetValue(200, TzValueOrigin::Own);
     m_sampleTime.SetWritable(false);
     m_samplePeriod.SetObject(this);
     m_samplePeriod.Define(-1);
@@ -224,7 +231,7 @@ void VexaAScope::Init()
 void VexaAScope::InitCapture()
 {
     const VexaScopeFamily& family = *m_family;
-    GetName()->SetValue("Oscilloscope");
+    GetName()->SetValue("Oscilloscope", TzValueOrigin::Own);
     m_capture.SetFamily(family);
     m_capture.SetFirmware(DriveFirmware());
     SetNumSamples(m_capture.GetPoints());
@@ -233,12 +240,12 @@ void VexaAScope::InitCapture()
     m_config.SetObject(this);
     m_config.Define(958);
     m_config.SetName("Scope Configuration");
-    m_config.SetValue(family.default958);
+    m_config.SetValue(family.default958, TzValueOrigin::Own);
     m_scaling.SetObject(this);
     m_scaling.Define(959);
     m_scaling.SetName("Scope Scaling");
     m_scaling.SetLength(16 * static_cast<std::size_t>(family.channels));
-    m_scaling.SetValue(VexaScopeSettings::Default959(family.channels));
+    m_scaling.SetValue(VexaScopeSettings::Default959(family.channels), TzValueOrigin::Own);
 
     // The WEXO edition's sample period goes in steps of 1/16 ms from 1 ms on the families
     // that have that form; the others and the serial line keep their own.
@@ -275,7 +282,7 @@ void VexaAScope::InitCapture()
     auto* modeField = new TzAttributeField(&m_triggerMode, &m_config, 18, 1);
     modeField->SetLongOptions(modes);
     m_triggerMode.SetField(modeField);
-    m_triggerMode.SetValue(1);
+    m_triggerMode.SetValue(1, TzValueOrigin::Own);
     // The default is the new scope's edge, whatever the field took on its way in.
     m_triggerMode.SetDefaultValue(m_triggerMode.GetAsString());
     m_triggerMode.AddRefreshAttribute(&m_config);
@@ -317,7 +324,7 @@ void VexaAScope::InitCapture()
     m_triggerStatus.Define(-1);
     m_triggerStatus.SetName("Trigger Status");
     m_triggerStatus.SetOptions(states);
-    m_triggerStatus.SetValue(0);
+    m_triggerStatus.SetValue(0, TzValueOrigin::Own);
     m_triggerStatus.SetWritable(false);
 
     InitCollectionDataProgress(0);
@@ -366,7 +373,7 @@ void VexaAScope::BindChannel(int k)
     auto* typeField = new TzAttributeField(&type, &m_config, kScaleTypeAt[k], 1);
     typeField->SetLongOptions(types);
     type.SetField(typeField);
-    type.SetValue(0);
+    type.SetValue(0, TzValueOrigin::Own);
     type.AddObserver(this);
 
     channel.scale.SetObject(this);
@@ -401,7 +408,7 @@ void VexaAScope::BindChannel(int k)
     channel.ioType.Define(-1);
     channel.ioType.SetName("I/O Monitoring Type");
     channel.ioType.SetOptions(io);
-    channel.ioType.SetValue(0);
+    channel.ioType.SetValue(0, TzValueOrigin::Own);
     channel.ioType.SetHidden(true);
 }
 
@@ -620,8 +627,8 @@ VexaScopeSettings VexaAScope::GetSettings()
 
 void VexaAScope::SyncStatus()
 {
-    m_triggerStatus.SetValue(static_cast<int>(m_capture.GetStatus()));
-    GetCollectionDataProgress()->SetValue(static_cast<float>(m_capture.GetProgress()));
+    m_triggerStatus.SetValue(static_cast<int>(m_capture.GetStatus()), TzValueOrigin::Own);
+    GetCollectionDataProgress()->SetValue(static_cast<float>(m_capture.GetProgress()), TzValueOrigin::Own);
     SetArmed(m_capture.IsArmed());
 }
 
@@ -785,7 +792,7 @@ void VexaAScope::ArmTuningTrigger()
     for (int k = 0; k < kMaxChannels; ++k) {
         Channel(k).inputSignal.SetEnabled(true);
         Channel(k).inputSignal.SetInternalValue(kSignals[k]);
-        GetChnScaleType(k)->SetValue(0);
+        GetChnScaleType(k)->SetValue(0, TzValueOrigin::Own);
     }
     ResetSnapShotTuning();
     if (m_capture.Arm(GetSettings()))
@@ -1061,7 +1068,7 @@ void VexaAScope::UpdateSweepParameters(int direction)
     SetChanged(m_samplesPerDivision, GetSamplesperdivision());
     SetChanged(m_triggerSignal, static_cast<std::uint32_t>(GetTriggerSignalNum()));
     if (m_triggerMode.GetValue() != GetTriggerModeNum())
-        m_triggerMode.SetValue(GetTriggerModeNum());
+        m_triggerMode.SetValue(GetTriggerModeNum(), TzValueOrigin::Own);
     SetChanged(m_triggerThreshold, GetTriggerThreshold());
     SetChanged(m_pretrigger, GetPretrigger());
     for (int k = 0; k < Channels(); ++k)
@@ -1125,8 +1132,8 @@ void VexaAScope::Copy(TzObject* source, bool children)
     if (!from || !from->GetFamily())
         return;
     from->Refresh();
-    m_config.SetValue(from->m_config.GetValue());
-    m_scaling.SetValue(from->m_scaling.GetValue());
+    m_config.SetValue(from->m_config.GetValue(), TzValueOrigin::Held);
+    m_scaling.SetValue(from->m_scaling.GetValue(), TzValueOrigin::Held);
 }
 
 void VexaAScope::CopyFromBrenn(TzObject& drive)
@@ -1147,8 +1154,8 @@ void VexaAScope::CopyFromBrenn(TzObject& drive)
         std::string text958 = config->GetAsString();
         std::string text959 = scaling->GetAsString();
         VexaScopeSettings::ConvertBrennTexts(text958, text959);
-        m_config.SetValue(text958);
-        m_scaling.SetValue(text959);
+        m_config.SetValue(text958, TzValueOrigin::Held);
+        m_scaling.SetValue(text959, TzValueOrigin::Held);
         return;
     }
 }

@@ -57,7 +57,7 @@ template <typename T>
 void SetChanged(TzIntegerAttribute<T>& attribute, const std::string& text)
 {
     if (!text.empty() && !attribute.Holds(text))
-        attribute.SetAsString(text);
+        attribute.SetAsString(text, TzValueOrigin::Held);
 }
 template <typename T>
 void SetChanged(TzIntegerAttribute<T>& attribute, T value)
@@ -91,9 +91,11 @@ void ShowSnapShotTuning(const SnapShotSource& source, TzSnapShotTuning& shot, Tz
 class VexaScopeText : public TzCompositeAttribute {
 public:
     VexaScopeText(TzDevice*& device, std::size_t length) : TzCompositeAttribute(device, true), m_length(length) {}
-    bool SetAsString(const std::string& text) override;
     bool SetInternalAsString(const std::string& text) override;
     void SetLength(std::size_t length) { m_length = length; }
+
+protected:
+    bool SetGivenAsString(const std::string& text) override;
 
 private:
     bool Accepts(const std::string& text);

@@ -90,18 +90,18 @@ void VexaBlackbox::Init()
     TzScope::Init();
     SetClass(m_family.capture.classId);
     SetVersion(m_family.capture.version);
-    GetName()->SetValue("Blackbox");
+    GetName()->SetValue("Blackbox", TzValueOrigin::Own);
     m_capture.SetFirmware(0); // always 300 samples in 31 blocks at most
 
     m_settings.SetObject(this);
     m_settings.Define((6 << 16) | 604);
     m_settings.SetName("Blackbox Settings");
-    m_settings.SetValue("0000");
+    m_settings.SetValue("0000", TzValueOrigin::Own);
     m_settings.SetDefaultValue("0000");
     m_scaling.SetObject(this);
     m_scaling.Define(959);
     m_scaling.SetName("Scope Scaling");
-    m_scaling.SetValue(vexa_scope::kDefault959);
+    m_scaling.SetValue(vexa_scope::kDefault959, TzValueOrigin::Own);
 
     for (std::size_t k = 0; k < 4; ++k) {
         TzIndexSelection& type = *GetChnScaleType(static_cast<int>(k));
@@ -109,7 +109,7 @@ void VexaBlackbox::Init()
         type.Define(-1);
         type.SetName("Scale Type");
         type.SetOptions(vexa_scope::MakeScaleTypes(this, static_cast<int>(k)));
-        type.SetValue(0);
+        type.SetValue(0, TzValueOrigin::Own);
         type.AddObserver(this);
         TzUlongAttribute& scale = *m_scales[k];
         scale.SetObject(this);
@@ -139,7 +139,7 @@ void VexaBlackbox::Init()
         io.Define(-1);
         io.SetName("I/O Monitoring Type");
         io.SetOptions(types);
-        io.SetValue(0);
+        io.SetValue(0, TzValueOrigin::Own);
         io.SetHidden(kInitialSignals[k] != kDigitalIO);
         AddProperty(&signal);
         signal.AddObserver(this);
@@ -178,7 +178,7 @@ void VexaBlackbox::Init()
     m_triggerStatus.Define((5 << 16) | 123);
     m_triggerStatus.SetName("Trigger Status");
     m_triggerStatus.SetOptions(states);
-    m_triggerStatus.SetValue(0);
+    m_triggerStatus.SetValue(0, TzValueOrigin::Own);
     m_triggerStatus.SetWritable(false);
 
     m_sampleTime.SetObject(this);

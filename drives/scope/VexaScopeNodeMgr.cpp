@@ -410,11 +410,11 @@ void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)
         for (int k = 0; k < channels; ++k)
             scope.GetInputSignal(k).SetInternalValue(preset.channels[k]);
         for (int k = 0; k < channels; ++k)
-            scope.GetChnScaleType(k)->SetValue(0);
+            scope.GetChnScaleType(k)->SetValue(0, TzValueOrigin::Own);
         scope.GetSamplePeriod().SetAsString(preset.samplePeriod, TzValueOrigin::Own);
         scope.GetSamplesPerDivision().SetAsString(preset.samplesPerDivision, TzValueOrigin::Own);
         scope.GetTriggerSignalAttr().SetInternalValue(preset.triggerSignal);
-        scope.GetTriggerModeAttr().SetValue(2);
+        scope.GetTriggerModeAttr().SetValue(2, TzValueOrigin::Own);
         // The serial line's velocity preset triggers at 10 whatever the motor.
         std::string threshold = preset.threshold ? preset.threshold : (m_record.serial ? "10" : "");
         if (threshold.empty()) {

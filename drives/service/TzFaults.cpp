@@ -165,7 +165,7 @@ void TzFaults::Init()
 {
     TzDrivePage::Init();
     if (GetName())
-        GetName()->SetValue("Faults");
+        GetName()->SetValue("Faults", TzValueOrigin::Own);
     const std::vector<const char*> status = StatusNames();
     Define(kTable, kLimits, status);
 }

@@ -17,7 +17,7 @@ public:
     void Init() override
     {
         TzDrivePage::Init();
-        GetName()->SetValue("Faults");
+        GetName()->SetValue("Faults", TzValueOrigin::Own);
     }
 };
 

@@ -34,9 +34,9 @@ void SetRaw(TzObject* page, const char* name, std::uint32_t value)
     if (auto* number = dynamic_cast<TzUlongAttribute*>(attribute))
         number->SetInternalValue(value);
     else if (auto* flag = dynamic_cast<TzBoolAttribute*>(attribute))
-        flag->SetValue(value != 0);
+        flag->SetValue(value != 0, TzValueOrigin::Held);
     else if (attribute)
-        attribute->SetAsString(std::to_string(value));
+        attribute->SetAsString(std::to_string(value), TzValueOrigin::Held);
 }
 
 } // namespace

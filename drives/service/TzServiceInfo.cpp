@@ -189,7 +189,7 @@ void TzServiceInfo::OnUpdate(platform::Subject* subject, platform::Message* mess
     if (static_cast<std::uint32_t>(size) == type >> 24)
         return;
     drive->SetProductType(static_cast<int>((static_cast<std::uint32_t>(size) << 24) | (type & 0xFFFFFFu)));
-    Attr("Drive Model").SetAsString(CatalogNumber(size, type));
+    Attr("Drive Model").SetAsString(CatalogNumber(size, type), TzValueOrigin::Own);
     TzMsgBox().Show(kSizeChanged);
 }
 

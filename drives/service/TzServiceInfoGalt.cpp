@@ -87,9 +87,9 @@ constexpr std::pair<EditValue, const char*> kRootLoads[] = {{kDate, "Date Code"}
 void CopyValue(TzAttribute& from, TzAttribute& to)
 {
     if (auto* choice = dynamic_cast<TzIndexSelection*>(&from))
-        static_cast<TzIndexSelection&>(to).SetValue(choice->GetValue());
+        static_cast<TzIndexSelection&>(to).SetValue(choice->GetValue(), TzValueOrigin::Held);
     else if (dynamic_cast<TzStringAttribute*>(&from))
-        to.SetAsString(from.GetAsString());
+        to.SetAsString(from.GetAsString(), TzValueOrigin::Held);
     else
         to.SetInternalAsString(from.GetInternalAsString());
 }

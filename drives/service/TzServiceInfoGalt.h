@@ -57,7 +57,7 @@ public:
     void Init() override
     {
         TzDrivePage::Init();
-        GetName()->SetValue("Service Info");
+        GetName()->SetValue("Service Info", TzValueOrigin::Own);
     }
 };
 

@@ -26,5 +26,5 @@ void TzServiceInfo::ConvertFromIvo(TzIvoConverter& converter)
         converter.AddResultLine(kRefused[code]);
         throw TzError(0, "");
     }
-    GetDriveSize().SetAsString(text);
+    GetDriveSize().SetAsString(text, TzValueOrigin::Held);
 }

@@ -268,7 +268,7 @@ void VexaAFaults::Init()
     m_params.unitsObjectOf = [this](const char* kind) { return tuning::DriveUnits(this, kind); };
     m_params.scaleObjectOf = [this](const char* kind) { return tuning::DriveScale(this, kind); };
     if (GetName())
-        GetName()->SetValue(TzAppStrings::LoadOr(4456, "Faults"));
+        GetName()->SetValue(TzAppStrings::LoadOr(4456, "Faults"), TzValueOrigin::Own);
     BuildSettings();
     BuildFlags(CurrentTable());
     m_history.SetObject(this);
@@ -460,7 +460,7 @@ void VexaAFaults::AddFlags(std::vector<Def> flags, const std::vector<std::string
         m_flags.push_back(flag);
     }
     for (const auto& [text, value] : texts)
-        text->SetValue(value);
+        text->SetValue(value, TzValueOrigin::Own);
 }
 
 void VexaAFaults::BuildFlags(const fault_table::Table& table)

@@ -185,14 +185,14 @@ void VexaAServiceInfo::Init()
     TzObject::Init();
     SetClass(m_record.classId);
     SetVersion(m_record.version);
-    GetName()->SetValue("ServiceInfo");
+    GetName()->SetValue("ServiceInfo", TzValueOrigin::Own);
     m_params.Build(m_record.rows);
 
     if (auto* product = dynamic_cast<TzIndexSelection*>(Find("Product Code"))) {
         auto* codes = new TzUlongOptions(this, 2);
         app_services::AddProductCodeOptions(codes);
         product->SetOptions(codes);
-        product->SetAsString(m_record.productCode);
+        product->SetAsString(m_record.productCode, TzValueOrigin::Own);
         product->UpdateDefaultValue();
     }
 
@@ -204,10 +204,10 @@ void VexaAServiceInfo::Init()
                 models = lists->first;
         if (models)
             model->SetOptions(drive_param::MakeOptions(this, *models));
-        model->SetAsString(m_record.modelText);
+        model->SetAsString(m_record.modelText, TzValueOrigin::Own);
         model->SetDefaultValue(" ");
     } else if (TzAttribute* text = Find("Drive Model")) {
-        text->SetAsString(m_record.modelText);
+        text->SetAsString(m_record.modelText, TzValueOrigin::Own);
         text->SetDefaultValue(" ");
     }
 
@@ -226,7 +226,7 @@ void VexaAServiceInfo::Init()
                                                       static_cast<int>(m_record.version & 0xFF));
         for (const char* name : {"Firmware Version", "Firmware Version String"})
             if (auto* text = dynamic_cast<TzStringAttribute*>(Find(name)))
-                text->SetValue(version);
+                text->SetValue(version, TzValueOrigin::Own);
     }
 
     m_serial1 = dynamic_cast<TzUlongAttribute*>(Find("Serial Number 1"));
@@ -413,7 +413,7 @@ void VexaAServiceInfo::ComposeSerialNumber()
     const TzDerivedWrite fromBoth{m_serial1, m_serial2};
     static_cast<TzStringAttribute&>(Attr("Serial Number"))
         .SetValue(service_info::ComposeSerial(m_serial1->GetInternalValue(), m_serial2->GetInternalValue(),
-                                              m_record.serial));
+                                              m_record.serial), TzValueOrigin::Own);
     m_composing = false;
 }
 void VexaAServiceInfo::OnUpdate(platform::Subject* subject, platform::Message* message)
@@ -442,7 +442,7 @@ void VexaAServiceInfo::TakeTexts(TzObject& from, std::span<const std::pair<const
         if (dynamic_cast<TzUlongAttribute*>(b))
             b->SetInternalAsString(a->GetInternalAsString());
         else
-            b->SetAsString(a->GetAsString());
+            b->SetAsString(a->GetAsString(), TzValueOrigin::Held);
     }
 }
 
@@ -478,7 +478,7 @@ void VexaAServiceInfo::AttachDBChildren()
     if (Attr("Firmware Version String").GetAsString().empty() && GetParent()) {
         const std::uint32_t version = DriveFirmware();
         firmware.SetValue(platform::FormatC("%d.%02d", static_cast<int>((version >> 8) & 0xFF),
-                                            static_cast<int>(version & 0xFF)));
+                                            static_cast<int>(version & 0xFF)), TzValueOrigin::Own);
     }
 }
 

@@ -461,13 +461,13 @@ void VexaServiceInfoNodeMgr::BuildCopies()
     if (auto* model = dynamic_cast<TzIndexSelection*>(FindCopy("Drive Model"))) {
         if (const drive_param::OptionList* list = m_pPage->GetRecord().editList)
             model->SetOptions(drive_param::MakeOptions(m_pPage, *list));
-        model->SetAsString("Undefined");
+        model->SetAsString("Undefined", TzValueOrigin::Own);
     }
     if (auto* product = dynamic_cast<TzIndexSelection*>(FindCopy("Product Code"))) {
         auto* codes = new TzUlongOptions(m_pPage, 2);
         app_services::AddProductCodeOptions(codes);
         product->SetOptions(codes);
-        product->SetAsString(m_pPage->GetProductCode().GetAsString());
+        product->SetAsString(m_pPage->GetProductCode().GetAsString(), TzValueOrigin::Own);
     }
 }
 
@@ -611,7 +611,7 @@ void VexaServiceInfoNodeMgr::LoadCopies()
         TzAttribute* copy = FindCopy(name);
         if (!copy)
             continue;
-        bool taken = ByText(*own) ? copy->SetAsString(own->GetAsString())
+        bool taken = ByText(*own) ? copy->SetAsString(own->GetAsString(), TzValueOrigin::Held)
                                   : copy->SetInternalAsString(own->GetInternalAsString());
         // A choice holding a value no option names shows another option's text.
         if (const auto* choice = dynamic_cast<const TzIndexSelection*>(own);
@@ -740,9 +740,9 @@ void VexaServiceInfoNodeMgr::ApplyChanges()
         if (auto* choice = dynamic_cast<TzIndexSelection*>(own)) {
             const int position = static_cast<TzIndexSelection*>(copy)->GetValue();
             if (name != "Drive Model" || isModel(*choice, position))
-                choice->SetValue(position);
+                choice->SetValue(position, TzValueOrigin::Given);
         } else if (auto* flag = dynamic_cast<TzBoolAttribute*>(own)) {
-            flag->SetValue(static_cast<TzBoolAttribute*>(copy)->GetValue());
+            flag->SetValue(static_cast<TzBoolAttribute*>(copy)->GetValue(), TzValueOrigin::Given);
         } else {
             own->SetInternalAsString(copy->GetInternalAsString());
         }

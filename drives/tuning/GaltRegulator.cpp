@@ -15,7 +15,7 @@ TzCommand* GaltRegulator::GetService(int number) const
 void GaltRegulator::Build(const galt_reg::Record& record)
 {
     GetName()->Define(2);
-    GetName()->SetValue(record.name);
+    GetName()->SetValue(record.name, TzValueOrigin::Own);
     m_params.Build(record.table);
     for (const galt_reg::Row& row : record.properties)
         AddProperty(m_params.Find(row.name, row.id));

@@ -349,7 +349,7 @@ void OstrelTuningAutoSetup::Commit(Control& control)
         // Checked against the attribute's range first; a refused text writes nothing (the
         // validation says why) and the edit shows the stored value again.
         if (attribute->Validate(text))
-            SetShown(attribute, LeadingNumber(text, control.field->write == Write::Whole));
+            SetShown(attribute, LeadingNumber(text, control.field->write == Write::Whole), TzValueOrigin::Given);
         ShowIn(edit, attribute);
         return;
     }

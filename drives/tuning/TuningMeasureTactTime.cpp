@@ -312,7 +312,7 @@ void TuningMeasureTactTime::Commit(Input input)
     // writes nothing (the validation says why).
     const bool integer = input == kAccDecTime || input == kDwellTime || input == kGain;
     if (attribute->Validate(text))
-        SetShown(attribute, LeadingNumber(text, integer));
+        SetShown(attribute, LeadingNumber(text, integer), TzValueOrigin::Given);
     line->setText(TextOf(attribute));
     m_refresh[input] = true;
 }

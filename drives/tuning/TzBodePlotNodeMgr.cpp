@@ -25,7 +25,7 @@ bool TzBodePlotNodeMgr::CanClose(CSizableChildFrame*)
     // the other bits of its composite, which a lost line may have left unread.
     motion::RunningMotions::Stop(page->GetParent(), TzBodePlotPage::kMotion);
     if (TzAttribute* enable = page->Find("Bode Plot Function Enable"))
-        SetShown(enable, 0);
+        SetShown(enable, 0, TzValueOrigin::Own);
     return true;
 }
 

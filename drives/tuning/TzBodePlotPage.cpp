@@ -140,7 +140,7 @@ void TzBodePlotPage::Copy(TzObject* source, bool)
 
 void TzBodePlotPage::SetStatus(int status)
 {
-    SetShown(Find(m_record.status), status);
+    SetShown(Find(m_record.status), status, TzValueOrigin::Own);
 }
 
 void TzBodePlotPage::WatchIdle(bool on)
@@ -237,7 +237,7 @@ void TzBodePlotPage::SaveAndSetTestGains()
         else
             value = m_record.filterTest[(i - 4) % 3];
         if (attributes[i])
-            SetShown(attributes[i], value);
+            SetShown(attributes[i], value, TzValueOrigin::Own);
     }
 }
 
@@ -260,7 +260,7 @@ bool TzBodePlotPage::SwitchAnfOff()
         return true;
     TzDriveRestore kept;
     kept.Keep(anf);
-    if (!SetShown(anf, 0))
+    if (!SetShown(anf, 0, TzValueOrigin::Own))
         return false;
     m_anfKept = std::move(kept);
     return true;

@@ -165,7 +165,7 @@ void TzGainTuningBase::OnUpdate(platform::Subject* subject, platform::Message* m
             int index = -1;
             m_restoring = true;
             if (TzAttributeField* field = choice->GetField(); field && field->GetIndex(index))
-                SetShown(choice, index);
+                SetShown(choice, index, TzValueOrigin::Own);
             m_restoring = false;
         }
         return;
@@ -272,7 +272,7 @@ void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
         // What this firmware has and the source's lacks starts from 0 (and is not copied).
         for (const Gate& gate : m_record.page.gates)
             if (gate.zeroes && (!GateHolds(gate, firmware) || !GateHolds(gate, sourceFirmware)))
-                SetShown(Find(gate.attribute), 0);
+                SetShown(Find(gate.attribute), 0, TzValueOrigin::Own);
         const AttributeList& from = source.GetProperties();
         const AttributeList& to = GetProperties();
         // A composite goes over by its held text, less the fields this firmware does not write,
@@ -280,7 +280,7 @@ void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
         // hold.
         const auto takeComposite = [&](TzAttribute& target, TzAttribute& held) {
             if (TzCopyScope::FirstWriteOf(target))
-                target.SetAsString(m_body.KeepUnwrittenFields(m_record.page, &target, held.GetAsString(), firmware));
+                target.SetAsString(m_body.KeepUnwrittenFields(m_record.page, &target, held.GetAsString(), firmware), TzValueOrigin::Held);
         };
         for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
             if (!from[i]->IsReadable() || !to[i]->IsWritable())
@@ -300,7 +300,7 @@ void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
             // A value goes over as it is held, else by its text.
             if (from[i]->GetName() == to[i]->GetName() && to[i]->TakeValueOf(*from[i]))
                 continue;
-            to[i]->SetAsString(from[i]->GetAsString());
+            to[i]->SetAsString(from[i]->GetAsString(), TzValueOrigin::Held);
         }
     }
     source.ApplyGates(GateForm::Apply);
@@ -319,7 +319,7 @@ void TzGainTuningBase::FollowMaskTarget()
             text[c] = '0';
     // The mask taken from the target is not written back to it (a read writes nothing).
     m_restoring = true;
-    mask->SetAsString(text);
+    mask->SetAsString(text, TzValueOrigin::Own);
     m_restoring = false;
     if (text.size() < 3)
         return;
@@ -359,5 +359,5 @@ void TzGainTuningBase::ApplyMask()
         return;
     }
     m_withdrawing = false;
-    target->SetAsString(text);
+    target->SetAsString(text, TzValueOrigin::Own);
 }

@@ -26,7 +26,7 @@ void TzResonantBase::Init()
     m_body.ApplyRanges(m_record.ranges, firmware);
     if (IsTarsk() && m_record.tarskWidth)
         if (TzAttribute* width = Find(m_record.tarskWidth)) {
-            SetShown(width, 15);
+            SetShown(width, 15, TzValueOrigin::Own);
             width->UpdateDefaultValue();
         }
 }
@@ -74,7 +74,7 @@ void TzResonantBase::Copy(TzObject* source, bool)
             }
             // Each value as it is held; a composite by its text.
             if (!target->TakeValueOf(*value))
-                target->SetAsString(value->GetAsString());
+                target->SetAsString(value->GetAsString(), TzValueOrigin::Held);
         }
         return;
     }

@@ -241,7 +241,7 @@ void TzTuning::ImportIvoParameters(TzIvoConverter& converter)
     shown(Attr("I"), 23);
     shown(Attr("D"), 24);
     shown(Attr("Bandwidth"), 30);
-    static_cast<TzBoolAttribute&>(Attr("Enable")).SetValue(v(33) != 0);
+    static_cast<TzBoolAttribute&>(Attr("Enable")).SetValue(v(33) != 0, TzValueOrigin::Held);
     int number = 38;
     for (const char* name : {"Kpd", "Kpq", "Kiq", "Kid", "Ke"})
         raw(name, number++);

@@ -180,7 +180,7 @@ void PageBody::ZeroAbsent(const PageRecord& record, std::uint32_t firmware) cons
 {
     for (const Gate& gate : record.gates)
         if (gate.zeroes && !GateHolds(gate, firmware))
-            SetShown(Find(gate.attribute), 0);
+            SetShown(Find(gate.attribute), 0, TzValueOrigin::Own);
 }
 
 void PageBody::ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t firmware) const
@@ -220,7 +220,7 @@ void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firm
             continue;
         }
         if (text.value)
-            attribute->SetAsString(chosen);
+            attribute->SetAsString(chosen, TzValueOrigin::Own);
         attribute->SetDefaultValue(chosen);
     }
 }
@@ -274,7 +274,7 @@ void SetIdentity(TzObject& page, const PageRecord& record)
     page.SetClass(record.classId);
     page.SetVersion(record.version);
     if (page.GetName())
-        page.GetName()->SetValue(record.name);
+        page.GetName()->SetValue(record.name, TzValueOrigin::Own);
 }
 
 VexaADrive* AnalogDrive(const TzObject* page)
@@ -385,7 +385,7 @@ bool SetShown(TzAttribute* attribute, double value, TzValueOrigin origin)
     if (auto* number = dynamic_cast<TzValAttribute*>(attribute))
         return number->SetValue(value, origin);
     if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute))
-        return choice->SetValue(static_cast<int>(value));
+        return choice->SetValue(static_cast<int>(value), origin);
     return false;
 }
 
@@ -395,26 +395,26 @@ bool SetChosen(TzAttribute* attribute, int position)
     TzDevice* device = owner ? owner->GetDevice() : nullptr;
     if (attribute && attribute->GetField() && device && !device->IsOffLine() && !TzReadDriveValuesOrSay({attribute}))
         return false;
-    return SetShown(attribute, position);
+    return SetShown(attribute, position, TzValueOrigin::Given);
 }
 
 bool SetComputed(TzAttribute* attribute, double value)
 {
     if (auto* number = dynamic_cast<TzValAttribute*>(attribute))
         return number->SetComputedValue(value);
-    return SetShown(attribute, value);
+    return SetShown(attribute, value, TzValueOrigin::Own);
 }
 
 bool SetShownChecked(TzAttribute* attribute, double value)
 {
     auto* number = dynamic_cast<TzValAttribute*>(attribute);
     if (!number)
-        return SetShown(attribute, value);
+        return SetShown(attribute, value, TzValueOrigin::Given);
     char text[64];
     std::snprintf(text, sizeof text, "%.11g", value);
     if (!attribute->Validate(text))
         return false;
-    return number->SetValue(value);
+    return number->SetValue(value, TzValueOrigin::Given);
 }
 
 namespace {
@@ -494,7 +494,7 @@ void CopyByRule(TzObject& page, const PageBody& body, TzObject* source, const Co
         if (!rule.sameClass)
             return;
         if (older(*source, rule.sameClassFrom))
-            body.Get(rule.setting).SetAsString(rule.olderSetting);
+            body.Get(rule.setting).SetAsString(rule.olderSetting, TzValueOrigin::Held);
         else
             page.TzObject::Copy(source, false);
         return;
@@ -504,7 +504,7 @@ void CopyByRule(TzObject& page, const PageBody& body, TzObject* source, const Co
     if (listed == rule.sources.end())
         return;
     if (const TzObject* from = ChildOfClass(*source, listed->pageClassId); from && older(*from, rule.driveFrom)) {
-        body.Get(rule.setting).SetAsString(rule.olderSetting);
+        body.Get(rule.setting).SetAsString(rule.olderSetting, TzValueOrigin::Held);
         return;
     }
     CopyFromDrive(body, *source, rule.sources);
@@ -529,9 +529,9 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
         TzAttribute* target = body.Find(row.target);
         if (row.sourceId == kAnyId && !row.sourceName && !row.systemGain) {
             if (row.fixedText)
-                target->SetAsString(row.fixedText);
+                target->SetAsString(row.fixedText, TzValueOrigin::Held);
             else
-                SetShownChecked(target, row.fixed);
+                SetShown(target, row.fixed, TzValueOrigin::Own);
             continue;
         }
         TzAttribute* from = nullptr;
@@ -547,14 +547,15 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
             std::string text = from->GetAsString();
             if (row.zeroChar >= 0 && static_cast<std::size_t>(row.zeroChar) < text.size())
                 text[static_cast<std::size_t>(row.zeroChar)] = '0';
-            target->SetAsString(text);
+            target->SetAsString(text, TzValueOrigin::Held);
         } else if (row.internal) {
             target->SetInternalAsString(from->GetInternalAsString());
         } else {
             double value = Shown(from) * row.factor;
             if (value == 0 && row.oneForZeroBelow && DriveFirmware(body.Owner()) < row.oneForZeroBelow)
                 value = 1; // older firmware takes no 0 there
-            SetShownChecked(target, value);
+            // What the source holds, past the target's range too (the copy names it after).
+            SetShown(target, value, TzValueOrigin::Held);
         }
     }
     return true;

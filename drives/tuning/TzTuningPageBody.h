@@ -90,7 +90,7 @@ bool IsOnLine(const TzObject* page);
 // The shown value: a number as displayed, a choice's option position; 0 for others.
 double Shown(TzAttribute* attribute);
 // Sets the shown value (a choice by position) by where it comes from; false when refused.
-bool SetShown(TzAttribute* attribute, double value, TzValueOrigin origin = TzValueOrigin::Given);
+bool SetShown(TzAttribute* attribute, double value, TzValueOrigin origin);
 // A choice a window makes (its option position): a field of a composite writes the rest of
 // the composite as it stands, so on a connected drive the composite is read first and
 // nothing is written (after saying so) when that read failed. False when nothing was written.
@@ -104,8 +104,9 @@ bool SetComputed(TzAttribute* attribute, double value);
 bool SetShownChecked(TzAttribute* attribute, double value);
 
 // A copy from a drive of another family: the rows of the source that names the drive's
-// class, read from that drive's page (refreshed from its storage first). Each number is
-// checked against the target's range; a refused one is skipped with its message. False
+// class, read from that drive's page (refreshed from its storage first). Each value goes
+// over as the source holds it (TzValueOrigin::Held), past the target's range too, which the
+// copy's one message names after it; a fixed row is the program's own. False
 // when no source names the drive's class or the drive lacks the page.
 bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySource> sources);
 // A copy into `page` (its body `body`) by its rule: a source of the page's class the

@@ -276,7 +276,7 @@ void TzTuningless::SameClassCopy(TzTuningless& from)
         const std::string text = composite_copy::ZeroUnwritten(
             source->GetInternalAsString(), m_record.keptComposite ? fields : std::vector<TzAttribute*>{});
         // Where this firmware has no such composite it only holds the text.
-        kept->SetAsString(text);
+        kept->SetAsString(text, TzValueOrigin::Held);
         if (kept->IsWritable())
             kept->Refresh(false);
     }

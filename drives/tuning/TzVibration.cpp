@@ -42,7 +42,7 @@ void OptionalResult::SetUndefined()
     const bool changed = m_defined;
     m_defined = false;
     SetPrecision(0);
-    SetValue(0);
+    SetValue(0, TzValueOrigin::Own);
     if (changed)
         UpdateAllObservers(TzUpdate::ValueChanged);
 }
@@ -50,7 +50,7 @@ void OptionalResult::SetUndefined()
 void OptionalResult::SetDefined(double value)
 {
     m_defined = true;
-    SetValue(value);
+    SetValue(value, TzValueOrigin::Own);
     UpdateAllObservers(TzUpdate::ValueChanged);
 }
 
@@ -89,7 +89,7 @@ void TzVibration::Init()
     m_ratio.Define(-1);
     m_ratio.SetName(m_record.dampingRatio);
     m_ratio.SetPrecision(0);
-    m_ratio.SetValue(0);
+    m_ratio.SetValue(0, TzValueOrigin::Own);
     for (const char* name : {m_record.time1, m_record.time2, m_record.amplitude1, m_record.amplitude2})
         if (TzAttribute* attribute = Find(name)) {
             attribute->AddObserver(this);
@@ -121,22 +121,22 @@ void TzVibration::CalculateFrequency()
     const double t1 = Shown(Find(m_record.time1));
     const double t2 = Shown(Find(m_record.time2));
     if (t1 < kTiny && t2 < kTiny) {
-        difference->SetValue(0);
+        difference->SetValue(0, TzValueOrigin::Own);
         frequency->SetPrecision(0);
-        frequency->SetValue(0);
+        frequency->SetValue(0, TzValueOrigin::Own);
         return;
     }
     const double d = std::fabs(t2 - t1);
     FitDecimals(*difference, d, 2);
-    difference->SetValue(d);
+    difference->SetValue(d, TzValueOrigin::Own);
     if (d < kTiny) {
         frequency->SetPrecision(0);
-        frequency->SetValue(0);
+        frequency->SetValue(0, TzValueOrigin::Own);
         return;
     }
     const double f = 1000 / d;
     FitDecimals(*frequency, f, 2);
-    frequency->SetValue(f);
+    frequency->SetValue(f, TzValueOrigin::Own);
 }
 
 void TzVibration::CalculateRatio()
@@ -163,7 +163,7 @@ void TzVibration::ClearMeasurements()
 {
     // The amplitude 2 goes last, so the ratio ends at 0 (never without a number).
     for (const char* name : {m_record.time1, m_record.time2, m_record.amplitude1, m_record.amplitude2})
-        SetShown(Find(name), 0);
+        SetShown(Find(name), 0, TzValueOrigin::Own);
     CalculateRatio();
 }
 

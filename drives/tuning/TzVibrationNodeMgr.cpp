@@ -31,7 +31,7 @@ void TzVibrationNodeMgr::CopyCalculations(const DampingSet& set)
         if (!from || !to)
             return;
         const double value = Shown(from);
-        if (defined && value >= to->GetMin() && value <= to->GetMax() && SetShown(to, value))
+        if (defined && value >= to->GetMin() && value <= to->GetMax() && SetShown(to, value, TzValueOrigin::Own))
             return;
         Tell(Text(messageId, message));
     };

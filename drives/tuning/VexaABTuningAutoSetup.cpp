@@ -535,7 +535,7 @@ void VexaABTuningAutoSetup::Commit(Condition condition)
     // writes nothing (the validation says why).
     const bool integer = (condition == kAccDecTime && !m_record.accDecReal) || condition == kInPosition;
     if (attribute->Validate(text))
-        SetShown(attribute, LeadingNumber(text, integer));
+        SetShown(attribute, LeadingNumber(text, integer), TzValueOrigin::Given);
     ShowIn(line, attribute);
     if (condition == kInPosition)
         m_overshootTarget->setText(line->text());

@@ -78,9 +78,9 @@ bool GearRatioCheck::TestStrict(const std::string& before, const std::string& af
     // would otherwise be written as a large unsigned number).
     const std::string masterText = std::to_string(master);
     const std::string followerText = std::to_string(follower);
-    m_master->SetAsString(masterText);
-    m_follower->SetAsString(followerText);
-    GetAttribute()->SetAsString(masterText + ":" + followerText);
+    m_master->SetAsString(masterText, TzValueOrigin::Given);
+    m_follower->SetAsString(followerText, TzValueOrigin::Given);
+    GetAttribute()->SetAsString(masterText + ":" + followerText, TzValueOrigin::Given);
     return true;
 }
 

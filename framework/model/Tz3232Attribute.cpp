@@ -71,7 +71,7 @@ bool Tz3232Attribute::CheckFileValue(const std::string& text, bool, std::string&
     return !refusal;
 }
 
-bool Tz3232Attribute::SetAsString(const std::string& text)
+bool Tz3232Attribute::SetGivenAsString(const std::string& text)
 {
     double value = 0;
     if (const char* refusal = Refusal(text, value)) {

@@ -15,13 +15,10 @@ public:
 
     // "%-.16G" of the value.
     std::string GetAsString() override;
-    // A number in the signed 32-bit range, with nothing after it; stored and saved. When
-    // the save fails the old value is kept.
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override { return GetAsString(); }
-    bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
-    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
+    bool SetInternalAsString(const std::string& text) override { return SetAsString(text, TzValueOrigin::Held); }
+    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text, TzValueOrigin::Held); }
     bool TakeOwnValueOf(TzAttribute& source) override;
     // What the setter refuses is refused, with its message.
     bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
@@ -34,6 +31,11 @@ public:
     // shorter than eight bytes).
     static std::vector<std::uint8_t> Pack(std::uint32_t fraction, std::int32_t integer);
     static bool Unpack(const std::vector<std::uint8_t>& block, std::uint32_t& fraction, std::int32_t& integer);
+
+protected:
+    // A number in the signed 32-bit range, with nothing after it; stored and saved. When
+    // the save fails the old value is kept.
+    bool SetGivenAsString(const std::string& text) override;
 
 private:
     // The refusal of a text (null for none) and its number.

@@ -466,9 +466,9 @@ std::string TzAttribute::ReportString(int axis, bool objectForm)
                         : platform::FormatC("0x%d%d%02X,%d", digit, group, hexIndex, position);
 }
 
-bool TzAttribute::SetAsString(int stringId)
+bool TzAttribute::SetAsString(int stringId, TzValueOrigin origin)
 {
-    return SetAsString(TzStringTable::Load(stringId));
+    return SetAsString(TzStringTable::Load(stringId), origin);
 }
 
 bool TzAttribute::IsString(int stringId)

@@ -181,15 +181,14 @@ public:
     // The text a person sees of the value: GetAsString, or kSecretText for a secret.
     static constexpr const char* kSecretText = "********";
     std::string GetShownString() { return m_bSecret ? std::string(kSecretText) : GetAsString(); }
-    // The value from its text, given (TzValueOrigin::Given: held to the row's range).
-    virtual bool SetAsString(const std::string& text) = 0;
-    virtual bool SetAsString(int stringId);
-    // The value from its text, by where it comes from: given, as SetAsString; held by a
-    // drive, kept as it is past the row's range too (noted, TzValueNotes).
+    // The value from its text, by where it comes from (TzValueOrigin): given, held to the
+    // row's range; held by a drive or the program's own, kept as it is past the row's range
+    // too (noted, TzValueNotes). Every caller names the origin: there is no form without.
     bool SetAsString(const std::string& text, TzValueOrigin origin)
     {
-        return origin == TzValueOrigin::Given ? SetAsString(text) : SetHeldAsString(text);
+        return origin == TzValueOrigin::Given ? SetGivenAsString(text) : SetHeldAsString(text);
     }
+    bool SetAsString(int stringId, TzValueOrigin origin);
     // Whether the value held is past the row's range, with the range's message; kinds
     // without a range never are.
     virtual bool PastRange(std::string&) { return false; }
@@ -297,8 +296,10 @@ protected:
     void AskAccessInFuture(const std::string& text);
     // The kind's own part of TakeValueOf, for attributes that are no composite field.
     virtual bool TakeOwnValueOf(TzAttribute& source);
+    // SetAsString of a given text: the kind's reading of it, held to the row's range.
+    virtual bool SetGivenAsString(const std::string& text) = 0;
     // SetAsString of a text a drive holds: the kinds that hold a value to a range keep it.
-    virtual bool SetHeldAsString(const std::string& text) { return SetAsString(text); }
+    virtual bool SetHeldAsString(const std::string& text) { return SetGivenAsString(text); }
     // The question after a failed read (string 45618 unless a kind asks its own).
     virtual std::string AccessQuestion() const;
     // Whether a failed read on line asks even when the storage says not to.

@@ -40,9 +40,9 @@ void TzBoolAttribute::SetStrings(int falseTextId, int trueTextId)
     SetStrings(TzStringTable::Load(falseTextId), TzStringTable::Load(trueTextId));
 }
 
-bool TzBoolAttribute::SetAsString(const std::string& text)
+bool TzBoolAttribute::SetGivenAsString(const std::string& text)
 {
-    return SetValue(EqualIgnoringCase(text, m_trueText));
+    return SetValue(EqualIgnoringCase(text, m_trueText), TzValueOrigin::Given);
 }
 
 bool TzBoolAttribute::CheckFileValue(const std::string& text, bool internal, std::string& message)
@@ -124,7 +124,7 @@ bool TzBoolAttribute::FormWord(bool value, std::uint32_t& word)
     return true;
 }
 
-bool TzBoolAttribute::SetValue(bool value)
+bool TzBoolAttribute::SetValue(bool value, TzValueOrigin)
 {
     return SetValueProtocol(m_value, value, [this](bool newValue) {
         std::uint32_t word = 0;

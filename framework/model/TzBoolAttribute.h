@@ -15,7 +15,8 @@ public:
     ~TzBoolAttribute() override;
 
     bool GetValue() const { return m_value; }
-    bool SetValue(bool value);
+    // Any origin alike: an on/off value has no range.
+    bool SetValue(bool value, TzValueOrigin origin);
 
     void SetStrings(const std::string& falseText, const std::string& trueText);
     void SetStrings(int falseTextId, int trueTextId);
@@ -27,14 +28,12 @@ public:
 
     bool Exists() override;
     std::string GetAsString() override { return m_value ? m_trueText : m_falseText; }
-    // True when the text equals the true text, ignoring case.
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override;
     // Only the exact text "false" sets false.
-    bool SetInternalAsString(const std::string& text) override { return SetValue(text != "false"); }
+    bool SetInternalAsString(const std::string& text) override { return SetValue(text != "false", TzValueOrigin::Held); }
     // Only the text "0" sets false (a composite field hands over "1" or "0").
-    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetValue(text != "0"); }
+    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetValue(text != "0", TzValueOrigin::Held); }
     std::uint32_t GetInternalAsUINT() override { return m_value ? 1 : 0; }
     // A file's value is one of the texts the attribute writes: "true" or "false" stored, its
     // true or false text (in any case) shown. The setters take any other text for one of
@@ -45,6 +44,10 @@ public:
     bool Save() override;
     std::string GetTipsFileName() override;
     std::string GetClassPath(int type, int group) override { return TzAttribute::GetClassPath(type, group); }
+
+protected:
+    // True when the text equals the true text, ignoring case.
+    bool SetGivenAsString(const std::string& text) override;
 
 private:
     // The stored word; false when it cannot be read (or does not parse).

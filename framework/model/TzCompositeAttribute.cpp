@@ -32,7 +32,7 @@ bool TzCompositeAttribute::SetFieldAsString(const std::string& text, int start, 
         parts->Keep(*this, whole);
         return true;
     }
-    return SetAsString(whole);
+    return SetAsString(whole, TzValueOrigin::Own);
 }
 
 bool TzCompositeAttribute::TakeOwnValueOf(TzAttribute& source)
@@ -43,7 +43,7 @@ bool TzCompositeAttribute::TakeOwnValueOf(TzAttribute& source)
     // Once a copy, whatever this text is thought to be: on a connected drive it may be
     // no text the drive holds (a page is read only once it is opened).
     if (TzCopyScope::FirstWriteOf(*this))
-        SetAsString(same->GetInternalAsString());
+        SetAsString(same->GetInternalAsString(), TzValueOrigin::Held);
     return true;
 }
 

@@ -206,7 +206,7 @@ void TzCopyScope::Parts::Keep(TzCompositeAttribute& composite, const std::string
     {
         const TzKeptAccess kept{&composite};
         composite.SetWritable(false);
-        composite.SetAsString(text);
+        composite.SetAsString(text, TzValueOrigin::Held);
     }
     if (std::find(m_given.begin(), m_given.end(), &composite) == m_given.end())
         m_given.push_back(&composite);
@@ -217,5 +217,5 @@ void TzCopyScope::Parts::Write()
     // Written from here on, not kept again.
     s_parts = m_outer;
     for (TzCompositeAttribute* composite : std::exchange(m_given, {}))
-        composite->SetAsString(composite->GetInternalAsString());
+        composite->SetAsString(composite->GetInternalAsString(), TzValueOrigin::Held);
 }

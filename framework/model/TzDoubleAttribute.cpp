@@ -12,7 +12,7 @@ bool TzDoubleAttribute::TakeOwnValueOf(TzAttribute& source)
 {
     if (typeid(source) != typeid(*this))
         return false;
-    SetValue(static_cast<TzDoubleAttribute&>(source).m_value);
+    SetValue(static_cast<TzDoubleAttribute&>(source).m_value, TzValueOrigin::Held);
     return true;
 }
 
@@ -28,14 +28,14 @@ std::string TzDoubleAttribute::GetAsString()
     return platform::FormatC("%f", m_value);
 }
 
-bool TzDoubleAttribute::SetAsString(const std::string& text)
+bool TzDoubleAttribute::SetGivenAsString(const std::string& text)
 {
     double value = 0;
     if (!TzFloatAttribute::ReadNumber(text, value)) {
         ShowInvalidEntry();
         return false;
     }
-    return SetValue(value);
+    return SetValue(value, TzValueOrigin::Given);
 }
 
 bool TzDoubleAttribute::CheckFileValue(const std::string& text, bool, std::string& message)

@@ -16,12 +16,10 @@ public:
     bool ScaleValue(double&) override { return false; }
 
     std::string GetAsString() override;
-    // One number, or "Invalid Entry" in a box and false.
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override { return GetAsString(); }
-    bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
-    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
+    bool SetInternalAsString(const std::string& text) override { return SetAsString(text, TzValueOrigin::Held); }
+    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text, TzValueOrigin::Held); }
     // The value truncated to a whole number, its low 32 bits.
     std::uint32_t GetInternalAsUINT() override;
     bool TakeOwnValueOf(TzAttribute& source) override;
@@ -36,6 +34,8 @@ public:
     bool Save() override;
 
 protected:
+    // One number, or "Invalid Entry" in a box and false.
+    bool SetGivenAsString(const std::string& text) override;
     std::string AccessQuestion() const override;
 
 private:

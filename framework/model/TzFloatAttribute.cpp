@@ -13,7 +13,7 @@ TzFloatAttribute::~TzFloatAttribute()
     UpdateAllObservers(TzUpdate::Destroying);
 }
 
-bool TzFloatAttribute::SetValue(float value)
+bool TzFloatAttribute::SetValue(float value, TzValueOrigin)
 {
     return SetValueProtocol(m_value, value, [this](float newValue) {
         return GetStorage()->WriteFloat(OwnerClass(), OwnerInstance(), GetAttribute(), newValue);
@@ -24,7 +24,7 @@ bool TzFloatAttribute::TakeOwnValueOf(TzAttribute& source)
 {
     if (typeid(source) != typeid(*this))
         return false;
-    SetValue(static_cast<TzFloatAttribute&>(source).m_value);
+    SetValue(static_cast<TzFloatAttribute&>(source).m_value, TzValueOrigin::Held);
     return true;
 }
 
@@ -43,14 +43,14 @@ bool TzFloatAttribute::ReadNumber(const std::string& text, double& value)
     return platform::ScanC(text, "%lf", &value) == 1;
 }
 
-bool TzFloatAttribute::SetAsString(const std::string& text)
+bool TzFloatAttribute::SetGivenAsString(const std::string& text)
 {
     float value = 0;
     if (!ReadNumber(text, value)) {
         ShowInvalidEntry();
         return false;
     }
-    return SetValue(value);
+    return SetValue(value, TzValueOrigin::Given);
 }
 
 bool TzFloatAttribute::CheckFileValue(const std::string& text, bool, std::string& message)

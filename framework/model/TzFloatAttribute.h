@@ -11,15 +11,13 @@ public:
 
     float GetValue() const { return m_value; }
     // Through the value-setting protocol, without any check of the value.
-    bool SetValue(float value);
+    bool SetValue(float value, TzValueOrigin origin);
 
     std::string GetAsString() override;
-    // One number, or "Invalid Entry" in a box and false.
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override { return GetAsString(); }
-    bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
-    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
+    bool SetInternalAsString(const std::string& text) override { return SetAsString(text, TzValueOrigin::Held); }
+    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text, TzValueOrigin::Held); }
     // The value truncated to a whole number, its low 32 bits.
     std::uint32_t GetInternalAsUINT() override;
     bool TakeOwnValueOf(TzAttribute& source) override;
@@ -39,6 +37,8 @@ public:
     static bool ReadNumber(const std::string& text, double& value);
 
 protected:
+    // One number, or "Invalid Entry" in a box and false.
+    bool SetGivenAsString(const std::string& text) override;
     std::string AccessQuestion() const override { return SaveQuestion(); }
 
 private:

@@ -65,7 +65,7 @@ bool TzGearAttribute::SetInternalAsString(const std::string& text)
 {
     int value = 0;
     // A text without a number leaves the ratio alone.
-    return ReadInternal(text, value) && SetValue(value);
+    return ReadInternal(text, value) && SetValue(value, TzValueOrigin::Held);
 }
 
 bool TzGearAttribute::ReadRatio(const std::string& text, long& master, long& follower)
@@ -112,7 +112,7 @@ bool TzGearAttribute::Validate(const std::string& text)
     return TzAttribute::Validate(text);
 }
 
-bool TzGearAttribute::SetAsString(const std::string& text)
+bool TzGearAttribute::SetGivenAsString(const std::string& text)
 {
     long master = 0, follower = 0;
     if (!ReadRatio(text, master, follower)) {

@@ -17,14 +17,11 @@ public:
 
     std::int32_t GetInternalValue() const { return m_value; }
     std::uint32_t GetInternalAsUINT() override { return static_cast<std::uint32_t>(m_value); }
-    bool SetValue(std::int32_t value) { return SetInternalValue(value); }
+    bool SetValue(std::int32_t value, TzValueOrigin) { return SetInternalValue(value); }
     // Writes both halves when write-valid; the value is taken unchecked.
     bool SetInternalValue(std::int32_t value);
 
     std::string GetAsString() override;
-    // Two numbers, joined by white space, a sign or one separator ("3:4", "3/4", "3-4");
-    // clamped to a valid ratio. Only an unreadable text is refused.
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override;
     bool SetInternalAsString(const std::string& text) override;
@@ -39,6 +36,9 @@ public:
     bool Save() override;
 
 protected:
+    // Two numbers, joined by white space, a sign or one separator ("3:4", "3/4", "3-4");
+    // clamped to a valid ratio. Only an unreadable text is refused.
+    bool SetGivenAsString(const std::string& text) override;
     // "Invalid Entry" (after the name) in a box, then reason 0.
     void ReportInvalidValue();
 

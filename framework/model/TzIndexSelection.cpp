@@ -45,10 +45,10 @@ std::string TzIndexSelection::GetAsString()
     return m_pOptions ? m_pOptions->GetAsString(m_index) : "?Invalid?";
 }
 
-bool TzIndexSelection::SetAsString(const std::string& text)
+bool TzIndexSelection::SetGivenAsString(const std::string& text)
 {
     int index = -1;
-    return m_pOptions && m_pOptions->GetIndex(text, index) && SetValue(index);
+    return m_pOptions && m_pOptions->GetIndex(text, index) && SetValue(index, TzValueOrigin::Given);
 }
 
 std::string TzIndexSelection::GetInternalAsString()
@@ -70,7 +70,7 @@ bool TzIndexSelection::SetInternalAsString(const std::string& text)
 {
     int index = 0;
     // A text without a number leaves the choice alone.
-    return platform::ScanC(text, "%d", &index) == 1 && SetValue(index);
+    return platform::ScanC(text, "%d", &index) == 1 && SetValue(index, TzValueOrigin::Held);
 }
 
 bool TzIndexSelection::CheckFileValue(const std::string& text, bool internal, std::string& message)
@@ -88,7 +88,7 @@ bool TzIndexSelection::SetInternalAsFormattedString(const std::string& text, int
     if (selector != 2)
         return SetInternalAsString(text);
     unsigned index = 0;
-    return platform::ScanC(text, "%X", &index) == 1 && SetValue(static_cast<int>(index));
+    return platform::ScanC(text, "%X", &index) == 1 && SetValue(static_cast<int>(index), TzValueOrigin::Held);
 }
 
 bool TzIndexSelection::WriteOption(int index)
@@ -106,7 +106,7 @@ void TzIndexSelection::WriteFailed(const TzError& error, int& index)
     }
 }
 
-bool TzIndexSelection::SetValue(int index)
+bool TzIndexSelection::SetValue(int index, TzValueOrigin)
 {
     const bool changed = index != m_index;
     if (!m_pOptions || !m_pOptions->IsValid(index)) {
@@ -204,7 +204,7 @@ bool TzIndexSelection::TakeHeld(std::int64_t value)
         return false;
     // A list of this firmware that offers the value takes it as its option.
     if (int index = -1; m_pOptions->IndexOfHeld(value, index)) {
-        SetValue(index);
+        SetValue(index, TzValueOrigin::Held);
         return true;
     }
     if (!IsWriteValid() || GetAttribute() == -1) {

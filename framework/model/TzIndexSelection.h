@@ -27,7 +27,7 @@ public:
     int GetOptionsIndex();
     // Selects the index through the value-setting protocol; an index the list does not
     // have selects nothing (-1) and gives false.
-    virtual bool SetValue(int index);
+    virtual bool SetValue(int index, TzValueOrigin origin);
     // Selects the invalid entry (the last option of the list).
     void SetInvalid();
     // Whether the choice is one of its list's options (neither none nor the invalid entry).
@@ -51,8 +51,6 @@ public:
 
     // "Unexpected Value" without a choice, else the option's text.
     std::string GetAsString() override;
-    // The first option with exactly that text; false without a change when none has it.
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override;
     bool SetInternalAsString(const std::string& text) override;
@@ -68,6 +66,8 @@ public:
     bool Save() override;
 
 protected:
+    // The first option with exactly that text; false without a change when none has it.
+    bool SetGivenAsString(const std::string& text) override;
     bool AlwaysAskAccess() const override { return true; }
     // Selects the index as it is, without writing or telling anyone.
     void SelectIndex(int index) { m_index = index; }

@@ -84,6 +84,16 @@ bool TzIntegerAttribute<T>::SetValue(double value, TzValueOrigin origin)
         return false;
     }
     const double rounded = std::floor(value + 0.5);
+    // A held value its data size cannot hold is refused: within a copy or an import, as a line
+    // of the step's one message (TzValueNotes), not in a box of its own.
+    if (double least = 0, most = 0; origin != TzValueOrigin::Given && TzValueNotes::Collecting() &&
+                                    SizeLimits(least, most) && !(rounded >= least && rounded <= most)) {
+        double limit = rounded < least ? least : most;
+        const std::string end = ScaleValue(limit) ? TzRangeValidation::LimitText("%g", limit) : std::string();
+        TzValueNotes::NotTaken(*this, {}, FormatDisplayed(shown),
+                               (rounded < least ? "Value cannot be less than " : "Value cannot be more than ") + end);
+        return false;
+    }
     const double low = kSigned ? -2147483648.0 : 0.0;
     const double high = kSigned ? 2147483647.0 : 4294967295.0;
     if (!(rounded >= low && rounded <= high)) {
@@ -156,7 +166,7 @@ std::string TzIntegerAttribute<T>::GetAsString()
 }
 
 template <typename T>
-bool TzIntegerAttribute<T>::SetAsString(const std::string& text)
+bool TzIntegerAttribute<T>::SetGivenAsString(const std::string& text)
 {
     return SetText(text, TzValueOrigin::Given);
 }

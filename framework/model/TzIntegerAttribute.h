@@ -28,7 +28,6 @@ public:
     bool SetInternalValue(T value);
 
     std::string GetAsString() override;
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
     // Whether the text reads as the value held: the shown text, or one that comes to the
     // same stored value. Sets nothing and says nothing.
@@ -58,6 +57,7 @@ public:
     bool CheckFileValue(const std::string& text, bool internal, std::string& message) override;
 
 protected:
+    bool SetGivenAsString(const std::string& text) override;
     bool SetHeldAsString(const std::string& text) override { return SetText(text, TzValueOrigin::Held); }
     // The test text against the data size; false with the message (which may be empty).
     bool CheckTestString(std::string& message);

@@ -80,7 +80,7 @@ void TzLongBitField::ReportInvalidValue()
     Redisplay();
 }
 
-bool TzLongBitField::SetValue(std::int32_t value)
+bool TzLongBitField::SetValue(std::int32_t value, TzValueOrigin)
 {
     if (IsWriteValid() && GetAttribute() != -1 && !FitsSize(value)) {
         ReportInvalidValue();
@@ -115,21 +115,21 @@ bool ReadInternal(const std::string& text, int& value)
 
 } // namespace
 
-bool TzLongBitField::SetAsString(const std::string& text)
+bool TzLongBitField::SetGivenAsString(const std::string& text)
 {
     std::int32_t value = 0;
     if (!ReadShown(text, value)) {
         ReportInvalidValue();
         return false;
     }
-    return SetValue(value);
+    return SetValue(value, TzValueOrigin::Given);
 }
 
 bool TzLongBitField::SetInternalAsString(const std::string& text)
 {
     int value = 0;
     // A text without a number leaves the value alone.
-    return ReadInternal(text, value) && SetValue(value);
+    return ReadInternal(text, value) && SetValue(value, TzValueOrigin::Held);
 }
 
 bool TzLongBitField::CheckFileValue(const std::string& text, bool internal, std::string& message)

@@ -29,14 +29,12 @@ public:
 
     std::int32_t GetValue() const { return m_value; }
     // Checked against the data size when it is to be written.
-    bool SetValue(std::int32_t value);
+    bool SetValue(std::int32_t value, TzValueOrigin origin);
     void SetHex(bool hex) { m_bHex = hex; }
     bool IsHex() const { return m_bHex; }
     int GetDataSize() const { return m_dataSize; }
 
     std::string GetAsString() override;
-    // Empty sets 0; otherwise a decimal number, else "Invalid Entry".
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override { return GetAsString(); }
     bool SetInternalAsString(const std::string& text) override;
@@ -53,6 +51,8 @@ public:
     std::string DecodeCheckListBox(const std::string& text) const;
 
 protected:
+    // Empty sets 0; otherwise a decimal number, else "Invalid Entry".
+    bool SetGivenAsString(const std::string& text) override;
     bool AlwaysAskAccess() const override { return true; }
 
 private:

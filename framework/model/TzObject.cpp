@@ -143,11 +143,11 @@ bool CopyByValue(TzAttribute& from, TzAttribute& to)
         return false;
     std::int64_t value = 0;
     if (!OptionValue(sourceOptions, index, value))
-        return index < targetOptions.GetCount() && target->SetValue(index);
+        return index < targetOptions.GetCount() && target->SetValue(index, TzValueOrigin::Held);
     for (int i = 0; i < targetOptions.GetCount(); ++i) {
         std::int64_t candidate = 0;
         if (OptionValue(targetOptions, i, candidate) && candidate == value && targetOptions.GetAsString(i) == text)
-            return target->SetValue(i);
+            return target->SetValue(i, TzValueOrigin::Held);
     }
     return false;
 }

@@ -98,7 +98,7 @@ void TzScope::InitCollectionDataProgress(int stringId)
     m_progress.SetObject(this);
     m_progress.Define(-1);
     m_progress.SetName(stringId);
-    m_progress.SetValue(0.0f);
+    m_progress.SetValue(0.0f, TzValueOrigin::Own);
     m_progress.SetWritable(false);
 }
 

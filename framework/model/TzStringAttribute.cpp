@@ -34,7 +34,7 @@ std::string TzStringAttribute::MakeValid(const std::string& text) const
     return valid;
 }
 
-bool TzStringAttribute::SetAsString(const std::string& text)
+bool TzStringAttribute::SetGivenAsString(const std::string& text)
 {
     return SetValueProtocol(m_value, Prepared(text), [this](const std::string& value) {
         return GetStorage()->WriteString(OwnerClass(), OwnerInstance(), GetAttribute(), MakeValid(value));
@@ -76,7 +76,12 @@ bool TzStringAttribute::Refresh(bool force)
             read.resize(cut);
         }
         if (m_bBitField && !IsOffLine() && read.size() < 4) {
-            AskAccessInFuture((GetName().empty() ? "" : GetName() + ": ") + "Bit Field data is invalid.");
+            // Within a copy (or an import) a line of the step's one message, not a box of its
+            // own: the value stays as it was, and so does the access.
+            if (TzValueNotes::Collecting())
+                TzValueNotes::NotTaken(*this, {}, read, "Bit Field data is invalid");
+            else
+                AskAccessInFuture((GetName().empty() ? "" : GetName() + ": ") + "Bit Field data is invalid.");
             return false;
         }
         value = read.empty() && !IsOffLine() && !m_emptyLabel.empty() ? m_emptyLabel : read;

@@ -19,15 +19,14 @@ public:
     ~TzStringAttribute() override;
 
     const std::string& GetValue() const { return m_value; }
-    bool SetValue(const std::string& text) { return SetAsString(text); }
+    bool SetValue(const std::string& text, TzValueOrigin origin) { return SetAsString(text, origin); }
 
     bool Exists() override;
     std::string GetAsString() override { return m_value; }
-    bool SetAsString(const std::string& text) override;
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override { return m_value; }
-    bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
-    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
+    bool SetInternalAsString(const std::string& text) override { return SetAsString(text, TzValueOrigin::Held); }
+    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text, TzValueOrigin::Held); }
     // The value read as hexadecimal digits (other characters count as 0), modulo 2^32.
     std::uint32_t GetInternalAsUINT() override;
     // Any text is one: only one longer than the padded length, which the storage would
@@ -58,6 +57,7 @@ public:
     void SetEmptyLabel(const std::string& label) { m_emptyLabel = label; }
 
 protected:
+    bool SetGivenAsString(const std::string& text) override;
     // Composite attributes hold bit fields: a text read on line must be 4 characters at least.
     void SetBitField(bool bitField) { m_bBitField = bitField; }
 

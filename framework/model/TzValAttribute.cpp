@@ -100,7 +100,7 @@ bool TzValAttribute::CanConvert()
 
 bool TzValAttribute::SetComputedValue(double value)
 {
-    return CanConvert() && SetValue(value);
+    return CanConvert() && SetValue(value, TzValueOrigin::Own);
 }
 
 void TzValAttribute::OnUpdate(platform::Subject* subject, platform::Message* message)

@@ -43,9 +43,8 @@ public:
     virtual double GetValue() = 0;
     // Stored to displayed units; false when the scale object cannot convert.
     virtual bool ScaleValue(double& value) = 0;
-    // Sets the value from displayed units, given (TzValueOrigin::Given: held to the range).
-    bool SetValue(double value) { return SetValue(value, TzValueOrigin::Given); }
-    // Sets the value from displayed units by where it comes from (TzValueOrigin).
+    // Sets the value from displayed units by where it comes from (TzValueOrigin): a given
+    // one is held to the row's range.
     virtual bool SetValue(double value, TzValueOrigin origin) = 0;
     // Whether the scale object can convert now (always, without one).
     bool CanConvert();

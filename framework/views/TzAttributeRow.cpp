@@ -333,7 +333,7 @@ bool TzAttributeRow::TryWrite(const std::function<void()>& write)
 void TzAttributeRow::RevertAsString(const std::string& backup)
 {
     if (m_attribute && GetDynamicLoad())
-        TryWrite([&] { m_attribute->SetAsString(backup); });
+        TryWrite([&] { m_attribute->SetAsString(backup, TzValueOrigin::Held); });
 }
 
 bool TzAttributeRow::DispatchValueUpdate(platform::Subject* subject, platform::Message* message,

@@ -50,7 +50,7 @@ void TzBoolEditRow::Write(bool value)
 {
     // A refused pick (false or an error) puts the list back on the current entry.
     bool written = false;
-    TryWrite([&] { written = BoolAttribute()->SetValue(value); });
+    TryWrite([&] { written = BoolAttribute()->SetValue(value, TzValueOrigin::Given); });
     if (!written)
         ShowValueAgain();
 }

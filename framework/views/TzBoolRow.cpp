@@ -52,6 +52,6 @@ void TzBoolRow::Revert()
 {
     if (!BoolAttribute() || !GetDynamicLoad())
         return;
-    TryWrite([&] { BoolAttribute()->SetValue(m_backup); });
+    TryWrite([&] { BoolAttribute()->SetValue(m_backup, TzValueOrigin::Held); });
     SetValueCell(Picture(m_backup));
 }

@@ -85,7 +85,7 @@ void TzCheckListRow::OnModifyCell(int col)
         return;
     const std::string value = field->EncodeCheckListBox(GetValueCell());
     if (Validate(value)) {
-        if (TryWrite([&] { field->SetAsString(value); }))
+        if (TryWrite([&] { field->SetAsString(value, TzValueOrigin::Given); }))
             SetChoiceList();
     } else {
         SetChoiceList();
@@ -119,5 +119,5 @@ void TzCheckListRow::Backup()
 void TzCheckListRow::Revert()
 {
     if (Field() && GetDynamicLoad())
-        TryWrite([&] { Field()->SetValue(m_backup); });
+        TryWrite([&] { Field()->SetValue(m_backup, TzValueOrigin::Held); });
 }

@@ -74,7 +74,7 @@ void TzChoiceRow::Write(int index)
 {
     // A refused pick (false or an error) puts the list back on the current entry.
     bool written = false;
-    TryWrite([&] { written = Selection()->SetValue(index); });
+    TryWrite([&] { written = Selection()->SetValue(index, TzValueOrigin::Given); });
     if (!written)
         ShowValueAgain();
 }
@@ -135,5 +135,5 @@ void TzChoiceRow::Backup()
 void TzChoiceRow::Revert()
 {
     if (Selection() && GetDynamicLoad())
-        TryWrite([&] { Selection()->SetValue(m_backup); });
+        TryWrite([&] { Selection()->SetValue(m_backup, TzValueOrigin::Held); });
 }

@@ -38,7 +38,7 @@ void TzEditController::Write()
         return;
     const TzDerivedWrite::UserStep userStep;
     try {
-        attribute->SetAsString(m_edit->text().toStdString());
+        attribute->SetAsString(m_edit->text().toStdString(), TzValueOrigin::Given);
     } catch (const TzError& error) {
         TzMsgBox().Show(error.GetComboMessage(), platform::MsgType::kOk);
     }

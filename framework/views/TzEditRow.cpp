@@ -25,14 +25,14 @@ void TzEditRow::EditEndEditing(int col)
     if (attribute->IsSecret()) {
         // The cell never keeps what was typed; with nothing typed the secret stays.
         if (!typed.empty() && typed != TzAttribute::kSecretText && typed != attribute->GetAsString())
-            TryWrite([&] { attribute->SetAsString(typed); });
+            TryWrite([&] { attribute->SetAsString(typed, TzValueOrigin::Given); });
         SetValueCell(ValueText());
         ColorValueCell();
         return;
     }
     if (typed == attribute->GetAsString())
         return;
-    TryWrite([&] { attribute->SetAsString(typed); });
+    TryWrite([&] { attribute->SetAsString(typed, TzValueOrigin::Given); });
     // Whatever the write did, the cell shows the attribute's own text of its value.
     SetValueCell(attribute->GetAsString());
     ColorValueCell();

@@ -49,7 +49,7 @@ void TzFileSelectionRow::OnClickedButton(int col)
     // An error of the write is shown like every other row's; it never leaves the
     // button's handler. A refused path leaves the cell on the attribute's value.
     bool written = false;
-    TryWrite([&] { written = GetAttribute()->SetAsString(path); });
+    TryWrite([&] { written = GetAttribute()->SetAsString(path, TzValueOrigin::Given); });
     if (!written)
         ShowValueAgain();
 }

@@ -35,5 +35,5 @@ void TzMotorChoiceRow::OnClickedButton(int col)
     if (chosen.empty() || chosen == attribute->GetAsString())
         return;
     // An error of the write is shown as every row shows it; it never leaves the handler.
-    TryWrite([&] { attribute->SetAsString(chosen); });
+    TryWrite([&] { attribute->SetAsString(chosen, TzValueOrigin::Given); });
 }

@@ -328,7 +328,7 @@ bool TzNodeMgr::EditName(std::string& name)
     // An edit that ends with the name the object holds changes nothing: a drive is not
     // written the name it has just reported.
     if (attribute->GetAsString() != name)
-        attribute->SetAsString(name);
+        attribute->SetAsString(name, TzValueOrigin::Given);
     return true;
 }
 
@@ -1382,7 +1382,8 @@ void TzNodeMgr::SayCopyNotes(TzValueNotes& notes, TzObject* target)
     const auto alive = [target](const TzAttribute& attribute) { return target && InTree(*target, attribute); };
     const TzValueNotes::Message message = TzValueNotes::Compose(
         {{TzViewStrings::Load(TzViewStrings::kCopyPastRange), {}, notes.Lines(TzValueNotes::Kind::PastRange)},
-         {TzViewStrings::Load(TzViewStrings::kCopyRefused), {}, notes.Lines(TzValueNotes::Kind::Refused, alive)}});
+         {TzViewStrings::Load(TzViewStrings::kCopyRefused), {}, notes.Lines(TzValueNotes::Kind::Refused, alive)},
+         {TzViewStrings::Load(TzViewStrings::kCopyNotTaken), {}, notes.Lines(TzValueNotes::Kind::NotTaken)}});
     if (!message.empty())
         TzMsgBox().ShowWithDetails(message.text, message.details);
 }

@@ -218,8 +218,9 @@ public:
     static short s_Indent;
     static TzMonitorRowFactory* s_pRowFactory;
 
-    // One message after a copy into `target`: the values it took past their rows' ranges
-    // and those the drive refused, with what the drive holds now (read again while the
+    // One message after a copy into `target`: the values it took past their rows' ranges,
+    // those the target could not take (a text of another length) and those the drive
+    // refused, with what the drive holds now (read again while the
     // attribute is target's); nothing when there are none, or when the notes go on to a
     // step around the copy (TzValueNotes::Nested), which says them.
     static void SayCopyNotes(TzValueNotes& notes, TzObject* target);

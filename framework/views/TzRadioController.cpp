@@ -13,7 +13,7 @@ void TzRadioController::OnClick(int value)
         return;
     const TzDerivedWrite::UserStep userStep;
     try {
-        selection->SetValue(value);
+        selection->SetValue(value, TzValueOrigin::Given);
     } catch (const TzError& error) {
         TzMsgBox().Show(error.GetComboMessage(), platform::MsgType::kOk);
     }

@@ -56,7 +56,7 @@ void TzSpinRow::OnClickedButton(int col)
     if (!grid->IsActiveCurrentCell() && !grid->CanStartEditing())
         return;
     bool written = false;
-    TryWrite([&] { written = GetAttribute()->SetAsString(grid->GetControlText()); });
+    TryWrite([&] { written = GetAttribute()->SetAsString(grid->GetControlText(), TzValueOrigin::Given); });
     if (!written)
         ShowValueAgain();
     ColorValueCell();
@@ -69,7 +69,7 @@ void TzSpinRow::OnEndEditing(int col)
         return;
     const std::string typed = GetValueCell();
     if (typed != attribute->GetAsString()) {
-        TryWrite([&] { attribute->SetAsString(typed); });
+        TryWrite([&] { attribute->SetAsString(typed, TzValueOrigin::Given); });
         if (GetValueCell() != attribute->GetAsString())
             SetValueCell(attribute->GetAsString());
     }

@@ -38,7 +38,7 @@ void TzStringChoiceRow::OnModifyCell(int col)
     }
     // The entry already set, picked again, writes nothing.
     if (ValidChoice(text) && text != attribute->GetAsString())
-        TryWrite([&] { attribute->SetAsString(text); });
+        TryWrite([&] { attribute->SetAsString(text, TzValueOrigin::Given); });
 }
 
 void TzStringChoiceRow::OnEndEditing(int col)

@@ -14,7 +14,7 @@ void TzToggleButtonController::OnClick()
         return;
     const TzDerivedWrite::UserStep userStep;
     try {
-        attribute->SetValue(Button()->isChecked());
+        attribute->SetValue(Button()->isChecked(), TzValueOrigin::Given);
     } catch (const TzError& error) {
         TzMsgBox().Show(error.GetComboMessage(), platform::MsgType::kOk);
     }

@@ -40,10 +40,12 @@ const Text kBuiltIn[] = {
     // A setting of a scope data file the scope cannot take: the file, the row, its value, why.
     {TzViewStrings::kScopeFileValue, "\"%s\", %s: %s is refused (%s). The file was not opened."},
     // After a copy, one line a value: those it took past their rows' ranges, those the drive
-    // refused (with what the drive holds).
+    // refused (with what the drive holds), those the target could not take (a text of
+    // another length than the target's).
     {TzViewStrings::kCopyPastRange,
      "These values are outside their rows' ranges; they were copied as the source holds them:\n%s"},
     {TzViewStrings::kCopyRefused, "The drive refused these values:\n%s"},
+    {TzViewStrings::kCopyNotTaken, "These values could not be taken; the target keeps its own:\n%s"},
 };
 
 } // namespace

@@ -35,6 +35,7 @@ public:
         kScopeFileValue = 20048,
         kCopyPastRange = 20049,
         kCopyRefused = 20050,
+        kCopyNotTaken = 20051,
     };
     // The language table's text of the id, else the built-in English one, else empty.
     static std::string Load(int id);

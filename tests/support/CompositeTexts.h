@@ -123,7 +123,7 @@ inline std::string Patterned(const std::string& text, const std::string& pattern
 inline void HoldPattern(TzObject& drive, const std::string& pattern)
 {
     for (const CompositeAt& at : CompositesOf(drive))
-        at.composite->SetAsString(Patterned(at.composite->GetInternalAsString(), pattern));
+        at.composite->SetAsString(Patterned(at.composite->GetInternalAsString(), pattern), TzValueOrigin::Given);
 }
 
 } // namespace tztest

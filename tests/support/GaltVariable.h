@@ -15,7 +15,7 @@ inline TzVariable* AddVariable(TzObject& list, const std::string& name, int type
 {
     auto* variable = new TzVariable;
     variable->Init();
-    variable->GetName()->SetValue(name);
+    variable->GetName()->SetValue(name, TzValueOrigin::Given);
     variable->SetType(type);
     variable->SetSize(size);
     list.AddChild(variable, true);

@@ -41,20 +41,20 @@ inline void Perturb(TzObject& object, int step)
         if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute)) {
             const int count = choice->GetOptions() ? choice->GetOptions()->GetCount() : 0;
             if (count > 1)
-                choice->SetValue((choice->GetValue() + step) % count);
+                choice->SetValue((choice->GetValue() + step) % count, TzValueOrigin::Given);
         } else if (auto* flag = dynamic_cast<TzBoolAttribute*>(attribute)) {
             if (step % 2)
-                flag->SetValue(!flag->GetValue());
+                flag->SetValue(!flag->GetValue(), TzValueOrigin::Given);
         } else if (auto* number = dynamic_cast<TzValAttribute*>(attribute)) {
             const double value = number->GetValue();
-            if (!number->SetValue(value + step))
-                number->SetValue(value - step);
+            if (!number->SetValue(value + step, TzValueOrigin::Given))
+                number->SetValue(value - step, TzValueOrigin::Given);
         } else if (auto* text = dynamic_cast<TzStringAttribute*>(attribute)) {
             std::string value = text->GetAsString();
             if (!value.empty() && std::isxdigit(static_cast<unsigned char>(value.back()))) {
                 const char digit = static_cast<char>('0' + step % 8);
                 value.back() = value.back() == digit ? static_cast<char>(digit + 1) : digit;
-                text->SetAsString(value);
+                text->SetAsString(value, TzValueOrigin::Given);
             }
         }
     }

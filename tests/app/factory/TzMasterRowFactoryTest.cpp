@@ -301,7 +301,7 @@ TEST_F(TzMasterRowFactoryTest, ChannelAndVariableRowsComeFromTheOwnerPage)
         bool header;
     } sizes[] = {{1, true}, {2, false}};
     for (const auto& s : sizes) {
-        size->SetValue(s.size);
+        size->SetValue(s.size, TzValueOrigin::Given);
         std::unique_ptr<TzGridRow> row(factory.CreateRow(Make(&variable, 130, "Value"), false));
         auto* header = dynamic_cast<TzStaticHeader*>(row->GetHeader());
         EXPECT_EQ(header != nullptr, s.header) << "size " << s.size;

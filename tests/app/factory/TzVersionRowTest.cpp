@@ -40,11 +40,11 @@ TEST(TzVersionRow, TheGreyValueCellFollowsTheValue)
     version.SetObject(&owner);
     version.Define(129);
     version.SetName("Firmware Version");
-    version.SetValue(66051);
+    version.SetValue(66051, TzValueOrigin::Given);
     TzLongAttribute fenn(owner.GetDevice(), 4);
     fenn.SetObject(&owner);
     fenn.SetName("Version");
-    fenn.SetValue(773);
+    fenn.SetValue(773, TzValueOrigin::Given);
 
     TzPropertiesGrid grid;
     grid.GetRows().push_back(new TzVersionRow(&version, nullptr));
@@ -57,7 +57,7 @@ TEST(TzVersionRow, TheGreyValueCellFollowsTheValue)
     EXPECT_EQ(style.GetControl(), TzControlKind::kStatic);
     EXPECT_EQ(style.GetInterior(), 0xC0C0C0u);
 
-    version.SetValue(0x020A01);
+    version.SetValue(0x020A01, TzValueOrigin::Given);
     EXPECT_EQ(grid.GetValueRowCol(1, col), "2.10.1") << "a new value is shown at once";
     grid.GetRows()[0]->Refresh(true);
     EXPECT_EQ(grid.GetValueRowCol(1, col), "2.10.1");

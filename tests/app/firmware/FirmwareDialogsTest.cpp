@@ -86,7 +86,7 @@ struct FirmwareLine : OnLineFixture {
         object->Init();
         object->SetClass(classId);
         object->DoSetDevice(device);
-        object->GetName()->SetValue("Fake");
+        object->GetName()->SetValue("Fake", TzValueOrigin::Given);
         OnLine().AddChild(object, false);
         fakes.push_back(object);
         return object;

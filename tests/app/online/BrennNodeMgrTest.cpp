@@ -237,7 +237,7 @@ TEST_F(SerialTree, TheBrennFollowerNodeEditsTheFiltersThroughTheirMirrors)
     EXPECT_EQ(sub.front()->GetProperties().front(), &page->Mirror("Line Drive Input"));
 
     Sent();
-    ASSERT_TRUE(page->Mirror("Line Drive Input").SetAsString("0.625"));
+    ASSERT_TRUE(page->Mirror("Line Drive Input").SetAsString("0.625", TzValueOrigin::Given));
     const std::string filter = page->Attr("Digital Filter").GetAsString();
     ASSERT_EQ(filter.size(), 4u);
     EXPECT_EQ(filter[3], '5');
@@ -278,7 +278,7 @@ TEST_F(SerialTree, ThePramoFollowerNodeWritesItsRatiosAndDigits)
     Sent();
     TzAttribute& ratio = page->Attr("1st Gear Ratio");
     ASSERT_TRUE(ratio.Validate("2:5"));
-    ASSERT_TRUE(ratio.SetAsString("2:5"));
+    ASSERT_TRUE(ratio.SetAsString("2:5", TzValueOrigin::Given));
     Texts sent = Sent();
     for (const char* write : {"CHP3022", "CHP3015"})
         EXPECT_NE(std::find(sent.begin(), sent.end(), write), sent.end()) << write << ::testing::PrintToString(sent);
@@ -295,7 +295,7 @@ TEST_F(SerialTree, ThePramoFollowerNodeWritesItsRatiosAndDigits)
     TzAttribute& change = page->Attr("1st Gear Ratio Change");
     change.Refresh(true);
     Sent();
-    ASSERT_TRUE(change.SetAsString("Always Enable"));
+    ASSERT_TRUE(change.SetAsString("Always Enable", TzValueOrigin::Given));
     sent = Sent();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP3001000"), sent.end()) << ::testing::PrintToString(sent);
 }

@@ -410,7 +410,7 @@ TEST_F(DigitalIONodes, TheSoltInputReportListsEveryInputsFunctions)
 {
     auto& drive = Made<SoltDrive>(0);
     auto* root = NodeOf<SoltNodeMgr>(drive);
-    drive.GetDigIn()->GetInput(2).SetValue(8 | 1); // Drive Enable and Integrator Inhibit
+    drive.GetDigIn()->GetInput(2).SetValue(8 | 1, TzValueOrigin::Given); // Drive Enable and Integrator Inhibit
     std::string report;
     PageNode(*root, "Digital Inputs").Report(report);
     std::string expected = "   Digital Inputs:\r\n      Input 1:\r\n         Unassigned\r\n"
@@ -451,7 +451,7 @@ TEST_F(DigitalIONodes, TheFennOverrideWindowForcesOutputsUntilItCloses)
     EXPECT_EQ(page.GetOverrideState(4).GetName(), "Relay Override State");
     EXPECT_EQ(ContextMenuOf(*node), (Names{"Properties...", "Commands>Override Outputs ..."}));
 
-    page.GetFunction(1).SetValue(static_cast<std::int32_t>(0x80000000u)); // Ready
+    page.GetFunction(1).SetValue(static_cast<std::int32_t>(0x80000000u), TzValueOrigin::Given); // Ready
     std::string report;
     node->Report(report);
     EXPECT_NE(report.find("      Output 2:\r\n         Ready\r\n"), std::string::npos) << report;
@@ -484,8 +484,8 @@ TEST_F(DigitalIONodes, TheFennOverrideWindowForcesOutputsUntilItCloses)
     ASSERT_NE(view->GetStatusGrid(), nullptr);
     EXPECT_EQ(view->GetStatusGrid()->GetRows().size(), 5u);
 
-    page.GetState(0).SetValue(true);
-    page.GetModeControl(0).SetValue(true);
+    page.GetState(0).SetValue(true, TzValueOrigin::Given);
+    page.GetModeControl(0).SetValue(true, TzValueOrigin::Given);
     EXPECT_TRUE(page.GetOverrideMode(0).GetValue());
     EXPECT_EQ(page.GetOverrideState(0).GetAsString(), "On") << "the forced level starts at the output's state";
     node->DoCommand(TzDigOutNodeMgrFenn::ToggleCommand(0));
@@ -497,7 +497,7 @@ TEST_F(DigitalIONodes, TheFennOverrideWindowForcesOutputsUntilItCloses)
     for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
         EXPECT_FALSE(page.GetOverrideState(k).GetValue()) << k;
 
-    page.GetModeControl(3).SetValue(true);
+    page.GetModeControl(3).SetValue(true, TzValueOrigin::Given);
     ASSERT_TRUE(node->FindIcon(TzDigOutNodeMgrFenn::kOverrideIcon, index));
     ASSERT_TRUE(node->CanClose(node->GetPropsFrame(index)));
     EXPECT_EQ(node->GetOverrideView(), nullptr);

@@ -60,7 +60,7 @@ Texts Names(const std::vector<TzAttribute*>& rows)
 std::string StateText(EcatHoming& homing, const char* name, int value)
 {
     auto& choice = static_cast<TzIndexSelection&>(homing.Attr(name));
-    choice.SetValue(value); // as a value read from the drive
+    choice.SetValue(value, TzValueOrigin::Given); // as a value read from the drive
     return choice.GetAsString();
 }
 
@@ -362,7 +362,7 @@ TEST_F(EcatHomingPages, TravexAndQuenHaveTheirOwnNamesValuesAndStateTexts)
         EngineeringMode engineering(c.engineering);
         EcatHoming& homing = c.onTravex ? HomingOf(Drive<TravexDrive>(276)) : HomingOf(Drive<QuenDrive>(260));
         auto& value = static_cast<TzIndexSelection&>(c.error ? homing.HomingError() : homing.HomingStatus());
-        value.SetValue(c.value);
+        value.SetValue(c.value, TzValueOrigin::Given);
         EXPECT_EQ(value.GetAsString(), c.text) << (c.onTravex ? "Travex " : "Quen ") << c.value
                                                << (c.engineering ? " eng" : "");
     }
@@ -378,7 +378,7 @@ TEST_F(EcatHomingPages, TheCompletionFlagIsTheThirdDigitOfAuxiliaryFunctionSelec
         EXPECT_FALSE(completed.IsWritable());
         for (const auto& [digits, text] : {std::pair{"0010", "Completed"}, std::pair{"0000", "Not Completed"},
                                            std::pair{"1101", "Not Completed"}}) {
-            ASSERT_TRUE(drive.Attr("Auxiliary Function Selection 2").SetAsString(digits));
+            ASSERT_TRUE(drive.Attr("Auxiliary Function Selection 2").SetAsString(digits, TzValueOrigin::Given));
             EXPECT_EQ(completed.GetAsString(), text) << digits << (onTravex ? " Travex" : " Quen");
         }
     }

@@ -154,7 +154,7 @@ TEST_F(GroupFamilies, EachFamilysFolderFollowsItsTableAndGreysEnableDriveWhereIt
         // The title names the drive and follows a renaming.
         EXPECT_EQ(folder->GetTitleFormat(), "%s - Group");
         ASSERT_EQ(folder->GetTitleName(), m_drive->GetName());
-        m_drive->GetName()->SetValue("Renamed");
+        m_drive->GetName()->SetValue("Renamed", TzValueOrigin::Given);
         EXPECT_EQ(folder->GetTitleName()->GetValue(), "Renamed");
 
         // Connected and enabled: greyed and unchecked where the table says so, else the
@@ -242,7 +242,7 @@ TEST_F(GroupFamilies, VexaTGroup0WritesTheModeCodeAndTheMotorCode)
     for (const auto& [text, line] : {std::pair{"Follower/None", "    0:0001\r\n"},
                                      std::pair{"Indexing/None", "    0:000C\r\n"},
                                      std::pair{"Analog Current Input/None", "    0:0003\r\n"}}) {
-        ASSERT_TRUE(mode.SetAsString(text)) << text;
+        ASSERT_TRUE(mode.SetAsString(text, TzValueOrigin::Given)) << text;
         EXPECT_EQ(group0->BuildModbusReportLine(&mode, 0, 60, ""), line) << text;
     }
     ASSERT_EQ(drive.Attr("ZYN Motor Model").GetModbusAddress(), 1u);
@@ -253,7 +253,7 @@ TEST_F(GroupFamilies, VexaTGroup0WritesTheModeCodeAndTheMotorCode)
     MotorCodes().Set({}); // no catalogue rows
     for (const auto& [text, line] : {std::pair{"STD-00000", "    1:00090000\r\n"},
                                      std::pair{"Orm-A1-0100", "    1:00000000\r\n"}}) {
-        motor.SetValue(text);
+        motor.SetValue(text, TzValueOrigin::Given);
         EXPECT_EQ(group0->BuildModbusReportLine(&motor, 0, 60, ""), line) << text;
     }
 }
@@ -361,8 +361,8 @@ TEST_F(GroupFamilies, WithSornQuenRecordsCarryTheAxisIndexAndType)
     // "Encoder Output Ratio": a record for each of the encoder page's counts, none of its own.
     auto* encoder = dynamic_cast<TzEncoderPage*>(static_cast<QuenDrive&>(*m_drive).GetPage(VexaNetworkDrive::Page::Encoder));
     ASSERT_NE(encoder, nullptr);
-    static_cast<TzUlongAttribute&>(encoder->Attr("Encoder Output Ratio, Output Counts")).SetValue(1000);
-    static_cast<TzUlongAttribute&>(encoder->Attr("Encoder Output Ratio, Motor Counts")).SetValue(4000);
+    static_cast<TzUlongAttribute&>(encoder->Attr("Encoder Output Ratio, Output Counts")).SetValue(1000, TzValueOrigin::Given);
+    static_cast<TzUlongAttribute&>(encoder->Attr("Encoder Output Ratio, Motor Counts")).SetValue(4000, TzValueOrigin::Given);
     const std::string records =
         GroupOf(*second, 3)->BuildReportLine(&encoder->Attr("Encoder Output Ratio"), 3, 60, "");
     // The index writes the number's last two digits in hexadecimal; axis 2's 0x3000 page

@@ -182,7 +182,7 @@ TEST(GroupModeReportLines, ValuesStandAtTheKindsColumnsOrOneBlankPastALongLabel)
 {
     TzDevice* device = nullptr;
     TzUlongAttribute value(device, 4);
-    value.SetValue(42);
+    value.SetValue(42, TzValueOrigin::Given);
     value.SetUnits("ms");
     struct Case {
         ReportLine kind;
@@ -212,7 +212,7 @@ TEST(GroupModeReportLines, TheLabelIsTheFTNumberAndNameAndAHiddenOrMissingAttrib
 {
     TzDevice* device = nullptr;
     TzUlongAttribute value(device, 4);
-    value.SetValue(7);
+    value.SetValue(7, TzValueOrigin::Given);
     value.SetName("Drive Address");
     value.SetFTNumber("0.07");
     EXPECT_EQ(BuildLine(ReportLine::Common, &value, 2, 20, ""), "  0.07: Drive Address" + std::string(1, ' ') + "7 \r\n");
@@ -273,7 +273,7 @@ TEST_F(GroupModeNodes, TheGroup0ModbusLineMapsTheModeAndLooksTheMotorCodeUp)
     mode.SetModbusAddress(0);
     for (const auto& [value, line] : {std::pair{0u, "    0:0003\r\n"}, std::pair{3u, "    0:0007\r\n"},
                                       std::pair{10u, "    0:000C\r\n"}, std::pair{11u, "    0:000B\r\n"}}) {
-        mode.SetValue(value);
+        mode.SetValue(value, TzValueOrigin::Given);
         EXPECT_EQ(group0->BuildModbusReportLine(&mode, 0, 20, ""), line) << value;
     }
     TzStringAttribute model(device, 0, TzStringAttribute::Raw, ' ');
@@ -284,13 +284,13 @@ TEST_F(GroupModeNodes, TheGroup0ModbusLineMapsTheModeAndLooksTheMotorCodeUp)
                                      std::pair{"Orm-A1-9999", "    1:00000000\r\n"},
                                      std::pair{"ORM-A1-0100", "    1:00090000\r\n"},
                                      std::pair{"XYZ-100", "    1:00090000\r\n"}}) {
-        model.SetValue(text);
+        model.SetValue(text, TzValueOrigin::Given);
         EXPECT_EQ(group0->BuildModbusReportLine(&model, 0, 20, ""), line) << text;
     }
     MotorCodes().Set({});
     // Other groups and other registers: the framework's line.
     mode.SetModbusAddress(7);
-    mode.SetValue(0);
+    mode.SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(group0->BuildModbusReportLine(&mode, 0, 20, ""), "    7:0000\r\n");
     mode.SetModbusAddress(0);
     EXPECT_EQ(GroupOf(*folder, 1)->BuildModbusReportLine(&mode, 0, 20, ""), "    0:0000\r\n");
@@ -315,13 +315,13 @@ TEST_F(GroupModeNodes, WithSornTheVexaNDPagesWriteCommaSeparatedRecords)
     acceleration.SetName("Acceleration");
     acceleration.SetFTNumber("2.06 ");
     acceleration.SetReportDataType("DINT");
-    acceleration.SetValue(41667);
+    acceleration.SetValue(41667, TzValueOrigin::Given);
     TzBoolAttribute flag(device, 1, -1);
     flag.Define(240);
     flag.SetName("Some Switch");
     flag.SetReportDataType("BOOL");
     flag.SetStrings("Off", "On");
-    flag.SetValue(true);
+    flag.SetValue(true, TzValueOrigin::Given);
 
     // Without the option every group writes the indented form.
     app.m_bSorn = false;

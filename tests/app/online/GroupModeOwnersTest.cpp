@@ -202,11 +202,11 @@ TEST_F(GroupModeOwners, DigitsOfTwoOwnersAreCharactersOfTheDrivesOneComposite)
     // The battery is the encoder page's two-state field.
     auto* batteryFlag = dynamic_cast<TzBoolAttribute*>(battery);
     ASSERT_NE(batteryFlag, nullptr);
-    EXPECT_TRUE(batteryFlag->SetValue(true));
-    EXPECT_TRUE(static_cast<TzIndexSelection*>(gainChange)->SetValue(1));
+    EXPECT_TRUE(batteryFlag->SetValue(true, TzValueOrigin::Given));
+    EXPECT_TRUE(static_cast<TzIndexSelection*>(gainChange)->SetValue(1, TzValueOrigin::Given));
     EXPECT_EQ(composite.GetInternalAsString(), "0101") << "D0 the last character, D2 the second";
     const std::string stopBefore = stop->GetAsString();
-    EXPECT_TRUE(batteryFlag->SetValue(false));
+    EXPECT_TRUE(batteryFlag->SetValue(false, TzValueOrigin::Given));
     EXPECT_EQ(composite.GetInternalAsString(), "0100");
     EXPECT_EQ(static_cast<TzIndexSelection*>(gainChange)->GetValue(), 1) << "the other owner's digit stays";
     EXPECT_EQ(stop->GetAsString(), stopBefore);
@@ -217,8 +217,8 @@ TEST_F(GroupModeOwners, DigitsOfTwoOwnersAreCharactersOfTheDrivesOneComposite)
     TzAttribute* search = group3.Find(Entry(Owner::Vibration, "3.22 D0", "Vibration Auto Search"));
     TzAttribute* filter = group3.Find(Entry(Owner::Vibration, "3.22 D1", "Vibration Filter Type"));
     ASSERT_TRUE(search && filter && search->GetField() && filter->GetField());
-    EXPECT_TRUE(static_cast<TzIndexSelection*>(filter)->SetValue(2));
-    EXPECT_TRUE(static_cast<TzIndexSelection*>(search)->SetValue(1));
+    EXPECT_TRUE(static_cast<TzIndexSelection*>(filter)->SetValue(2, TzValueOrigin::Given));
+    EXPECT_TRUE(static_cast<TzIndexSelection*>(search)->SetValue(1, TzValueOrigin::Given));
     EXPECT_EQ(Trimmed(search->GetFTNumber()), "3.22 D0");
     const std::string report = ReportOf(group3);
     EXPECT_NE(report.find("3.22 D1 : Vibration Filter Type"), std::string::npos);
@@ -234,7 +234,7 @@ TEST_F(GroupModeOwners, TheWholeParameterOfListedDigitsIsItsOwnersHiddenComposit
     ASSERT_TRUE(setting && search);
     EXPECT_TRUE(setting->IsHidden());
     EXPECT_EQ(setting->GetObject(), search->GetObject());
-    EXPECT_TRUE(static_cast<TzIndexSelection*>(search)->SetValue(1));
+    EXPECT_TRUE(static_cast<TzIndexSelection*>(search)->SetValue(1, TzValueOrigin::Given));
     EXPECT_EQ(setting->GetInternalAsString(), "0001");
     EXPECT_EQ(group3.BuildReportLine(setting, 3, 60, ""), "");
     const std::string report = ReportOf(group3);
@@ -357,7 +357,7 @@ TEST_F(GroupModeOwners, TheNetworkGroup5ShowsTheMonitorVariableAndTheSornReportG
         ASSERT_NE(monitor, nullptr);
         EXPECT_EQ(monitor->GetName(), "Monitor Variable");
         // "Bus Voltage" is display number 11: 1 in the tens digit, 1 in the ones.
-        ASSERT_TRUE(monitor->SetAsString("Bus Voltage"));
+        ASSERT_TRUE(monitor->SetAsString("Bus Voltage", TzValueOrigin::Given));
         EXPECT_NE(group5.BuildReportLine(monitor, 3, 60, "").find("5.10 D1-D0 : Monitor Variable"), std::string::npos);
         if (c.drive->GetClass() != VexaNDDrive::kClassId)
             continue; // the SORN records are VexaND's
@@ -565,7 +565,7 @@ TEST_F(GroupModeOwners, TheAnalogGroup0ListsTheDigitalPagesOwnFunctions)
     auto* faultReset = dynamic_cast<TzIndexSelection*>(
         Group(drive, 0).Find(Entry(Owner::DigIn, "0.11 D0", "Fault Reset(/A-RST)")));
     ASSERT_EQ(faultReset, &in.GetFunction(7));
-    ASSERT_TRUE(faultReset->SetValue(4));
+    ASSERT_TRUE(faultReset->SetValue(4, TzValueOrigin::Given));
     EXPECT_EQ(in.GetText(0).GetValue(), "0BB1") << "Input 4 left Integrator Inhibit";
     EXPECT_EQ(in.GetText(1).GetValue(), "0764");
 }

@@ -56,7 +56,7 @@ inline void SetHeld(TzAttribute& attribute, double value)
     else if (auto* signedCount = dynamic_cast<TzLongAttribute*>(&attribute))
         EXPECT_TRUE(signedCount->SetInternalValue(static_cast<std::int32_t>(value))) << attribute.GetName();
     else if (auto* factor = dynamic_cast<TzFloatAttribute*>(&attribute))
-        EXPECT_TRUE(factor->SetValue(static_cast<float>(value))) << attribute.GetName();
+        EXPECT_TRUE(factor->SetValue(static_cast<float>(value), TzValueOrigin::Given)) << attribute.GetName();
     else
         ADD_FAILURE() << attribute.GetName() << " is neither a count nor a factor";
 }
@@ -107,7 +107,7 @@ inline void SetUnits(TzObject& drive, const std::string& word)
     ASSERT_TRUE(units && units->GetOptions());
     for (int i = 0; i < units->GetOptions()->GetCount(); ++i)
         if (units->GetOptions()->GetAsString(i).find(word) != std::string::npos) {
-            units->SetValue(i);
+            units->SetValue(i, TzValueOrigin::Given);
             return;
         }
     ADD_FAILURE() << word;

@@ -641,9 +641,9 @@ TEST_F(FennLoader, ADriveOfTheSameTypeLoadsEveryValueExactlyItsUnitsFirst)
     drive.SetValue("0000", "00000002");
     AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
     const std::string path = FileDrive("drive.tdb", TzDrive::kClassId, 2, [](TzDrive& offline) {
-        offline.Attr("Displayed Units").SetAsString("User");
-        static_cast<TzFloatAttribute&>(offline.Attr("Velocity Scale", 0x9FFFF)).SetValue(1234.5678f);
-        static_cast<TzFloatAttribute&>(offline.Attr("Acceleration Scale", 0xBFFFF)).SetValue(0.33333334f);
+        offline.Attr("Displayed Units").SetAsString("User", TzValueOrigin::Given);
+        static_cast<TzFloatAttribute&>(offline.Attr("Velocity Scale", 0x9FFFF)).SetValue(1234.5678f, TzValueOrigin::Given);
+        static_cast<TzFloatAttribute&>(offline.Attr("Acceleration Scale", 0xBFFFF)).SetValue(0.33333334f, TzValueOrigin::Given);
         static_cast<TzUlongAttribute&>(offline.Attr("Acceleration")).SetInternalValue(123456);
         static_cast<TzUlongAttribute&>(offline.Attr("Up to Speed")).SetInternalValue(54321);
     });
@@ -958,7 +958,7 @@ TEST_F(FennLoader, ARowTheDriveOrItsModeConfigurationDoesNotHoldIsRefusedBeforeA
         ASSERT_NE(modes, nullptr);
         for (TzAttribute* property : modes->GetAnalog()->GetProperties())
             if (property->GetName() == "Position Scale") {
-                ASSERT_TRUE(property->SetAsString("1234"));
+                ASSERT_TRUE(property->SetAsString("1234", TzValueOrigin::Given));
             }
     });
     const std::string positionScale = FennStorage::WriteRequest(0x28FFFF);

@@ -218,20 +218,20 @@ TEST_F(GaltScan, TheMotorIdentifiesThroughItsServicesAndTheRatchetIsInstanceOne)
         return count;
     };
 
-    iden->SetAsString("Disabled");
+    iden->SetAsString("Disabled", TzValueOrigin::Given);
     boxes.Clear();
     drive.ClearRequests();
-    iden->SetAsString("Enabled");
+    iden->SetAsString("Enabled", TzValueOrigin::Given);
     EXPECT_GE(sent(13, 0x80), 1) << "the storage may try a refused request again";
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{TzMotorGalt::kIdentifyFailed});
     drive.ClearRequests();
-    iden->SetAsString("Disabled");
+    iden->SetAsString("Disabled", TzValueOrigin::Given);
     EXPECT_EQ(sent(13, 0x81), 1);
 
     TzRatchet* ratchet = root->GetMotion()->GetGear()->GetRatchet();
     EXPECT_EQ(ratchet->GetInstance(), 1);
     drive.ClearRequests();
-    ASSERT_TRUE(ratchet->Find("Negate Positive Input")->SetAsString("Yes"));
+    ASSERT_TRUE(ratchet->Find("Negate Positive Input")->SetAsString("Yes", TzValueOrigin::Given));
     bool written = false;
     for (const std::string& request : drive.Requests())
         written |= static_cast<unsigned char>(request[0]) == 19 && static_cast<unsigned char>(request[2]) == 1 &&

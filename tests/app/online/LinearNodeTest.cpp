@@ -157,7 +157,7 @@ TEST_F(LinearTree, EachFamilyShowsItsPagesAndPropertyGroups)
     EXPECT_EQ(monitorGroups.front(), "Drive Status");
     EXPECT_TRUE(Has(monitorGroups, "ECAT Homing"));
     EXPECT_EQ(monitorGroups.back(), "Travex");
-    nodes[0]->GetObject()->GetName()->SetValue("Left axis");
+    nodes[0]->GetObject()->GetName()->SetValue("Left axis", TzValueOrigin::Given);
     EXPECT_EQ(nodes[0]->GetMonitorTree(), monitor);
     EXPECT_EQ(monitor->GetName(), "Left axis");
     const std::vector<std::string> travexMonitor = GroupNames(*nodes[2]->GetMonitorTree());
@@ -240,7 +240,7 @@ TEST_F(LinearTree, AQuenAxisSwitchesItsCapWarningOffThroughItsWarningSetting)
     ASSERT_NE(faults, nullptr);
     ASSERT_EQ(faults->Find("Warning Disable Setting")->GetAsString(), "0000");
     sim.ClearLog();
-    ASSERT_TRUE(faults->Find("CAP Warning Disable")->SetAsString("Disable"));
+    ASSERT_TRUE(faults->Find("CAP Warning Disable")->SetAsString("Disable", TzValueOrigin::Given));
     EXPECT_EQ(SentOf({"CHP035"}), std::vector<std::string>{"CHP0350001"});
 }
 
@@ -349,7 +349,7 @@ TEST_F(LinearTree, TheKaddReportWritesItsFileWithLineFeedsAndSaysWhenItCannot)
     });
     // A value that differs from its default.
     ASSERT_TRUE(node->GetObject()->GetName());
-    static_cast<VexaNetworkDrive*>(node->GetObject())->Attr("S-Curve Time").SetAsString("100");
+    static_cast<VexaNetworkDrive*>(node->GetObject())->Attr("S-Curve Time").SetAsString("100", TzValueOrigin::Given);
     boxes.Clear();
     node->OnDriveReport();
     std::ifstream in(target, std::ios::binary);
@@ -432,7 +432,7 @@ TEST_F(LinearTree, ACopyFromAnOffLineAxisStartsWithSf1AndSavesTheEtherCatObjects
     OstrelDrive& source = Drive<OstrelDrive>();
     source.Attr("Ostrel Current Firmware Version").SetInternalAsString("300");
     source.Attr("CPLD Version").SetInternalAsString("999");
-    source.Attr("Alias ID").SetAsString("17");
+    source.Attr("Alias ID").SetAsString("17", TzValueOrigin::Given);
     sim.ClearLog();
     connected->Copy(&source, false);
     const std::vector<std::string> sent = SentOf({"SF", "PDW", "STR", "CHP033"});

@@ -61,7 +61,7 @@ TEST_F(MotionNodes, TheVexaTGainBankReportsItsValuePlusOne)
     TzAttribute& bank = table.Attr("Gain Bank Select");
     EXPECT_EQ(node->BuildModbusReportLine(&bank, 0, 60, ""), " 5017:0001\r\n");
     for (auto [text, line] : {std::pair{"2nd", " 5017:0002\r\n"}, std::pair{"4th", " 5017:0004\r\n"}}) {
-        ASSERT_TRUE(bank.SetAsString(text));
+        ASSERT_TRUE(bank.SetAsString(text, TzValueOrigin::Given));
         EXPECT_EQ(node->BuildModbusReportLine(&bank, 0, 60, ""), line) << text;
     }
     TzAttribute& other = table.Attr("Compliance Current Limit");

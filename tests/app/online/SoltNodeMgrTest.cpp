@@ -178,7 +178,7 @@ TEST_F(SoltTree, TheFollowerNodeWritesItsDigitsAndRefusesATooLargeMaster)
     auto* page = dynamic_cast<motion::FollowerPage*>(follower->GetObject());
     ASSERT_NE(page, nullptr);
     Sent();
-    ASSERT_TRUE(page->Attr("Command Type").SetAsString("Auxiliary Encoder"));
+    ASSERT_TRUE(page->Attr("Command Type").SetAsString("Auxiliary Encoder", TzValueOrigin::Given));
     const Texts sent = Sent();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP12C2006"), sent.end()) << ::testing::PrintToString(sent);
     EXPECT_FALSE(page->Attr("Gear Ratio").Validate("16384:1"));

@@ -292,7 +292,7 @@ TEST_F(TavrinOstrelBlackbox, StartRecallAndSnapShotReadTheDrivesRecordingAndTheS
     box->EnableChannel(0, true);
 
     // An edit of the pretrigger reaches 6.04; the saved copy keeps it and the recorder's node.
-    ASSERT_TRUE(box->GetPretrigger().SetAsString("30"));
+    ASSERT_TRUE(box->GetPretrigger().SetAsString("30", TzValueOrigin::Given));
     const std::string settings = box->GetSettingsWord().GetValue();
     EXPECT_EQ(settings.substr(0, 2), "03");
     Close(*node);

@@ -248,7 +248,7 @@ TEST_F(TavrinBrennScope, TheScannedDrivesOscilloscopePlotsBothChannelsAndOpensIt
     EXPECT_FALSE(scope->IsArmed());
 
     // A slower sample period, then the drive saved into a ".tdb" and opened again.
-    ASSERT_TRUE(scope->GetSamplePeriod().SetAsString("2.0"));
+    ASSERT_TRUE(scope->GetSamplePeriod().SetAsString("2.0", TzValueOrigin::Given));
     const std::string settings = scope->GetScopeConfig().GetValue();
     EXPECT_EQ(settings.substr(24, 2), "0A");
     m_saveAs = m_install.File("BrennScope.tdb");

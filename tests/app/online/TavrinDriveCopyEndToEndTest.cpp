@@ -126,7 +126,7 @@ void SetValues(TzObject& source, std::span<const Taken> values)
     for (const Taken& taken : values) {
         TzAttribute* attribute = SourceValue(source, taken);
         ASSERT_NE(attribute, nullptr) << taken.value;
-        ASSERT_TRUE(attribute->SetAsString(taken.value)) << attribute->GetName();
+        ASSERT_TRUE(attribute->SetAsString(taken.value, TzValueOrigin::Given)) << attribute->GetName();
     }
 }
 

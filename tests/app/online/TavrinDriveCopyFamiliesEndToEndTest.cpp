@@ -379,7 +379,7 @@ TEST_P(TavrinMotorCopy, ACustomMotorCopiedOffLineAndPastedBackEndsWithExactlyThe
     if (family.otherModel) {
         // Another model chosen on the drive, which took its record's data.
         m_messages.Clear();
-        ASSERT_TRUE(motor->GetModelAttribute().SetAsString(kOtherMotor));
+        ASSERT_TRUE(motor->GetModelAttribute().SetAsString(kOtherMotor, TzValueOrigin::Given));
         EXPECT_EQ(m_drive.Value("SET912"), "1024");
         // The change asks for the drive's reset as soon as the program is idle again, before
         // the user can take the file's drive back (answered No); the paste itself asks nothing
@@ -449,7 +449,7 @@ protected:
     CompositeTexts Hold(SimAsciiDrive& sim, TzObject& drive, const std::string& pattern)
     {
         for (const CompositeAt& at : CompositesOf(drive))
-            at.composite->SetAsString(Patterned(at.composite->GetInternalAsString(), pattern));
+            at.composite->SetAsString(Patterned(at.composite->GetInternalAsString(), pattern), TzValueOrigin::Given);
         // The reset question a write raises comes when the program is idle again.
         EXPECT_TRUE(IdleRounds().RunFor(2));
         return OnTheDrive(sim, drive);
@@ -603,7 +603,7 @@ TEST_P(TavrinCompositeCopy, EveryCompositeIsKeptByTheFileAndWrittenBackWhole)
         TzIndexSelection& changed = *choices.front();
         const std::string option = changed.GetOptions()->GetAsString(0);
         m_sim.ClearLog();
-        ASSERT_TRUE(changed.SetAsString(option));
+        ASSERT_TRUE(changed.SetAsString(option, TzValueOrigin::Given));
         std::string after = before;
         const std::size_t start = static_cast<std::size_t>(changed.GetField()->GetFieldStartPos());
         after[start] = at.composite->GetInternalAsString()[start];

@@ -398,7 +398,7 @@ TEST_P(TavrinExchangeTexts, TextsThatReadLikeAHeldChoiceGoOverAsTheyStandValuesN
     for (const auto& [key, text] : texts) {
         TzAttribute* attribute = attributeOf(*source, key);
         ASSERT_NE(attribute, nullptr) << key;
-        ASSERT_TRUE(attribute->SetAsString(text)) << key;
+        ASSERT_TRUE(attribute->SetAsString(text, TzValueOrigin::Given)) << key;
     }
 
     m_path = m_install.File("texts.uxf");

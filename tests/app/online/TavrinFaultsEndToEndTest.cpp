@@ -192,7 +192,7 @@ TEST_F(TavrinFaults, TheFaultsNodeShowsReadsAndClearsTheDrivesFaults)
     EXPECT_TRUE(Sent("DIE").empty());
     EXPECT_EQ(node->GetDetailFrame()->windowTitle().toStdString(), drive->GetName()->GetValue() + " - Faults");
     // Renaming the drive retitles it.
-    drive->GetName()->SetValue("Axis 9");
+    drive->GetName()->SetValue("Axis 9", TzValueOrigin::Given);
     EXPECT_EQ(node->GetDetailFrame()->windowTitle().toStdString(), "Axis 9 - Faults");
 
     // Closing the tree's windows closes the detail window and the two reports.
@@ -202,7 +202,7 @@ TEST_F(TavrinFaults, TheFaultsNodeShowsReadsAndClearsTheDrivesFaults)
     EXPECT_EQ(Windows(), before - 1) << "the properties window went too";
 
     // Copied into a new off-line database, saved and opened again: the settings and node.
-    ASSERT_TRUE(faults->Find("AC Line Loss Fault Delay")->SetAsString("300"));
+    ASSERT_TRUE(faults->Find("AC Line Loss Fault Delay")->SetAsString("300", TzValueOrigin::Given));
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
     m_messages.Clear();
     auto* stored = dynamic_cast<VexaADrive*>(

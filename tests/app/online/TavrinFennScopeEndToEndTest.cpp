@@ -96,7 +96,7 @@ TEST_F(TavrinFennScope, TheScopeOfAScannedFennDriveCapturesAndIsSaved)
     EXPECT_EQ(scope->GetSampleInterval(), 10.0);
 
     // Velocity Feedback on channel A, armed: the idle polls see the drive idle and read it.
-    ASSERT_TRUE(scope->GetInputSignal(0)->SetValue(0x16));
+    ASSERT_TRUE(scope->GetInputSignal(0)->SetValue(0x16, TzValueOrigin::Given));
     EXPECT_TRUE(Sent("09F30016"));
     node->DoCommand(TzScopeNodeMgr::kArmTrigger);
     EXPECT_TRUE(Sent("0A41")) << ::testing::PrintToString(m_drive.Requests());

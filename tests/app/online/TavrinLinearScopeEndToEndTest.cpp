@@ -172,7 +172,7 @@ TEST_F(TavrinLinearScope, AQuenAxisCapturesAThousandSamplesFromFirmware257AndIts
     EXPECT_EQ(scope.GetTriggerSignalAttr().GetInternalValue(), 146u);
     EXPECT_EQ(scope.GetSamplePeriod().GetAsString(), "15.000");
     // Back to the new scope's settings for the capture.
-    ASSERT_TRUE(scope.GetScopeConfig().SetValue(config));
+    ASSERT_TRUE(scope.GetScopeConfig().SetValue(config, TzValueOrigin::Given));
 
     // "Arm Trigger": 100 blocks; the read goes up to "MOT63" and plots 1000 samples a channel.
     m_sim.ClearLog();
@@ -199,7 +199,7 @@ TEST_F(TavrinLinearScope, AQuenAxisCapturesAThousandSamplesFromFirmware257AndIts
     // Closing saves; an edit reaches 958; the saved copy keeps it and the node.
     node->GetFrame()->close();
     ASSERT_TRUE(RunEventsAndDeletesUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
-    scope.GetSamplesPerDivision().SetAsString("64");
+    scope.GetSamplesPerDivision().SetAsString("64", TzValueOrigin::Given);
     const std::string edited = scope.GetScopeConfig().GetValue();
     EXPECT_EQ(edited.substr(22, 2), "40");
     auto* stored = dynamic_cast<QuenDrive*>(CopySaveAndReopen(*TzWorkspaceView::NodeMgrOf(driveItem),

@@ -220,8 +220,8 @@ TEST_F(TavrinLinearSetup, TheWriteEnableChosenOnTheAqBPageReachesTheDriveAndTheA
     ASSERT_NE(sensorlessOverspeed, nullptr);
     EXPECT_NE(aqbOverspeed, sensorlessOverspeed);
     m_sim.ClearLog();
-    ASSERT_TRUE(aqbOverspeed->SetAsString("1.500"));
-    ASSERT_TRUE(sensorlessOverspeed->SetAsString("2.000"));
+    ASSERT_TRUE(aqbOverspeed->SetAsString("1.500", TzValueOrigin::Given));
+    ASSERT_TRUE(sensorlessOverspeed->SetAsString("2.000", TzValueOrigin::Given));
     EXPECT_EQ(Sent("CHP225"), (std::vector<std::string>{"CHP2251500", "CHP2252000"}));
 
     // Copied into a new off-line database, saved and opened again.

@@ -201,7 +201,7 @@ TEST_F(TavrinMotion, TheIndexingNodeAndTheControlPanelFolderOperateTheDriveAndTh
     ASSERT_TRUE(indexNode->FindIcon(motion::IndexNodeMgr::kControlIcon, again));
     EXPECT_EQ(indexNode->GetPropsView(again), control);
 
-    ASSERT_TRUE(table->IndexNumber().SetAsString("5"));
+    ASSERT_TRUE(table->IndexNumber().SetAsString("5", TzValueOrigin::Given));
     m_sim.ClearLog();
     indexNode->DoCommand(motion::MotionNodeMgr::kStartIndex);
     EXPECT_EQ(Frames(), Texts{"01#XCE5&2:B"});
@@ -215,7 +215,7 @@ TEST_F(TavrinMotion, TheIndexingNodeAndTheControlPanelFolderOperateTheDriveAndTh
     m_sim.ClearLog();
     indexNode->DoCommand(motion::MotionNodeMgr::kStartIndex);
     EXPECT_EQ(Frames(), Texts{"01#XCE5&2:B"});
-    ASSERT_TRUE(table->IndexNumber().SetAsString("0"));
+    ASSERT_TRUE(table->IndexNumber().SetAsString("0", TzValueOrigin::Given));
     const struct {
         unsigned command;
         const char* frame;
@@ -475,7 +475,7 @@ TEST_F(TavrinMotion, TheHomingNodeShowsTheFirmwaresRowsWritesTheDriveAndTheSaved
     m_messages.Clear();
     ASSERT_TRUE(homing->Attr("Auto Start Homing on Enable").Refresh(true));
     EXPECT_FALSE(drive->IsResetPromptPending());
-    ASSERT_TRUE(homing->Attr("Auto Start Homing on Enable").SetAsString("Active"));
+    ASSERT_TRUE(homing->Attr("Auto Start Homing on Enable").SetAsString("Active", TzValueOrigin::Given));
     EXPECT_TRUE(drive->IsResetPromptPending());
     m_messages.Answer(platform::MsgAnswer::kNo);
     ASSERT_TRUE(RunEventsUntil([&] { return !drive->IsResetPromptPending(); }));
@@ -484,7 +484,7 @@ TEST_F(TavrinMotion, TheHomingNodeShowsTheFirmwaresRowsWritesTheDriveAndTheSaved
 
     m_sim.ClearLog();
     ASSERT_TRUE(homing->Attr("Homing Velocity").Validate("200"));
-    ASSERT_TRUE(homing->Attr("Homing Velocity").SetAsString("200"));
+    ASSERT_TRUE(homing->Attr("Homing Velocity").SetAsString("200", TzValueOrigin::Given));
     const Texts frames = Frames();
     EXPECT_NE(std::find(frames.begin(), frames.end(), "01#XHP01002200:3"), frames.end())
         << ::testing::PrintToString(frames);

@@ -250,7 +250,7 @@ TEST_P(TavrinMotionStops, TheStopGivenOnASilentLineIsTheFirstFrameOnceItAnswers)
     ASSERT_NE(window, nullptr);
     ASSERT_NE(table, nullptr);
     if (start.command == motion::MotionNodeMgr::kStartIndex) {
-        ASSERT_TRUE(table->IndexNumber().SetAsString("5"));
+        ASSERT_TRUE(table->IndexNumber().SetAsString("5", TzValueOrigin::Given));
     }
     RunEventsUntil([] { return false; }, 100);
 

@@ -306,7 +306,7 @@ TEST_F(TavrinMotor, TheSetupPagesShowTheirHelpAndTheEncoderIsProgrammedFromItsWi
     std::vector<char> image(80, 0); // sums to 0; the serial number "0" goes to byte 22
     const std::string file = m_install.File("motor.tef");
     std::ofstream(file, std::ios::binary).write(image.data(), static_cast<std::streamsize>(image.size()));
-    encoder->Attr("Tef File").SetAsString(file);
+    encoder->Attr("Tef File").SetAsString(file, TzValueOrigin::Given);
     m_drive.AddAcknowledged("SVROF");
     for (int i = 0; i < 80; ++i) {
         char frame[16];

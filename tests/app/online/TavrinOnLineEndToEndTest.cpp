@@ -1226,7 +1226,7 @@ TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBack
     node->DoCommand(VexaScopeNodeMgr::kShortAngle1);
     EXPECT_EQ(scope->GetTriggerSignalAttr().GetInternalValue(), 146u);
     EXPECT_EQ(scope->GetInputSignal(3).GetInternalValue(), 146u);
-    ASSERT_TRUE(scope->GetScopeConfig().SetValue("00000000000000100510012005000100"));
+    ASSERT_TRUE(scope->GetScopeConfig().SetValue("00000000000000100510012005000100", TzValueOrigin::Given));
     // The channel list offers the profile-position signals.
     ASSERT_NE(scope->GetChannelOptionList(), nullptr);
     EXPECT_NE(scope->GetChannelOptionList()->FindOption(215), nullptr);
@@ -1264,7 +1264,7 @@ TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBack
     // Closing on line saves the drive's parameters; an edit reaches 958; the copy saved as a
     // ".tdb" and opened again keeps it and the node.
     ExpectCloseSavesAndTheSavedFileKeeps958(*node, driveItem, "Scope NB.tdb", [](VexaAScope& edited) {
-        edited.GetSamplesPerDivision().SetAsString("64");
+        edited.GetSamplesPerDivision().SetAsString("64", TzValueOrigin::Given);
         EXPECT_EQ(edited.GetScopeConfig().GetValue().substr(22, 2), "40");
     });
 }
@@ -1391,9 +1391,9 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
     node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
     ASSERT_EQ(armTexts.size(), 2u);
     m_sim.ClearLog();
-    ASSERT_TRUE(scope->GetSamplesPerDivision().SetAsString("20"));
+    ASSERT_TRUE(scope->GetSamplesPerDivision().SetAsString("20", TzValueOrigin::Given));
     EXPECT_EQ(armTexts.size(), 2u);
-    ASSERT_TRUE(scope->GetSamplePeriod().SetAsString("1.25"));
+    ASSERT_TRUE(scope->GetSamplePeriod().SetAsString("1.25", TzValueOrigin::Given));
     ASSERT_EQ(armTexts.size(), 3u);
     // The base interval of 62 us read at attach gives steps of 1/16 ms: 1.25 ms is 14h.
     EXPECT_EQ(armTexts.back(), "00011603001141E250100");
@@ -1405,8 +1405,8 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
     waiting = false;
 
     // Signals without a scale of their own, and channel D on input 9 of the I/O word.
-    ASSERT_TRUE(scope->GetScopeConfig().SetValue("000000F0A00000100510011E05000C0B"));
-    ASSERT_TRUE(scope->GetIOMonitoringType(3).SetAsString("Digital Input #9"));
+    ASSERT_TRUE(scope->GetScopeConfig().SetValue("000000F0A00000100510011E05000C0B", TzValueOrigin::Given));
+    ASSERT_TRUE(scope->GetIOMonitoringType(3).SetAsString("Digital Input #9", TzValueOrigin::Given));
     // Named after the function the drive's digital inputs give pin 9.
     const std::string inputNine = scope->GetChannelLegend(3);
     EXPECT_NE(inputNine.find("Touch Probe"), std::string::npos) << inputNine;
@@ -1447,7 +1447,7 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
     // Closing on line saves the drive's parameters; an edit reaches 958; the copy saved as a
     // ".tdb" and opened again keeps it and the node.
     ExpectCloseSavesAndTheSavedFileKeeps958(*node, driveItem, "Scope N.tdb", [](VexaAScope& edited) {
-        edited.GetPretriggerAttr().SetAsString("30");
+        edited.GetPretriggerAttr().SetAsString("30", TzValueOrigin::Given);
         EXPECT_EQ(edited.GetScopeConfig().GetValue()[17], '3');
     });
 }
@@ -2188,7 +2188,7 @@ TEST_F(TavrinOnLineOstrelScope, TheOscilloscopeReadsAThousandSamplesAndAStopMidR
     EXPECT_EQ(scope->GetTriggerSignalAttr().GetInternalValue(), 148u);
     EXPECT_EQ(scope->GetSamplePeriod().GetAsString(), "1.000");
     EXPECT_EQ(scope->GetTriggerThresholdAttr().GetAsString(), "1");
-    ASSERT_TRUE(scope->GetScopeConfig().SetValue("00000000000000100510011E05000100"));
+    ASSERT_TRUE(scope->GetScopeConfig().SetValue("00000000000000100510011E05000100", TzValueOrigin::Given));
 
     // "Arm Trigger": channels 0, 1, 0, 0, falling edge on 1, period 5, 100 blocks; the read
     // climbs block by block up to "MOT63" and plots 1000 samples a channel.
@@ -2284,7 +2284,7 @@ TEST_F(TavrinOnLineOstrelScope, TheOscilloscopeReadsAThousandSamplesAndAStopMidR
     ExpectCloseSavesAndTheSavedFileKeeps958(
         *node, driveItem, "Scope Ostrel.tdb",
         [](VexaAScope& edited) {
-            edited.GetSamplesPerDivision().SetAsString("64");
+            edited.GetSamplesPerDivision().SetAsString("64", TzValueOrigin::Given);
             EXPECT_EQ(edited.GetScopeConfig().GetValue().substr(22, 2), "40");
         },
         false);

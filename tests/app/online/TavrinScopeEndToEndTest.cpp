@@ -332,7 +332,7 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
         << ::testing::PrintToString(sent);
 
     // Copied into a new off-line database, saved and opened again.
-    scope->GetSamplesPerDivision().SetAsString("64");
+    scope->GetSamplesPerDivision().SetAsString("64", TzValueOrigin::Given);
     const std::string edited = scope->GetScopeConfig().GetValue();
     EXPECT_EQ(edited.substr(22, 2), "40");
     m_saveAs = m_install.File("Scope.tdb");

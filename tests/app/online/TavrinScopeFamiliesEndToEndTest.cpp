@@ -457,7 +457,7 @@ protected:
 
         ASSERT_TRUE(IdleRounds().RunFor(2)); // the window's polls
         node.GetScopeView()->GetGraphControl()->GetGraph()->KillData();
-        node.GetScope()->GetSamplesPerDivision().SetAsString("30");
+        node.GetScope()->GetSamplesPerDivision().SetAsString("30", TzValueOrigin::Given);
         EXPECT_EQ(Traces(node), std::vector<int>(4, 300)) << "plotted again";
         EXPECT_EQ(Labels(node), expected) << "the plot again";
 

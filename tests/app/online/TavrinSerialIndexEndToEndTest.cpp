@@ -198,7 +198,7 @@ TEST_F(TavrinSerialIndex, TheBrennIndexingPanelsRunTheDriveAndTheSavedFileKeepsT
     m_sim.ClearLog();
     Click(services, "Start Index");
     EXPECT_EQ(Frames(), Texts{"01#XCE0&2:6"});
-    ASSERT_TRUE(table->IndexNumber().SetAsString("12"));
+    ASSERT_TRUE(table->IndexNumber().SetAsString("12", TzValueOrigin::Given));
     const struct {
         const char* row;
         const char* frame;

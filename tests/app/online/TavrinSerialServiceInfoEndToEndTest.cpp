@@ -112,7 +112,7 @@ TEST_F(TavrinSerialServiceInfo, TheBrennEditWindowWritesTheOffsetAfterTheService
 
     // Typed in the window, nothing goes out until "Apply Changes" and the OK.
     m_sim.ClearLog();
-    ASSERT_TRUE(node->FindCopy("DC Bus Voltage Offset")->SetAsString("5"));
+    ASSERT_TRUE(node->FindCopy("DC Bus Voltage Offset")->SetAsString("5", TzValueOrigin::Given));
     EXPECT_TRUE(Writes().empty());
     TzCommandRow* apply = ApplyRow(*editView);
     ASSERT_NE(apply, nullptr);

@@ -143,7 +143,7 @@ TEST_F(TavrinServiceInfo, TheEditWindowAppliesTheServiceInformation)
 
     // "Apply Changes" with the serial text typed in lower case: the service write opens,
     // then identity and calibration go to the drive in order, the product code last.
-    ASSERT_TRUE(node->FindCopy("Serial Number")->SetAsString("3xvexa015n-k30042"));
+    ASSERT_TRUE(node->FindCopy("Serial Number")->SetAsString("3xvexa015n-k30042", TzValueOrigin::Given));
     TzCommandRow* apply = nullptr;
     ASSERT_NE(editView->GetServicesGrid(), nullptr);
     for (TzGridRow* row : editView->GetServicesGrid()->GetRows())

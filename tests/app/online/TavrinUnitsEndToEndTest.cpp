@@ -93,7 +93,7 @@ TEST_F(TavrinUnits, EnglishUnitsRedrawTheVelocitiesAndComeBackFromTheSavedFile)
     EXPECT_EQ(grid->horizontalScrollBar()->value(), grid->horizontalScrollBar()->minimum());
 
     EXPECT_EQ(Cells(*grid, "Manual Velocity Limit"), (std::pair<std::string, std::string>{"1500", "RPM"}));
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     EXPECT_EQ(Cells(*grid, "Manual Velocity Limit"), (std::pair<std::string, std::string>{"1.500", "m/s"}));
 
     // "English" chosen in the grid: the open view redraws the velocity row.
@@ -152,7 +152,7 @@ TEST_F(TavrinUnits, EnglishUnitsRedrawTheVelocitiesAndComeBackFromTheSavedFile)
               "English");
     // The motor page keeps its motor type on the drive only; a linear motor again shows
     // the stored velocity in inches per second.
-    ASSERT_TRUE(stored->GetMotor()->GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(stored->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     EXPECT_EQ(Cells(*storedGrid, "Manual Velocity Limit"), (std::pair<std::string, std::string>{"59.055", "in/s"}));
 }
 

@@ -270,7 +270,7 @@ TEST_F(TavrinWizard, ResetPresetModeAndInputsReachTheDriveAndTheSavedFile)
         };
         for (const Refusal& r : refusals) {
             for (int function = 0; function < 4; ++function)
-                inputs->Choice(function).SetValue(r.inputs[static_cast<std::size_t>(function)] - 1);
+                inputs->Choice(function).SetValue(r.inputs[static_cast<std::size_t>(function)] - 1, TzValueOrigin::Given);
             m_drive.SetValue("STE", r.status);
             m_sim.ClearLog();
             m_messages.Clear();
@@ -283,7 +283,7 @@ TEST_F(TavrinWizard, ResetPresetModeAndInputsReachTheDriveAndTheSavedFile)
         // The initial choices give "3215" in Pr-0.12; Pr-0.13 is not touched.
         m_drive.SetValue("STE", kReady);
         for (int function = 0; function < 4; ++function)
-            inputs->Choice(function).SetValue(std::array{1, 2, 3, 5}[static_cast<std::size_t>(function)] - 1);
+            inputs->Choice(function).SetValue(std::array{1, 2, 3, 5}[static_cast<std::size_t>(function)] - 1, TzValueOrigin::Given);
         m_sim.ClearLog();
         sheet.NextButton()->click();
         EXPECT_EQ(m_drive.Value("SET012"), "3215");
@@ -545,7 +545,7 @@ TEST_F(SoltWizardRun, GearRatioInputDigitsAndTheMotorChoice)
     EXPECT_EQ(value->Units()->text().toStdString(), "Master Counts:Follower Counts");
 
     // Identification on with the default motor: switched off, the motor list follows.
-    m_solt->drive.GetMotor()->GetAutoMotorIden().SetValue(true);
+    m_solt->drive.GetMotor()->GetAutoMotorIden().SetValue(true, TzValueOrigin::Given);
     sheet.NextButton()->click();
     MotorPage* motors = On<MotorPage>(sheet);
     ASSERT_NE(motors, nullptr) << Caption(sheet);
@@ -576,15 +576,15 @@ TEST_F(SoltWizardRun, GearRatioInputDigitsAndTheMotorChoice)
     EXPECT_EQ(std::find(offered.begin(), offered.end(), "Input 8"), offered.end());
     // Preset Select 1 and Preset Direction both on input 7: refused.
     for (int function = 0; function < 4; ++function)
-        inputs->Choice(function).SetValue(std::array{7, 6, 5, 7}[static_cast<std::size_t>(function)] - 1);
+        inputs->Choice(function).SetValue(std::array{7, 6, 5, 7}[static_cast<std::size_t>(function)] - 1, TzValueOrigin::Given);
     m_solt->boxes.Clear();
     sheet.NextButton()->click();
     EXPECT_EQ(m_solt->boxes.Texts(), std::vector<std::string>{"Can't use one input for multiple functions"});
     EXPECT_EQ(On<InputsPage>(sheet), inputs);
     // Preset Select 3, 2, 1 and Preset Direction on 7, 6, 5, 4: "7654".
     for (int function = 0; function < 4; ++function)
-        inputs->Choice(function).SetValue(std::array{5, 6, 7, 4}[static_cast<std::size_t>(function)] - 1);
-    m_solt->drive.GetMotor()->GetAutoMotorIden().SetValue(false);
+        inputs->Choice(function).SetValue(std::array{5, 6, 7, 4}[static_cast<std::size_t>(function)] - 1, TzValueOrigin::Given);
+    m_solt->drive.GetMotor()->GetAutoMotorIden().SetValue(false, TzValueOrigin::Given);
     sheet.NextButton()->click();
     EXPECT_EQ(m_solt->link.drive.Value("SET007"), "7654");
     EXPECT_NE(On<MotorPage>(sheet), nullptr) << "identification off: the motor list, whatever the model";
@@ -712,14 +712,14 @@ TEST_F(TavrinBrennWizard, ResetFollowerInputsAndTheMotorGateOnAScannedDrive)
         auto* velocities =
             dynamic_cast<mode_config::PresetVelocities*>(BrennPage(mode_config::Child::Preset));
         ASSERT_NE(velocities, nullptr);
-        ASSERT_TRUE(velocities->Velocity(1).SetAsString("1500"));
+        ASSERT_TRUE(velocities->Velocity(1).SetAsString("1500", TzValueOrigin::Given));
         sheet.NextButton()->click();
         InputsPage* inputs = On<InputsPage>(sheet);
         ASSERT_NE(inputs, nullptr) << Caption(sheet);
 
         // A duplicate on an enabled drive: both messages in turn, nothing written.
         for (int function = 0; function < 4; ++function)
-            inputs->Choice(function).SetValue(std::array{1, 2, 2, 5}[static_cast<std::size_t>(function)] - 1);
+            inputs->Choice(function).SetValue(std::array{1, 2, 2, 5}[static_cast<std::size_t>(function)] - 1, TzValueOrigin::Given);
         m_drive.SetValue("STS", " P00100RDY0");
         m_sim.ClearLog();
         m_messages.Clear();
@@ -732,7 +732,7 @@ TEST_F(TavrinBrennWizard, ResetFollowerInputsAndTheMotorGateOnAScannedDrive)
         // Disabled and distinct: each chosen input takes its function, then Select Motor.
         m_drive.SetValue("STS", " P00000RDY0");
         for (int function = 0; function < 4; ++function)
-            inputs->Choice(function).SetValue(std::array{2, 3, 4, 9}[static_cast<std::size_t>(function)] - 1);
+            inputs->Choice(function).SetValue(std::array{2, 3, 4, 9}[static_cast<std::size_t>(function)] - 1, TzValueOrigin::Given);
         m_messages.Clear();
         sheet.NextButton()->click();
         EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
@@ -847,8 +847,8 @@ TEST_F(PramoWizardRun, InputDigitsGearRatioMotorRuleAndBackAlongThePath)
 
     // Identification on, the drive reporting the default motor: switched off, Select Motor.
     PramoMotor* motor = pramo->GetMotor();
-    motor->GetAutoMotorIden().SetValue(true);
-    motor->GetModelAttribute().SetValue("Default Motor");
+    motor->GetAutoMotorIden().SetValue(true, TzValueOrigin::Given);
+    motor->GetModelAttribute().SetValue("Default Motor", TzValueOrigin::Given);
     sheet.NextButton()->click();
     EXPECT_EQ(follower->Attr("1st Gear Ratio").GetAsString(), "1:1");
     ASSERT_NE(On<MotorPage>(sheet), nullptr) << Caption(sheet);
@@ -872,7 +872,7 @@ TEST_F(PramoWizardRun, InputDigitsGearRatioMotorRuleAndBackAlongThePath)
     // Input 7 twice: the message only (an enabled drive is not asked about), nothing written.
     drive.SetValue("STS", " P00100RDY0");
     for (int function = 0; function < 4; ++function)
-        inputs->Choice(function).SetValue(std::array{7, 2, 3, 7}[static_cast<std::size_t>(function)] - 1);
+        inputs->Choice(function).SetValue(std::array{7, 2, 3, 7}[static_cast<std::size_t>(function)] - 1, TzValueOrigin::Given);
     boxes.Clear();
     sim.ClearLog();
     sheet.NextButton()->click();
@@ -882,7 +882,7 @@ TEST_F(PramoWizardRun, InputDigitsGearRatioMotorRuleAndBackAlongThePath)
 
     // The initial choices 1, 2, 3 and Input 5: "3215" in "AllocInputSignal03".
     for (int function = 0; function < 4; ++function)
-        inputs->Choice(function).SetValue(std::array{1, 2, 3, 5}[static_cast<std::size_t>(function)] - 1);
+        inputs->Choice(function).SetValue(std::array{1, 2, 3, 5}[static_cast<std::size_t>(function)] - 1, TzValueOrigin::Given);
     sheet.NextButton()->click();
     EXPECT_EQ(drive.Value("SET012"), "3215");
     ASSERT_NE(On<MotorPage>(sheet), nullptr) << Caption(sheet);

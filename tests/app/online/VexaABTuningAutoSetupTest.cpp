@@ -64,7 +64,7 @@ struct AutoSetup : VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice> {
 
 TEST_F(AutoSetup, ALinearMotorShowsPolePitchesAndTheRangeOfTheTargetPosition)
 {
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     auto window = Open();
     EXPECT_EQ(Control<QLabel>(*window, "1362")->text().toStdString(),
               "(Actual distance(mm) = Motor per revolution(mm) x Pole Pitch)");

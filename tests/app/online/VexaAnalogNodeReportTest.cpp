@@ -42,7 +42,7 @@ TEST_F(VexaTNodeReport, StringRegistersAndTheModbusReportInRegisterOrder)
     auto drive = std::make_unique<VexaTDrive>();
     ASSERT_NE(drive, nullptr);
     drive->Init();
-    drive->GetName()->SetValue("AB");
+    drive->GetName()->SetValue("AB", TzValueOrigin::Given);
     auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("AB")});
     auto* node = new VexaTNodeMgr(drive.get(), item, &workspace.tree);
     TzWorkspaceView::SetNodeMgr(item, node);

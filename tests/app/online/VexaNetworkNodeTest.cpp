@@ -138,10 +138,10 @@ std::vector<std::string> ShownTexts(TzAttribute& attribute)
         const bool was = flag->GetValue();
         std::vector<std::string> texts;
         for (bool value : {false, true}) {
-            flag->SetValue(value);
+            flag->SetValue(value, TzValueOrigin::Given);
             texts.push_back(flag->GetAsString());
         }
-        flag->SetValue(was);
+        flag->SetValue(was, TzValueOrigin::Given);
         return texts;
     }
     if (auto* choice = dynamic_cast<TzIndexSelection*>(&attribute))

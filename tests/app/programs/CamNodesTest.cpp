@@ -628,7 +628,7 @@ TEST_F(CamEditor, PropertiesOpensOneEditorOverTheCamAsTheDriveHasIt)
     node->DefaultAction();
     EXPECT_EQ(workspace.area->subWindowList().size(), 1);
     // A new name shows in the title.
-    Cam()->GetName()->SetValue("Lift.cam");
+    Cam()->GetName()->SetValue("Lift.cam", TzValueOrigin::Given);
     EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), "Lift.cam");
     EXPECT_EQ(view->Props()->NameEdit()->text().toStdString(), "Lift.cam");
 }

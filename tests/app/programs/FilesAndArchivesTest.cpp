@@ -59,12 +59,12 @@ struct BigFileElsewhere {
     BigFileElsewhere(FileStorage& storage, LegacyWorkspace& workspace) : device(&storage, false)
     {
         folder.Init();
-        folder.GetName()->SetValue("Old");
+        folder.GetName()->SetValue("Old", TzValueOrigin::Given);
         folder.Attach(&device, -1, 0);
         auto* big = new TzFile;
         big->SetClass(TzFile::kGenericClass);
         big->Init();
-        big->GetName()->SetValue("big.bin");
+        big->GetName()->SetValue("big.bin", TzValueOrigin::Given);
         folder.AddChild(big, true);
         storage.files["Old.dir/big.bin"] = Bytes(std::string(1000, 'z'));
         node = workspace.Show<TzGenFileNodeMgr>(big, "big.bin");
@@ -80,7 +80,7 @@ struct DriveFolders : ::testing::Test {
         RegisterProgramMenus();
         TzClipboard::Instance()->Clear();
         files.Init();
-        files.GetName()->SetValue("Files");
+        files.GetName()->SetValue("Files", TzValueOrigin::Given);
         files.SetClass(TzGenFolderNodeMgr::kFolderClass);
         files.Attach(&device, -1, 0);
         archive.Init();
@@ -107,7 +107,7 @@ struct DriveFolders : ::testing::Test {
     {
         auto* older = new TzFile;
         older->Init();
-        older->GetName()->SetValue("big.bin");
+        older->GetName()->SetValue("big.bin", TzValueOrigin::Given);
         older->SetContents(Bytes("older"));
         files.AddChild(older, true);
         return older;
@@ -194,11 +194,11 @@ TEST_F(DriveFolders, ADroppedProgramBecomesAGenericFileAndACancelledDropLeavesNo
     TestDevice other(&elsewhere, false);
     TzFolder programs;
     programs.Init();
-    programs.GetName()->SetValue("Programs");
+    programs.GetName()->SetValue("Programs", TzValueOrigin::Given);
     programs.Attach(&other, -1, 0);
     auto* program = new TzProgram;
     program->Init();
-    program->GetName()->SetValue("Motor.exe");
+    program->GetName()->SetValue("Motor.exe", TzValueOrigin::Given);
     program->SetContents(Bytes("EXE\x01\x02"));
     programs.AddChild(program, true);
     auto* programNode = workspace.Show<TzGenFileNodeMgr>(program, "Motor.exe");
@@ -304,7 +304,7 @@ TEST_F(DriveFolders, AnExportThatDoesNotReadTheFileWholeLeavesThePcFileAsItWas)
     auto* file = new TzFile;
     file->SetClass(TzFile::kGenericClass);
     file->Init();
-    file->GetName()->SetValue("data.bin");
+    file->GetName()->SetValue("data.bin", TzValueOrigin::Given);
     files.AddChild(file, true);
     drive.files["Files.dir/data.bin"] = Bytes("drive's bytes");
     auto* node = workspace.Show<TzGenFileNodeMgr>(file, "data.bin");
@@ -356,7 +356,7 @@ TEST_F(DriveFolders, TheArchiveListsProjectsThenSourcesAndHeadersOnly)
     auto* generic = new TzFile;
     generic->SetClass(TzFile::kGenericClass);
     generic->Init();
-    generic->GetName()->SetValue("a.txt");
+    generic->GetName()->SetValue("a.txt", TzValueOrigin::Given);
     files.AddChild(generic, true);
     QTreeWidgetItem* genericItem = FilesNode()->GetNode()->child(0);
     for (TzNodeMgr* on : std::initializer_list<TzNodeMgr*>{project, node}) {
@@ -377,7 +377,7 @@ TEST_F(DriveFolders, APastedProjectWritesItsSourcesHeadersAndSettingsButNotItsPr
     StoredProject stored({"main.c", "io.h"});
     auto* built = new TzProgram;
     built->Init();
-    built->GetName()->SetValue("Motor1.exe");
+    built->GetName()->SetValue("Motor1.exe", TzValueOrigin::Given);
     built->SetContents(Bytes("EXE"));
     stored.project->AddChild(built, true);
     auto* projectNode = workspace.Show<GaltArchivesProjectNodeMgr>(stored.project, "Motor1");
@@ -403,7 +403,7 @@ TEST_F(DriveFolders, ATreeResetLeavesTheDrivesFilesArchivesAndVariables)
     auto* archives = workspace.Show<GaltArchivesNodeMgr>(&archive, "Archives");
     TzFolder listed;
     listed.Init();
-    listed.GetName()->SetValue("Files");
+    listed.GetName()->SetValue("Files", TzValueOrigin::Given);
     listed.Attach(&device, -1, 0);
     auto* filesNode = workspace.Show<TzGenFolderNodeMgr>(&listed, "Files");
     TzVariablesList variables;
@@ -411,7 +411,7 @@ TEST_F(DriveFolders, ATreeResetLeavesTheDrivesFilesArchivesAndVariables)
     variables.Attach(&device, -1, 0);
     auto* variable = new TzVariable;
     variable->Init();
-    variable->GetName()->SetValue("Speed");
+    variable->GetName()->SetValue("Speed", TzValueOrigin::Given);
     variable->GetSizeAttribute()->SetInternalValue(2);
     variables.AddChild(variable, true);
     auto* variablesNode = workspace.Show<TzVariablesNodeMgr>(&variables, "Global Variables");

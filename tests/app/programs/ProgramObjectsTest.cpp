@@ -39,7 +39,7 @@ struct ProgramObjects : ::testing::Test {
         if (classId)
             object->SetClass(classId);
         object->Init();
-        object->GetName()->SetValue(name);
+        object->GetName()->SetValue(name, TzValueOrigin::Given);
         return object;
     }
 
@@ -85,8 +85,8 @@ TEST_F(ProgramObjects, ANameChangeRenamesInTheStorageAFileOnlyWhenItsPathChanges
     EXPECT_EQ(storage.renames, (std::vector<std::pair<std::string, std::string>>{{"Work.dir", "Work.dir"}}));
 
     storage.renames.clear();
-    file->GetName()->SetValue("b.txt");
-    folder.GetName()->SetValue("Old");
+    file->GetName()->SetValue("b.txt", TzValueOrigin::Given);
+    folder.GetName()->SetValue("Old", TzValueOrigin::Given);
     EXPECT_EQ(storage.renames, (std::vector<std::pair<std::string, std::string>>{{"Work.dir/a.txt", "Work.dir/b.txt"},
                                                                                  {"Work.dir", "Old.dir"}}));
 
@@ -95,8 +95,8 @@ TEST_F(ProgramObjects, ANameChangeRenamesInTheStorageAFileOnlyWhenItsPathChanges
     TzFile fresh;
     fresh.Init();
     fresh.SetDevice(&device);
-    fresh.GetName()->SetValue("c.txt");
-    fresh.GetName()->SetValue("d.txt");
+    fresh.GetName()->SetValue("c.txt", TzValueOrigin::Given);
+    fresh.GetName()->SetValue("d.txt", TzValueOrigin::Given);
     EXPECT_EQ(storage.renames, (std::vector<std::pair<std::string, std::string>>{{"c.txt", "d.txt"}}));
     EXPECT_TRUE(boxes.Texts().empty());
 }

@@ -214,10 +214,10 @@ public:
     explicit StoredProject(const std::vector<std::string>& sources = {"main.c", "io.c"})
     {
         file.Db().SetBaseDir(base.Path().string());
-        file.Root().GetName()->SetValue("work.tdb");
+        file.Root().GetName()->SetValue("work.tdb", TzValueOrigin::Given);
         project = new TzProject;
         project->Init();
-        project->GetName()->SetValue("Motor1");
+        project->GetName()->SetValue("Motor1", TzValueOrigin::Given);
         file.Add(project);
         for (const std::string& name : sources)
             AddFile(name, "int x;\n");
@@ -227,7 +227,7 @@ public:
         auto* made = new TzFile;
         made->SetClass(TzFile::ExtensionOf(name) == "h" ? TzFile::kHeaderClass : TzFile::kSourceClass);
         made->Init();
-        made->GetName()->SetValue(name);
+        made->GetName()->SetValue(name, TzValueOrigin::Given);
         made->SetContents(Bytes(text));
         project->AddChild(made, true);
         return made;

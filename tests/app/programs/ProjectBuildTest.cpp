@@ -108,7 +108,7 @@ TEST_F(ProjectBuild, ANewProjectStoresItsSettingsEachTextEndedByAZeroByte)
     // Read back, a file holding only the power-up mode changes only that.
     Project().GetSettingsFile()->SetContents(Bytes(std::string("Run\0", 4)));
     Project().GetSettingsFile()->SaveAll();
-    Project().GetCompilerVersion()->SetAsString("1.x");
+    Project().GetCompilerVersion()->SetAsString("1.x", TzValueOrigin::Given);
     Project().ReadSettings();
     EXPECT_EQ(Project().GetPowerupMode()->GetAsString(), "Run");
     EXPECT_EQ(Project().GetCompilerVersion()->GetAsString(), "1.x");
@@ -185,7 +185,7 @@ TEST_F(ProjectBuild, AFailingSourceStillLetsTheOthersCompileAndLeavesNoProgram)
 TEST_F(ProjectBuild, TheOlderCompilerLinksTheMotionObjectWithoutTheLibraryList)
 {
     Tools().Write("Lib_2_0_x/Libs.dat", "extra.a\n");
-    Project().GetCompilerVersion()->SetAsString("1.x");
+    Project().GetCompilerVersion()->SetAsString("1.x", TzValueOrigin::Given);
     space.project->OnBuild();
     const auto calls = Calls();
     ASSERT_FALSE(calls.empty());

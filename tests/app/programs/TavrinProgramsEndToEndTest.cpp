@@ -775,7 +775,7 @@ TEST_F(TavrinPrograms, AGaltDriveImportedOrCopiedByADragNamesItsOwnFolderInItsPr
             auto* program = dynamic_cast<TzProgram*>(TzObject::GetFactory()->CreateObject(TzProgram::kClassId));
             ASSERT_NE(program, nullptr);
             program->Init();
-            program->GetName()->SetValue(folder->GetClass() == TzProgramsFolder::kClassId ? "P6" : "P12");
+            program->GetName()->SetValue(folder->GetClass() == TzProgramsFolder::kClassId ? "P6" : "P12", TzValueOrigin::Given);
             folder->AddChild(program, true);
         }
     // The paths the programs of each drive shown hold, in the order of its folders.

@@ -297,7 +297,7 @@ TEST(JxConverter, ConvertedProjectsAreStoredInTheOffLineFile)
     TzObject::SetFactory(&factory);
     tztest::OffLineFile file;
     file.Add(new TzProject)->Init(); // a "Main" already there
-    file.Root().GetChildren().back()->GetName()->SetValue("Main");
+    file.Root().GetChildren().back()->GetName()->SetValue("Main", TzValueOrigin::Given);
     TzJxConverter converter(&file.Root());
     converter.Convert(script);
     EXPECT_FALSE(converter.HasError()) << converter.GetLog();

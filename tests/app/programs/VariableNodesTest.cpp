@@ -38,7 +38,7 @@ struct VariableNodes : ::testing::Test {
         list->Init();
         auto* speed = new TzVariable;
         speed->Init();
-        speed->GetName()->SetValue("Speed");
+        speed->GetName()->SetValue("Speed", TzValueOrigin::Given);
         speed->SetSize(2);
         list->AddChild(speed, true);
         node = workspace.Show<TzVariablesNodeMgr>(list, "Global Variables");
@@ -141,11 +141,11 @@ TEST_F(VariableNodes, AnElementsReportLineHasItsValueInThirteenColumnsThenItsDes
 {
     auto* variable = new TzVariable;
     variable->Init();
-    variable->GetName()->SetValue("Table");
+    variable->GetName()->SetValue("Table", TzValueOrigin::Given);
     variable->SetType(TzVarValue::kLong);
     variable->SetSize(4);
     list->AddChild(variable, true);
-    ASSERT_TRUE(variable->GetElement(3)->SetValue(42));
+    ASSERT_TRUE(variable->GetElement(3)->SetValue(42, TzValueOrigin::Given));
     variable->GetElement(3)->SetDescription("Home offset");
     QTreeWidgetItem* item = node->GetNode()->child(1);
     auto* variableNode = dynamic_cast<TzVariableNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));

@@ -92,9 +92,9 @@ struct Variables : ::testing::Test {
     {
         auto* variable = new TzVariable;
         variable->Init();
-        variable->GetName()->SetValue(name);
+        variable->GetName()->SetValue(name, TzValueOrigin::Given);
         variable->GetSizeAttribute()->SetInternalValue(size);
-        variable->GetTypeAttribute()->SetAsString(type);
+        variable->GetTypeAttribute()->SetAsString(type, TzValueOrigin::Given);
         list.AddChild(variable, true);
         return variable;
     }
@@ -142,9 +142,9 @@ TEST_F(Variables, ElementsAreAddressedByAnIndexOfOneOrFiveBytesAndTheirType)
 
     // A Long keeps what it is given and writes it truncated toward zero.
     drive.requests.clear();
-    ASSERT_TRUE(third->SetValue(2.7));
+    ASSERT_TRUE(third->SetValue(2.7, TzValueOrigin::Given));
     EXPECT_EQ(third->GetAsString(), "2");
-    ASSERT_TRUE(variable->GetElement(254)->SetValue(-2.7));
+    ASSERT_TRUE(variable->GetElement(254)->SetValue(-2.7, TzValueOrigin::Given));
     EXPECT_EQ(drive.Sent(TzVarValue::kWriteService),
               (std::vector<Raw>{{0x03, 0x01, 0x02, 0x00, 0x00, 0x00}, {0xFE, 0x01, 0xFE, 0xFF, 0xFF, 0xFF}}));
 }
@@ -214,28 +214,28 @@ TEST_F(Variables, BinaryAndHexadecimalEntriesOfALong)
         {2, "0x7FFFFFFFFF", "2147483647"},               {2, "-0x80000001", "-2147483648"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(element->SetValue(9));
+        ASSERT_TRUE(element->SetValue(9, TzValueOrigin::Given));
         boxes.Clear();
         EXPECT_TRUE(element->SetAsFormattedString(c.typed, c.format));
         EXPECT_EQ(element->GetAsString(), c.shown ? c.shown : "9") << c.typed;
         EXPECT_EQ(boxes.Texts(), c.shown ? std::vector<std::string>{} : std::vector<std::string>{"Invalid Entry"})
             << c.typed;
     }
-    ASSERT_TRUE(element->SetValue(-1));
+    ASSERT_TRUE(element->SetValue(-1, TzValueOrigin::Given));
     EXPECT_EQ(element->GetHexString(), "0xFFFFFFFF");
     EXPECT_EQ(element->GetBinaryString(), std::string(32, '1'));
 
     // Plain text that is not a number names the element.
     boxes.Clear();
-    EXPECT_FALSE(variable->GetElement(0)->SetAsString("abc"));
+    EXPECT_FALSE(variable->GetElement(0)->SetAsString("abc", TzValueOrigin::Given));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Bits: Invalid Entry"});
 }
 
 TEST_F(Variables, TheExchangeBlockFollowsTheObjectAndACorruptedOneLeavesNoElements)
 {
     TzVariable* variable = Insert("Pair", 2, "Long");
-    ASSERT_TRUE(variable->GetElement(0)->SetValue(5));
-    ASSERT_TRUE(variable->GetElement(1)->SetValue(-3));
+    ASSERT_TRUE(variable->GetElement(0)->SetValue(5, TzValueOrigin::Given));
+    ASSERT_TRUE(variable->GetElement(1)->SetValue(-3, TzValueOrigin::Given));
     std::ostringstream out;
     variable->Export(out);
     const std::string text = out.str();
@@ -270,7 +270,7 @@ TEST_F(Variables, ASizeOutsideItsRangeBuildsNoElements)
 {
     TzVariable variable;
     variable.Init();
-    variable.GetName()->SetValue("Odd");
+    variable.GetName()->SetValue("Odd", TzValueOrigin::Given);
     std::istringstream in("BeginAttributes:\nEndAttributes:\nBeginChildren:\nEndChildren:\n"
                           "BeginVariableData:\nSize:-4\nType:0\nEndVariableData:\n");
     EXPECT_FALSE(variable.Import(in));
@@ -301,7 +301,7 @@ TEST_F(Variables, ACopyCancelledPartWayKeepsTheElementsCopiedSoFar)
     source.Attach(&offLine, -1, 0);
     auto* big = new TzVariable;
     big->Init();
-    big->GetName()->SetValue("Big");
+    big->GetName()->SetValue("Big", TzValueOrigin::Given);
     big->SetSize(2000);
     source.AddChild(big, false);
     ASSERT_GT(big->GetInstance(), 0);
@@ -323,11 +323,11 @@ TEST_F(Variables, ADatabaseKeepsTypeSizeValuesAndDescriptions)
     list->Init();
     auto* variable = new TzVariable;
     variable->Init();
-    variable->GetName()->SetValue("Table");
+    variable->GetName()->SetValue("Table", TzValueOrigin::Given);
     variable->SetType(TzVarValue::kFloat);
     variable->SetSize(3);
     list->AddChild(variable, true);
-    ASSERT_TRUE(variable->GetElement(2)->SetValue(1.25));
+    ASSERT_TRUE(variable->GetElement(2)->SetValue(1.25, TzValueOrigin::Given));
     variable->GetElement(1)->SetDescription("Offset");
     variable->SaveAll();
 
@@ -363,7 +363,7 @@ TEST_F(Variables, RowsOfAVariableAreTakenByWhatTheyAreAndTheRestNamedAndKept)
         auto* list = file.Add(new TzVariablesList);
         list->Init();
         TzVariable* variable = AddVariable(*list, "V1", TzVarValue::kLong, 2);
-        ASSERT_TRUE(variable->GetElement(1)->SetValue(7));
+        ASSERT_TRUE(variable->GetElement(1)->SetValue(7, TzValueOrigin::Given));
         variable->GetElement(1)->SetDescription("Offset");
         variable->SaveAll();
         const int instance = variable->GetInstance();
@@ -450,7 +450,7 @@ struct BoundChoice : ::testing::Test {
         page.Init();
         page.SetDevice(&device);
         variable.Init();
-        variable.GetName()->SetValue("DNetConfigData");
+        variable.GetName()->SetValue("DNetConfigData", TzValueOrigin::Given);
         variable.SetSize(8);
     }
     // A choice of the options 0 to 3 on element 7.
@@ -495,14 +495,14 @@ TEST_F(BoundChoice, TheOptionOfTheElementsTruncatedValueIsSelected)
     } const cases[] = {{2.9, true, "2"}, {7, false, "1"}, {999999, true, "Unexpected Value"}, {3, true, "3"}};
     for (const Case& c : cases) {
         auto choice = Choice();
-        ASSERT_TRUE(choice->SetValue(1));
-        ASSERT_TRUE(variable.GetElement(7)->SetValue(c.value));
+        ASSERT_TRUE(choice->SetValue(1, TzValueOrigin::Given));
+        ASSERT_TRUE(variable.GetElement(7)->SetValue(c.value, TzValueOrigin::Given));
         EXPECT_EQ(choice->Refresh(false), c.found) << c.value;
         EXPECT_EQ(choice->GetAsString(), c.shown) << c.value;
     }
     // Choosing an option writes its value into the element.
     auto choice = Choice();
-    ASSERT_TRUE(choice->SetValue(3));
+    ASSERT_TRUE(choice->SetValue(3, TzValueOrigin::Given));
     EXPECT_EQ(variable.GetElement(7)->GetValue(), 3);
 }
 
@@ -524,8 +524,8 @@ TEST_F(BoundChoice, APageThatCannotWriteOnlySelectsAndTakesTheDefaultText)
     page.SetDevice(&offLine);
     auto choice = Choice();
     choice->SetWritable(false);
-    ASSERT_TRUE(variable.GetElement(7)->SetValue(0));
-    ASSERT_TRUE(choice->SetValue(2));
+    ASSERT_TRUE(variable.GetElement(7)->SetValue(0, TzValueOrigin::Given));
+    ASSERT_TRUE(choice->SetValue(2, TzValueOrigin::Given));
     EXPECT_EQ(choice->GetAsString(), "2");
     EXPECT_EQ(choice->GetDefaultValue(), "2");
     EXPECT_EQ(variable.GetElement(7)->GetValue(), 0) << "nothing is written";

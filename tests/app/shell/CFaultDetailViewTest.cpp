@@ -33,7 +33,7 @@ public:
         SetDevice(&device);
         for (int channel = 0; channel < 4; ++channel) {
             visible[static_cast<std::size_t>(channel)] = std::make_unique<TzBoolAttribute>(GetDevice(), 1, -1);
-            visible[static_cast<std::size_t>(channel)]->SetValue(true);
+            visible[static_cast<std::size_t>(channel)]->SetValue(true, TzValueOrigin::Given);
             auto selection = std::make_unique<TzIndexSelection>(GetDevice());
             auto* options = new TzLongOptions(this, 4);
             for (const char* text : {"Auto", "Manual", "Same As ChA", "Same As ChB", "Same As ChC"})
@@ -99,10 +99,10 @@ TEST_F(FaultDetailFixture, AxesFollowTheScaleTypes)
 {
     faults.valid = {true, true, true, true};
     faults.samples = {Ramp(0, 500, 50), Ramp(-7, 3, 50), std::vector<float>(50, 5.0f), Ramp(1, 2, 50)};
-    faults.scaleType[1]->SetValue(1); // Manual, scale 2, offset 1
+    faults.scaleType[1]->SetValue(1, TzValueOrigin::Given); // Manual, scale 2, offset 1
     faults.scale[1] = 2;
     faults.offset[1] = 1;
-    faults.scaleType[3]->SetValue(2); // Same As ChA
+    faults.scaleType[3]->SetValue(2, TzValueOrigin::Given); // Same As ChA
     view.SetObject(&faults);
     faults.UpdateAllObservers(TzUpdate::ValueChanged); // a setting changed: the view rebuilds
     const auto& ranges = view.GetLastRanges();
@@ -116,7 +116,7 @@ TEST_F(FaultDetailFixture, AxesFollowTheScaleTypes)
 
     // Manual with scale 0 ranges itself; "Same As ChA" with channel A hidden too.
     faults.scale[1] = 0;
-    faults.visible[0]->SetValue(false);
+    faults.visible[0]->SetValue(false, TzValueOrigin::Given);
     faults.valid[2] = false;
     view.UpdateGraphs();
     EXPECT_EQ(view.GetLastRanges()[1], TzScopeRange::Automatic({-7, 3}, false));
@@ -131,7 +131,7 @@ TEST_F(FaultDetailFixture, SaveWritesTabSeparatedLinesWithCrLf)
     const std::string path = dir.File("FaultDetails.txt");
     faults.points = 3;
     faults.valid = {true, true, true, false};
-    faults.visible[1]->SetValue(false); // hidden but valid: still saved
+    faults.visible[1]->SetValue(false, TzValueOrigin::Given); // hidden but valid: still saved
     faults.samples = {std::vector<float>{12.5f, 1, 2}, {7, 8, 9}, {-0.25f, 0, 1}, {}};
     view.SetObject(&faults);
     view.UpdateGraphs();

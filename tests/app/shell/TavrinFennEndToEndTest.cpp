@@ -249,8 +249,8 @@ TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
     ASSERT_TRUE(static_cast<TzUlongAttribute&>(drive->Attr("Zero Speed", 0x22FFFF)).SetInternalValue(8000));
     EXPECT_EQ(grid->GetValueRowCol(speedRow, TzAttributeRow::kValueCol), "60");
     EXPECT_EQ(grid->GetValueRowCol(speedRow, kUnitsCol), "RPM");
-    ASSERT_TRUE(drive->Attr("Velocity Label", 0xAFFFF).SetAsString("mm/s"));
-    ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString("User"));
+    ASSERT_TRUE(drive->Attr("Velocity Label", 0xAFFFF).SetAsString("mm/s", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString("User", TzValueOrigin::Given));
     EXPECT_EQ(grid->GetValueRowCol(speedRow, TzAttributeRow::kValueCol), "8000");
     EXPECT_EQ(grid->GetValueRowCol(speedRow, kUnitsCol), "mm/s");
 

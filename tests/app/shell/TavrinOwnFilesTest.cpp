@@ -177,7 +177,7 @@ protected:
         // with their default.)
         m_messages.Clear();
         // The root folder takes the name of its file, as a save of the program names it.
-        app.GetOffLineRoot()->GetName()->SetValue(std::filesystem::path(path).filename().string());
+        app.GetOffLineRoot()->GetName()->SetValue(std::filesystem::path(path).filename().string(), TzValueOrigin::Given);
         app.GetDBStorage()->SaveDBAs(path);
         Snapshot shown;
         RefreshAll(*app.GetOffLineRoot());
@@ -253,7 +253,7 @@ TEST_F(TavrinOwnFiles, EveryFileTheProgramWritesOpensInItsOwnAndTheOtherEditionW
                 std::string compared = reopened;
                 if (tarsk) {
                     // Saved as the program saves it, the root named after its file.
-                    app.GetOffLineRoot()->GetName()->SetValue(std::filesystem::path(reopened).filename().string());
+                    app.GetOffLineRoot()->GetName()->SetValue(std::filesystem::path(reopened).filename().string(), TzValueOrigin::Given);
                     app.GetDBStorage()->SaveDBAs(reopened);
                     expected.clear();
                     RefreshAll(*app.GetOffLineRoot());
@@ -316,7 +316,7 @@ TEST_F(TavrinOwnFiles, AnExportOfADriveOfEveryKindLeavesTheWorkspaceAndItsFileAs
             const TzObject* drive = app.GetOffLineRoot()->GetChildren().front();
             const int classId = drive->GetClass();
             const std::string saved = m_install.File("saved.tdb");
-            app.GetOffLineRoot()->GetName()->SetValue("saved.tdb");
+            app.GetOffLineRoot()->GetName()->SetValue("saved.tdb", TzValueOrigin::Given);
             app.GetDBStorage()->SaveDBAs(saved);
             ASSERT_FALSE(app.IsDatabaseModified());
             Rows rows = RowsOf(saved, true);

@@ -194,12 +194,12 @@ protected:
             if (drive.GetClass() == kGaltDrive) {
                 auto* list = dynamic_cast<TzVariablesList*>(drive.GetChild(TzVariablesList::kClassId));
                 ASSERT_NE(list, nullptr);
-                drive.GetName()->SetValue("G1");
+                drive.GetName()->SetValue("G1", TzValueOrigin::Given);
                 tztest::AddVariable(*list, "V1", TzVarValue::kLong, 1)->SaveAll();
             } else if (drive.GetClass() == kProject) {
-                drive.GetName()->SetValue("P1");
+                drive.GetName()->SetValue("P1", TzValueOrigin::Given);
             } else {
-                drive.GetName()->SetValue(drive.GetClass() == kVexaADrive ? "A1" : "N1");
+                drive.GetName()->SetValue(drive.GetClass() == kVexaADrive ? "A1" : "N1", TzValueOrigin::Given);
             }
         }));
         m_messages.Clear();

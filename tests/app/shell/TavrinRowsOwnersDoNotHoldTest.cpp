@@ -281,7 +281,7 @@ protected:
         std::vector<unsigned> inserts = tztest::InsertDriveCommands();
         inserts.insert(inserts.end(), {kInsertSolt, TzOffLineDBNodeMgr::kInsertGalt, TzOffLineDBNodeMgr::kInsertFenn});
         ASSERT_NO_FATAL_FAILURE(tztest::SavePlant(inserts, m_plant, m_choose, [](TzObject& drive) {
-            drive.GetName()->SetValue("Drive" + std::to_string(std::abs(drive.GetClass())));
+            drive.GetName()->SetValue("Drive" + std::to_string(std::abs(drive.GetClass())), TzValueOrigin::Given);
         }));
         m_messages.Clear();
     }
@@ -663,10 +663,10 @@ protected:
             {TzOffLineDBNodeMgr::kInsertGalt, TzOffLineDBNodeMgr::kInsertFenn}, m_plant, m_choose,
             [](TzObject& drive) {
                 if (auto* list = dynamic_cast<TzVariablesList*>(drive.GetChild(TzVariablesList::kClassId))) {
-                    drive.GetName()->SetValue("G1");
+                    drive.GetName()->SetValue("G1", TzValueOrigin::Given);
                     tztest::AddVariable(*list, "V1", TzVarValue::kLong, 1)->SaveAll();
                 } else if (auto* fenn = dynamic_cast<TzDrive*>(&drive)) {
-                    fenn->GetName()->SetValue("F1");
+                    fenn->GetName()->SetValue("F1", TzValueOrigin::Given);
                     fenn->SetProductType(fenn->GetProductType() | static_cast<int>(TzDrive::kDeviceNetBit));
                     fenn->Find("Product Type")->Save();
                 }

@@ -347,7 +347,7 @@ TEST_F(TavrinTarskWorkspace, RowsTheTreeKeepsOutAreSavedAsTheFileHoldsThem)
             ostrel = drive;
     ASSERT_NE(ostrel, nullptr);
     // What the user changes: the Ostrel drive's name.
-    ASSERT_TRUE(ostrel->GetName()->SetAsString("Ostrel"));
+    ASSERT_TRUE(ostrel->GetName()->SetAsString("Ostrel", TzValueOrigin::Given));
     m_messages.Clear();
     ASSERT_TRUE(m_app->SaveDatabase());
     const std::multiset<std::string> saved = FileRows(path);

@@ -138,7 +138,7 @@ protected:
         auto* drive = dynamic_cast<VexaADrive*>(m_app->GetOffLineNodeMgr()->InsertDrive(kInsertVexaA));
         EXPECT_NE(drive, nullptr);
         if (drive) {
-            EXPECT_TRUE(drive->Attr("Initial Current Bias").SetAsString(bias));
+            EXPECT_TRUE(drive->Attr("Initial Current Bias").SetAsString(bias, TzValueOrigin::Given));
         }
         const std::string path = m_install.File(name);
         m_files.push_back(path);
@@ -397,7 +397,7 @@ TEST_F(MainWindow, ReplaceCopiesTheOffLineDriveIntoTheConnectedDrive)
     // Replace (All Axes) pairs only multi-axis drives: a VexaA drive is passed over.
     ASSERT_TRUE(dynamic_cast<VexaADrive*>(m_app->GetOffLineRoot()->GetChildren().front())
                     ->Attr("Initial Current Bias")
-                    .SetAsString("3"));
+                    .SetAsString("3", TzValueOrigin::Given));
     m_messages.Clear();
     m_messages.Answer(platform::MsgAnswer::kOk);
     Frame()->OnCommand(32792);

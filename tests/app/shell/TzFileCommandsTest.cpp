@@ -306,9 +306,9 @@ TEST_F(FileCommands, AnExportedDriveImportsWithItsValues)
     app->OnFileNew();
     VexaADrive* drive = InsertVexaA();
     ASSERT_NE(drive, nullptr);
-    ASSERT_TRUE(drive->Attr("Baud Rate").SetAsString("115200 bps"));
-    ASSERT_TRUE(drive->Attr("Modbus Enable").SetAsString("Enable"));
-    drive->GetName()->SetValue("Line A");
+    ASSERT_TRUE(drive->Attr("Baud Rate").SetAsString("115200 bps", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Modbus Enable").SetAsString("Enable", TzValueOrigin::Given));
+    drive->GetName()->SetValue("Line A", TzValueOrigin::Given);
     std::vector<std::string> values;
     for (TzAttribute* attribute : drive->GetProperties())
         values.push_back(attribute->GetName() + "=" + attribute->GetAsString());
@@ -385,7 +385,7 @@ TEST_F(FileCommands, SaveWithoutADatabaseCopiesTheConnectedDrivesIntoANewOne)
     TzObject online;
     auto* drive = new VexaADrive;
     drive->Init();
-    drive->GetName()->SetValue("Axis 1");
+    drive->GetName()->SetValue("Axis 1", TzValueOrigin::Given);
     online.AddChild(drive, false);
     app->SetOnLineRoot(&online);
     Choose({""}); // the name of the new file is not given

@@ -109,7 +109,7 @@ TEST_F(OffLineBranch, RootLevelClassesDecideImportDropAndPaste)
 
 TEST_F(OffLineBranch, ARenamedRootRelabelsItsItem)
 {
-    root.GetName()->SetValue("line3.tdb");
+    root.GetName()->SetValue("line3.tdb", TzValueOrigin::Given);
     EXPECT_EQ(rootItem->text(0).toStdString(), "Off-line: line3.tdb");
 }
 

@@ -52,11 +52,11 @@ TEST(TzTimeFormat, TypedTextIsRefused)
     TzLongAttribute counter(owner.GetDevice(), 4);
     counter.SetObject(&owner);
     counter.SetName("Time in Service");
-    counter.SetValue(125);
+    counter.SetValue(125, TzValueOrigin::Given);
     counter.SetFormat(new TzTimeFormat(0));
     EXPECT_EQ(counter.GetAsString(), "2:05");
-    EXPECT_FALSE(counter.SetAsString("3:00"));
-    EXPECT_FALSE(counter.SetAsString("180"));
+    EXPECT_FALSE(counter.SetAsString("3:00", TzValueOrigin::Given));
+    EXPECT_FALSE(counter.SetAsString("180", TzValueOrigin::Given));
     EXPECT_EQ(counter.GetAsString(), "2:05");
 
     double value = 7;

@@ -23,7 +23,7 @@ protected:
         auto attribute = std::make_unique<TzStringAttribute>(owner.GetDevice(), 0, TzStringAttribute::NoPadding, ' ');
         attribute->SetObject(&owner);
         attribute->SetName(name);
-        attribute->SetAsString(value);
+        attribute->SetAsString(value, TzValueOrigin::Given);
         strings.push_back(std::move(attribute));
         return strings.back().get();
     }
@@ -84,7 +84,7 @@ TEST_F(ValidatorFixture, RemovingDriveEnableWarnsAndMayBeCancelled)
         TzLongBitField input(owner.GetDevice(), 32, 4);
         input.SetObject(&owner);
         input.SetName("Input 1");
-        input.SetValue(c.old);
+        input.SetValue(c.old, TzValueOrigin::Given);
         input.AddValidation(new TzValEnableInput);
         if (c.answer)
             boxes.Answer(c.answer);

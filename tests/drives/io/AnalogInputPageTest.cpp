@@ -82,10 +82,10 @@ const std::vector<int> kSerialIds = {200, 400, 600, 601, 0x4000D, 0x4000E, 0x400
 // A copy source's values other than the defaults: 123.4, 12.0, 50.0 and -3.0.
 bool SetOwnValues(Page& page)
 {
-    return page.Attr(analog_in::VelocityScale).SetAsString("123.4") &&
-           page.Attr(analog_in::CurrentScale).SetAsString("50.0") &&
-           page.Attr(analog_in::VelocityOffset).SetAsString("12.0") &&
-           page.Attr(analog_in::CurrentOffset).SetAsString("-3.0");
+    return page.Attr(analog_in::VelocityScale).SetAsString("123.4", TzValueOrigin::Given) &&
+           page.Attr(analog_in::CurrentScale).SetAsString("50.0", TzValueOrigin::Given) &&
+           page.Attr(analog_in::VelocityOffset).SetAsString("12.0", TzValueOrigin::Given) &&
+           page.Attr(analog_in::CurrentOffset).SetAsString("-3.0", TzValueOrigin::Given);
 }
 
 TEST(AnalogInputs, ANewPageOfEveryFamilyHoldsItsIdsListsValuesAndCommands)
@@ -147,7 +147,7 @@ TEST(AnalogInputs, TheVelocityScaleDefaultFollowsTheMotorType)
     std::unique_ptr<VexaADrive> drive(factory.Make());
     Page& page = AnalogOf(*drive, -599, -597);
     EXPECT_EQ(page.Attr(analog_in::VelocityScale).GetDefaultValue(), "500.0");
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr(analog_in::VelocityScale).GetDefaultValue(), "0.5000");
 }
 
@@ -185,7 +185,7 @@ TEST(AnalogInputs, EnteredValuesAreCheckedInStoredUnitsAndARefusalChangesNothing
         boxes.Clear();
         // As the grid enters a value: checked first, then set.
         TzValAttribute& attribute = page.Attr(e.member);
-        EXPECT_EQ(attribute.Validate(e.text) && attribute.SetAsString(e.text), e.accepted);
+        EXPECT_EQ(attribute.Validate(e.text) && attribute.SetAsString(e.text, TzValueOrigin::Given), e.accepted);
         EXPECT_EQ(page.Attr(e.member).GetInternalAsString(), e.stored);
         if (e.message) {
             ASSERT_EQ(boxes.Texts().size(), 1u);
@@ -305,8 +305,8 @@ TEST(AnalogInputs, OffLineCopiesTakeEveryValueAndOtherFamiliesGiveTheirsByTheTab
         SCOPED_TRACE(r.drive);
         std::unique_ptr<TzObject> drive(MakeOf(factory, r.drive));
         Page& page = AnalogOf(*drive, r.mode, r.page);
-        ASSERT_TRUE(page.Attr(analog_in::VelocityScale).SetAsString("700.0"));
-        ASSERT_TRUE(page.Attr(analog_in::CurrentOffset).SetAsString("5.0"));
+        ASSERT_TRUE(page.Attr(analog_in::VelocityScale).SetAsString("700.0", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr(analog_in::CurrentOffset).SetAsString("5.0", TzValueOrigin::Given));
         drive->GetChild(r.mode)->Copy(network.get(), true);
         const std::vector<std::string> kept = {"700.0", "0.0", "33.3", "5.0"};
         EXPECT_EQ(shown(page), r.resets ? untouched : kept);
@@ -316,8 +316,8 @@ TEST(AnalogInputs, OffLineCopiesTakeEveryValueAndOtherFamiliesGiveTheirsByTheTab
     std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
     Page& brennPage = AnalogOf(*brenn, -118, -116);
     ASSERT_TRUE(dynamic_cast<TzLongAttribute&>(brennPage.Attr(analog_in::VelocityScale)).SetInternalValue(4321));
-    ASSERT_TRUE(brennPage.Attr(analog_in::CurrentScale).SetAsString("40.0"));
-    ASSERT_TRUE(brennPage.Attr(analog_in::VelocityOffset).SetAsString("-7.5"));
+    ASSERT_TRUE(brennPage.Attr(analog_in::CurrentScale).SetAsString("40.0", TzValueOrigin::Given));
+    ASSERT_TRUE(brennPage.Attr(analog_in::VelocityOffset).SetAsString("-7.5", TzValueOrigin::Given));
     std::unique_ptr<VexaADrive> fromBrenn(factory.Make());
     fromBrenn->GetChild(-599)->Copy(brenn.get(), true);
     Page& copied = AnalogOf(*fromBrenn, -599, -597);
@@ -328,7 +328,7 @@ TEST(AnalogInputs, OffLineCopiesTakeEveryValueAndOtherFamiliesGiveTheirsByTheTab
     // A Brenn page takes a Pramo drive's page the same way; a Solt page takes nothing from it.
     std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
     Page& pramoPage = AnalogOf(*pramo, -135, -133);
-    ASSERT_TRUE(pramoPage.Attr(analog_in::CurrentScale).SetAsString("12.5"));
+    ASSERT_TRUE(pramoPage.Attr(analog_in::CurrentScale).SetAsString("12.5", TzValueOrigin::Given));
     std::unique_ptr<BrennDrive> brennTarget(factory.Make<BrennDrive>());
     brennTarget->GetChild(-118)->Copy(pramo.get(), true);
     EXPECT_EQ(AnalogOf(*brennTarget, -118, -116).Attr(analog_in::CurrentScale).GetAsString(), "12.5");

@@ -70,7 +70,7 @@ std::vector<std::string> Names(const TzObject::AttributeList& list)
 
 void Select(Page& page, int channel, std::uint32_t code)
 {
-    ASSERT_TRUE(dynamic_cast<TzValAttribute&>(page.Selection(channel)).SetValue(code));
+    ASSERT_TRUE(dynamic_cast<TzValAttribute&>(page.Selection(channel)).SetValue(code, TzValueOrigin::Given));
 }
 
 const std::vector<std::string> kVexaNames = {"Name", "Analog Output Ch 1 Selection", "Analog Output Ch 2 Selection",
@@ -222,7 +222,7 @@ TEST(AnalogOutputs, TheScaleRangeIsOnTheStoredValueAndARefusalChangesNothing)
         SCOPED_TRACE(std::string(e.text));
         boxes.Clear();
         TzValAttribute& scale = OutputsOf(*e.drive).Scale(e.channel);
-        EXPECT_EQ(scale.Validate(e.text) && scale.SetAsString(e.text), e.accepted);
+        EXPECT_EQ(scale.Validate(e.text) && scale.SetAsString(e.text, TzValueOrigin::Given), e.accepted);
         EXPECT_EQ(scale.GetInternalAsString(), e.stored);
         if (e.message) {
             ASSERT_EQ(boxes.Texts().size(), 1u);
@@ -243,7 +243,7 @@ TEST(AnalogOutputs, CopiesTakeWhatEachFamilyAccepts)
     // Signals shown as stored on both sides, so each value arrives as it is.
     Select(OutputsOf(*brenn), 1, 11);
     Select(OutputsOf(*brenn), 2, 6);
-    ASSERT_TRUE(OutputsOf(*brenn).Scale(1).SetValue(250));
+    ASSERT_TRUE(OutputsOf(*brenn).Scale(1).SetValue(250, TzValueOrigin::Given));
     Select(OutputsOf(*pramo), 1, 11);
     ASSERT_TRUE(OutputsOf(*pramo).Scale(2).SetInternalAsString("777"));
 
@@ -269,10 +269,10 @@ TEST(AnalogOutputs, CopiesTakeWhatEachFamilyAccepts)
         // Values other than the initial ones, so that a reset shows.
         Select(page, 1, 5);
         Select(page, 2, 7);
-        ASSERT_TRUE(page.Scale(1).SetValue(42));
-        ASSERT_TRUE(page.Scale(2).SetValue(43));
+        ASSERT_TRUE(page.Scale(1).SetValue(42, TzValueOrigin::Given));
+        ASSERT_TRUE(page.Scale(2).SetValue(43, TzValueOrigin::Given));
         if (page.Axis(1)) {
-            ASSERT_TRUE(page.Axis(1)->SetAsString("Axis C"));
+            ASSERT_TRUE(page.Axis(1)->SetAsString("Axis C", TzValueOrigin::Given));
         }
         page.Copy(c.source, true);
         std::vector<std::string> shown;
@@ -350,7 +350,7 @@ TEST(AnalogOutputs, TheAxesAreTwoDigitsOfParameter556)
     on.link.drive.SetValue("SET556", "0000");
     ASSERT_TRUE(channel.Refresh(true));
     on.link.Clear();
-    ASSERT_TRUE(page.Axis(2)->SetAsString("Axis B"));
+    ASSERT_TRUE(page.Axis(2)->SetAsString("Axis B", TzValueOrigin::Given));
     EXPECT_EQ(on.link.Commands(), (std::vector<std::string>{"CHP5560010"}));
 
     // A digit that names no axis leaves the choice invalid.

@@ -88,7 +88,7 @@ TEST(DigitalIOOnLine, AVexaNChoiceWritesEveryTextAndFollowsTheDrivesDigits)
     page.Refresh();
     on.link.Clear();
 
-    ASSERT_TRUE(Function(page, "Fault Reset(/A-RST)").SetAsString("Input 2"));
+    ASSERT_TRUE(Function(page, "Fault Reset(/A-RST)").SetAsString("Input 2", TzValueOrigin::Given));
     EXPECT_EQ(Function(page, "Overtravel - Positive(P-OT)").GetAsString(), "Unassigned");
     const auto writes = Writes(on.link.sim);
     EXPECT_EQ(writes.size(), 12u) << "one write per registered text";
@@ -101,13 +101,13 @@ TEST(DigitalIOOnLine, AVexaNChoiceWritesEveryTextAndFollowsTheDrivesDigits)
     EXPECT_EQ(Function(page, "Operation Mode Override(/C-SEL)").GetAsString(), "Unassigned");
     EXPECT_EQ(Function(page, "Fault Reset(/A-RST)").GetAsString(), "Unassigned");
     on.link.Clear();
-    ASSERT_TRUE(Function(page, "Fault Reset(/A-RST)").SetAsString("Input 2"));
+    ASSERT_TRUE(Function(page, "Fault Reset(/A-RST)").SetAsString("Input 2", TzValueOrigin::Given));
     EXPECT_TRUE(Has(on.link.Commands(), "CHP0115002"));
 
     // A typed text that is not four hexadecimal digits sends nothing.
     on.link.Clear();
     on.boxes.Clear();
-    EXPECT_FALSE(page.GetText(0).SetAsString("0B:1"));
+    EXPECT_FALSE(page.GetText(0).SetAsString("0B:1", TzValueOrigin::Given));
     EXPECT_TRUE(on.link.Commands().empty()) << ::testing::PrintToString(on.link.Commands());
     ASSERT_EQ(on.boxes.Texts().size(), 1u);
     EXPECT_EQ(on.boxes.Texts()[0].rfind("AllocInputSignal01: ", 0), 0u) << on.boxes.Texts()[0];
@@ -252,7 +252,7 @@ TEST(VexaAPagesUnread, AChoiceReadsTheTextsItChangesAndKeepsTheDrivesCharacters)
         TzDigitalIOPage& in = *on.drive->GetDigIn();
         TzIndexSelection& function = Function(in, c.function);
         const std::string shown = function.GetAsString();
-        function.SetAsString(c.pick);
+        function.SetAsString(c.pick, TzValueOrigin::Given);
         std::vector<std::string> writes;
         for (const std::string& command : on.link.Commands())
             if (command.rfind("CHP", 0) == 0)
@@ -271,7 +271,7 @@ TEST_F(VexaAOnLine, AChoiceTakesThePinFromTheFunctionThatHadIt)
 {
     TzDigitalIOPage& in = *drive->GetDigIn();
     ASSERT_EQ(in.GetText(0).GetValue(), "3BB1");
-    ASSERT_TRUE(Function(in, "Fault Reset(/A-RST)").SetAsString("Input 3"));
+    ASSERT_TRUE(Function(in, "Fault Reset(/A-RST)").SetAsString("Input 3", TzValueOrigin::Given));
     const auto writes = Writes(link.sim);
     EXPECT_EQ(writes.size(), 12u);
     EXPECT_TRUE(Has(writes, "01#CHP0100BB1:F"));
@@ -280,7 +280,7 @@ TEST_F(VexaAOnLine, AChoiceTakesThePinFromTheFunctionThatHadIt)
 
     TzDigitalIOPage& out = *drive->GetDigOut();
     link.Clear();
-    ASSERT_TRUE(Function(out, "Warning(/WARN)").SetAsString("Output 1"));
+    ASSERT_TRUE(Function(out, "Warning(/WARN)").SetAsString("Output 1", TzValueOrigin::Given));
     EXPECT_TRUE(Has(link.Commands(), "CHP0220320"));
     EXPECT_TRUE(Has(link.Commands(), "CHP0231000"));
 }
@@ -290,7 +290,7 @@ TEST_F(VexaAOnLine, ARefusedWriteLeavesTheRowsAsTheDriveHoldsThem)
     TzDigitalIOPage& in = *drive->GetDigIn();
     // Every attempt at the first text is refused.
     link.drive.Refuse({tzcomm::RS, tzcomm::RS, tzcomm::RS, tzcomm::RS});
-    Function(in, "Fault Reset(/A-RST)").SetAsString("Input 3");
+    Function(in, "Fault Reset(/A-RST)").SetAsString("Input 3", TzValueOrigin::Given);
     EXPECT_EQ(in.GetText(0).GetValue(), "3BB1") << "the refused text keeps what the drive holds";
     EXPECT_EQ(link.drive.Value("SET010"), "3BB1");
     EXPECT_EQ(Function(in, "Integrator Inhibit(/P-CON)").GetAsString(), "Input 3");

@@ -157,40 +157,40 @@ TEST_F(DigitalPages, InitLeavesTheFactoryAssignmentInTheTexts)
 TEST_F(DigitalPages, AChosenPinLeavesTheFunctionThatHadIt)
 {
     TzDigitalIOPage& in = PageOf(Drive(kVexaN, 512), Kind::Inputs);
-    ASSERT_TRUE(Function(in, "Fault Reset(/A-RST)").SetAsString("Input 2"));
+    ASSERT_TRUE(Function(in, "Fault Reset(/A-RST)").SetAsString("Input 2", TzValueOrigin::Given));
     EXPECT_EQ(Function(in, "Overtravel - Positive(P-OT)").GetAsString(), "Unassigned");
     EXPECT_EQ(in.GetText(0).GetValue(), "030B");
     EXPECT_EQ(in.GetText(1).GetValue(), "0002");
 
-    ASSERT_TRUE(Function(in, "Integrator Inhibit(/P-CON)").SetAsString("Always on"));
-    ASSERT_TRUE(Function(in, "Overtravel - Negative(N-OT)").SetAsString("Always on"));
+    ASSERT_TRUE(Function(in, "Integrator Inhibit(/P-CON)").SetAsString("Always on", TzValueOrigin::Given));
+    ASSERT_TRUE(Function(in, "Overtravel - Negative(N-OT)").SetAsString("Always on", TzValueOrigin::Given));
     EXPECT_EQ(in.GetText(0).GetValue(), "BB0B") << "two functions and Drive Enable stay always on";
 
     TzDigitalIOPage& analog = PageOf(Drive(kVexaA, 512), Kind::Inputs);
-    analog.GetText(0).SetAsString("3BB1");
-    ASSERT_TRUE(Function(analog, "Fault Reset(/A-RST)").SetAsString("Input 3"));
+    analog.GetText(0).SetAsString("3BB1", TzValueOrigin::Given);
+    ASSERT_TRUE(Function(analog, "Fault Reset(/A-RST)").SetAsString("Input 3", TzValueOrigin::Given));
     EXPECT_EQ(Function(analog, "Integrator Inhibit(/P-CON)").GetAsString(), "Unassigned");
     EXPECT_EQ(analog.GetText(0).GetValue(), "0BB1");
     EXPECT_EQ(analog.GetText(1).GetValue(), "0763");
 
     // The linear families through their own pin digits.
     TzDigitalIOPage& ostrel = PageOf(Drive(-1200, 300), Kind::Inputs);
-    ASSERT_TRUE(Function(ostrel, "Home Sensor(/HOM-SEN)").SetAsString("Input 4"));
+    ASSERT_TRUE(Function(ostrel, "Home Sensor(/HOM-SEN)").SetAsString("Input 4", TzValueOrigin::Given));
     EXPECT_EQ(Function(ostrel, "Touch Probe 1").GetAsString(), "Unassigned");
     EXPECT_EQ(ostrel.GetText(6).GetValue(), "0004");
     EXPECT_EQ(ostrel.GetText(11).GetValue(), "0050");
     TzDigitalIOPage& travex = PageOf(Drive(-797, 300), Kind::Inputs);
-    ASSERT_TRUE(Function(travex, "Overtravel - Positive(P-OT)").SetAsString("Input 2"));
+    ASSERT_TRUE(Function(travex, "Overtravel - Positive(P-OT)").SetAsString("Input 2", TzValueOrigin::Given));
     EXPECT_EQ(Function(travex, "Plx Control Mode Selection").GetAsString(), "Unassigned");
     EXPECT_EQ(travex.GetText(0).GetValue(), "032B");
     EXPECT_EQ(travex.GetText(10).GetValue(), "0006");
     TzDigitalIOPage& ostrelOut = PageOf(Drive(-1200, 300), Kind::Outputs);
     EXPECT_EQ(Function(ostrelOut, "Brake(/BK)").GetAsString(), "Unassigned") << "its 3 is no Ostrel output";
-    ASSERT_TRUE(Function(ostrelOut, "Brake(/BK)").SetAsString("Output 1"));
+    ASSERT_TRUE(Function(ostrelOut, "Brake(/BK)").SetAsString("Output 1", TzValueOrigin::Given));
     EXPECT_EQ(ostrelOut.GetText(0).GetValue(), "0100");
 
     TzDigitalIOPage& out = PageOf(Drive(kVexaA, 512), Kind::Outputs);
-    ASSERT_TRUE(Function(out, "Warning(/WARN)").SetAsString("Output 1"));
+    ASSERT_TRUE(Function(out, "Warning(/WARN)").SetAsString("Output 1", TzValueOrigin::Given));
     EXPECT_EQ(Function(out, "Within In-Position Window(/P-COM)").GetAsString(), "Unassigned");
     EXPECT_EQ(Texts(out), With(7, {{1, "0320"}, {2, "1000"}}));
 }
@@ -228,7 +228,7 @@ TEST_F(DigitalPages, ADigitShowsThroughTheFamilysOptions)
         SCOPED_TRACE(c.family);
         app.m_bHbr = c.hbr;
         TzDigitalIOPage& page = PageOf(Drive(c.typeId, 512), c.kind);
-        ASSERT_TRUE(page.GetText(c.text).SetAsString(c.value));
+        ASSERT_TRUE(page.GetText(c.text).SetAsString(c.value, TzValueOrigin::Given));
         // "Reserved" of Travex: function 27 (text 07, D0).
         TzIndexSelection& function = std::string(c.function) == "Reserved" ? page.GetFunction(27) : Function(page, c.function);
         if (c.shown)
@@ -271,10 +271,10 @@ TEST_F(DigitalPages, ACopyTranslatesTheSourcesTexts)
     TzObject& vexaA = Drive(kVexaA, 512);
     TzDigitalIOPage& fromIn = PageOf(vexaA, Kind::Inputs);
     TzDigitalIOPage& fromOut = PageOf(vexaA, Kind::Outputs);
-    fromIn.GetText(0).SetAsString("5678");
-    fromIn.GetText(1).SetAsString("1234");
-    fromOut.GetText(2).SetAsString("1234");
-    fromOut.GetText(5).SetAsString("1234");
+    fromIn.GetText(0).SetAsString("5678", TzValueOrigin::Given);
+    fromIn.GetText(1).SetAsString("1234", TzValueOrigin::Given);
+    fromOut.GetText(2).SetAsString("1234", TzValueOrigin::Given);
+    fromOut.GetText(5).SetAsString("1234", TzValueOrigin::Given);
 
     for (int typeId : {kVexaN, -1259, -797}) {
         SCOPED_TRACE(typeId);
@@ -294,7 +294,7 @@ TEST_F(DigitalPages, ACopyTranslatesTheSourcesTexts)
         EXPECT_EQ(PageOf(to, Kind::Outputs).GetText(2).GetValue(), "0030");
         EXPECT_EQ(PageOf(to, Kind::Outputs).GetText(5).GetValue(), "1200");
     }
-    fromIn.GetText(0).SetAsString("5B26");
+    fromIn.GetText(0).SetAsString("5B26", TzValueOrigin::Given);
     TzObject& vexaND = Drive(-1259, 300);
     PageOf(vexaND, Kind::Inputs).Copy(&vexaA, false);
     // Inputs 5 to 8 are not offered there: the 5 and the 6 both become unassigned.
@@ -322,17 +322,17 @@ TEST_F(DigitalPages, ACopyTranslatesTheSourcesTexts)
 TEST_F(DigitalPages, ABrennDriveIsASourceOfEveryFamily)
 {
     auto& brenn = dynamic_cast<BrennDrive&>(Drive(BrennDrive::kClassId, 0));
-    brenn.GetDigIn()->GetAllocation(1).SetAsString("1234");
-    brenn.GetDigIn()->GetAllocation(8).SetAsString("0005");
-    brenn.GetDigOut()->GetAllocation(2).SetAsString("1234");
-    brenn.GetDigOut()->GetAllocation(5).SetAsString("0006");
+    brenn.GetDigIn()->GetAllocation(1).SetAsString("1234", TzValueOrigin::Given);
+    brenn.GetDigIn()->GetAllocation(8).SetAsString("0005", TzValueOrigin::Given);
+    brenn.GetDigOut()->GetAllocation(2).SetAsString("1234", TzValueOrigin::Given);
+    brenn.GetDigOut()->GetAllocation(5).SetAsString("0006", TzValueOrigin::Given);
 
     TzObject& vexaA = Drive(kVexaA, 512);
     TzDigitalIOPage& in = PageOf(vexaA, Kind::Inputs);
     TzDigitalIOPage& out = PageOf(vexaA, Kind::Outputs);
     for (int n : {9, 10, 11})
-        in.GetText(n).SetAsString("0009");
-    out.GetText(6).SetAsString("0001");
+        in.GetText(n).SetAsString("0009", TzValueOrigin::Given);
+    out.GetText(6).SetAsString("0001", TzValueOrigin::Given);
     in.Copy(&brenn, false);
     out.Copy(&brenn, false);
     EXPECT_EQ(Texts(in), (std::vector<std::string>{"4BB1", "1234", "0000", "0000", "0000", "0000", "0000", "0000",
@@ -356,23 +356,23 @@ TEST_F(DigitalPages, ABrennDriveIsASourceOfEveryFamily)
 TEST_F(DigitalPages, AnAnalogPageCopiesFromVexaNAndFromOlderFirmware)
 {
     TzObject& vexaN = Drive(kVexaN, 512);
-    ASSERT_TRUE(Function(PageOf(vexaN, Kind::Inputs), "Drive Enable(/SV-ON)").SetAsString("Always on"));
+    ASSERT_TRUE(Function(PageOf(vexaN, Kind::Inputs), "Drive Enable(/SV-ON)").SetAsString("Always on", TzValueOrigin::Given));
     TzObject& vexaA = Drive(kVexaA, 512);
     PageOf(vexaA, Kind::Inputs).Copy(&vexaN, false);
     EXPECT_EQ(Function(PageOf(vexaA, Kind::Inputs), "Drive Enable(/SV-ON)").GetAsString(), "Unassigned");
 
     // Two VexaA drives from 512 on: the framework copy, polarities included.
     TzObject& source = Drive(kVexaA, 512);
-    PageOf(source, Kind::Inputs).GetPolarity(0)->SetValue(1);
+    PageOf(source, Kind::Inputs).GetPolarity(0)->SetValue(1, TzValueOrigin::Given);
     TzObject& target = Drive(kVexaA, 512);
     target.Copy(&source, false);
     EXPECT_EQ(PageOf(target, Kind::Inputs).GetPolarity(0)->GetAsString(), "Inverted(NO)");
 
     // An older source into 512: strings one by one, the touch probes on 9 and 10.
     TzObject& older = Drive(kVexaA, 300);
-    PageOf(older, Kind::Inputs).GetText(10).SetAsString("1000");
+    PageOf(older, Kind::Inputs).GetText(10).SetAsString("1000", TzValueOrigin::Given);
     TzObject& newer = Drive(kVexaA, 512);
-    PageOf(newer, Kind::Inputs).GetText(11).SetAsString("0000");
+    PageOf(newer, Kind::Inputs).GetText(11).SetAsString("0000", TzValueOrigin::Given);
     PageOf(newer, Kind::Inputs).Copy(&PageOf(older, Kind::Inputs), false);
     EXPECT_EQ(PageOf(newer, Kind::Inputs).GetText(10).GetValue(), "1000");
     EXPECT_EQ(PageOf(newer, Kind::Inputs).GetText(11).GetValue(), "00A9");
@@ -389,11 +389,11 @@ TEST_F(DigitalPages, AVexaNOutputPageOfNewerFirmwareResetsTheSeventhStringOfAnOl
         TzObject& source = Drive(kVexaN, 276);
         TzDigitalIOPage& from = PageOf(source, Kind::Outputs);
         ASSERT_GE(from.GetTextCount(), 7);
-        ASSERT_TRUE(from.GetText(0).SetAsString("0321"));
-        ASSERT_TRUE(from.GetText(6).SetAsString("1111"));
+        ASSERT_TRUE(from.GetText(0).SetAsString("0321", TzValueOrigin::Given));
+        ASSERT_TRUE(from.GetText(6).SetAsString("1111", TzValueOrigin::Given));
         TzObject& target = Drive(kVexaN, 275);
         TzDigitalIOPage& to = PageOf(target, Kind::Outputs);
-        ASSERT_TRUE(to.GetText(6).SetAsString("3333"));
+        ASSERT_TRUE(to.GetText(6).SetAsString("3333", TzValueOrigin::Given));
         if (withDrive)
             target.Copy(&source, false);
         else
@@ -418,14 +418,14 @@ TEST_F(DigitalPages, ATextOfOtherThanFourHexadecimalDigitsIsRefused)
             EXPECT_EQ(why, "not an allocation of four hexadecimal digits");
         }
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
-        EXPECT_FALSE(page.GetText(0).SetAsString(bad));
+        EXPECT_FALSE(page.GetText(0).SetAsString(bad, TzValueOrigin::Given));
         EXPECT_EQ(page.GetText(0).GetValue(), "032B");
         ASSERT_EQ(boxes.Texts().size(), 1u);
         EXPECT_NE(boxes.Texts()[0].find("AllocInputSignal01"), std::string::npos);
     }
     std::string why;
     EXPECT_TRUE(page.GetText(1).CheckFileValue("00a9", true, why)) << why;
-    EXPECT_TRUE(page.GetText(1).SetAsString("00a9"));
+    EXPECT_TRUE(page.GetText(1).SetAsString("00a9", TzValueOrigin::Given));
     EXPECT_EQ(page.GetText(1).GetValue(), "00A9") << "lower case is raised";
 }
 
@@ -440,7 +440,7 @@ TEST_F(DigitalPages, EveryPageIsBuiltAndDestroyed)
         page->Init();
         EXPECT_EQ(page->GetClass(), classId);
         auto& io = static_cast<TzDigitalIOPage&>(*page);
-        io.GetFunction(3).SetValue(1);
+        io.GetFunction(3).SetValue(1, TzValueOrigin::Given);
         EXPECT_NE(io.GetText(0).GetValue(), "");
     }
 }

@@ -146,7 +146,7 @@ TEST(FennAnalogOutput, ALegacyFileChoosesTheSignalAndConvertsItsScale)
         SCOPED_TRACE(c.what);
         TzDrive drive(TzDrive::kClassId);
         drive.Init();
-        static_cast<TzValAttribute&>(*drive.GetMotor()->Find("Lines/Revolution", 0x37FFFF)).SetValue(c.lines);
+        static_cast<TzValAttribute&>(*drive.GetMotor()->Find("Lines/Revolution", 0x37FFFF)).SetValue(c.lines, TzValueOrigin::Given);
         TzIvoConverter converter;
         converter.GetValues().modelCode = c.model;
         converter.SetParameter(18, c.signal);

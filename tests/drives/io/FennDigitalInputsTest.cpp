@@ -79,7 +79,7 @@ TEST(FennDigitalInputs, TheSercosNodeShowsInputOneAndReportsEveryInput)
 {
     TzDigInFenn page;
     page.Init();
-    page.GetInput(3).SetValue(0x00000100 | 0x00800000); // Preset Select 0 and Home Sensor
+    page.GetInput(3).SetValue(0x00000100 | 0x00800000, TzValueOrigin::Given); // Preset Select 0 and Home Sensor
 
     TzDigInNodeMgrFenn fenn(&page, nullptr, nullptr, false);
     fenn.SetupNode();

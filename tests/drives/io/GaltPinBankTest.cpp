@@ -134,7 +134,7 @@ void CheckNamesAndHandOut(const char* kind, int pins, int pinClass)
         EXPECT_FALSE(pin->State().IsWritable());
     }
     // A rename renames the state row; an empty name is kept until the pin is attached.
-    bank.GetPin(3)->GetName()->SetValue("Door Switch");
+    bank.GetPin(3)->GetName()->SetValue("Door Switch", TzValueOrigin::Given);
     EXPECT_EQ(bank.GetPin(3)->State().GetName(), "Door Switch");
 
     // The exchange file gets each pin once, in order; never another class.
@@ -155,8 +155,8 @@ TEST_F(GaltPinBanks, ACopyTakesEveryPinAtItsPosition)
 {
     TzDigOutBankGalt from;
     from.Init();
-    from.GetPin(2)->GetName()->SetValue("Brake");
-    from.GetPin(8)->Polarity().SetAsString("Active Low");
+    from.GetPin(2)->GetName()->SetValue("Brake", TzValueOrigin::Given);
+    from.GetPin(8)->Polarity().SetAsString("Active Low", TzValueOrigin::Given);
     TzDigOutBankGalt to;
     to.Init();
     to.Copy(&from, true);
@@ -175,8 +175,8 @@ TEST_F(GaltPinBanks, OffLineTheFirstSixteenLinksFillThePinsByPositionABrokenOneI
         auto* stored = new TzDigInBankGalt;
         stored->Init();
         for (int i = 1; i <= 16; ++i)
-            stored->GetPin(i)->GetName()->SetValue("Stored " + std::to_string(i));
-        stored->GetPin(16)->GetName()->SetValue("");
+            stored->GetPin(i)->GetName()->SetValue("Stored " + std::to_string(i), TzValueOrigin::Given);
+        stored->GetPin(16)->GetName()->SetValue("", TzValueOrigin::Given);
         file.Add(stored);
         // Links: pin 1, a link to nothing, pins 2 to 16 (17 links in all).
         DBStorage& db = file.Db();
@@ -423,7 +423,7 @@ TEST_F(GaltPinBanks, TheOutputScaleNamesTheSourcesUnitsOnlyInAuto)
     } cases[] = {{"Auto", 5, "Volts / RPM"}, {"Manual", 5, padded}, {"Auto", 6, padded}, {"Auto", 99, padded}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.source));
-        ASSERT_TRUE(pin.Attr("Mode").SetAsString(c.mode));
+        ASSERT_TRUE(pin.Attr("Mode").SetAsString(c.mode, TzValueOrigin::Given));
         ASSERT_TRUE(static_cast<TzUlongAttribute&>(pin.Attr("Source")).SetInternalValue(c.source));
         ReasonLog log(&scale);
         pin.FitScaleUnits(&list);

@@ -76,7 +76,7 @@ TEST_F(SoltPins, ACheckListChangeWritesEveryInputString)
     ReadInputs({"0881", "5000", "0000", "0000", "0000"});
     EXPECT_EQ(in.GetInput(1).GetValue(), kDriveEnable);
     EXPECT_EQ(in.GetInput(5).GetValue(), 16); // Operation Mode Override, as the drive holds it
-    in.GetInput(3).SetValue(kDriveEnable);
+    in.GetInput(3).SetValue(kDriveEnable, TzValueOrigin::Given);
     EXPECT_EQ(on.Sent(), (Commands{"CHP0050883", "CHP0065000", "CHP0070000", "CHP0080000", "CHP0090000"}));
     EXPECT_TRUE(on.boxes.Texts().empty());
     EXPECT_EQ(in.GetInput(1).GetValue(), 0);
@@ -84,19 +84,19 @@ TEST_F(SoltPins, ACheckListChangeWritesEveryInputString)
 
     // Cleared where nothing else takes it: asked, Cancel writes nothing and shows it again.
     on.boxes.Answer(platform::MsgAnswer::kCancel);
-    in.GetInput(3).SetValue(0);
+    in.GetInput(3).SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(on.boxes.Texts(), Commands{kDriveEnableAlwaysOn});
     EXPECT_TRUE(on.Sent().empty());
     EXPECT_EQ(in.GetInput(3).GetValue(), kDriveEnable);
 
     on.boxes.Answer(platform::MsgAnswer::kOk);
-    in.GetInput(3).SetValue(0);
+    in.GetInput(3).SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(on.Sent().front(), "CHP0050888");
     EXPECT_EQ(in.GetAllocation(0).GetValue(), "0888");
 
     // An output choice writes the three output strings.
     ReadOutputs({"0100", "0000", "0000"});
-    out.GetOutput(2).SetAsString("Brake");
+    out.GetOutput(2).SetAsString("Brake", TzValueOrigin::Given);
     EXPECT_EQ(on.Sent(), (Commands{"CHP00A0200", "CHP00B0000", "CHP00C0000"}));
 }
 
@@ -136,7 +136,7 @@ TEST(SoltPinsUnread, AChangeWritesNoPlaceholderOfAStringNotReadFromTheDrive)
             page.GetInput(1).Refresh(false);
         on.Sent();
         on.boxes.Clear();
-        page.GetInput(3).SetValue(kDriveEnable);
+        page.GetInput(3).SetValue(kDriveEnable, TzValueOrigin::Given);
         const Commands writes = Writes(on.Sent());
         EXPECT_EQ(writes, c.writes);
         for (int n = 1; n <= 3; ++n)
@@ -152,7 +152,7 @@ TEST(SoltPinsUnread, AChangeWritesNoPlaceholderOfAStringNotReadFromTheDrive)
 TEST_F(SoltPins, AnOutputChoiceOnAPageNeverReadReadsTheStringsItChanges)
 {
     on.link.drive.SetValue("SET00A", "0003"); // Within Position Window on output 3
-    out.GetOutput(2).SetAsString("Brake");
+    out.GetOutput(2).SetAsString("Brake", TzValueOrigin::Given);
     EXPECT_EQ(on.Sent(), (Commands{"SET00A", "CHP00A0203"}));
     EXPECT_EQ(out.GetOutput(2).GetAsString(), "Brake");
     EXPECT_EQ(out.GetOutput(3).GetAsString(), "Within Position Window");
@@ -171,7 +171,7 @@ TEST(BrennPinsUnread, AChoiceKeepsTheDrivesOtherCharacters)
     TzIndexSelection& pin = line.drive->GetDigIn()->GetInput(5);
     int option = -1;
     ASSERT_TRUE(dynamic_cast<TzLongOptions&>(*pin.GetOptions()).GetIndex(4, option));
-    pin.SetValue(option);
+    pin.SetValue(option, TzValueOrigin::Given);
     const Commands writes = Writes(line.link.Commands());
     EXPECT_EQ(writes, (Commands{"CHP0102BB5", "CHP0110760"}));
     EXPECT_EQ(line.link.drive.Value("SET010"), "2BB5");
@@ -196,7 +196,7 @@ TEST(PramoPinsUnread, ATickKeepsTheDrivesOtherCharacters)
     drive->Attach(&device, 1, 0);
     link.drive.SetValue("SET010", "2BB1"); // the function at 0 on input 2, Drive Enable on input 1
     link.Clear();
-    drive->GetDigIn()->GetInput(3).SetValue(kDriveEnable);
+    drive->GetDigIn()->GetInput(3).SetValue(kDriveEnable, TzValueOrigin::Given);
     const Commands writes = Writes(link.Commands());
     EXPECT_EQ(writes, Commands{"CHP0102BB3"});
     EXPECT_EQ(drive->GetDigIn()->GetInput(1).GetValue(), 0);
@@ -210,7 +210,7 @@ TEST_F(SoltPins, ARefusedWriteShowsTheDrivesStrings)
 {
     ReadInputs({"0881", "0000", "0000", "0000", "0000"});
     on.link.drive.Refuse({tzcomm::RS});
-    in.GetInput(3).SetValue(kDriveEnable);
+    in.GetInput(3).SetValue(kDriveEnable, TzValueOrigin::Given);
     const Commands sent = on.Sent();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), "CHP0050883");

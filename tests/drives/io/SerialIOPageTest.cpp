@@ -74,11 +74,11 @@ TEST(SerialIOPages, ATextOfAnotherLengthMovesNoPin)
         const Texts pins = Pins(page);
         for (const char* odd : {"", "08", "08812", "0"}) {
             SCOPED_TRACE(odd);
-            page.GetAllocation(text).SetValue(odd);
+            page.GetAllocation(text).SetValue(odd, TzValueOrigin::Given);
             EXPECT_EQ(Pins(page), pins);
         }
         // The next choice writes every text from the manager's four characters.
-        page.GetPinAttribute(2).SetAsString(pinChange);
+        page.GetPinAttribute(2).SetAsString(pinChange, TzValueOrigin::Given);
         EXPECT_EQ(static_cast<int>(page.GetAllocation(text).GetValue().size()), 4);
     };
     {
@@ -99,7 +99,7 @@ TEST(SerialIOPages, ATextOfAnotherLengthMovesNoPin)
     {
         SCOPED_TRACE("Solt outputs");
         Stored<SoltDigOut> out;
-        out.page.GetAllocation(0).SetValue("0100");
+        out.page.GetAllocation(0).SetValue("0100", TzValueOrigin::Given);
         check(out.page, 0, "Warning");
     }
 }
@@ -112,7 +112,7 @@ TEST(SerialIOPages, ARefusedWriteLeavesThePinsAsTheDriveHoldsThem)
         SCOPED_TRACE("Solt inputs");
         Stored<SoltDigIn> in;
         in.storage.failWrites = true;
-        in.page.GetInput(3).SetValue(kDriveEnable);
+        in.page.GetInput(3).SetValue(kDriveEnable, TzValueOrigin::Given);
         EXPECT_EQ(in.page.GetAllocation(0).GetValue(), "0881");
         EXPECT_EQ(in.page.GetInput(1).GetValue(), kDriveEnable);
         EXPECT_EQ(in.page.GetInput(3).GetValue(), 0);
@@ -121,7 +121,7 @@ TEST(SerialIOPages, ARefusedWriteLeavesThePinsAsTheDriveHoldsThem)
         SCOPED_TRACE("Pramo inputs");
         Stored<PramoDigIn> in;
         in.storage.failWrites = true;
-        in.page.GetInput(10).SetValue(kFaultReset);
+        in.page.GetInput(10).SetValue(kFaultReset, TzValueOrigin::Given);
         EXPECT_EQ(in.page.GetAllocation(1).GetValue(), "0765");
         EXPECT_EQ(in.page.GetInput(5).GetValue(), kFaultReset);
         EXPECT_EQ(in.page.GetInput(10).GetValue(), 0);
@@ -130,7 +130,7 @@ TEST(SerialIOPages, ARefusedWriteLeavesThePinsAsTheDriveHoldsThem)
         SCOPED_TRACE("Brenn outputs");
         Stored<BrennDigOut> out;
         out.storage.failWrites = true;
-        out.page.GetOutput(1).SetAsString("Brake");
+        out.page.GetOutput(1).SetAsString("Brake", TzValueOrigin::Given);
         EXPECT_EQ(Pins(out.page),
                   (Texts{"Within Position Window", "Up to Speed", "Brake", "Unassigned", "Unassigned", "Unassigned"}));
     }
@@ -144,7 +144,7 @@ TEST(SerialIOPages, PramoInputsReadTheirHexadecimalDigits)
     EXPECT_EQ(Allocations(in.page), (Texts{"4BB1", "0765", "0000", "0000", "0000", "0000", "0000", "0000"}));
     EXPECT_EQ(out.page.GetAllocation(0).GetValue(), "0321");
 
-    in.page.GetAllocation(7).SetValue("4123");
+    in.page.GetAllocation(7).SetValue("4123", TzValueOrigin::Given);
     const auto carries = [&](int input, const char* name) {
         TzLongBitField& field = in.page.GetInput(input);
         const int index = std::find(field.GetStrings().begin(), field.GetStrings().end(), name) -
@@ -156,7 +156,7 @@ TEST(SerialIOPages, PramoInputsReadTheirHexadecimalDigits)
     EXPECT_TRUE(carries(3, "Indexing Select 0 Input"));
     EXPECT_EQ(in.page.GetInput(4).GetValue(), 1) << "Integrator Inhibit alone: position 28 carries no function";
 
-    out.page.GetOutput(4).SetAsString("In Motion");
+    out.page.GetOutput(4).SetAsString("In Motion", TzValueOrigin::Given);
     EXPECT_EQ(out.page.GetAllocation(3).GetValue(), "0004");
 }
 
@@ -178,13 +178,13 @@ TEST(SerialIOPages, BrennInputsFollowTheDrivesFirmware)
             const Texts options = Options(in.GetInput(n));
             EXPECT_EQ(std::count(options.begin(), options.end(), transfer), listed ? 1 : 0) << n;
         }
-        in.GetAllocation(5).SetValue("2000");
+        in.GetAllocation(5).SetValue("2000", TzValueOrigin::Given);
         EXPECT_EQ(in.GetInput(2).IsValid(), listed);
         if (listed) {
             EXPECT_EQ(in.GetInput(2).GetAsString(), transfer);
         }
         EXPECT_EQ(in.GetInput(1).GetAsString(), "Drive Enable");
-        in.GetAllocation(5).SetValue("0000");
+        in.GetAllocation(5).SetValue("0000", TzValueOrigin::Given);
     }
 }
 
@@ -202,7 +202,7 @@ TEST(SerialIOPages, BrennOutputsListInHomingInTheTarskEdition)
         ASSERT_NE(ready, options.end());
         EXPECT_EQ(ready[1], tarsk ? "In Homing" : "In Motion");
         if (tarsk) {
-            out.page.GetOutput(4).SetAsString("In Homing");
+            out.page.GetOutput(4).SetAsString("In Homing", TzValueOrigin::Given);
             EXPECT_EQ(out.page.GetAllocation(2).GetValue(), "0400");
         }
     }
@@ -234,7 +234,7 @@ TEST(SerialIOPages, TheBrakeDelaysKeepTheirRangeInMilliseconds)
         // As the grid enters a value: checked, then set.
         for (TzUlongAttribute* delay : {&solt.page.GetBrakeActiveDelay(), &brenn.page.GetBrakeActiveDelay()})
             if (delay->Validate(row.entered))
-                delay->SetAsString(row.entered);
+                delay->SetAsString(row.entered, TzValueOrigin::Given);
         if (row.soltValue == 0) {
             EXPECT_EQ(solt.page.GetBrakeActiveDelay().GetInternalValue(), soltBefore);
             EXPECT_EQ(brenn.page.GetBrakeActiveDelay().GetInternalValue(), brennBefore);
@@ -255,14 +255,14 @@ TEST(SerialIOPages, BrennPagesCopyFromBrennAndPramoDrives)
     tztest::VexaAFactoryScope factory;
     tztest::MessageRecorder boxes;
     std::unique_ptr<PramoDrive> pramo{factory.Make<PramoDrive>()};
-    pramo->GetDigIn()->GetAllocation(2).SetValue("0123");
-    pramo->GetDigIn()->GetAllocation(7).SetValue("4000");
-    pramo->GetDigOut()->GetAllocation(3).SetValue("0004");
-    pramo->GetDigOut()->GetBrakeActiveDelay().SetAsString("120");
-    pramo->GetDigOut()->GetBrakeInactiveDelay().SetAsString("30");
+    pramo->GetDigIn()->GetAllocation(2).SetValue("0123", TzValueOrigin::Given);
+    pramo->GetDigIn()->GetAllocation(7).SetValue("4000", TzValueOrigin::Given);
+    pramo->GetDigOut()->GetAllocation(3).SetValue("0004", TzValueOrigin::Given);
+    pramo->GetDigOut()->GetBrakeActiveDelay().SetAsString("120", TzValueOrigin::Given);
+    pramo->GetDigOut()->GetBrakeInactiveDelay().SetAsString("30", TzValueOrigin::Given);
 
     std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
-    brenn->GetDigIn()->GetAllocation(8).SetValue("0009");
+    brenn->GetDigIn()->GetAllocation(8).SetValue("0009", TzValueOrigin::Given);
     brenn->Copy(pramo.get(), true);
     EXPECT_EQ(Allocations(*brenn->GetDigIn()),
               (Texts{"4BB1", "0765", "0123", "0000", "0000", "0000", "0000", "4000", "0000"}));

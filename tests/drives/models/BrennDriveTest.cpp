@@ -115,19 +115,19 @@ TEST_F(BrennTest, ANewDriveHasItsDefinitionsAndCoupledRates)
     EXPECT_THROW(drive->GetCurrentFeedbackAttribute(), std::logic_error);
 
     // Composite settings read their one-digit fields.
-    drive->Attr("Serial Port Cfg").SetAsString("1055");
+    drive->Attr("Serial Port Cfg").SetAsString("1055", TzValueOrigin::Given);
     EXPECT_EQ(drive->Attr("Communication Method").GetAsString(), "RS485");
     EXPECT_EQ(drive->Attr("Protocol").GetAsString(), "ASCII");
     EXPECT_EQ(drive->Attr("Frame Format").GetAsString(), "8 Data, Odd Parity, 2 Stop bit");
     EXPECT_EQ(drive->Attr("Baudrate").GetAsString(), "57600 bps");
-    drive->Attr("Statuses").SetAsString("PF10110E510");
+    drive->Attr("Statuses").SetAsString("PF10110E510", TzValueOrigin::Given);
     EXPECT_EQ(drive->Attr("Control Mode").GetAsString(), "Preset Velocity/Follower");
     EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(), "Excess Position Error Fault");
     for (const auto& [name, set] : {std::pair{"Within Speed Window", true}, std::pair{"Up to Speed", false},
                                     std::pair{"Enabled", true}, std::pair{"Positive Overtravel", true},
                                     std::pair{"Negative Overtravel", false}, std::pair{"Soft Enabled", false}})
         EXPECT_EQ(static_cast<TzBoolAttribute*>(drive->Find(name, -1))->GetValue(), set) << name;
-    drive->Attr("Statuses").SetAsString("PF10110X990");
+    drive->Attr("Statuses").SetAsString("PF10110X990", TzValueOrigin::Given);
     EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(), "Unexpected Value");
 
     struct Range {
@@ -220,11 +220,11 @@ TEST_F(BrennTest, AccelerationLimitsSwitchTheRateParameters)
     for (const auto& [name, id] : {std::pair{"Acceleration", 202}, std::pair{"Deceleration", 203}})
         drive.Find(name, id)->Refresh(false);
     auto& limits = static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits"));
-    limits.SetValue(false);
+    limits.SetValue(false, TzValueOrigin::Given);
     EXPECT_EQ(line.storage.TakeLog(), (Texts{"W202=2147483647", "W203=2147483647"}));
     EXPECT_EQ(drive.Attr("Acceleration Time to Max Speed").GetAsString(), "0");
     EXPECT_TRUE(drive.Find("Acceleration", -1)->IsHidden());
-    limits.SetValue(true);
+    limits.SetValue(true, TzValueOrigin::Given);
     EXPECT_EQ(line.storage.TakeLog(), (Texts{"W202=41667", "W203=41667"}));
     EXPECT_EQ(drive.Attr("Deceleration Time to Max Speed").GetAsString(), "200");
 
@@ -263,7 +263,7 @@ TEST_F(BrennTest, AScaleChangeWritesNoRateParameterAndATypedRateDoes)
 
     for (const auto& [name, value] : {std::pair{"Displayed Units", "English"}, std::pair{"Displayed Units", "User"},
                                       std::pair{"Acceleration Scale", "2.5"}}) {
-        ASSERT_TRUE(drive->Attr(name).SetAsString(value)) << name;
+        ASSERT_TRUE(drive->Attr(name).SetAsString(value, TzValueOrigin::Given)) << name;
         EXPECT_EQ(rateWrites(), Texts{}) << name << " " << value;
     }
     Ulong(*drive, "Deceleration", -1).SetInternalValue(23456);
@@ -273,7 +273,7 @@ TEST_F(BrennTest, AScaleChangeWritesNoRateParameterAndATypedRateDoes)
 TEST_F(BrennTest, TheOverrideInputChoosesTheModeOfThePair)
 {
     auto drive = Make();
-    drive->Attr("Statuses").SetAsString("PF00000RDY0");
+    drive->Attr("Statuses").SetAsString("PF00000RDY0", TzValueOrigin::Given);
     struct Case {
         const char* allocation;
         const char* io;
@@ -282,8 +282,8 @@ TEST_F(BrennTest, TheOverrideInputChoosesTheModeOfThePair)
     for (const Case& c : {Case{"5765", "16", "Follower"}, Case{"5765", "15", "Preset Velocity"},
                           Case{"0765", "16", "Preset Velocity"}, Case{"A765", "1023", "Preset Velocity"},
                           Case{"5765", "x", "Preset Velocity"}}) {
-        drive->GetDigIn()->GetOverrideAllocation().SetAsString(c.allocation);
-        drive->Attr("IO Status").SetAsString(c.io);
+        drive->GetDigIn()->GetOverrideAllocation().SetAsString(c.allocation, TzValueOrigin::Given);
+        drive->Attr("IO Status").SetAsString(c.io, TzValueOrigin::Given);
         EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), c.mode) << c.allocation << " " << c.io;
     }
 }
@@ -316,10 +316,10 @@ TEST_F(BrennTest, ChangedModesAskOnceForAReset)
     Connected line(factory, 75525, "200");
     line.storage.values[0x10000] = " P00000RDY0";
     BrennDrive& drive = *line.drive;
-    drive.Attr("Operation Modes (Main/Override)").SetAsString("Follower/None"); // unchanged
+    drive.Attr("Operation Modes (Main/Override)").SetAsString("Follower/None", TzValueOrigin::Given); // unchanged
     EXPECT_FALSE(drive.IsResetPromptPending());
     for (const char* text : {"0000", "0000", "1000"})
-        drive.Attr("Auxiliary Function Selection 1").SetAsString(text);
+        drive.Attr("Auxiliary Function Selection 1").SetAsString(text, TzValueOrigin::Given);
     EXPECT_TRUE(drive.IsResetPromptPending());
     boxes.Answer(platform::MsgAnswer::kNo);
     TzIdleController::Instance()->DoIdle();
@@ -333,7 +333,7 @@ TEST_F(BrennTest, NoResetIsAskedOfADriveWhoseLinkWasLost)
 {
     Connected line(factory, 75525, "200");
     line.storage.values[0x10000] = " P00000RDY0";
-    line.drive->Attr("Auxiliary Function Selection 1").SetAsString("1000");
+    line.drive->Attr("Auxiliary Function Selection 1").SetAsString("1000", TzValueOrigin::Given);
     ASSERT_TRUE(line.drive->IsResetPromptPending());
     line.storage.SetBroken(true);
     line.storage.TakeLog();
@@ -351,11 +351,11 @@ TEST_F(BrennTest, RampTimesNeverDivideByZero)
     EXPECT_EQ(drive->CalcRampTime(41667), 200);
     EXPECT_EQ(drive->CalcIndexRampTime(41667, 5000), 200);
     EXPECT_EQ(drive->CalcIndexRampTime(41667, 0), 0);
-    drive->GetMotor()->GetMaxRotarySpeed().SetValue(0);
+    drive->GetMotor()->GetMaxRotarySpeed().SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(drive->CalcRampTime(41667), 0);
-    drive->GetMotor()->GetMaxRotarySpeed().SetValue(5000);
-    static_cast<TzIndexSelection&>(drive->Attr("Displayed Units")).SetValue(2);
-    static_cast<TzFloatAttribute&>(drive->Attr("Acceleration Scale")).SetValue(0);
+    drive->GetMotor()->GetMaxRotarySpeed().SetValue(5000, TzValueOrigin::Given);
+    static_cast<TzIndexSelection&>(drive->Attr("Displayed Units")).SetValue(2, TzValueOrigin::Given);
+    static_cast<TzFloatAttribute&>(drive->Attr("Acceleration Scale")).SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(drive->CalcRampTime(41667), 0);
     EXPECT_EQ(drive->CalcIndexRampTime(41667, 5000), 0);
 }
@@ -380,13 +380,13 @@ TEST_F(BrennTest, ACopyBetweenHardwareGenerationsWarnsAndCopies)
     for (const Case& c : cases) {
         boxes.Clear();
         auto from = Make();
-        from->Attr("CPLD Version").SetAsString(c.from);
-        from->Attr("Velocity Label").SetAsString("mm/s");
+        from->Attr("CPLD Version").SetAsString(c.from, TzValueOrigin::Given);
+        from->Attr("Velocity Label").SetAsString("mm/s", TzValueOrigin::Given);
         auto to = Make();
         TestDevice device(nullptr, true);
         if (c.attached)
             to->SetDevice(&device);
-        to->Attr("CPLD Version").SetAsString(c.to);
+        to->Attr("CPLD Version").SetAsString(c.to, TzValueOrigin::Given);
         to->Copy(from.get(), true);
         EXPECT_EQ(boxes.Texts(), c.warned ? Texts{kMismatch} : Texts{}) << c.from << " " << c.to;
         EXPECT_EQ(to->CpldVersion(), c.cpldAfter) << c.from << " " << c.to;
@@ -420,8 +420,8 @@ TEST_F(BrennTest, ACopyOntoADriveThatDoesNotIdentifyItsMotorWritesParameterSixOn
         // The drive a copy holds (no device), at 1.39.5.
         auto source = Make();
         source->Attr("Brenn Current Firmware Version").SetInternalAsString(std::to_string(0x12705));
-        ASSERT_TRUE(source->Attr("Auxiliary Function Selection 2").SetAsString(c.held));
-        ASSERT_TRUE(source->GetMotor()->Attr("QXK Motor Model").SetAsString(c.model));
+        ASSERT_TRUE(source->Attr("Auxiliary Function Selection 2").SetAsString(c.held, TzValueOrigin::Given));
+        ASSERT_TRUE(source->GetMotor()->Attr("QXK Motor Model").SetAsString(c.model, TzValueOrigin::Given));
         BrennOnLine line;
         line.Connect(factory, c.connected);
         line.drive->Copy(source.get(), true);
@@ -457,7 +457,7 @@ struct PramoSource : TzObject {
         model.SetObject(&motor);
         model.Define(1);
         model.SetName("Motor Model");
-        model.SetValue(motorModel);
+        model.SetValue(motorModel, TzValueOrigin::Given);
         motor.AddProperty(&model);
         AddChild(&motor, false);
         acceleration.Define(206);
@@ -471,9 +471,9 @@ struct PramoSource : TzObject {
             options->Add(options->GetCount(), text);
         braking.SetName("Fault and Disable Braking");
         braking.SetOptions(options);
-        braking.SetValue(brakingIndex);
+        braking.SetValue(brakingIndex, TzValueOrigin::Given);
         label.SetName("Velocity Label");
-        label.SetValue("in/s");
+        label.SetValue("in/s", TzValueOrigin::Given);
         for (TzAttribute* attribute : std::initializer_list<TzAttribute*>{&acceleration, &deceleration, &braking, &label})
             AddProperty(attribute);
     }

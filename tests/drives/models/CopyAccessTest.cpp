@@ -201,7 +201,7 @@ const Kind kKinds[] = {
          AttachStored(*target->GetMotor(), device);
          storage.cutAt = target->GetMotor()->GetMotorType().GetAttribute();
          auto& type = static_cast<TzIndexSelection&>(source->GetMotor()->GetMotorType());
-         ASSERT_TRUE(type.SetValue(type.GetValue() == 0 ? 1 : 0));
+         ASSERT_TRUE(type.SetValue(type.GetValue() == 0 ? 1 : 0, TzValueOrigin::Given));
          pair.copy = [target, source] { target->Copy(source, true); };
      }},
 };

@@ -66,7 +66,7 @@ struct DriveCopyTable : ::testing::Test {
         std::unique_ptr<TzObject> drive(factory.factory.CreateObject(classId));
         drive->Init();
         Perturb(*drive, step);
-        drive->GetName()->SetAsString(step == 1 ? "Destination" : "Source");
+        drive->GetName()->SetAsString(step == 1 ? "Destination" : "Source", TzValueOrigin::Given);
         return drive;
     }
     // Copies a source of that class into a new destination: the pages that changed.

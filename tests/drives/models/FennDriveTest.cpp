@@ -127,7 +127,7 @@ TEST_F(FennDriveTest, TheLocalSizeIsLinesTimesInterpolationTimesFour)
     auto drive = Make(TzDrive::kIndexingClassId);
     EXPECT_EQ(TzEncodersFenn::GetInterpolationFactor(0), 1);
     EXPECT_EQ(TzEncodersFenn::GetInterpolationFactor(8), 256);
-    ASSERT_TRUE(drive->GetEncoders()->Attr("Motor Encoder Interpolation").SetAsString("x1024"));
+    ASSERT_TRUE(drive->GetEncoders()->Attr("Motor Encoder Interpolation").SetAsString("x1024", TzValueOrigin::Given));
     Ulong(drive->GetMotor()->Attr("Lines/Revolution")).SetInternalValue(2048);
     EXPECT_EQ(Ulong(drive->Attr("Size", -1)).GetInternalValue(), 2097152u);
     EXPECT_FALSE(drive->Attr("Size", -1).GetEnabled()) << "computed, not edited";
@@ -146,7 +146,7 @@ TEST_F(FennDriveTest, TheCompareValueIsNamedAfterItsType)
                           {"Outside Window", "Posn Compare 1 Min", false}};
     auto drive = Make(TzDrive::kIndexingClassId);
     for (const Case& c : cases) {
-        ASSERT_TRUE(drive->Attr("Posn Compare 1 Type").SetAsString(c.type));
+        ASSERT_TRUE(drive->Attr("Posn Compare 1 Type").SetAsString(c.type, TzValueOrigin::Given));
         EXPECT_EQ(drive->Attr("Posn Compare 1", 0x15D0000).GetName(), c.name) << c.type;
         EXPECT_EQ(drive->Attr("Posn Compare 1 Max").IsHidden(), c.maxHidden) << c.type;
     }
@@ -158,21 +158,21 @@ TEST_F(FennDriveTest, SingleTurnAbsoluteNeedsASmartEncoderOnTheMotorSide)
     auto drive = Make(TzDrive::kIndexingClassId);
     TzAttribute& singleTurn = drive->Attr("Single-Turn Absolute");
     EXPECT_TRUE(singleTurn.IsHidden());
-    ASSERT_TRUE(drive->GetEncoders()->Attr("Position Feedback Source").SetAsString("Motor Encoder"));
-    ASSERT_TRUE(drive->GetMotor()->Attr("Encoder").SetAsString("SRS/SRM"));
+    ASSERT_TRUE(drive->GetEncoders()->Attr("Position Feedback Source").SetAsString("Motor Encoder", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->GetMotor()->Attr("Encoder").SetAsString("SRS/SRM", TzValueOrigin::Given));
     EXPECT_FALSE(singleTurn.IsHidden()) << "off line any smart encoder will do";
 
     // Enabled, it shows the local rollover pair in place of the stored one.
-    ASSERT_TRUE(static_cast<TzBoolAttribute&>(singleTurn).SetValue(true));
+    ASSERT_TRUE(static_cast<TzBoolAttribute&>(singleTurn).SetValue(true, TzValueOrigin::Given));
     EXPECT_TRUE(drive->Attr("Position Rollover", 0x194FFFF).IsHidden());
     EXPECT_FALSE(drive->Attr("Size", -1).IsHidden());
-    ASSERT_TRUE(drive->GetEncoders()->Attr("Position Feedback Source").SetAsString("Auxiliary Encoder"));
+    ASSERT_TRUE(drive->GetEncoders()->Attr("Position Feedback Source").SetAsString("Auxiliary Encoder", TzValueOrigin::Given));
     EXPECT_TRUE(singleTurn.IsHidden());
     EXPECT_FALSE(drive->Attr("Position Rollover", 0x194FFFF).IsHidden()) << "hidden again: the stored pair";
     EXPECT_TRUE(drive->Attr("Size", -1).IsHidden());
 
     // On line the drive must report an SRS or SKS encoder (low bits 1 or 4).
-    ASSERT_TRUE(drive->GetEncoders()->Attr("Position Feedback Source").SetAsString("Motor Encoder"));
+    ASSERT_TRUE(drive->GetEncoders()->Attr("Position Feedback Source").SetAsString("Motor Encoder", TzValueOrigin::Given));
     FennLine line;
     TzKestDevice device(&line, false);
     drive->SetDevice(&device); // the drive alone: its pages stay off line
@@ -197,10 +197,10 @@ TEST_F(FennDriveTest, TheSingleTurnRuleFindsTheRolloverPairsAFirmwareLacks)
     ASSERT_FALSE(stored.IsSupported());
     EXPECT_EQ(stored.GetAttribute(), -1);
     EXPECT_NE(&stored, &old->Attr("Position Rollover", -1)) << "each of the pair is found as the one it is";
-    ASSERT_TRUE(old->GetEncoders()->Attr("Position Feedback Source").SetAsString("Motor Encoder"));
-    EXPECT_NO_THROW(old->GetMotor()->Attr("Encoder").SetAsString("SRS/SRM"));
-    EXPECT_NO_THROW(static_cast<TzBoolAttribute&>(old->Attr("Single-Turn Absolute")).SetValue(true));
-    EXPECT_NO_THROW(old->GetEncoders()->Attr("Position Feedback Source").SetAsString("Auxiliary Encoder"));
+    ASSERT_TRUE(old->GetEncoders()->Attr("Position Feedback Source").SetAsString("Motor Encoder", TzValueOrigin::Given));
+    EXPECT_NO_THROW(old->GetMotor()->Attr("Encoder").SetAsString("SRS/SRM", TzValueOrigin::Given));
+    EXPECT_NO_THROW(static_cast<TzBoolAttribute&>(old->Attr("Single-Turn Absolute")).SetValue(true, TzValueOrigin::Given));
+    EXPECT_NO_THROW(old->GetEncoders()->Attr("Position Feedback Source").SetAsString("Auxiliary Encoder", TzValueOrigin::Given));
 }
 
 TEST_F(FennDriveTest, RangesOfTheAddressTimeAndPrecisions)
@@ -228,15 +228,15 @@ TEST_F(FennDriveTest, CopyMapsCompareTypesAndPolaritiesAcrossFirmware)
     for (TzAttribute* attribute : old->GetProperties())
         attribute->CheckSupported();
     ASSERT_FALSE(old->Attr("Posn Compare 1 Type").IsSupported());
-    ASSERT_TRUE(static_cast<TzBoolAttribute&>(old->Attr("Posn Compare 1 Polarity")).SetValue(true));
+    ASSERT_TRUE(static_cast<TzBoolAttribute&>(old->Attr("Posn Compare 1 Polarity")).SetValue(true, TzValueOrigin::Given));
     auto fresh = Make(TzDrive::kIndexingClassId);
     fresh->Copy(old.get(), true);
     EXPECT_EQ(fresh->Attr("Posn Compare 1 Type").GetAsString(), "Less Than");
     EXPECT_EQ(fresh->Attr("Posn Compare 2 Type").GetAsString(), "Greater Than");
 
     // The other way "Within Window" (2) is no polarity: "Greater Than".
-    ASSERT_TRUE(fresh->Attr("Posn Compare 1 Type").SetAsString("Within Window"));
-    ASSERT_TRUE(fresh->Attr("Posn Compare 2 Type").SetAsString("Less Than"));
+    ASSERT_TRUE(fresh->Attr("Posn Compare 1 Type").SetAsString("Within Window", TzValueOrigin::Given));
+    ASSERT_TRUE(fresh->Attr("Posn Compare 2 Type").SetAsString("Less Than", TzValueOrigin::Given));
     auto back = std::make_unique<TzDrive>(TzDrive::kIndexingClassId);
     back->SetVersion(0x11C00);
     back->Init();
@@ -250,9 +250,9 @@ TEST_F(FennDriveTest, CopyMapsCompareTypesAndPolaritiesAcrossFirmware)
 TEST_F(FennDriveTest, CopyCarriesTheProductTypeAndTheDeviceNetPage)
 {
     auto source = Make(TzDrive::kIndexingClassId, 0x0300001D);
-    source->GetName()->SetValue("Axis 1");
-    ASSERT_TRUE(source->GetDeviceNet()->Attr("Node Address").SetAsString("12"));
-    ASSERT_TRUE(source->Attr("Drive Address").SetAsString("7"));
+    source->GetName()->SetValue("Axis 1", TzValueOrigin::Given);
+    ASSERT_TRUE(source->GetDeviceNet()->Attr("Node Address").SetAsString("12", TzValueOrigin::Given));
+    ASSERT_TRUE(source->Attr("Drive Address").SetAsString("7", TzValueOrigin::Given));
     auto target = Make(TzDrive::kIndexingClassId);
     target->Copy(source.get(), true);
     EXPECT_EQ(target->GetProductType(), 0x0300001D);
@@ -266,10 +266,10 @@ TEST_F(FennDriveTest, AStoredDriveReopensWithItsValuesAndItsDeviceNetPage)
 {
     OffLineFile file;
     TzDrive* stored = file.Add(Make(TzDrive::kClassId, 0x0100001E).release());
-    stored->GetName()->SetValue("Line Drive");
+    stored->GetName()->SetValue("Line Drive", TzValueOrigin::Given);
     stored->GetServiceInfo()->SetDriveSizeCode(1);
-    ASSERT_TRUE(stored->Attr("Drive Address").SetAsString("42"));
-    ASSERT_TRUE(stored->GetDeviceNet()->Attr("Data Rate").SetAsString("500 kps"));
+    ASSERT_TRUE(stored->Attr("Drive Address").SetAsString("42", TzValueOrigin::Given));
+    ASSERT_TRUE(stored->GetDeviceNet()->Attr("Data Rate").SetAsString("500 kps", TzValueOrigin::Given));
 
     TzKestFolder& root = file.SaveAndReopen();
     ASSERT_EQ(root.GetChildren().size(), 1u);

@@ -60,7 +60,7 @@ struct FennFeedbackWindows : ::testing::Test {
         drive->SetVersion(0x13301);
         drive->Init();
         drive->SetVersion(0x13301);
-        drive->GetName()->SetValue("Axis");
+        drive->GetName()->SetValue("Axis", TzValueOrigin::Given);
         drive->Attach(&device, 1, 0);
     }
     ~FennFeedbackWindows() override
@@ -337,7 +337,7 @@ TEST_F(FennFeedbackWindows, ProgramEncoderWindowsShareTheSetAndStartRefusesWhatC
         {"no file", [&] { device.SetOffLine(false); }, {"You must select a blob file."}},
         {"faulted",
          [&] {
-             set.Attr("Blob File").SetAsString("/nonexistent/motor.blb");
+             set.Attr("Blob File").SetAsString("/nonexistent/motor.blb", TzValueOrigin::Given);
              line.Set(0x75FFFF, 3);
          },
          {"The drive is faulted. You must clear the fault condition before programming the encoder."}},

@@ -95,20 +95,20 @@ TEST_F(FennMode, ACopyTakesEitherFennModeAndAnyOfItsPagesNothingElse)
     ASSERT_TRUE(indexing && plain);
     TzOperMode& from = *indexing->GetOperMode();
     TzOperMode& to = *plain->GetOperMode();
-    ASSERT_TRUE(Velocity(from, 0).SetAsString("1234"));
-    ASSERT_TRUE(from.GetPreset()->GetAcceleration().SetAsString("4321"));
+    ASSERT_TRUE(Velocity(from, 0).SetAsString("1234", TzValueOrigin::Given));
+    ASSERT_TRUE(from.GetPreset()->GetAcceleration().SetAsString("4321", TzValueOrigin::Given));
 
     // Across the two classes: the shared pages are copied, the missing ones skipped.
     to.Copy(&from, false);
     EXPECT_EQ(Velocity(to, 0).GetAsString(), "1234");
     EXPECT_EQ(to.GetPreset()->GetAcceleration().GetAsString(), "4321");
     EXPECT_EQ(to.GetIndexing(), nullptr);
-    ASSERT_TRUE(Velocity(to, 1).SetAsString("-77"));
+    ASSERT_TRUE(Velocity(to, 1).SetAsString("-77", TzValueOrigin::Given));
     from.Copy(&to, false);
     EXPECT_EQ(Velocity(from, 1).GetAsString(), "-77");
 
     // One page of the mode's classes goes into its own page.
-    ASSERT_TRUE(Velocity(from, 7).SetAsString("900"));
+    ASSERT_TRUE(Velocity(from, 7).SetAsString("900", TzValueOrigin::Given));
     to.Copy(from.GetPreset(), false);
     EXPECT_EQ(Velocity(to, 7).GetAsString(), "900");
     to.Copy(from.GetIndexing(), false); // the drive without indexing has no page for it
@@ -116,7 +116,7 @@ TEST_F(FennMode, ACopyTakesEitherFennModeAndAnyOfItsPagesNothingElse)
     EXPECT_EQ(ChildClasses(to), (std::vector<int>{-176, -175, -174}));
 
     // The drive itself, or nothing, copies nothing.
-    ASSERT_TRUE(Velocity(from, 2).SetAsString("55"));
+    ASSERT_TRUE(Velocity(from, 2).SetAsString("55", TzValueOrigin::Given));
     to.Copy(indexing.get(), false);
     to.Copy(nullptr, false);
     EXPECT_EQ(Velocity(to, 2).GetAsString(), "0");

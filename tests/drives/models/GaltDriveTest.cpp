@@ -46,7 +46,7 @@ struct GaltDriveTest : ::testing::Test {
     {
         auto* array = new TzVariable;
         array->Init();
-        array->GetName()->SetValue(name);
+        array->GetName()->SetValue(name, TzValueOrigin::Given);
         array->SetSize(size);
         root.GetVariablesList()->AddChild(array, true);
         return array;
@@ -101,8 +101,8 @@ TEST_F(GaltDriveTest, TheDeviceNetPageComesWithAnArrayOfTenOnly)
     for (int size : {10, 9}) {
         OffLineFile file;
         TzLumeq* stored = file.Add(NewRoot().release());
-        stored->GetName()->SetValue("Galt");
-        ASSERT_TRUE(AddArray(*stored, "DNetConfigData", size)->GetElement(1)->SetValue(2));
+        stored->GetName()->SetValue("Galt", TzValueOrigin::Given);
+        ASSERT_TRUE(AddArray(*stored, "DNetConfigData", size)->GetElement(1)->SetValue(2, TzValueOrigin::Given));
 
         TzKestFolder& folder = file.SaveAndReopen();
         ASSERT_EQ(folder.GetChildren().size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(GaltDriveTest, TheDeviceNetPageComesWithAnArrayOfTenOnly)
         EXPECT_EQ(root->GetDeviceNet()->GetName()->GetValue(), "Device Net");
         EXPECT_EQ(root->GetDeviceNet()->GetElement(1)->GetAsString(), "500kps") << "element 1 of the array";
         // A choice on the page writes its element.
-        ASSERT_TRUE(root->GetDeviceNet()->GetElement(1)->SetAsString("Autobaud"));
+        ASSERT_TRUE(root->GetDeviceNet()->GetElement(1)->SetAsString("Autobaud", TzValueOrigin::Given));
         TzVariable* array = root->GetVariablesList()->FindVariable("DNetConfigData");
         array->GetElement(1)->Refresh(true);
         EXPECT_EQ(array->GetElement(1)->GetValue(), 3);

@@ -383,7 +383,7 @@ TEST(TravexLineLoss, TheLargestModelsOfferOnlyEnableAndDisable)
             device.SetOffLine(true);
             std::unique_ptr<TravexDrive> drive(factory.Make<TravexDrive>());
             drive->Create(&device);
-            ASSERT_TRUE(DriveModel(*drive).SetValue(c.position));
+            ASSERT_TRUE(DriveModel(*drive).SetValue(c.position, TzValueOrigin::Given));
             EXPECT_EQ(LineLossChoices(*drive), all) << "a new drive keeps its list until attached";
             db.SaveDBAs(file);
         }
@@ -422,7 +422,7 @@ TEST_F(OstrelOnLine, StatusesGiveTheFaultOrWarningTextsAndTheWarningWord)
     }
     // The override input's bit in "IO Status" picks the half of the control mode in force.
     TzStringAttribute& allocation = dynamic_cast<TzDigitalIOPage&>(*drive->GetPage(Page::DigIn)).GetOverrideAllocation();
-    allocation.SetValue("3000");
+    allocation.SetValue("3000", TzValueOrigin::Given);
     link.drive.SetValue("STE", "PF00000READY0");
     for (const auto& [io, mode] : {std::pair{"4", "Follower"}, std::pair{"3", "Preset Velocity"}}) {
         link.drive.SetValue("MDM15", io);
@@ -437,7 +437,7 @@ TEST_F(OstrelOnLine, StatusesGiveTheFaultOrWarningTextsAndTheWarningWord)
 
 TEST_F(OstrelOnLine, InactiveLimitsWriteTheNoLimitTimesAndHideTheRates)
 {
-    ASSERT_TRUE(Attr("Acceleration Limits").SetAsString("Inactive"));
+    ASSERT_TRUE(Attr("Acceleration Limits").SetAsString("Inactive", TzValueOrigin::Given));
     const Commands sent = link.Commands();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP2062147483647"), sent.end());
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP2072147483647"), sent.end());
@@ -453,16 +453,16 @@ TEST_F(OstrelOnLine, InactiveLimitsWriteTheNoLimitTimesAndHideTheRates)
 
     // 3000 RPM rotary, metric: 100000 / 1000 / (60 / 3000).
     TzMotorValues& motor = *drive->GetMotor();
-    motor.GetMotorType().SetAsString("Rotary");
-    motor.GetMaxRotarySpeed().SetValue(3000);
+    motor.GetMotorType().SetAsString("Rotary", TzValueOrigin::Given);
+    motor.GetMaxRotarySpeed().SetValue(3000, TzValueOrigin::Given);
     EXPECT_EQ(drive->CalcTimeToMaxSpeed(1000), 5000);
     EXPECT_EQ(drive->CalcIndexRampTime(0, 100), 0);
 }
 
 TEST_F(OstrelOnLine, ResetNeedingWritesAskOnceAndYesResets)
 {
-    ASSERT_TRUE(Attr("Auxiliary Function Selection 1").SetAsString("0001"));
-    ASSERT_TRUE(Attr("Auxiliary Function Selection 1").SetAsString("0000"));
+    ASSERT_TRUE(Attr("Auxiliary Function Selection 1").SetAsString("0001", TzValueOrigin::Given));
+    ASSERT_TRUE(Attr("Auxiliary Function Selection 1").SetAsString("0000", TzValueOrigin::Given));
     EXPECT_TRUE(drive->IsResetPromptPending());
     link.Clear();
     boxes.Answer(platform::MsgAnswer::kYes);
@@ -501,9 +501,9 @@ TEST_F(OstrelOnLine, DefaultsFollowTheMotorAndTheEnableToggleSendsTheServoComman
     TzDefault* velocityDefault = Attr("Manual Velocity Limit").GetDefaultObject();
     ASSERT_NE(velocityDefault, nullptr);
     TzMotorValues& motor = *drive->GetMotor();
-    motor.GetMotorType().SetAsString("Rotary");
+    motor.GetMotorType().SetAsString("Rotary", TzValueOrigin::Given);
     EXPECT_EQ(velocityDefault->GetDefault(), "5000");
-    motor.GetMotorType().SetAsString("Linear");
+    motor.GetMotorType().SetAsString("Linear", TzValueOrigin::Given);
     EXPECT_EQ(velocityDefault->GetDefault(), "5.000");
 
     link.drive.SetValue("STE", Statuses(true));
@@ -540,13 +540,13 @@ TEST(LinearUpdateMgr, TheGearRatioTextAndItsCountsStayInStep)
     };
     for (const Case& c : cases) {
         boxes.Clear();
-        ratio.SetAsString(c.typed);
+        ratio.SetAsString(c.typed, TzValueOrigin::Given);
         EXPECT_EQ(ratio.GetAsString(), c.shown) << c.typed;
         EXPECT_EQ(master.GetAsString(), c.master) << c.typed;
         EXPECT_EQ(follower.GetAsString(), c.follower) << c.typed;
         EXPECT_EQ(boxes.Texts(), c.refused ? Commands{"Invalid Ratio Format"} : Commands{}) << c.typed;
     }
-    master.SetAsString("7");
+    master.SetAsString("7", TzValueOrigin::Given);
     EXPECT_EQ(ratio.GetAsString(), "7:5");
 }
 
@@ -566,7 +566,7 @@ public:
             auto text = std::make_unique<TzStringAttribute>(GetDevice(), 0, TzStringAttribute::NoPadding, ' ');
             text->SetObject(this);
             text->Define(-1);
-            text->SetValue("0000");
+            text->SetValue("0000", TzValueOrigin::Given);
             manager.AddAllocationString(text.get(), "0000");
             texts.push_back(std::move(text));
         }
@@ -595,33 +595,33 @@ TEST(LinearUpdateMgr, AllocationTextsAndFunctionChoicesTranslateByFamilyAndPage)
 {
     {
         IOPage<OstrelIOUpdateMgr> page(1, 7);
-        page.texts[0]->SetValue("1B00");
+        page.texts[0]->SetValue("1B00", TzValueOrigin::Given);
         EXPECT_EQ(page.functions[0]->GetValue(), 1) << "Input 1";
         EXPECT_EQ(page.functions[1]->GetValue(), 6) << "Always on";
         // "Input 1" for function 5 takes it from function 0; "Always on" is shared.
-        page.functions[5]->SetValue(1);
-        page.functions[2]->SetValue(6);
+        page.functions[5]->SetValue(1, TzValueOrigin::Given);
+        page.functions[2]->SetValue(6, TzValueOrigin::Given);
         EXPECT_EQ(page.texts[0]->GetValue(), "0BB0");
         EXPECT_EQ(page.texts[1]->GetValue(), "0100");
         EXPECT_EQ(page.functions[0]->GetValue(), 0);
         // A digit the input table does not know shows "Unassigned".
-        page.texts[2]->SetValue("7000");
+        page.texts[2]->SetValue("7000", TzValueOrigin::Given);
         EXPECT_EQ(page.functions[8]->GetValue(), 0);
     }
     {
         // Ostrel outputs: only "Output 1".
         IOPage<OstrelIOUpdateMgr> page(0, 2);
-        page.functions[2]->SetValue(1);
+        page.functions[2]->SetValue(1, TzValueOrigin::Given);
         EXPECT_EQ(page.texts[0]->GetValue(), "0010");
     }
     {
         // Travex outputs: choices 0 to 6 are their pins, a digit read back is its value.
         IOPage<TravexIOUpdateMgr> page(0, 12);
-        page.functions[3]->SetValue(6);
+        page.functions[3]->SetValue(6, TzValueOrigin::Given);
         EXPECT_EQ(page.texts[0]->GetValue(), "0006");
-        page.functions[3]->SetValue(9);
+        page.functions[3]->SetValue(9, TzValueOrigin::Given);
         EXPECT_EQ(page.texts[0]->GetValue(), "0000") << "no pin beyond 6";
-        page.texts[0]->SetValue("A000");
+        page.texts[0]->SetValue("A000", TzValueOrigin::Given);
         EXPECT_EQ(page.functions[0]->GetValue(), 10);
     }
 }

@@ -44,16 +44,16 @@ TEST(NetworkEngineAcceleration, EveryFamilyShowsItsRatesInItsAccelerationUnitsAn
         EXPECT_EQ(drive->Attr("Acceleration Limits").GetAsString(), "Active");
 
         // A rate entered is its parameter's value in drive units.
-        ASSERT_TRUE(drive->Attr("Acceleration").SetAsString("500"));
+        ASSERT_TRUE(drive->Attr("Acceleration").SetAsString("500", TzValueOrigin::Given));
         EXPECT_EQ(drive->Attr("Acceleration Time").GetInternalAsString(), "50000");
         // Switched off: both parameters at the no-limit value, the rates hidden; on again:
         // the rates are their parameters once more.
-        ASSERT_TRUE(drive->Attr("Acceleration Limits").SetAsString("Inactive"));
+        ASSERT_TRUE(drive->Attr("Acceleration Limits").SetAsString("Inactive", TzValueOrigin::Given));
         EXPECT_EQ(drive->Attr("Acceleration Time").GetInternalAsString(), "2147483647");
         EXPECT_EQ(drive->Attr("Deceleration Time").GetInternalAsString(), "2147483647");
         EXPECT_TRUE(drive->Attr("Acceleration").IsHidden());
         EXPECT_TRUE(drive->Attr("Deceleration").IsHidden());
-        ASSERT_TRUE(drive->Attr("Acceleration Limits").SetAsString("Active"));
+        ASSERT_TRUE(drive->Attr("Acceleration Limits").SetAsString("Active", TzValueOrigin::Given));
         EXPECT_FALSE(drive->Attr("Acceleration").IsHidden());
         EXPECT_EQ(drive->Attr("Acceleration Time").GetInternalAsString(), "50000");
         EXPECT_EQ(drive->Attr("Deceleration Time").GetInternalAsString(), "41667");

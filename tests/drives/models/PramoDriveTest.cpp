@@ -102,22 +102,22 @@ TEST_F(PramoTest, ANewDriveHasItsDefinitionsPagesAndLists)
     EXPECT_EQ(drive->Attr("Motor Model").GetAsString(), "Orm-A100") << "the first model of the catalogue";
     EXPECT_EQ(drive->GetMotor()->GetCatalogueModel().GetAsString(), "Orm-A100");
 
-    drive->Attr("Serial Port Cfg").SetAsString("0000");
-    drive->Attr("Protocol").SetAsString("MODBUS-RTU");
+    drive->Attr("Serial Port Cfg").SetAsString("0000", TzValueOrigin::Given);
+    drive->Attr("Protocol").SetAsString("MODBUS-RTU", TzValueOrigin::Given);
     EXPECT_EQ(drive->Attr("Serial Port Cfg").GetAsString(), "1000");
-    drive->Attr("Serial Port Cfg").SetAsString("1225");
+    drive->Attr("Serial Port Cfg").SetAsString("1225", TzValueOrigin::Given);
     EXPECT_EQ(drive->Attr("Frame Format").GetAsString(), "8 Data, Odd Parity, 1 Stop bit");
     EXPECT_EQ(drive->Attr("RS-485 Port Baudrate").GetAsString(), "19200 bps");
     EXPECT_EQ(drive->Attr("RS-232C Port Baudrate").GetAsString(), "57600 bps");
 
-    drive->Attr("Statuses").SetAsString("PF11101E511");
+    drive->Attr("Statuses").SetAsString("PF11101E511", TzValueOrigin::Given);
     EXPECT_EQ(drive->Attr("Control Mode").GetAsString(), "Preset Velocity/Follower");
     EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(), "Excess Position Error Fault");
     for (const auto& [name, set] : {std::pair{"In Speed Window", true}, std::pair{"Up to Speed", true},
                                     std::pair{"Enabled", true}, std::pair{"Positive Overtravel", false},
                                     std::pair{"Negative Overtravel", true}, std::pair{"Soft Enabled", true}})
         EXPECT_EQ(static_cast<TzBoolAttribute*>(drive->Find(name, -1))->GetValue(), set) << name;
-    drive->Attr("Statuses").SetAsString("PF11101X991");
+    drive->Attr("Statuses").SetAsString("PF11101X991", TzValueOrigin::Given);
     EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(), "Unexpected Value");
 
     for (const auto& [name, text, accepted] :
@@ -139,10 +139,10 @@ TEST_F(PramoTest, VelocitiesAndAccelerationsFollowTheMotorPagesTypeAndTheDisplay
     PramoMotor& motor = *drive->GetMotor();
     ASSERT_TRUE(motor.GetMaxRotarySpeed().SetInternalValue(3000));
     ASSERT_TRUE(motor.GetMaxLinearSpeed().SetInternalValue(512)); // 2.00 m/s
-    ASSERT_TRUE(drive->Attr("Velocity Scale").SetAsString("2.5"));
-    ASSERT_TRUE(drive->Attr("Acceleration Scale").SetAsString("2"));
-    ASSERT_TRUE(drive->Attr("Velocity Label").SetAsString("Vu"));
-    ASSERT_TRUE(drive->Attr("Acceleration Label").SetAsString("Au"));
+    ASSERT_TRUE(drive->Attr("Velocity Scale").SetAsString("2.5", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Acceleration Scale").SetAsString("2", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Velocity Label").SetAsString("Vu", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Acceleration Label").SetAsString("Au", TzValueOrigin::Given));
     auto& limit = Ulong(*drive, "Manual Velocity Limit");
     auto& ramp = Ulong(*drive, "Acceleration");
     ASSERT_TRUE(limit.SetInternalValue(1500));
@@ -172,8 +172,8 @@ TEST_F(PramoTest, VelocitiesAndAccelerationsFollowTheMotorPagesTypeAndTheDisplay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.motor) + " " + c.units);
-        ASSERT_TRUE(motor.GetMotorType().SetAsString(c.motor));
-        ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString(c.units));
+        ASSERT_TRUE(motor.GetMotorType().SetAsString(c.motor, TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString(c.units, TzValueOrigin::Given));
         EXPECT_EQ(limit.GetAsString(), c.velocity);
         EXPECT_EQ(limit.GetUnits(), c.velocityUnits);
         EXPECT_EQ(ramp.GetAsString(), c.accel);
@@ -182,13 +182,13 @@ TEST_F(PramoTest, VelocitiesAndAccelerationsFollowTheMotorPagesTypeAndTheDisplay
         EXPECT_EQ(drive->Attr("Velocity Scale").GetUnits(), linear ? "m/s per User Units" : "RPM per User Units");
         EXPECT_EQ(drive->Attr("Acceleration Scale").GetUnits(),
                   linear ? "m/s^2 per User Units" : "Revs/s^2 per User Units");
-        ASSERT_TRUE(preset.SetAsString(c.typed));
+        ASSERT_TRUE(preset.SetAsString(c.typed, TzValueOrigin::Given));
         EXPECT_EQ(preset.GetInternalAsString(), std::to_string(c.stored));
         EXPECT_EQ(preset.GetUnits(), c.velocityUnits);
     }
     // A motor type neither rotary nor linear names no unit.
-    ASSERT_TRUE(motor.GetMotorType().SetAsString("Induction"));
-    ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString("Metric"));
+    ASSERT_TRUE(motor.GetMotorType().SetAsString("Induction", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString("Metric", TzValueOrigin::Given));
     EXPECT_EQ(limit.GetUnits(), "");
     EXPECT_EQ(ramp.GetUnits(), "");
 }
@@ -204,7 +204,7 @@ TEST_F(PramoTest, AChangeOfTheMotorTypeOrSpeedReShowsTheValuesAndUnits)
     ASSERT_TRUE(ramp.SetInternalValue(10000));
     ReasonLog velocityUnits(drive->UnitsObjectOf("VelocityUnits"));
     ReasonLog accelScale(drive->ScaleObjectOf("AccelScale"));
-    ASSERT_TRUE(motor.GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(motor.GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     EXPECT_EQ(velocityUnits.Count(TzUpdate::UnitsChanged), 1);
     EXPECT_EQ(accelScale.Count(TzUpdate::ValueChanged), 1);
     EXPECT_EQ(limit.GetAsString(), "1.500");
@@ -227,21 +227,21 @@ TEST_F(PramoTest, RampTimesGiveTheRatesAndInactiveLimitsZeroThem)
 {
     Connected line(factory);
     PramoDrive& drive = *line.drive;
-    drive.Attr("Acceleration Time").SetAsString("250");
+    drive.Attr("Acceleration Time").SetAsString("250", TzValueOrigin::Given);
     EXPECT_EQ(Ulong(drive, "Acceleration").GetInternalValue(), 400u);
-    drive.Attr("Deceleration Time").SetAsString("0");
+    drive.Attr("Deceleration Time").SetAsString("0", TzValueOrigin::Given);
     EXPECT_EQ(Ulong(drive, "Deceleration").GetInternalValue(), 0u);
-    drive.Attr("Deceleration Time").SetAsString("300");
+    drive.Attr("Deceleration Time").SetAsString("300", TzValueOrigin::Given);
     EXPECT_EQ(Ulong(drive, "Deceleration").GetInternalValue(), 333u) << "truncated";
     line.storage.TakeLog();
 
     auto& limits = static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits"));
-    limits.SetValue(false);
+    limits.SetValue(false, TzValueOrigin::Given);
     EXPECT_EQ(line.storage.TakeLog(), (Texts{"W202=0", "W203=0"}));
     for (const char* name : {"Acceleration Time", "Acceleration", "Deceleration Time", "Deceleration", "S-Curve Time"})
         EXPECT_TRUE(drive.Attr(name).IsHidden()) << name;
     EXPECT_EQ(Ulong(drive, "Acceleration").GetInternalValue(), 0u);
-    limits.SetValue(true);
+    limits.SetValue(true, TzValueOrigin::Given);
     EXPECT_TRUE(line.storage.TakeLog().empty()) << "switching back changes no value";
     EXPECT_FALSE(drive.Attr("S-Curve Time").IsHidden());
     EXPECT_EQ(AccelTimeToRate(250), 400);
@@ -250,7 +250,7 @@ TEST_F(PramoTest, RampTimesGiveTheRatesAndInactiveLimitsZeroThem)
 TEST_F(PramoTest, TheOverrideInputChoosesTheModeOfThePair)
 {
     auto drive = Make();
-    drive->Attr("Statuses").SetAsString("PF00000RDY0");
+    drive->Attr("Statuses").SetAsString("PF00000RDY0", TzValueOrigin::Given);
     TzStringAttribute& allocation = drive->GetDigIn()->GetAllocation(1);
     struct Case {
         const char* allocation;
@@ -260,11 +260,11 @@ TEST_F(PramoTest, TheOverrideInputChoosesTheModeOfThePair)
     for (const Case& c : {Case{"3765", "4", "Follower"}, Case{"3765", "0", "Preset Velocity"},
                           Case{"3765", "3", "Preset Velocity"}, Case{"0765", "4", "Preset Velocity"},
                           Case{"A765", "1023", "Preset Velocity"}, Case{"3765", "x", "Preset Velocity"}}) {
-        allocation.SetAsString(c.allocation);
-        drive->Attr("IO Status").SetAsString(c.io);
+        allocation.SetAsString(c.allocation, TzValueOrigin::Given);
+        drive->Attr("IO Status").SetAsString(c.io, TzValueOrigin::Given);
         EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), c.mode) << c.allocation << " " << c.io;
     }
-    drive->Attr("Statuses").SetAsString(" I00000RDY0");
+    drive->Attr("Statuses").SetAsString(" I00000RDY0", TzValueOrigin::Given);
     EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), "Indexing Input");
     EXPECT_EQ(drive->Find("In Speed Window", -1)->GetName(), "In Position") << "named after the mode";
 }
@@ -306,11 +306,11 @@ TEST_F(PramoTest, AChangedModePairAsksOnceAtTheNextIdle)
 {
     Connected line(factory);
     PramoDrive& drive = *line.drive;
-    drive.Attr("Operation Modes (Main/Override)").SetAsString("Follower/None"); // unchanged
+    drive.Attr("Operation Modes (Main/Override)").SetAsString("Follower/None", TzValueOrigin::Given); // unchanged
     EXPECT_FALSE(drive.IsResetPromptPending());
-    drive.Attr("Operation Modes (Main/Override)").SetAsString("Preset Velocity/Follower");
-    drive.Attr("Operation Modes (Main/Override)").SetAsString("Analog Velocity Input/None");
-    drive.Attr("S-Curve Time").SetAsString("20");
+    drive.Attr("Operation Modes (Main/Override)").SetAsString("Preset Velocity/Follower", TzValueOrigin::Given);
+    drive.Attr("Operation Modes (Main/Override)").SetAsString("Analog Velocity Input/None", TzValueOrigin::Given);
+    drive.Attr("S-Curve Time").SetAsString("20", TzValueOrigin::Given);
     EXPECT_TRUE(drive.IsResetPromptPending());
     EXPECT_TRUE(boxes.Texts().empty()) << "not while the edit goes on";
     boxes.Answer(platform::MsgAnswer::kNo);
@@ -322,7 +322,7 @@ TEST_F(PramoTest, AChangedModePairAsksOnceAtTheNextIdle)
 TEST_F(PramoTest, NoResetIsAskedOfADriveWhoseLinkWasLost)
 {
     Connected line(factory);
-    line.drive->Attr("Operation Modes (Main/Override)").SetAsString("Preset Velocity/Follower");
+    line.drive->Attr("Operation Modes (Main/Override)").SetAsString("Preset Velocity/Follower", TzValueOrigin::Given);
     ASSERT_TRUE(line.drive->IsResetPromptPending());
     line.storage.SetBroken(true);
     line.storage.TakeLog();
@@ -369,9 +369,9 @@ TEST_F(PramoTest, AStoredDriveComesBackWithItsPages)
         TestDevice device(&db, true);
         auto drive = Make();
         drive->Create(&device);
-        drive->Attr("Initial Current Bias").SetAsString("-7");
-        drive->GetDigIn()->GetAllocation(1).SetAsString("076A");
-        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+        drive->Attr("Initial Current Bias").SetAsString("-7", TzValueOrigin::Given);
+        drive->GetDigIn()->GetAllocation(1).SetAsString("076A", TzValueOrigin::Given);
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
         ASSERT_TRUE(drive->GetMotor()->GetMaxLinearSpeed().SetInternalValue(256)); // 1.00 m/s
         ASSERT_TRUE(Ulong(*drive, "Manual Velocity Limit").SetInternalValue(1500));
         db.SaveDBAs(file);
@@ -399,8 +399,8 @@ TEST_F(PramoTest, AStoredDriveComesBackWithItsPages)
 TEST_F(PramoTest, ACopyTakesAnotherPramoDriveAndNothingElse)
 {
     auto from = Make();
-    from->Attr("Initial Current Bias").SetAsString("12");
-    from->GetDigIn()->GetAllocation(2).SetAsString("0123");
+    from->Attr("Initial Current Bias").SetAsString("12", TzValueOrigin::Given);
+    from->GetDigIn()->GetAllocation(2).SetAsString("0123", TzValueOrigin::Given);
     auto to = Make();
     to->Copy(from.get(), true);
     EXPECT_EQ(to->Attr("Initial Current Bias").GetAsString(), "12");
@@ -408,7 +408,7 @@ TEST_F(PramoTest, ACopyTakesAnotherPramoDriveAndNothingElse)
 
     BrennDrive brenn;
     brenn.Init();
-    brenn.Attr("Initial Current Bias").SetAsString("33");
+    brenn.Attr("Initial Current Bias").SetAsString("33", TzValueOrigin::Given);
     to->Copy(&brenn, true);
     EXPECT_EQ(to->Attr("Initial Current Bias").GetAsString(), "12");
 }
@@ -417,9 +417,9 @@ TEST_F(PramoTest, ABrennDriveTakesThePramoConfiguration)
 {
     brenn::SetMotorModels({{0x30101, "Orm-A100"}, {0x40201, "Pel-B200"}});
     auto pramo = Make();
-    pramo->Attr("Acceleration Time").SetAsString("400"); // a rate of 250
-    pramo->GetMotor()->GetCatalogueModel().SetAsString("Pel-B200");
-    static_cast<TzIndexSelection&>(pramo->Attr("Fault and Disable Braking")).SetValue(0); // "Free Stop"
+    pramo->Attr("Acceleration Time").SetAsString("400", TzValueOrigin::Given); // a rate of 250
+    pramo->GetMotor()->GetCatalogueModel().SetAsString("Pel-B200", TzValueOrigin::Given);
+    static_cast<TzIndexSelection&>(pramo->Attr("Fault and Disable Braking")).SetValue(0, TzValueOrigin::Given); // "Free Stop"
     BrennDrive brenn;
     brenn.Init();
     brenn.Copy(pramo.get(), true);

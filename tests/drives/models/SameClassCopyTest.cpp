@@ -83,11 +83,11 @@ void SetUnshowable(TzAttribute& attribute, int seed)
     else if (auto* value = dynamic_cast<TzUlongAttribute*>(&attribute))
         value->SetInternalValue(Unshowable<std::uint32_t>(value->GetDataSize(), seed));
     else if (auto* value = dynamic_cast<TzFloatAttribute*>(&attribute))
-        value->SetValue(1234.5678f + 0.0001f * static_cast<float>(seed));
+        value->SetValue(1234.5678f + 0.0001f * static_cast<float>(seed), TzValueOrigin::Given);
     else if (auto* value = dynamic_cast<TzDoubleAttribute*>(&attribute))
-        value->SetValue(1.0 / 3.0 + seed);
+        value->SetValue(1.0 / 3.0 + seed, TzValueOrigin::Given);
     else if (auto* value = dynamic_cast<Tz3232Attribute*>(&attribute))
-        value->SetAsString(seed == 1 ? "12.34567890123" : "-7.000000001");
+        value->SetAsString(seed == 1 ? "12.34567890123" : "-7.000000001", TzValueOrigin::Given);
     else if (auto* value = dynamic_cast<TzGearAttribute*>(&attribute))
         value->SetInternalValue((seed + 2) << 16 | (3 + seed));
 }
@@ -118,7 +118,7 @@ int UnitsCount(TzObject& drive)
 void SetUnits(TzObject& drive, int index)
 {
     if (TzIndexSelection* units = UnitsOf(drive))
-        units->SetValue(index);
+        units->SetValue(index, TzValueOrigin::Given);
 }
 
 // Whether a held value is the other one rounded (within a hundredth of it): what a copy
@@ -153,7 +153,7 @@ std::vector<std::string> HoldCustomMotor(TzObject& drive)
     std::vector<std::string> pages;
     for (TzObject* child : drive.GetChildren())
         if (auto* motor = dynamic_cast<TzMotorPage*>(child)) {
-            motor->GetModelAttribute().SetAsString(kCustomMotor);
+            motor->GetModelAttribute().SetAsString(kCustomMotor, TzValueOrigin::Given);
             pages.push_back("/" + std::to_string(drive.GetClass()) + "/" + std::to_string(child->GetClass()) + "/");
         }
     return pages;

@@ -54,7 +54,7 @@ TEST(SoltDrive, ANewDriveHasItsPagesDefaultsAndCommands)
         EXPECT_TRUE(drive.Attr(hidden).IsHidden()) << hidden;
     EXPECT_EQ(drive.Attr("Fault and Disable Braking").GetAsString(), "Brake and release");
     EXPECT_EQ(drive.Attr("Pr-0.02").GetAsString(), "0001"); // one digit per field, braking last
-    static_cast<TzBoolAttribute&>(drive.Attr("Command Polarity")).SetValue(true);
+    static_cast<TzBoolAttribute&>(drive.Attr("Command Polarity")).SetValue(true, TzValueOrigin::Given);
     EXPECT_EQ(drive.Attr("Pr-0.02").GetAsString(), "0101");
     EXPECT_EQ(drive.Attr("Command Polarity").GetAsString(), "Inverted");
     EXPECT_EQ(drive.Attr("Fault/Warning").GetAsString(), "No Error");
@@ -122,7 +122,7 @@ TEST_F(SoltDriveOnLine, TheUsersSwitchPutsTheKeptTimesBack)
     Sent();
     {
         const TzDerivedWrite::UserStep pick;
-        limits.SetValue(true);
+        limits.SetValue(true, TzValueOrigin::Given);
     }
     EXPECT_EQ(Sent(), (Commands{"CHP0CA00000FA0", "CHP0CB00000FA0"}));
     EXPECT_TRUE(boxes.Texts().empty());
@@ -132,26 +132,26 @@ TEST_F(SoltDriveOnLine, AccelerationLimitsCoupleRatesAndTimes)
 {
     auto& limits = static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits"));
     // Times never read from this drive: the times the program keeps are not put back.
-    limits.SetValue(true);
+    limits.SetValue(true, TzValueOrigin::Given);
     EXPECT_EQ(Sent(), Commands{});
     // Read as the drive's page reads them when its window opens (4000 and 4000): switched
     // off and on, the drive's times go back.
     limits.Refresh(false);
     EXPECT_EQ(limits.GetAsString(), "Active");
     Sent();
-    limits.SetValue(false);
+    limits.SetValue(false, TzValueOrigin::Given);
     EXPECT_EQ(Sent(), (Commands{"CHP0CA00000000", "CHP0CB00000000"}));
-    limits.SetValue(true);
+    limits.SetValue(true, TzValueOrigin::Given);
     EXPECT_EQ(Sent(), (Commands{"CHP0CA00000FA0", "CHP0CB00000FA0"})); // the saved 4000 and 4000
     for (const char* shown : {"Acceleration", "Deceleration", "S-Curve Time"})
         EXPECT_FALSE(drive.Attr(shown).IsHidden()) << shown;
 
-    limits.SetValue(false);
+    limits.SetValue(false, TzValueOrigin::Given);
     EXPECT_EQ(Sent(), (Commands{"CHP0CA00000000", "CHP0CB00000000"}));
     EXPECT_TRUE(drive.Attr("Acceleration").IsHidden());
 
     // Active again: the times come back; a rate then sets its time (600000 / rate).
-    limits.SetValue(true);
+    limits.SetValue(true, TzValueOrigin::Given);
     Sent();
     Ulong(drive, "Acceleration").SetInternalValue(300);
     EXPECT_EQ(Sent(), Commands{"CHP0CA000007D0"});
@@ -160,7 +160,7 @@ TEST_F(SoltDriveOnLine, AccelerationLimitsCoupleRatesAndTimes)
     EXPECT_EQ(Sent(), Commands{"CHP0CA00000FA0"});
     EXPECT_EQ(Ulong(drive, "Acceleration Time").GetInternalValue(), 4000u);
     // Inactive, a rate changes no time.
-    limits.SetValue(false);
+    limits.SetValue(false, TzValueOrigin::Given);
     Sent();
     Ulong(drive, "Deceleration").SetInternalValue(600);
     EXPECT_TRUE(Sent().empty());
@@ -170,7 +170,7 @@ TEST_F(SoltDriveOnLine, AccelerationLimitsCoupleRatesAndTimes)
 // values unchanged: no time is written then; a rate the user types still writes its time.
 TEST_F(SoltDriveOnLine, AScaleChangeWritesNoTime)
 {
-    static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits")).SetValue(true);
+    static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits")).SetValue(true, TzValueOrigin::Given);
     Sent();
     const auto timeWrites = [&] {
         Commands writes;
@@ -181,7 +181,7 @@ TEST_F(SoltDriveOnLine, AScaleChangeWritesNoTime)
     };
     for (const auto& [name, value] : {std::pair{"Displayed Units", "English"}, std::pair{"Displayed Units", "User"},
                                       std::pair{"Acceleration Scale", "2.5"}}) {
-        ASSERT_TRUE(drive.Attr(name).SetAsString(value)) << name;
+        ASSERT_TRUE(drive.Attr(name).SetAsString(value, TzValueOrigin::Given)) << name;
         EXPECT_EQ(timeWrites(), Commands{}) << name << " " << value;
     }
     Ulong(drive, "Acceleration").SetInternalValue(300);
@@ -224,7 +224,7 @@ TEST_F(SoltDriveOnLine, TimesReadFromTheDriveSetTheLimitsAndRates)
 TEST_F(SoltDriveOnLine, TheOverrideInputChoosesTheModeOfThePair)
 {
     link.drive.SetValue("STS", "PS00000RDY0");
-    drive.GetDigIn()->GetAllocation(1).SetAsString("3000"); // Operation Mode Override on input 3
+    drive.GetDigIn()->GetAllocation(1).SetAsString("3000", TzValueOrigin::Given); // Operation Mode Override on input 3
     Sent();
     struct Case {
         const char* io;
@@ -237,7 +237,7 @@ TEST_F(SoltDriveOnLine, TheOverrideInputChoosesTheModeOfThePair)
         drive.Attr("Statuses").Refresh(true);
         EXPECT_EQ(drive.Attr("Current Operating Mode").GetAsString(), c.mode) << c.io;
     }
-    drive.GetDigIn()->GetAllocation(1).SetAsString("0000"); // no override input
+    drive.GetDigIn()->GetAllocation(1).SetAsString("0000", TzValueOrigin::Given); // no override input
     link.drive.SetValue("MDM0F", "FF");
     drive.Attr("IO Status").Refresh(false);
     EXPECT_EQ(drive.Attr("Current Operating Mode").GetAsString(), "Preset Velocity");
@@ -269,19 +269,19 @@ TEST_F(SoltDriveOnLine, AResetIsRefusedWhileTheEnableInputIsOn)
 TEST_F(SoltDriveOnLine, OnlyASwitchIntoOrOutOfDualCurrentControlAsksForAReset)
 {
     TzAttribute& mode = drive.Attr("Operation Mode");
-    mode.SetAsString("Analog Velocity Input/Follower");
+    mode.SetAsString("Analog Velocity Input/Follower", TzValueOrigin::Given);
     EXPECT_FALSE(drive.IsResetPromptPending());
-    mode.SetAsString("Dual Current Control/None");
+    mode.SetAsString("Dual Current Control/None", TzValueOrigin::Given);
     EXPECT_TRUE(drive.IsResetPromptPending());
-    mode.SetAsString("Analog Velocity Input/None");
-    mode.SetAsString("Analog Velocity Input/None");
+    mode.SetAsString("Analog Velocity Input/None", TzValueOrigin::Given);
+    mode.SetAsString("Analog Velocity Input/None", TzValueOrigin::Given);
     boxes.Answer(platform::MsgAnswer::kNo);
     TzIdleController::Instance()->DoIdle();
     TzIdleController::Instance()->DoIdle();
     EXPECT_EQ(boxes.Texts(),
               Commands{"The drive must be reset to make your change take effect. Reset drive now?"});
     EXPECT_FALSE(drive.IsResetPromptPending());
-    mode.SetAsString("Analog Velocity Input/None");
+    mode.SetAsString("Analog Velocity Input/None", TzValueOrigin::Given);
     EXPECT_FALSE(drive.IsResetPromptPending());
 }
 
@@ -300,7 +300,7 @@ TEST_F(SoltDriveOnLine, TheDeviceRoutesToThePairedDrive)
     // Off line the enable toggle only says so.
     device.SetOffLine(true);
     link.drive.SetValue("STS", " P00000RDY0");
-    drive.Attr("Statuses").SetAsString(" P00000RDY0");
+    drive.Attr("Statuses").SetAsString(" P00000RDY0", TzValueOrigin::Given);
     device.ToggleEnable();
     EXPECT_EQ(boxes.Texts(), Commands{"The Drive is Offline."});
     drive.Reset(true);
@@ -316,8 +316,8 @@ TEST(SoltDrive, ACopyTakesOnlyASoltDrive)
     from.Init();
     SoltDrive to;
     to.Init();
-    from.Attr("Velocity Label").SetAsString("mm/s");
-    from.GetDigIn()->GetAllocation(2).SetAsString("7654");
+    from.Attr("Velocity Label").SetAsString("mm/s", TzValueOrigin::Given);
+    from.GetDigIn()->GetAllocation(2).SetAsString("7654", TzValueOrigin::Given);
     TzObject other;
     other.Init();
     to.Copy(&other, true);

@@ -32,14 +32,14 @@ TEST(SoltInputUpdateMgr, AFunctionMovesToTheInputThatTakesIt)
 {
     Stored<SoltDigIn> in;
     EXPECT_EQ(in.page.GetInput(1).GetValue(), kDriveEnable);
-    in.page.GetInput(2).SetValue(kDriveEnable);
+    in.page.GetInput(2).SetValue(kDriveEnable, TzValueOrigin::Given);
     EXPECT_EQ(in.page.GetInput(1).GetValue(), 0);
     EXPECT_EQ(in.Allocations(5), (Texts{"0882", "0000", "0000", "0000", "0000"}));
     EXPECT_EQ(in.storage.writes, 5); // every allocation string, changed or not
     EXPECT_TRUE(in.boxes.Texts().empty());
 
     // A function already on the input stays; a second one joins it.
-    in.page.GetInput(2).SetValue(kDriveEnable | kIntegratorInhibit);
+    in.page.GetInput(2).SetValue(kDriveEnable | kIntegratorInhibit, TzValueOrigin::Given);
     EXPECT_EQ(in.page.GetAllocation(0).GetValue(), "2882");
     EXPECT_EQ(in.page.GetInput(2).GetValue(), kDriveEnable | kIntegratorInhibit);
 }
@@ -47,13 +47,13 @@ TEST(SoltInputUpdateMgr, AFunctionMovesToTheInputThatTakesIt)
 TEST(SoltInputUpdateMgr, ReleasingAFunctionToAlwaysOnIsAsked)
 {
     Stored<SoltDigIn> in;
-    in.page.GetInput(3).SetValue(kOvertravelNegative);
+    in.page.GetInput(3).SetValue(kOvertravelNegative, TzValueOrigin::Given);
     ASSERT_EQ(in.page.GetAllocation(0).GetValue(), "0381");
     ASSERT_TRUE(in.boxes.Texts().empty()); // taking a function off "always on" asks nothing
     const int writes = in.storage.writes;
 
     in.boxes.Answer(platform::MsgAnswer::kCancel);
-    in.page.GetInput(3).SetValue(0);
+    in.page.GetInput(3).SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(in.boxes.Texts(), Texts{kAlwaysOnOvertravel});
     const unsigned type = in.boxes.Boxes()[0].type;
     EXPECT_EQ(type & platform::MsgType::kButtonMask, platform::MsgType::kOkCancel);
@@ -63,13 +63,13 @@ TEST(SoltInputUpdateMgr, ReleasingAFunctionToAlwaysOnIsAsked)
     EXPECT_EQ(in.page.GetInput(3).GetValue(), kOvertravelNegative); // shown again as the drive holds it
 
     in.boxes.Answer(platform::MsgAnswer::kOk);
-    in.page.GetInput(3).SetValue(0);
+    in.page.GetInput(3).SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(in.page.GetAllocation(0).GetValue(), "0881");
 
     // Integrator Inhibit has the pattern '0': released without a question.
     in.boxes.Clear();
-    in.page.GetInput(4).SetValue(kIntegratorInhibit);
-    in.page.GetInput(4).SetValue(0);
+    in.page.GetInput(4).SetValue(kIntegratorInhibit, TzValueOrigin::Given);
+    in.page.GetInput(4).SetValue(0, TzValueOrigin::Given);
     EXPECT_TRUE(in.boxes.Texts().empty());
     EXPECT_EQ(in.page.GetAllocation(0).GetValue(), "0881");
 }
@@ -77,37 +77,37 @@ TEST(SoltInputUpdateMgr, ReleasingAFunctionToAlwaysOnIsAsked)
 TEST(SoltInputUpdateMgr, AllocationTextsSetTheInputs)
 {
     Stored<SoltDigIn> in;
-    in.page.GetAllocation(0).SetValue("0123");
+    in.page.GetAllocation(0).SetValue("0123", TzValueOrigin::Given);
     EXPECT_EQ(in.page.GetInput(1).GetValue(), kOvertravelNegative);
     EXPECT_EQ(in.page.GetInput(2).GetValue(), 4);
     EXPECT_EQ(in.page.GetInput(3).GetValue(), kDriveEnable);
     // Positions 16 to 18 carry no function; '9' names no input of the page.
-    in.page.GetAllocation(4).SetValue("4449");
+    in.page.GetAllocation(4).SetValue("4449", TzValueOrigin::Given);
     for (int n = 4; n <= 7; ++n)
         EXPECT_EQ(in.page.GetInput(n).GetValue(), 0) << n;
-    in.page.GetAllocation(4).SetValue("0005");
+    in.page.GetAllocation(4).SetValue("0005", TzValueOrigin::Given);
     EXPECT_EQ(in.page.GetInput(5).GetValue(), 524288); // Position Strobe
 }
 
 TEST(SoltIOUpdateMgr, AnOutputShowsOneFunctionAndTakesItFromAnother)
 {
     Stored<SoltDigOut> out;
-    out.page.GetAllocation(0).SetValue("0100"); // Brake on output 1
+    out.page.GetAllocation(0).SetValue("0100", TzValueOrigin::Given); // Brake on output 1
     EXPECT_EQ(out.page.GetOutput(1).GetAsString(), "Brake");
 
-    out.page.GetOutput(2).SetAsString("Brake");
+    out.page.GetOutput(2).SetAsString("Brake", TzValueOrigin::Given);
     EXPECT_EQ(out.page.GetOutput(1).GetValue(), 0);
     EXPECT_EQ(out.Allocations(3), (Texts{"0200", "0000", "0000"}));
 
-    out.page.GetOutput(2).SetAsString("Ready");
+    out.page.GetOutput(2).SetAsString("Ready", TzValueOrigin::Given);
     EXPECT_EQ(out.Allocations(3), (Texts{"0000", "0000", "0020"}));
 
     // Chosen again for its own output, or unassigned without a digit: nothing changes.
     const int writes = out.storage.writes;
-    out.page.GetOutput(2).SetAsString("Ready");
+    out.page.GetOutput(2).SetAsString("Ready", TzValueOrigin::Given);
     EXPECT_EQ(out.page.GetOutput(2).GetAsString(), "Ready");
     EXPECT_EQ(out.storage.writes, writes);
-    out.page.GetOutput(3).SetValue(0);
+    out.page.GetOutput(3).SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(out.Allocations(3), (Texts{"0000", "0000", "0020"}));
 }
 
@@ -139,7 +139,7 @@ TEST(SoltGearUpdateMgr, TheRatioTextFollowsItsCountsAsEntered)
     };
     for (const Case& c : cases) {
         boxes.Clear();
-        ratio.SetValue(c.text);
+        ratio.SetValue(c.text, TzValueOrigin::Given);
         EXPECT_EQ(first.GetInternalValue(), c.first) << c.text;
         EXPECT_EQ(second.GetInternalValue(), c.second) << c.text;
         EXPECT_EQ(ratio.GetValue(), c.text); // kept as entered

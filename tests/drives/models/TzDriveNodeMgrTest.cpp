@@ -37,7 +37,7 @@ struct FennNodes : ::testing::Test {
         auto drive = std::make_unique<TzDrive>(type);
         drive->SetProductType(productType);
         drive->Init();
-        drive->GetName()->SetValue("Axis");
+        drive->GetName()->SetValue("Axis", TzValueOrigin::Given);
         return drive;
     }
     static const TzPropertyGroup* Group(const TzPropertyGroup& parent, const std::string& name)

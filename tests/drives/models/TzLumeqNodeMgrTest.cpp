@@ -43,7 +43,7 @@ struct GaltNode : ::testing::Test {
                                       .wait = [this](int ms) { steps.push_back("wait " + std::to_string(ms)); },
                                       .rescan = [this] { steps.push_back("rescan"); }});
         root->Init();
-        root->GetName()->SetValue("Galt");
+        root->GetName()->SetValue("Galt", TzValueOrigin::Given);
     }
     ~GaltNode() override
     {
@@ -66,7 +66,7 @@ struct GaltNode : ::testing::Test {
     {
         auto* array = new TzVariable;
         array->Init();
-        array->GetName()->SetValue("DNetConfigData");
+        array->GetName()->SetValue("DNetConfigData", TzValueOrigin::Given);
         array->SetSize(size);
         root->GetVariablesList()->AddChild(array, true);
         return array;

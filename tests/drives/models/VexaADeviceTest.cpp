@@ -38,7 +38,7 @@ TEST(VexaADefault, TheDefaultFollowsTheMotorType)
     std::unique_ptr<VexaADrive> drive(factory.Make());
     TzAttribute& limit = drive->Attr("Manual Velocity Limit");
     EXPECT_EQ(limit.GetDefaultValue(), "5000");
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     EXPECT_EQ(limit.GetDefaultValue(), "5.000");
 
     VexaADefault lonely(drive.get());

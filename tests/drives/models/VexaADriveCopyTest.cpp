@@ -72,12 +72,12 @@ struct VexaACopy : ::testing::Test {
 
     VexaACopy()
     {
-        source->GetName()->SetAsString("Source");
-        source->Attr("Drive Address").SetAsString("33");
-        source->Attr("Baud Rate").SetAsString("115200 bps");
-        source->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None");
-        source->Attr("Velocity Scaling Label").SetAsString("mm/s");
-        source->Attr("Initial Current Bias").SetAsString("-7");
+        source->GetName()->SetAsString("Source", TzValueOrigin::Given);
+        source->Attr("Drive Address").SetAsString("33", TzValueOrigin::Given);
+        source->Attr("Baud Rate").SetAsString("115200 bps", TzValueOrigin::Given);
+        source->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None", TzValueOrigin::Given);
+        source->Attr("Velocity Scaling Label").SetAsString("mm/s", TzValueOrigin::Given);
+        source->Attr("Initial Current Bias").SetAsString("-7", TzValueOrigin::Given);
         source->Attr("Zero Clamp").SetInternalAsString("120");
     }
 };
@@ -105,9 +105,9 @@ TEST_F(VexaACopy, OldFirmwareGetsNoLinearFullyClosedOrBodePlotCopy)
         page->AddObserver(&seen[page->GetClass()]);
     // The tuning page copies its values without children: it is seen by a value.
     auto& sourceTuning = dynamic_cast<TzGainTuning&>(*source->GetTuning());
-    ASSERT_TRUE(sourceTuning.Attr("1st Velocity Regulator P Gain").SetAsString("321"));
-    ASSERT_TRUE(source->GetMotor()->GetContinuousCurrent().SetAsString("3.00"));
-    ASSERT_TRUE(source->GetServiceInfo()->Attr("Motion Build Date").SetAsString("2024-01-02"));
+    ASSERT_TRUE(sourceTuning.Attr("1st Velocity Regulator P Gain").SetAsString("321", TzValueOrigin::Given));
+    ASSERT_TRUE(source->GetMotor()->GetContinuousCurrent().SetAsString("3.00", TzValueOrigin::Given));
+    ASSERT_TRUE(source->GetServiceInfo()->Attr("Motion Build Date").SetAsString("2024-01-02", TzValueOrigin::Given));
     target->Copy(source.get(), true);
     for (TzObject* page : target->GetChildren())
         page->RemoveObserver(&seen[page->GetClass()]);
@@ -204,14 +204,14 @@ TEST(VexaACopyFromVexaN, ParametersAreTakenFixedOrChangedByTheTable)
         {"Power Sag Current Limit Release Time", "250", "250"},
         {"STO Circuit Verification Mode", "Enable", "Enable"},
     };
-    source.GetName()->SetAsString("Line 3");
+    source.GetName()->SetAsString("Line 3", TzValueOrigin::Given);
     for (const Case& c : cases)
         if (c.source) {
-            ASSERT_TRUE(source.Attr(c.name).SetAsString(c.source)) << c.name;
+            ASSERT_TRUE(source.Attr(c.name).SetAsString(c.source, TzValueOrigin::Given)) << c.name;
         }
 
     std::unique_ptr<VexaADrive> target(factory.Make());
-    target->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None");
+    target->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None", TzValueOrigin::Given);
     target->Attr("Zero Clamp").SetInternalAsString("120");
     target->Copy(&source, true);
     EXPECT_EQ(target->GetName()->GetAsString(), "Line 3");
@@ -262,11 +262,11 @@ TEST_F(BrennIntoVexaA, ABrennDrivesParametersMapOntoTheVexaAOnes)
         {204, "15"}, {212, "4000"}, {503, "11"}, {504, "22"}, {505, "3"}, {300, "2100"}, {500, "12"},
         {502, "24"}, {401, "301"}, {406, "-7"}, {507, "40"}, {509, "101"},
     };
-    brenn->GetName()->SetAsString("Axis B");
+    brenn->GetName()->SetAsString("Axis B", TzValueOrigin::Given);
     for (const auto& [id, value] : brennValues)
         ASSERT_TRUE(Number(*brenn, id).SetInternalAsString(value)) << id;
-    brenn->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None");
-    brenn->Attr("Velocity Label").SetAsString("mm/s");
+    brenn->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None", TzValueOrigin::Given);
+    brenn->Attr("Velocity Label").SetAsString("mm/s", TzValueOrigin::Given);
     for (TzAttribute* delay : brenn->GetDigOut()->GetProperties())
         delay->SetInternalAsString(delay->GetAttribute() == 506 ? "60" : "70");
 
@@ -329,7 +329,7 @@ TEST_F(BrennIntoVexaA, TheMotorCodeIsTakenOnlyFromTheMakersSeriesAndTheModelByTh
     };
     for (const Case& c : cases) {
         std::unique_ptr<VexaADrive> to{factory.Make()};
-        brenn->GetMotor()->GetModelAttribute().SetAsString(c.brennModel);
+        brenn->GetMotor()->GetModelAttribute().SetAsString(c.brennModel, TzValueOrigin::Given);
         to->Copy(brenn.get(), true);
         EXPECT_EQ(to->Attr("ZYN Motor Model").GetAsString(), c.zyn) << c.brennModel;
         // The motor page then takes the Brenn page's values, its model text among them.

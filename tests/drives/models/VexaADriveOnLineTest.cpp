@@ -92,8 +92,8 @@ TEST_F(VexaAOnLine, ResetNeedingWritesGiveOneQuestionAtTheNextIdleMoment)
     link.drive.AddAcknowledged("ETC16");
     Attach();
     TzAttribute& modes = drive->Attr("Operation Modes (Main/Override)");
-    ASSERT_TRUE(modes.SetAsString("Indexing/None"));
-    ASSERT_TRUE(modes.SetAsString("Preset Velocity/None"));
+    ASSERT_TRUE(modes.SetAsString("Indexing/None", TzValueOrigin::Given));
+    ASSERT_TRUE(modes.SetAsString("Preset Velocity/None", TzValueOrigin::Given));
     EXPECT_TRUE(drive->IsResetPromptPending());
     EXPECT_TRUE(boxes.Texts().empty()) << "never asked from inside the write";
 
@@ -131,9 +131,9 @@ TEST_F(VexaAOnLine, TheSameTextOrAnOffLineDriveSchedulesNothing)
     Attach();
     TzAttribute& modes = drive->Attr("Operation Modes (Main/Override)");
     const std::string current = modes.GetAsString();
-    ASSERT_TRUE(modes.SetAsString(current));
+    ASSERT_TRUE(modes.SetAsString(current, TzValueOrigin::Given));
     EXPECT_FALSE(drive->IsResetPromptPending());
-    ASSERT_TRUE(drive->Attr("Auxiliary Function Selection 1").SetAsString("0001"));
+    ASSERT_TRUE(drive->Attr("Auxiliary Function Selection 1").SetAsString("0001", TzValueOrigin::Given));
     EXPECT_TRUE(drive->IsResetPromptPending());
 }
 
@@ -175,7 +175,7 @@ TEST_F(VexaAOnLine, APickedTouchProbeChoiceWritesTheCompositeOnlyFromTheDrivesOw
         link.Clear();
         TzAttribute& source = drive->Attr("Touch probe 1 Source");
         source.SetAsString(std::string(c.held) == "0301" ? "Trigger with Touch Probe 1 Input"
-                                                          : "Trigger with Index Pulse");
+                                                          : "Trigger with Index Pulse", TzValueOrigin::Given);
         std::vector<std::string> written;
         for (const std::string& command : link.Commands())
             if (command.rfind("CHP321", 0) == 0)

@@ -82,11 +82,11 @@ TEST_F(VexaADriveTest, RangesAcceptAndRefuse)
 TEST_F(VexaADriveTest, FieldChoicesWriteTheirDigitsOfTheComposite)
 {
     std::unique_ptr<VexaADrive> drive(factory.Make());
-    ASSERT_TRUE(drive->Attr("Baud Rate").SetAsString("115200 bps"));
+    ASSERT_TRUE(drive->Attr("Baud Rate").SetAsString("115200 bps", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Serial Port Cfg").GetAsString().substr(3, 1), "6");
-    ASSERT_TRUE(drive->Attr("Modbus Enable").SetAsString("Enable"));
+    ASSERT_TRUE(drive->Attr("Modbus Enable").SetAsString("Enable", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Serial Port Cfg").GetAsString().substr(1, 1), "1");
-    ASSERT_TRUE(drive->Attr("Monitor Variable").SetAsString("Fault History"));
+    ASSERT_TRUE(drive->Attr("Monitor Variable").SetAsString("Fault History", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Display Number Select_10th Digit").GetAsString(), "1");
     EXPECT_EQ(drive->Attr("Display Number Select_1st Digit").GetAsString(), "6");
 }
@@ -136,15 +136,15 @@ TEST_F(VexaADriveTest, TheStatusCompositeDrivesFaultWarning)
 {
     std::unique_ptr<VexaADrive> drive(factory.Make());
     TzAttribute& statuses = drive->Attr("Statuses");
-    ASSERT_TRUE(statuses.SetAsString(" P00000W00090"));
+    ASSERT_TRUE(statuses.SetAsString(" P00000W00090", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(),
               "(2) : Warning : Over Current Command,  Warning : Absolute Encoder Battery");
     EXPECT_EQ(drive->Attr("Warning Status").GetAsString(), "0000000000001001");
-    ASSERT_TRUE(statuses.SetAsString(" P0"));
+    ASSERT_TRUE(statuses.SetAsString(" P0", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(),
               "(2) : Warning : Over Current Command,  Warning : Absolute Encoder Battery")
         << "a short reply leaves the text as it was";
-    ASSERT_TRUE(statuses.SetAsString("PF00000READY0"));
+    ASSERT_TRUE(statuses.SetAsString("PF00000READY0", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(), "No Error");
     EXPECT_EQ(drive->Attr("Control Mode").GetAsString(), "Preset Velocity/Follower");
 }
@@ -153,15 +153,15 @@ TEST_F(VexaADriveTest, RampTimesOfAZeroDivisorAreZero)
 {
     std::unique_ptr<VexaADrive> drive(factory.Make());
     TzMotorValues& motor = *drive->GetMotor();
-    motor.GetMaxRotarySpeed().SetValue(5000);
+    motor.GetMaxRotarySpeed().SetValue(5000, TzValueOrigin::Given);
     EXPECT_EQ(drive->CalcTimeToMaxSpeed(41667), 200);
     EXPECT_EQ(drive->CalcTimeToMaxSpeed(0), 0);
-    motor.GetMaxRotarySpeed().SetValue(0);
+    motor.GetMaxRotarySpeed().SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(drive->CalcTimeToMaxSpeed(41667), 0) << "a maximum speed of 0 from a file";
     EXPECT_EQ(drive->CalcIndexRampTime(41667, 0), 0) << "a velocity of 0";
     EXPECT_EQ(drive->CalcIndexRampTime(0, 100), 0);
 
-    motor.GetMaxRotarySpeed().SetValue(4294967295.0);
+    motor.GetMaxRotarySpeed().SetValue(4294967295.0, TzValueOrigin::Given);
     ASSERT_TRUE(drive->Attr("Acceleration").SetInternalAsString("1"));
     EXPECT_EQ(drive->Attr("Acceleration Time to Max Speed").GetInternalAsString(), "2147483647")
         << "a time past the attribute's range is held at its maximum";
@@ -213,15 +213,15 @@ TEST_F(OffLine, ASavedDriveKeepsEveryValue)
         DBStorage& db = created.db;
         VexaADrive* drive = created.drive.get();
         ASSERT_EQ(drive->GetInstance(), 1);
-        ASSERT_TRUE(drive->GetName()->SetAsString("Axis X"));
-        ASSERT_TRUE(drive->Attr("Drive Address").SetAsString("17"));
-        ASSERT_TRUE(drive->Attr("Baud Rate").SetAsString("115200 bps"));
-        ASSERT_TRUE(drive->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None"));
-        ASSERT_TRUE(drive->Attr("Position Scaling Label").SetAsString("mm"));
-        ASSERT_TRUE(drive->Attr("Acceleration Scaling Data").SetAsString("2.5"));
-        ASSERT_TRUE(drive->Attr("Initial Current Bias").SetAsString("-12"));
-        ASSERT_TRUE(drive->Attr("RMS Current Feedback Threshold 1").SetAsString("120.5"));
-        ASSERT_TRUE(drive->Attr("Power Sag Warning Enable").SetAsString("Enable"));
+        ASSERT_TRUE(drive->GetName()->SetAsString("Axis X", TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("Drive Address").SetAsString("17", TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("Baud Rate").SetAsString("115200 bps", TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None", TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("Position Scaling Label").SetAsString("mm", TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("Acceleration Scaling Data").SetAsString("2.5", TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("Initial Current Bias").SetAsString("-12", TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("RMS Current Feedback Threshold 1").SetAsString("120.5", TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("Power Sag Warning Enable").SetAsString("Enable", TzValueOrigin::Given));
         for (TzAttribute* attribute : drive->GetProperties())
             saved.push_back(attribute->GetAsString());
         db.SaveDBAs(file);
@@ -284,14 +284,14 @@ TEST_F(VexaADriveTest, TouchProbeCompositeAndBitChoicesFollowEachOther)
 {
     std::unique_ptr<VexaADrive> drive(factory.Make());
     TzAttribute& function = *drive->Find("Touch Probe Function", 321);
-    ASSERT_TRUE(function.SetAsString("0301"));
+    ASSERT_TRUE(function.SetAsString("0301", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Touch Probe 1 Enable").GetAsString(), "Enable");
     EXPECT_EQ(drive->Attr("Touch probe 1 Source").GetAsString(), "Trigger with Index Pulse");
     EXPECT_EQ(drive->Attr("Touch probe 2 Source").GetAsString(), "Trigger with Index Pulse");
     EXPECT_EQ(drive->Attr("Sampling at Negative Edge of Touch Probe 1").GetAsString(), "OFF");
-    ASSERT_TRUE(drive->Attr("Touch probe 1 Source").SetAsString("Trigger with Touch Probe 1 Input"));
+    ASSERT_TRUE(drive->Attr("Touch probe 1 Source").SetAsString("Trigger with Touch Probe 1 Input", TzValueOrigin::Given));
     EXPECT_EQ(function.GetAsString(), "0201");
-    ASSERT_TRUE(drive->Attr("Sampling at Negative Edge of Touch Probe 2").SetAsString("ON"));
+    ASSERT_TRUE(drive->Attr("Sampling at Negative Edge of Touch Probe 2").SetAsString("ON", TzValueOrigin::Given));
     EXPECT_EQ(function.GetAsString(), "8201");
 }
 
@@ -321,10 +321,10 @@ TEST_F(VexaADriveTest, TheWindowStatusIsNamedByTheOperatingMode)
                            "Within Speed Window", "Within Position Window"};
     auto& mode = static_cast<TzIndexSelection&>(drive->Attr("Current Operating Mode"));
     for (int value = 0; value < 5; ++value) {
-        ASSERT_TRUE(mode.SetValue(value));
+        ASSERT_TRUE(mode.SetValue(value, TzValueOrigin::Given));
         EXPECT_EQ(drive->Attr("Within Velocity/Position Window").GetName(), names[value]) << value;
     }
-    ASSERT_TRUE(drive->Attr("Statuses").SetAsString("PF00000READY0"));
+    ASSERT_TRUE(drive->Attr("Statuses").SetAsString("PF00000READY0", TzValueOrigin::Given));
     drive->UpdateCurrentOperatingMode(true);
     EXPECT_EQ(mode.GetAsString(), "Follower");
     drive->UpdateCurrentOperatingMode(false);
@@ -334,14 +334,14 @@ TEST_F(VexaADriveTest, TheWindowStatusIsNamedByTheOperatingMode)
 TEST_F(VexaADriveTest, TheOverrideInputPicksTheSecondModeOfThePair)
 {
     std::unique_ptr<VexaADrive> drive(factory.Make());
-    ASSERT_TRUE(drive->Attr("Statuses").SetAsString("PF00000READY0"));
-    ASSERT_TRUE(drive->GetDigIn()->GetOverrideAllocation().SetAsString("3000"));
-    ASSERT_TRUE(drive->Attr("IO Status").SetAsString("000000000000000004"));
+    ASSERT_TRUE(drive->Attr("Statuses").SetAsString("PF00000READY0", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->GetDigIn()->GetOverrideAllocation().SetAsString("3000", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("IO Status").SetAsString("000000000000000004", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), "Follower") << "pin 3 is bit 2";
-    ASSERT_TRUE(drive->Attr("IO Status").SetAsString("000000000000000003"));
+    ASSERT_TRUE(drive->Attr("IO Status").SetAsString("000000000000000003", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), "Preset Velocity");
-    ASSERT_TRUE(drive->GetDigIn()->GetOverrideAllocation().SetAsString("0000"));
-    ASSERT_TRUE(drive->Attr("IO Status").SetAsString("000000000000000004"));
+    ASSERT_TRUE(drive->GetDigIn()->GetOverrideAllocation().SetAsString("0000", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("IO Status").SetAsString("000000000000000004", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), "Preset Velocity") << "no pin assigned";
 }
 

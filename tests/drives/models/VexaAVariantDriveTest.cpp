@@ -147,14 +147,14 @@ TEST_F(Variants, ACopyTakesADriveOfTheOwnFamilyOnly)
         return values;
     };
     const auto edited = [](VexaADrive* drive) {
-        drive->GetName()->SetAsString("Source");
-        drive->Attr("Velocity Limit Mode").SetAsString("Analog Input");
-        drive->Attr("Drive Address").SetAsString("33");
+        drive->GetName()->SetAsString("Source", TzValueOrigin::Given);
+        drive->Attr("Velocity Limit Mode").SetAsString("Analog Input", TzValueOrigin::Given);
+        drive->Attr("Drive Address").SetAsString("33", TzValueOrigin::Given);
         drive->Attr("Zero Clamp").SetInternalAsString("120");
         return drive;
     };
     std::unique_ptr<VexaADrive> vexaA(factory.Make<VexaADrive>());
-    vexaA->GetName()->SetAsString("Source");
+    vexaA->GetName()->SetAsString("Source", TzValueOrigin::Given);
     for (VexaADrive* source : std::initializer_list<VexaADrive*>{edited(factory.Make<VexaABDrive>()),
                                                                  edited(factory.Make<VexaTDrive>())}) {
         std::unique_ptr<VexaADrive> owned(source);
@@ -186,9 +186,9 @@ TEST_F(Variants, AVariantDriveKeepsItsValuesInATdbFile)
         device.SetOffLine(true);
         std::unique_ptr<VexaTDrive> drive(factory.Make<VexaTDrive>());
         drive->Create(&device);
-        ASSERT_TRUE(drive->Attr("Velocity Limit Mode").SetAsString("Manual and Analog"));
-        ASSERT_TRUE(drive->Attr("Baud Rate").SetAsString("57600 bps"));
-        ASSERT_TRUE(drive->Attr("Shunt Overload Fault Trip Level Offset").SetAsString("12"));
+        ASSERT_TRUE(drive->Attr("Velocity Limit Mode").SetAsString("Manual and Analog", TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("Baud Rate").SetAsString("57600 bps", TzValueOrigin::Given));
+        ASSERT_TRUE(drive->Attr("Shunt Overload Fault Trip Level Offset").SetAsString("12", TzValueOrigin::Given));
         ASSERT_TRUE(db.WriteUlong(-700, 1, -997, 600, 4));
         for (TzAttribute* attribute : drive->GetProperties())
             saved.push_back(attribute->GetAsString());
@@ -221,7 +221,7 @@ using VexaTOnLine = VexaAnalogOnLine<VexaTDrive, VexaTStorage, VexaTDevice>;
 TEST_F(VexaABOnLine, TheVelocityLimitModeIsWrittenToParameter217)
 {
     Attach();
-    ASSERT_TRUE(drive->Attr("Velocity Limit Mode").SetAsString("Manual Limit"));
+    ASSERT_TRUE(drive->Attr("Velocity Limit Mode").SetAsString("Manual Limit", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Texts{"CHP2171"});
 }
 
@@ -235,7 +235,7 @@ TEST_F(VexaABOnLine, AKnownDriveModelLosesTheSinglePhaseChoiceAndShowsTheDrivesV
     TzAttribute& lineLoss = drive->Attr("AC Line Loss Check");
     EXPECT_EQ(Choices(lineLoss), 2u);
     EXPECT_EQ(lineLoss.GetAsString(), "Disable") << "what the drive holds, not the first choice";
-    ASSERT_TRUE(lineLoss.SetAsString("Enable"));
+    ASSERT_TRUE(lineLoss.SetAsString("Enable", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Selection of 4 Basic Modes").GetAsString(), "0000");
     EXPECT_FALSE(drive->Attr("STO Circuit Verification Mode").GetEnabled()) << "product 1301";
 }

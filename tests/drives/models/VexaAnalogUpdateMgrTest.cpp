@@ -92,7 +92,7 @@ struct Gear : Connected {
 TEST_F(Gear, ACountChangeRewritesTheText)
 {
     EXPECT_EQ(page.ratio->GetAsString(), "1:2");
-    ASSERT_TRUE(page.numerator.SetAsString("5"));
+    ASSERT_TRUE(page.numerator.SetAsString("5", TzValueOrigin::Given));
     EXPECT_EQ(page.ratio->GetAsString(), "5:2");
     EXPECT_EQ(link.Commands(), Texts{"CHP3265"}) << "the manager does not react to its own text write";
 }
@@ -123,7 +123,7 @@ TEST_F(Gear, AnEditedTextIsParsedValidatedAndWrittenIntoTheCounts)
         link.drive.SetValue("SET327", "2");
         link.Clear();
         boxes.Clear();
-        page.ratio->SetAsString(c.entered);
+        page.ratio->SetAsString(c.entered, TzValueOrigin::Given);
         EXPECT_EQ(page.ratio->GetAsString(), c.shown);
         EXPECT_EQ(link.Commands(), c.commands);
         if (!c.box) {
@@ -138,7 +138,7 @@ TEST_F(Gear, AnEditedTextIsParsedValidatedAndWrittenIntoTheCounts)
 TEST_F(Gear, ARefusedCountNeverShowsARatioTheDriveDoesNotHold)
 {
     link.drive.Refuse({tzcomm::GS, tzcomm::GS, tzcomm::GS, tzcomm::GS});
-    page.ratio->SetAsString("6:2");
+    page.ratio->SetAsString("6:2", TzValueOrigin::Given);
     EXPECT_EQ(page.ratio->GetAsString(), "1:2");
     EXPECT_EQ(page.numerator.GetInternalValue(), 1u);
     EXPECT_FALSE(warnings.empty());
@@ -147,7 +147,7 @@ TEST_F(Gear, ARefusedCountNeverShowsARatioTheDriveDoesNotHold)
 TEST_F(Gear, AfterAnAttributeIsDestroyedChangesDoNothing)
 {
     page.ratio.reset();
-    ASSERT_TRUE(page.numerator.SetAsString("9"));
+    ASSERT_TRUE(page.numerator.SetAsString("9", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Texts{"CHP3269"});
 }
 
@@ -169,14 +169,14 @@ TEST(GearGuard, EachFamilyHasItsOwnGuard)
         void OnUpdate(platform::Subject* subject, platform::Message*) override
         {
             if (subject == from)
-                to->SetAsString(from->GetAsString().substr(0, 1));
+                to->SetAsString(from->GetAsString().substr(0, 1), TzValueOrigin::Given);
         }
     } chain;
     chain.from = &r1;
     chain.to = &n2;
     r1.AddObserver(&chain);
-    d2.SetAsString("3");
-    n1.SetAsString("4");
+    d2.SetAsString("3", TzValueOrigin::Given);
+    n1.SetAsString("4", TzValueOrigin::Given);
     EXPECT_EQ(r1.GetAsString(), "4:0");
     EXPECT_EQ(r2.GetAsString(), "4:3");
     r1.RemoveObserver(&chain);
@@ -195,7 +195,7 @@ public:
             auto text = std::make_unique<TzStringAttribute>(GetDevice(), 0, TzStringAttribute::NoPadding, ' ');
             text->SetObject(this);
             text->Define(10 + t);
-            text->SetValue(t == 0 && alwaysOn ? "0BBB" : "0000");
+            text->SetValue(t == 0 && alwaysOn ? "0BBB" : "0000", TzValueOrigin::Given);
             texts.push_back(std::move(text));
         }
         for (int f = 0; f < 8; ++f) {
@@ -248,7 +248,7 @@ TEST_F(IO, ATextReadSetsTheChoicesAndAChoiceTakesItsPinFromTheOtherFunction)
 {
     EXPECT_EQ(inputs.Shown(), (Texts{"Input 4", "Always on", "Always on", "Input 1", "Unassigned", "Unassigned",
                                      "Unassigned", "Unassigned"}));
-    ASSERT_TRUE(inputs.functions[3]->SetAsString("Input 4"));
+    ASSERT_TRUE(inputs.functions[3]->SetAsString("Input 4", TzValueOrigin::Given));
     EXPECT_EQ(inputs.functions[0]->GetAsString(), "Unassigned");
     EXPECT_EQ(inputs.functions[3]->GetAsString(), "Input 4");
     EXPECT_EQ(inputs.texts[0]->GetValue(), "0BB4");
@@ -256,8 +256,8 @@ TEST_F(IO, ATextReadSetsTheChoicesAndAChoiceTakesItsPinFromTheOtherFunction)
 
     // "Always on" and "Unassigned" are no pins: nobody else changes.
     link.Clear();
-    ASSERT_TRUE(inputs.functions[4]->SetAsString("Input 2"));
-    ASSERT_TRUE(inputs.functions[0]->SetAsString("Always on"));
+    ASSERT_TRUE(inputs.functions[4]->SetAsString("Input 2", TzValueOrigin::Given));
+    ASSERT_TRUE(inputs.functions[0]->SetAsString("Always on", TzValueOrigin::Given));
     EXPECT_EQ(inputs.texts[0]->GetValue(), "BBB4");
     EXPECT_EQ(inputs.texts[1]->GetValue(), "2000");
 }
@@ -292,8 +292,8 @@ TEST_F(Connected, TwoOutputFunctionsNeverShareAPin)
     link.drive.SetValue("SET011", "0000");
     IOPage outputs(6, false);
     outputs.Attach(&device, 1, 526);
-    ASSERT_TRUE(outputs.functions[1]->SetAsString("Output 2"));
-    ASSERT_TRUE(outputs.functions[6]->SetAsString("Output 2"));
+    ASSERT_TRUE(outputs.functions[1]->SetAsString("Output 2", TzValueOrigin::Given));
+    ASSERT_TRUE(outputs.functions[6]->SetAsString("Output 2", TzValueOrigin::Given));
     EXPECT_EQ(outputs.functions[1]->GetAsString(), "Unassigned");
     EXPECT_EQ(outputs.texts[0]->GetValue(), "0000");
     EXPECT_EQ(outputs.texts[1]->GetValue(), "0020");
@@ -307,7 +307,7 @@ TEST_F(Connected, ATextThatWasNeverReadIsNotOverwrittenWithPlaceholders)
     ASSERT_TRUE(inputs.texts[0]->Refresh(true));
     link.Clear();
     // Text 11 could not be read; a choice on text 10 leaves it alone.
-    ASSERT_TRUE(inputs.functions[0]->SetAsString("Input 3"));
+    ASSERT_TRUE(inputs.functions[0]->SetAsString("Input 3", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Texts{"CHP0103BBB"});
 }
 

@@ -307,8 +307,8 @@ TEST_F(VexaNBOnLine, ALinearBissMotorIsToldToSearchItsAngle)
     EXPECT_FALSE(motor->IsBissWarningPending());
 
     link.drive.AddAcknowledged("CHP6110");
-    ASSERT_TRUE(motor->GetMotorType().SetAsString("Linear"));
-    ASSERT_TRUE(motor->Attr("Encoder type").SetAsString("BiSS(Renishaw Linear Scale)"));
+    ASSERT_TRUE(motor->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
+    ASSERT_TRUE(motor->Attr("Encoder type").SetAsString("BiSS(Renishaw Linear Scale)", TzValueOrigin::Given));
     link.Clear();
     on.waits.clear();
     motor->WarnBissAngleSearch();
@@ -326,12 +326,12 @@ TEST(VexaNetworkDrive, TheFirstGearRatioFollowsItsCounts)
     auto& follower = static_cast<TzUlongAttribute&>(drive.Attr("1st Gear Ratio, Follower Counts"));
     TzAttribute& ratio = drive.Attr("1st Gear Ratio");
 
-    ratio.SetAsString("2.9:1");
+    ratio.SetAsString("2.9:1", TzValueOrigin::Given);
     EXPECT_EQ(master.GetInternalValue(), 2u);
     EXPECT_EQ(follower.GetInternalValue(), 1u);
     EXPECT_EQ(ratio.GetAsString(), "2:1");
 
-    ratio.SetAsString("3 :4");
+    ratio.SetAsString("3 :4", TzValueOrigin::Given);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Invalid Ratio Format"});
     EXPECT_EQ(master.GetInternalValue(), 2u);
     EXPECT_EQ(follower.GetInternalValue(), 1u);
@@ -344,12 +344,12 @@ TEST(VexaNetworkDrive, TouchProbeBitsFollowTheFunctionAndBack)
 {
     VexaNVDrive drive;
     drive.Init();
-    ASSERT_TRUE(drive.Attr("Touch Probe Function").SetAsString("1003"));
+    ASSERT_TRUE(drive.Attr("Touch Probe Function").SetAsString("1003", TzValueOrigin::Given));
     EXPECT_EQ(static_cast<TzIndexSelection&>(drive.Attr("Touch Probe 1 Enable")).GetValue(), 1);
     EXPECT_EQ(static_cast<TzIndexSelection&>(drive.Attr("Touch Probe 2 Enable")).GetValue(), 1);
     EXPECT_EQ(static_cast<TzIndexSelection&>(drive.Attr("Sampling at Positive Edge of Touch Probe 1")).GetValue(), 1);
     EXPECT_EQ(static_cast<TzIndexSelection&>(drive.Attr("Touch probe 1 Source")).GetValue(), 0);
-    static_cast<TzIndexSelection&>(drive.Attr("Touch probe 1 Source")).SetValue(1);
+    static_cast<TzIndexSelection&>(drive.Attr("Touch probe 1 Source")).SetValue(1, TzValueOrigin::Given);
     EXPECT_EQ(drive.Attr("Touch Probe Function").GetAsString(), "1103");
 }
 
@@ -360,7 +360,7 @@ TEST(VexaNetworkDrive, DefaultsFollowTheMotorType)
     TzAttribute& jog = drive.Attr("Jog Velocity Command");
     ASSERT_NE(jog.GetDefaultObject(), nullptr);
     EXPECT_EQ(jog.GetDefaultObject()->GetDefault(), "50");
-    ASSERT_TRUE(drive.GetMotor()->GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(drive.GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     EXPECT_EQ(jog.GetDefaultObject()->GetDefault(), "0.050");
 }
 

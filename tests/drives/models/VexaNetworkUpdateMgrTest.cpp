@@ -37,7 +37,7 @@ public:
             auto text = std::make_unique<TzStringAttribute>(GetDevice(), 0, TzStringAttribute::NoPadding, ' ');
             text->SetObject(this);
             text->Define(-1);
-            text->SetValue("0000");
+            text->SetValue("0000", TzValueOrigin::Given);
             manager.AddAllocationString(text.get(), "0000");
             texts.push_back(std::move(text));
         }
@@ -70,37 +70,37 @@ public:
 TEST(VexaNetworkIO, InputChoicesStandForTheirPinsAndAPinServesOneFunction)
 {
     IOPage<VexaNIOUpdateMgr> page(1, 4, Manager::SignalKind::Inputs);
-    page.texts[0]->SetValue("0900");
+    page.texts[0]->SetValue("0900", TzValueOrigin::Given);
     EXPECT_EQ(page.Choices(), (std::vector<int>{0, 5, 0, 0})) << "pin 9 is the fifth choice";
 
-    page.functions[2]->SetValue(5);
+    page.functions[2]->SetValue(5, TzValueOrigin::Given);
     EXPECT_EQ(page.texts[0]->GetValue(), "0090");
     EXPECT_EQ(page.Choices(), (std::vector<int>{0, 0, 5, 0}));
 
     // Choices 6 and 7 are pins A and B; B (always on) may serve several functions.
-    page.functions[0]->SetValue(7);
-    page.functions[3]->SetValue(7);
+    page.functions[0]->SetValue(7, TzValueOrigin::Given);
+    page.functions[3]->SetValue(7, TzValueOrigin::Given);
     EXPECT_EQ(page.texts[0]->GetValue(), "B09B");
     // A character that is no input pin reads as no choice.
-    page.texts[0]->SetValue("7A00");
+    page.texts[0]->SetValue("7A00", TzValueOrigin::Given);
     EXPECT_EQ(page.Choices(), (std::vector<int>{0, 6, 0, 0}));
 }
 
 TEST(VexaNetworkIO, OutputChoicesAreThePinsZeroToThree)
 {
     IOPage<VexaNIOUpdateMgr> page(1, 4, Manager::SignalKind::Outputs);
-    page.functions[1]->SetValue(3);
+    page.functions[1]->SetValue(3, TzValueOrigin::Given);
     EXPECT_EQ(page.texts[0]->GetValue(), "0300");
-    page.functions[2]->SetValue(6);  // no output has this choice
+    page.functions[2]->SetValue(6, TzValueOrigin::Given);  // no output has this choice
     EXPECT_EQ(page.texts[0]->GetValue(), "0300");
-    page.texts[0]->SetValue("1940");
+    page.texts[0]->SetValue("1940", TzValueOrigin::Given);
     EXPECT_EQ(page.Choices(), (std::vector<int>{1, 0, 0, 0}));
 }
 
 TEST(VexaNetworkIO, ATextIsReadBackOnlyWhileItHoldsOneCharacterPerFunction)
 {
     IOPage<VexaNIOUpdateMgr> page(2, 4, Manager::SignalKind::Inputs);
-    page.texts[0]->SetValue("1234");
+    page.texts[0]->SetValue("1234", TzValueOrigin::Given);
     EXPECT_EQ(page.Choices(), (std::vector<int>{0, 0, 0, 0}));
 }
 
@@ -110,11 +110,11 @@ TEST(VexaNetworkIO, InTheHbrEditionAChoiceIsItsPinButNotOnTheVexaNBInputPage)
     TzMorvaneApp app;
     app.m_bHbr = true;
     IOPage<VexaNIOUpdateMgr> vexaN(1, 4, Manager::SignalKind::Inputs);
-    vexaN.functions[0]->SetValue(7);
+    vexaN.functions[0]->SetValue(7, TzValueOrigin::Given);
     EXPECT_EQ(vexaN.texts[0]->GetValue(), "7000");
 
     IOPage<VexaNBIOUpdateMgr> vexaNB(1, 4, Manager::SignalKind::Inputs, false);
-    vexaNB.functions[0]->SetValue(7);
+    vexaNB.functions[0]->SetValue(7, TzValueOrigin::Given);
     EXPECT_EQ(vexaNB.texts[0]->GetValue(), "B000");
 }
 

@@ -145,12 +145,12 @@ TEST_F(AnalogHomingPages, TheCompositeReadsAsItsTwoFields)
         {"AB11", "Inactive-Going Transition(NC)", "Disable"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(homing.Control().SetAsString(c.text)) << c.text;
+        ASSERT_TRUE(homing.Control().SetAsString(c.text, TzValueOrigin::Given)) << c.text;
         EXPECT_EQ(homing.PolarityField().GetAsString(), c.polarity) << c.text;
         EXPECT_EQ(homing.Reverse().GetAsString(), c.reverse) << c.text;
     }
     // A field written keeps the characters that belong to no field.
-    ASSERT_TRUE(homing.Reverse().SetAsString("Enable"));
+    ASSERT_TRUE(homing.Reverse().SetAsString("Enable", TzValueOrigin::Given));
     EXPECT_EQ(homing.Control().GetAsString(), "AB01");
 }
 
@@ -216,8 +216,8 @@ TEST_F(AnalogHomingPages, ACopyConvertsBetweenTheFlagAndTheFieldAcrossTheGatingF
         SetFirmware(*target, c.to);
         AnalogHoming& from = HomingOf(*source);
         AnalogHoming& to = HomingOf(*target);
-        static_cast<TzBoolAttribute&>(from.Flag()).SetValue(c.flag);
-        ASSERT_TRUE(from.Control().SetAsString(c.text));
+        static_cast<TzBoolAttribute&>(from.Flag()).SetValue(c.flag, TzValueOrigin::Given);
+        ASSERT_TRUE(from.Control().SetAsString(c.text, TzValueOrigin::Given));
         ASSERT_TRUE(from.Attr("Homing Velocity").SetInternalAsString("321"));
         to.Copy(&from, false);
         const std::string label = std::to_string(c.from) + " to " + std::to_string(c.to);
@@ -258,8 +258,8 @@ TEST_F(AnalogHomingPages, OtherVariantsCopyOnlyTheirOwnClassAndVexaABAlwaysFills
 {
     std::unique_ptr<VexaABDrive> ab1(factory.Make<VexaABDrive>());
     std::unique_ptr<VexaABDrive> ab2(factory.Make<VexaABDrive>());
-    static_cast<TzBoolAttribute&>(HomingOf(*ab1).Flag()).SetValue(true);
-    ASSERT_TRUE(HomingOf(*ab2).Control().SetAsString("0011"));
+    static_cast<TzBoolAttribute&>(HomingOf(*ab1).Flag()).SetValue(true, TzValueOrigin::Given);
+    ASSERT_TRUE(HomingOf(*ab2).Control().SetAsString("0011", TzValueOrigin::Given));
     HomingOf(*ab2).Copy(&HomingOf(*ab1), false);
     EXPECT_EQ(HomingOf(*ab2).Control().GetAsString(), "0001"); // field 1, reverse "Enable"
     EXPECT_TRUE(HomingOf(*ab2).Flag().IsWritable());
@@ -287,12 +287,12 @@ TEST_F(AnalogHomingPages, ACopyFromAVexaNDriveSetsDriveUnitsAndKeepsTheBackOffVe
     n->Init();
     for (const char* motor : {"Rotary", "Linear"}) {
         std::unique_ptr<VexaADrive> a(factory.Make());
-        ASSERT_TRUE(a->GetMotor()->GetMotorType().SetAsString(motor)) << motor;
+        ASSERT_TRUE(a->GetMotor()->GetMotorType().SetAsString(motor, TzValueOrigin::Given)) << motor;
         AnalogHoming& homing = HomingOf(*a);
         ASSERT_TRUE(homing.Attr("Sensor Back-Off Velocity").SetInternalAsString("77"));
         ASSERT_TRUE(homing.Attr("Homing Velocity").SetInternalAsString("999"));
         ASSERT_TRUE(homing.Attr("Home Current").SetInternalAsString("5"));
-        static_cast<TzBoolAttribute&>(homing.Flag()).SetValue(true);
+        static_cast<TzBoolAttribute&>(homing.Flag()).SetValue(true, TzValueOrigin::Given);
         homing.Copy(n.get(), false);
         const std::pair<const char*, const char*> expected[] = {
             {"Homing Velocity", "100"}, {"Homing Acceleration/Deceleration", "6250"}, {"Creep Velocity", "20"},
@@ -313,9 +313,9 @@ TEST_F(AnalogHomingPages, ACopyFromABrennDriveTakesItsHomingPage)
     std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
     auto* theirs = dynamic_cast<mode_config::ModePage*>(brenn->GetChild(-118)->GetChild(-103));
     ASSERT_NE(theirs, nullptr);
-    ASSERT_TRUE(theirs->Attr("Homing Type").SetAsString("To Home Sensor/Forward to Marker"));
-    ASSERT_TRUE(theirs->Attr("Auto Start Homing on Enable").SetAsString("Active"));
-    static_cast<TzBoolAttribute&>(theirs->Attr("Home Sensor Polarity")).SetValue(true);
+    ASSERT_TRUE(theirs->Attr("Homing Type").SetAsString("To Home Sensor/Forward to Marker", TzValueOrigin::Given));
+    ASSERT_TRUE(theirs->Attr("Auto Start Homing on Enable").SetAsString("Active", TzValueOrigin::Given));
+    static_cast<TzBoolAttribute&>(theirs->Attr("Home Sensor Polarity")).SetValue(true, TzValueOrigin::Given);
     for (const auto& [name, value] : {std::pair{"Homing Velocity", "250"}, {"Homing Timeout", "30"},
                                       {"Home Current", "80"}, {"Home Position", "-1234"}})
         ASSERT_TRUE(theirs->Attr(name).SetInternalAsString(value)) << name;
@@ -376,7 +376,7 @@ TEST_F(HomingOnLine, OnlyTheFirmwaresFormOfParameter1006ReachesTheDrive)
     EXPECT_EQ(homing.Control().GetAsString(), "0000");
     // A field set in the page is never written to the drive.
     link.Clear();
-    homing.Reverse().SetAsString("Disable");
+    homing.Reverse().SetAsString("Disable", TzValueOrigin::Given);
     EXPECT_EQ(link.Commands(), Texts{});
 
 }
@@ -394,7 +394,7 @@ TEST_F(HomingOnLine, From515OnTheCompositeReachesTheDriveInstead)
     EXPECT_FALSE(homing.Flag().IsWritable());
     EXPECT_FALSE(homing.PolarityField().IsHidden());
     link.Clear();
-    ASSERT_TRUE(homing.Reverse().SetAsString("Enable"));
+    ASSERT_TRUE(homing.Reverse().SetAsString("Enable", TzValueOrigin::Given));
     EXPECT_EQ(Reads("XHP010060001"), 1) << ::testing::PrintToString(link.Commands());
 }
 
@@ -426,8 +426,8 @@ TEST_F(HomingOnLine, ACopyAcrossTheGatingFirmwareWritesParameter1006OnceInTheDri
         std::unique_ptr<VexaADrive> source(factory.Make());
         SetFirmware(*source, c.from);
         AnalogHoming& from = HomingOf(*source);
-        static_cast<TzBoolAttribute&>(from.Flag()).SetValue(c.flag);
-        ASSERT_TRUE(from.Control().SetAsString(c.text));
+        static_cast<TzBoolAttribute&>(from.Flag()).SetValue(c.flag, TzValueOrigin::Given);
+        ASSERT_TRUE(from.Control().SetAsString(c.text, TzValueOrigin::Given));
         link.Clear();
         HomingOf(*drive).Copy(&from, false);
         Texts written;
@@ -444,9 +444,9 @@ TEST_F(HomingOnLine, WritingAutoStartAsksForAResetAtTheNextIdleAndARefreshDoesNo
     AnalogHoming& homing = HomingOf(*drive);
     ASSERT_TRUE(homing.Attr("Auto Start Homing on Enable").Refresh(true));
     EXPECT_FALSE(drive->IsResetPromptPending());
-    ASSERT_TRUE(homing.Attr("Homing Velocity").SetAsString("200"));
+    ASSERT_TRUE(homing.Attr("Homing Velocity").SetAsString("200", TzValueOrigin::Given));
     EXPECT_FALSE(drive->IsResetPromptPending());
-    ASSERT_TRUE(homing.Attr("Auto Start Homing on Enable").SetAsString("Active"));
+    ASSERT_TRUE(homing.Attr("Auto Start Homing on Enable").SetAsString("Active", TzValueOrigin::Given));
     EXPECT_TRUE(drive->IsResetPromptPending());
     boxes.Answer(platform::MsgAnswer::kNo);
     TzIdleController::Instance()->DoIdle();

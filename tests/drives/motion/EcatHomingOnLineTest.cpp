@@ -75,7 +75,7 @@ TEST(EcatHomingOnLine, OstrelReadsAndWritesTheHomeCurrentAsOrdinaryParameters)
     on.link.drive.SetValue("SET549", "120");
     ASSERT_TRUE(homing.Attr("Home Current").Refresh(true));
     EXPECT_EQ(homing.Attr("Home Current").GetInternalAsString(), "120");
-    ASSERT_TRUE(homing.Attr("Home Current Time").SetAsString("300"));
+    ASSERT_TRUE(homing.Attr("Home Current Time").SetAsString("300", TzValueOrigin::Given));
     const Texts commands = on.link.Commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "SET549"), 1) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "CHP550300"), 1) << ::testing::PrintToString(commands);
@@ -145,7 +145,7 @@ TEST(EcatHomingOnLine, TheHomingMethodTakesMinus128To127)
     TzAttribute& method = HomingOf(*on.drive).Attr("ECAT Homing Method");
     for (const char* value : {"-128", "127"}) {
         ASSERT_TRUE(method.Validate(value)) << value;
-        ASSERT_TRUE(method.SetAsString(value)) << value;
+        ASSERT_TRUE(method.SetAsString(value, TzValueOrigin::Given)) << value;
     }
     EXPECT_EQ(on.link.Commands(), (Texts{"CHP515-128", "CHP515127"}));
     EXPECT_TRUE(on.boxes.Texts().empty());

@@ -83,22 +83,22 @@ TEST(FennIndexingPage, FieldsShowWithTheModeAndTheDrivesTurnOver)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + (c.rollover ? ", rollover" : ""));
-        ShownRollover(*drive).SetValue(c.rollover);
-        ASSERT_TRUE(page.Entry(7, F::kMode).SetAsString(c.mode));
+        ShownRollover(*drive).SetValue(c.rollover, TzValueOrigin::Given);
+        ASSERT_TRUE(page.Entry(7, F::kMode).SetAsString(c.mode, TzValueOrigin::Given));
         EXPECT_EQ(!page.Entry(7, F::kRegistrationDistance).IsHidden(), c.registrationShown);
         EXPECT_EQ(!page.Entry(7, F::kAbsoluteDirection).IsHidden(), c.directionShown);
         EXPECT_EQ(page.Entry(7, F::kDistance).GetName(), c.distanceName);
     }
 
     // The flag turns every absolute entry's direction on and off at once.
-    ShownRollover(*drive).SetValue(false);
+    ShownRollover(*drive).SetValue(false, TzValueOrigin::Given);
     for (int k : {1, 2, 40})
-        page.Entry(k, F::kMode).SetAsString("Absolute");
-    ShownRollover(*drive).SetValue(true);
+        page.Entry(k, F::kMode).SetAsString("Absolute", TzValueOrigin::Given);
+    ShownRollover(*drive).SetValue(true, TzValueOrigin::Given);
     for (int k : {1, 2, 40})
         EXPECT_FALSE(page.Entry(k, F::kAbsoluteDirection).IsHidden()) << k;
     EXPECT_TRUE(page.Entry(3, F::kAbsoluteDirection).IsHidden()) << "an incremental entry";
-    ShownRollover(*drive).SetValue(false);
+    ShownRollover(*drive).SetValue(false, TzValueOrigin::Given);
     for (int k : {1, 2, 40})
         EXPECT_TRUE(page.Entry(k, F::kAbsoluteDirection).IsHidden()) << k;
 }
@@ -117,8 +117,8 @@ TEST(FennIndexingPage, ACopyCancelledInAnEntryEndsBeforeTheNext)
     source.Init();
     target.Init();
     for (int k = 0; k < 5; ++k)
-        source.Entry(k, F::kDistance).SetAsString(std::to_string(100 + k));
-    source.Entry(2, F::kMode).SetAsString("Jog");
+        source.Entry(k, F::kDistance).SetAsString(std::to_string(100 + k), TzValueOrigin::Given);
+    source.Entry(2, F::kMode).SetAsString("Jog", TzValueOrigin::Given);
     target.Entry(2, F::kMode).AddObserver(&canceller);
     target.Copy(&source, true);
     target.Entry(2, F::kMode).RemoveObserver(&canceller);
@@ -228,7 +228,7 @@ TEST_F(FennIndexingLine, OnLineIndexNumberIsTheDrivesParameterWrittenWithoutAnIn
 {
     EXPECT_EQ(page->Attr("Index Number").GetAttribute(), TzIndexing::kOnLineIndexNumber);
     sim.ClearLog();
-    ASSERT_TRUE(page->Attr("Index Number").SetAsString("5"));
+    ASSERT_TRUE(page->Attr("Index Number").SetAsString("5", TzValueOrigin::Given));
     EXPECT_EQ(Frames(), Strings{":010B81055F\r"});
     EXPECT_FALSE(page->Attr("Index Number").Validate("64"));
 

@@ -77,7 +77,7 @@ std::string Ratio(FollowerPage& page, const char* name)
 // A text typed into a grid row: checked, then set when accepted.
 bool Type(TzAttribute& attribute, const std::string& text)
 {
-    return attribute.Validate(text) && attribute.SetAsString(text);
+    return attribute.Validate(text) && attribute.SetAsString(text, TzValueOrigin::Given);
 }
 
 void SetCpld(BrennDrive& drive, std::uint32_t cpld)
@@ -180,7 +180,7 @@ TEST_F(FollowerPages, ATypedRatioSetsBothCountsOrNeither)
     // A count read or changed rewrites its text.
     std::unique_ptr<VexaADrive> drive(factory.Make());
     FollowerPage& page = FollowerOf(*drive);
-    page.Count("3rd Gear Ratio Follower Counts").SetValue(7);
+    page.Count("3rd Gear Ratio Follower Counts").SetValue(7, TzValueOrigin::Given);
     EXPECT_EQ(Ratio(page, "3rd Gear Ratio"), "1:7");
 }
 
@@ -191,7 +191,7 @@ TEST_F(FollowerPages, AnAnalogVexaFollowerCopiesFromTheFamiliesItKnows)
     const auto scramble = [&] {
         for (const char* ratio : {"1st Gear Ratio", "2nd Gear Ratio", "3rd Gear Ratio"})
             ASSERT_TRUE(page.Attr(ratio).Validate("9:9"));
-        ASSERT_TRUE(page.Attr("Digital Filter").SetAsString("2777"));
+        ASSERT_TRUE(page.Attr("Digital Filter").SetAsString("2777", TzValueOrigin::Given));
     };
 
     scramble();
@@ -208,7 +208,7 @@ TEST_F(FollowerPages, AnAnalogVexaFollowerCopiesFromTheFamiliesItKnows)
     FollowerPage& theirs = FollowerOf(*brenn);
     ASSERT_TRUE(theirs.Attr("1st Gear Ratio").Validate("3:5"));
     ASSERT_TRUE(theirs.Attr("2nd Gear Ratio").Validate("7:11"));
-    ASSERT_TRUE(theirs.Attr("Digital Filter").SetAsString("0123"));
+    ASSERT_TRUE(theirs.Attr("Digital Filter").SetAsString("0123", TzValueOrigin::Given));
     ModeOf(*vexaA).Copy(brenn.get(), true);
     EXPECT_EQ(Ratio(page, "1st Gear Ratio"), "3:5");
     EXPECT_EQ(Ratio(page, "2nd Gear Ratio"), "7:11");
@@ -260,11 +260,11 @@ TEST_F(FollowerPages, BrennMirrorsShowTheirFieldsByHardware)
     const Pick picks[] = {{"Line Drive Input", "0035"}, {"Open Collector Input", "0055"},
                           {"High Frequency Line Drive Input", "0555"}};
     for (const Pick& p : picks) {
-        ASSERT_TRUE(page.Mirror(p.mirror).SetAsString("0.625")) << p.mirror;
+        ASSERT_TRUE(page.Mirror(p.mirror).SetAsString("0.625", TzValueOrigin::Given)) << p.mirror;
         EXPECT_EQ(page.Attr("Digital Filter").GetAsString(), p.filter) << p.mirror;
     }
     // A field read as 3 shows 1.500.
-    ASSERT_TRUE(page.Attr("Digital Filter").SetAsString("0333"));
+    ASSERT_TRUE(page.Attr("Digital Filter").SetAsString("0333", TzValueOrigin::Given));
     EXPECT_EQ(page.Mirror("High Frequency Line Drive Input").GetAsString(), "1.500");
     EXPECT_EQ(page.Attr("Digital Filter").GetAsString(), "0333");
 
@@ -276,7 +276,7 @@ TEST_F(FollowerPages, BrennMirrorsShowTheirFieldsByHardware)
     EXPECT_EQ(OptionTexts(page.Mirror("Line Drive Input")), eight);
     EXPECT_EQ(OptionTexts(page.Field("Line Drive Input")), eight);
     EXPECT_EQ(page.Mirror("Line Drive Input").GetAsString(), "1.000");
-    ASSERT_TRUE(page.Mirror("Line Drive Input").SetAsString("0.562"));
+    ASSERT_TRUE(page.Mirror("Line Drive Input").SetAsString("0.562", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("Digital Filter").GetAsString(), "0336");
 
     // Newer hardware again: the four frequencies come back.
@@ -329,8 +329,8 @@ TEST_F(FollowerPages, ABrennFollowerReadsAPramoFilterForItsFirmware)
         std::unique_ptr<BrennDrive> brenn = Brenn(c.firmware);
         std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
         FollowerPage& theirs = FollowerOf(*pramo);
-        ASSERT_TRUE(theirs.Attr("Digital Filter").SetAsString(c.pramo));
-        theirs.Count("2nd Gear Ratio Master Counts").SetValue(12);
+        ASSERT_TRUE(theirs.Attr("Digital Filter").SetAsString(c.pramo, TzValueOrigin::Given));
+        theirs.Count("2nd Gear Ratio Master Counts").SetValue(12, TzValueOrigin::Given);
         ModeOf(*brenn).Copy(pramo.get(), true);
         FollowerPage& page = FollowerOf(*brenn);
         EXPECT_EQ(page.Attr("Digital Filter").GetAsString(), c.taken) << c.firmware << " " << c.pramo;
@@ -402,18 +402,18 @@ TEST_F(FollowerPages, APramoFollowerChecksItsRatiosAndWritesItsDigits)
     EXPECT_EQ(page.Count("Gear Ratio Master Counts").GetInternalValue(), 2u);
     EXPECT_EQ(page.Count("Gear Ratio Follower Counts").GetInternalValue(), 5u);
     // A count read or changed rewrites its text.
-    page.Count("Gear Ratio Master Counts").SetValue(7);
+    page.Count("Gear Ratio Master Counts").SetValue(7, TzValueOrigin::Given);
     EXPECT_EQ(Ratio(page, "1st Gear Ratio"), "7:5");
     EXPECT_EQ(Ratio(page, "2nd Gear Ratio"), "1:4");
 
     // A choice writes its digit alone.
-    ASSERT_TRUE(drive->Attr("Pr-3.00").SetAsString("2345"));
-    ASSERT_TRUE(page.Attr("1st Gear Ratio Change").SetAsString("Always Enable"));
+    ASSERT_TRUE(drive->Attr("Pr-3.00").SetAsString("2345", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr("1st Gear Ratio Change").SetAsString("Always Enable", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Pr-3.00").GetAsString(), "1345");
-    ASSERT_TRUE(page.Attr("Command Type").SetAsString("Auxiliary Encoder. x4"));
-    ASSERT_TRUE(page.Attr("Controller Output Type").SetAsString("High Speed Line Drive Input"));
+    ASSERT_TRUE(page.Attr("Command Type").SetAsString("Auxiliary Encoder. x4", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr("Controller Output Type").SetAsString("High Speed Line Drive Input", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Pr-3.00").GetAsString(), "1326");
-    ASSERT_TRUE(page.Attr("Hi Speed Line Drive Input").SetAsString("0.525"));
+    ASSERT_TRUE(page.Attr("Hi Speed Line Drive Input").SetAsString("0.525", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("Digital Filter").GetAsString(), "0751");
 }
 
@@ -427,9 +427,9 @@ TEST_F(FollowerPages, ASoltFollowerStartsAndWritesItsDigits)
     EXPECT_EQ(Ratio(page, "Gear Ratio"), "1:1");
     EXPECT_EQ(page.Count("Gear Ratio Master Counts").GetInternalValue(), 4u);
     EXPECT_EQ(OptionTexts(type), (Texts{"Auxiliary Encoder", "Step/Direction", "Step Up/Step Down"}));
-    ASSERT_TRUE(type.SetAsString("Auxiliary Encoder"));
+    ASSERT_TRUE(type.SetAsString("Auxiliary Encoder", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Pr-3.00").GetAsString(), "2006");
-    ASSERT_TRUE(page.Attr("Controller Output Type").SetAsString("Open Collector"));
+    ASSERT_TRUE(page.Attr("Controller Output Type").SetAsString("Open Collector", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Pr-3.00").GetAsString(), "2016");
 
     EXPECT_FALSE(page.Attr("Gear Ratio").Validate("16384:1"));

@@ -160,9 +160,9 @@ TEST(GaltAxisObject, TheResultsCarryTheResponseAsAFloatAndTheTwoFlagsAsBits)
                  {1.0f, false, true, "00 00 80 3F 02 00 00 00"},
                  {0.0f, false, false, "00 00 00 00 00 00 00 00"}};
     for (const Case& c : cases) {
-        axis.GetResponse().SetValue(c.response);
-        axis.GetVelocityIGain().SetValue(c.iGain);
-        axis.GetBandwidthFilter().SetValue(c.filter);
+        axis.GetResponse().SetValue(c.response, TzValueOrigin::Given);
+        axis.GetVelocityIGain().SetValue(c.iGain, TzValueOrigin::Given);
+        axis.GetBandwidthFilter().SetValue(c.filter, TzValueOrigin::Given);
         const auto data = axis.AutotuneResults();
         EXPECT_EQ(Hex(std::string(data.begin(), data.end())), c.bytes);
     }
@@ -497,8 +497,8 @@ TEST_F(GaltAxisOnLine, ARefusedStartSaysWhyAndSendsNothing)
 
 TEST_F(GaltAxisOnLine, ACompleteRunTakesTheResultsSendsTheSettingsAndDisablesTheDrive)
 {
-    axis->GetResponse().SetValue(1.5f);
-    axis->GetVelocityIGain().SetValue(true);
+    axis->GetResponse().SetValue(1.5f, TzValueOrigin::Given);
+    axis->GetVelocityIGain().SetValue(true, TzValueOrigin::Given);
     Script({1, 1, 1, 2});
     space.boxes.Answer(platform::MsgAnswer::kYes);
     CancelAfterPolls(1000); // only to look at the dialog: never pressed

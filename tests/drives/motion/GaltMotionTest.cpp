@@ -301,9 +301,9 @@ TEST_F(GaltMotion, EntriesAreCheckedAgainstTheirRanges)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.attribute->Validate(c.text), c.valid) << c.attribute->GetName() << " " << c.text;
-    EXPECT_TRUE(ratio.SetAsString("-2147483648"));
+    EXPECT_TRUE(ratio.SetAsString("-2147483648", TzValueOrigin::Given));
     EXPECT_EQ(ratio.GetAsString(), "-2147483648");
-    EXPECT_FALSE(ratio.SetAsString("2147483648"));
+    EXPECT_FALSE(ratio.SetAsString("2147483648", TzValueOrigin::Given));
     EXPECT_EQ(ratio.GetAsString(), "-2147483648") << "a refused entry keeps the value";
 }
 
@@ -331,9 +331,9 @@ TEST_F(GaltMotion, CopyingAGearCopiesItsRatchetAndAFolderCopiesChildByChild)
     TzMotion& source = *other.GetMotion();
     TzRatchet& theirs = *source.GetGear()->GetRatchet();
     for (TzAttribute* option : theirs.GetProperties())
-        option->SetAsString("Yes");
-    source.GetGear()->Attr("Gear Ratio").SetAsString("2.5");
-    source.GetJog()->Attr("Program Velocity").SetAsString("1200");
+        option->SetAsString("Yes", TzValueOrigin::Given);
+    source.GetGear()->Attr("Gear Ratio").SetAsString("2.5", TzValueOrigin::Given);
+    source.GetJog()->Attr("Program Velocity").SetAsString("1200", TzValueOrigin::Given);
 
     motion->Copy(source.GetGear(), true);
     EXPECT_EQ(motion->GetGear()->Attr("Gear Ratio").GetAsString(), "2.5");
@@ -344,7 +344,7 @@ TEST_F(GaltMotion, CopyingAGearCopiesItsRatchetAndAFolderCopiesChildByChild)
     motion->Copy(&source, true);
     EXPECT_EQ(motion->GetJog()->Attr("Program Velocity").GetAsString(), "1200");
     // Any other object copies nothing.
-    source.GetJog()->Attr("Program Velocity").SetAsString("5");
+    source.GetJog()->Attr("Program Velocity").SetAsString("5", TzValueOrigin::Given);
     motion->Copy(&other, true);
     EXPECT_EQ(motion->GetJog()->Attr("Program Velocity").GetAsString(), "1200");
 }

@@ -23,7 +23,7 @@ namespace tztest {
 inline void MoveFromNewValues(motion::IndexTable& table)
 {
     for (int i : {0, 127}) {
-        ASSERT_TRUE(table.At(i).options->SetAsString("0021"));
+        ASSERT_TRUE(table.At(i).options->SetAsString("0021", TzValueOrigin::Given));
         ASSERT_TRUE(table.At(i).position->SetInternalAsString("-5"));
         ASSERT_TRUE(table.At(i).velocity->SetInternalAsString("100"));
     }
@@ -45,10 +45,10 @@ long ResetQuestionsAfterWrites(motion::IndexTable& table, DriveClass& drive, Mes
         EXPECT_FALSE(drive.IsResetPromptPending());
         table.Attr(c.name).Refresh(true);
         EXPECT_FALSE(drive.IsResetPromptPending()) << "a refresh asks nothing";
-        EXPECT_TRUE(table.Attr(c.name).SetAsString(c.value));
+        EXPECT_TRUE(table.Attr(c.name).SetAsString(c.value, TzValueOrigin::Given));
         EXPECT_EQ(drive.IsResetPromptPending(), c.asks);
         // A second write asks no second question.
-        EXPECT_TRUE(table.Attr(c.name).SetAsString(c.value));
+        EXPECT_TRUE(table.Attr(c.name).SetAsString(c.value, TzValueOrigin::Given));
         boxes.Answer(platform::MsgAnswer::kNo);
         TzIdleController::Instance()->DoIdle();
         TzIdleController::Instance()->DoIdle();

@@ -126,7 +126,7 @@ TEST_F(IndexTables, AVelocityChangeSetsBothRampTimesOfItsEntryOnly)
     };
     for (const Case& c : cases) {
         std::unique_ptr<VexaADrive> drive(factory.Make());
-        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(c.motor));
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(c.motor, TzValueOrigin::Given));
         IndexTable& table = TableOf(*drive);
         if (std::string(c.accel) == "0") {
             // Only a drive or a file holds a zero; the page takes it as read.
@@ -147,12 +147,12 @@ TEST_F(IndexTables, ModeAndActionAreTheLastTwoDigitsOfTheEntrysOptions)
 {
     std::unique_ptr<VexaADrive> drive(factory.Make());
     IndexTable& table = TableOf(*drive);
-    ASSERT_TRUE(table.At(0).options->SetAsString("A300"));
-    ASSERT_TRUE(table.At(0).mode->SetAsString("Incremental"));
-    ASSERT_TRUE(table.At(0).action->SetAsString("Wait for Start"));
+    ASSERT_TRUE(table.At(0).options->SetAsString("A300", TzValueOrigin::Given));
+    ASSERT_TRUE(table.At(0).mode->SetAsString("Incremental", TzValueOrigin::Given));
+    ASSERT_TRUE(table.At(0).action->SetAsString("Wait for Start", TzValueOrigin::Given));
     EXPECT_EQ(table.At(0).options->GetAsString(), "A321");
     // A changed composite changes the selections.
-    ASSERT_TRUE(table.At(0).options->SetAsString("0010"));
+    ASSERT_TRUE(table.At(0).options->SetAsString("0010", TzValueOrigin::Given));
     EXPECT_EQ(table.At(0).mode->GetAsString(), "Absolute");
     EXPECT_EQ(table.At(0).action->GetAsString(), "Start Next Index");
     EXPECT_EQ(table.At(1).options->GetAsString(), "0000");
@@ -204,7 +204,7 @@ TEST_F(IndexTables, ACopyFromAVexaNDriveSetsTheNewTableInDriveUnits)
 {
     for (const char* motor : {"Rotary", "Linear"}) {
         std::unique_ptr<VexaADrive> drive(factory.Make());
-        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor));
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor, TzValueOrigin::Given));
         IndexTable& table = TableOf(*drive);
         ASSERT_NO_FATAL_FAILURE(MoveFromNewValues(table));
         VexaNDrive vexaN;
@@ -233,7 +233,7 @@ TEST_F(IndexTables, ACopyFromABrennDriveFillsTheFirst64EntriesAndResetsTheRest)
     EXPECT_EQ(theirs->EntryCount(), 64);
     for (int i : {0, 63}) {
         ASSERT_TRUE(theirs->At(i).velocity->SetInternalAsString("1200"));
-        ASSERT_TRUE(theirs->At(i).options->SetAsString("0011"));
+        ASSERT_TRUE(theirs->At(i).options->SetAsString("0011", TzValueOrigin::Given));
         ASSERT_TRUE(theirs->At(i).next->SetInternalAsString("7"));
     }
     std::unique_ptr<VexaADrive> drive(factory.Make());

@@ -120,12 +120,12 @@ TEST_F(LinearIndexTables, ModeAndActionAreTheLastTwoDigitsOfTheEntrysOptions)
     std::unique_ptr<VexaNetworkDrive> drive = Make(true);
     IndexTable& table = TableOf(*drive);
     for (const Case& c : cases) {
-        ASSERT_TRUE(table.At(9).options->SetAsString(c.options));
+        ASSERT_TRUE(table.At(9).options->SetAsString(c.options, TzValueOrigin::Given));
         EXPECT_EQ(table.At(9).mode->GetAsString(), c.mode) << c.options;
         EXPECT_EQ(table.At(9).action->GetAsString(), c.action) << c.options;
     }
-    ASSERT_TRUE(table.At(9).options->SetAsString("0000"));
-    ASSERT_TRUE(table.At(9).action->SetAsString("Start Next Index"));
+    ASSERT_TRUE(table.At(9).options->SetAsString("0000", TzValueOrigin::Given));
+    ASSERT_TRUE(table.At(9).action->SetAsString("Start Next Index", TzValueOrigin::Given));
     EXPECT_EQ(table.At(9).options->GetAsString(), "0010");
     EXPECT_EQ(table.At(8).options->GetAsString(), "0000");
 }
@@ -136,7 +136,7 @@ TEST_F(LinearIndexTables, AVelocityChangeRecomputesBothRampTimesOfItsEntryOnly)
     for (bool quen : {false, true})
         for (const auto& [motor, time] : {std::pair{"Rotary", "400"}, std::pair{"Linear", "240"}}) {
             std::unique_ptr<VexaNetworkDrive> drive = Make(quen);
-            ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor));
+            ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor, TzValueOrigin::Given));
             IndexTable& table = TableOf(*drive);
             const Texts before2 = Entry(table.At(2));
             const Texts before4 = Entry(table.At(4));
@@ -189,7 +189,7 @@ TEST_F(LinearIndexTables, CopiesTakeTheOwnDriveClassABrennDriveAndNothingElse)
     for (bool quen : {false, true})
         for (const char* motor : {"Rotary", "Linear"}) {
             std::unique_ptr<VexaNetworkDrive> drive = Make(quen);
-            ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor));
+            ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor, TzValueOrigin::Given));
             IndexTable& table = TableOf(*drive);
             ASSERT_NO_FATAL_FAILURE(MoveFromNewValues(table));
             ASSERT_TRUE(table.Attr("Abort Index Deceleration").SetInternalAsString("100"));
@@ -216,10 +216,10 @@ TEST_F(LinearIndexTables, CopiesTakeTheOwnDriveClassABrennDriveAndNothingElse)
     ASSERT_NE(theirs, nullptr);
     for (int i : {0, 63}) {
         ASSERT_TRUE(theirs->At(i).velocity->SetInternalAsString("1200"));
-        ASSERT_TRUE(theirs->At(i).options->SetAsString("0011"));
+        ASSERT_TRUE(theirs->At(i).options->SetAsString("0011", TzValueOrigin::Given));
         ASSERT_TRUE(theirs->At(i).next->SetInternalAsString("7"));
     }
-    ASSERT_TRUE(brenn->Attr("Enable Software Limits").SetAsString("On"));
+    ASSERT_TRUE(brenn->Attr("Enable Software Limits").SetAsString("On", TzValueOrigin::Given));
     ASSERT_TRUE(brenn->Attr("Positive Software Limit").SetInternalAsString("123456"));
     std::unique_ptr<VexaNetworkDrive> drive = Make(false);
     IndexTable& table = TableOf(*drive);
@@ -284,7 +284,7 @@ TEST(LinearIndexOnLine, EachParameterIsReadAndWrittenOnItsOwn)
     EXPECT_EQ(on.boxes.Texts(), Texts{});
 
     on.link.Clear();
-    ASSERT_TRUE(table.At(3).mode->SetAsString("Incremental"));
+    ASSERT_TRUE(table.At(3).mode->SetAsString("Incremental", TzValueOrigin::Given));
     EXPECT_EQ(on.link.Commands(), Texts{"XHP020030001"});
     const std::vector<std::string> frames = on.link.sim.Frames();
     ASSERT_EQ(frames.size(), 1u);

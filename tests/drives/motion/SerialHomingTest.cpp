@@ -165,7 +165,7 @@ TEST_F(SerialHomingPages, APramoDriveLeavesFixedValuesAndABrennDriveItsOwn)
         {"Homing Timeout", "12"},               {"Home Current Time", "300"},
     };
     for (const auto& [name, value] : typed)
-        ASSERT_TRUE(theirs.Attr(name).SetAsString(value)) << name;
+        ASSERT_TRUE(theirs.Attr(name).SetAsString(value, TzValueOrigin::Given)) << name;
     ASSERT_TRUE(theirs.Attr("Homing Acceleration/Deceleration").SetInternalAsString("1234"));
 
     std::unique_ptr<BrennDrive> copy(factory.Make<BrennDrive>());
@@ -176,7 +176,7 @@ TEST_F(SerialHomingPages, APramoDriveLeavesFixedValuesAndABrennDriveItsOwn)
     EXPECT_EQ(ours.Attr("Homing Acceleration/Deceleration").GetInternalAsString(), "1234");
 
     std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
-    ASSERT_TRUE(HomingOf(*pramo).Attr("Homing Timeout").SetAsString("5"));
+    ASSERT_TRUE(HomingOf(*pramo).Attr("Homing Timeout").SetAsString("5", TzValueOrigin::Given));
     ours.Copy(pramo.get(), false);
     EXPECT_EQ(ours.Attr("Homing Type").GetAsString(), "Home to Current Value");
     EXPECT_EQ(ours.Attr("Auto Start Homing on Enable").GetAsString(), "Inactive");
@@ -188,7 +188,7 @@ TEST_F(SerialHomingPages, APramoDriveLeavesFixedValuesAndABrennDriveItsOwn)
     EXPECT_EQ(ours.Attr("Stop Home Deceleration").GetInternalAsString(), "6250");
 
     // Any other source leaves the page alone.
-    ASSERT_TRUE(ours.Attr("Homing Timeout").SetAsString("7"));
+    ASSERT_TRUE(ours.Attr("Homing Timeout").SetAsString("7", TzValueOrigin::Given));
     ours.Copy(copy.get(), false);
     ours.Copy(nullptr, false);
     EXPECT_EQ(ours.Attr("Homing Timeout").GetAsString(), "7");
@@ -203,7 +203,7 @@ TEST_F(SerialHomingPages, APramoDrivesFixedValuesAreTheSameDriveValuesOnEveryMot
     for (const char* motor : {"Rotary", "Linear"}) {
         SCOPED_TRACE(motor);
         std::unique_ptr<BrennDrive> drive(factory.Make<BrennDrive>());
-        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor));
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor, TzValueOrigin::Given));
         SerialHoming& page = HomingOf(*drive);
         page.Copy(pramo.get(), false);
         Texts values;
@@ -227,7 +227,7 @@ TEST_F(SerialHomingPages, ThePramoRateFollowsItsAccelerationTime)
     const std::pair<const char*, const char*> cases[] = {{"200", "500"}, {"0", "0"}, {"3", "33333"},
                                                          {"65535", "1"}};
     for (const auto& [time, rate] : cases) {
-        ASSERT_TRUE(page.Attr("Homing Acceleration/Deceleration").SetAsString(time)) << time;
+        ASSERT_TRUE(page.Attr("Homing Acceleration/Deceleration").SetAsString(time, TzValueOrigin::Given)) << time;
         EXPECT_EQ(page.Rate()->GetInternalAsString(), rate) << time;
     }
     EXPECT_FALSE(page.Attr("Homing Acceleration/Deceleration").Validate("65536"));
@@ -297,7 +297,7 @@ TEST_F(BrennHomingOnLine, From120OnElevenMethodsAndAutoStartAsksForAReset)
     page.Attr("Auto Start Homing on Enable").Refresh(true);
     EXPECT_FALSE(drive->IsResetPromptPending());
     link.Clear();
-    ASSERT_TRUE(page.Attr("Auto Start Homing on Enable").SetAsString("Active"));
+    ASSERT_TRUE(page.Attr("Auto Start Homing on Enable").SetAsString("Active", TzValueOrigin::Given));
     EXPECT_TRUE(drive->IsResetPromptPending());
     // An extended parameter: written with its four-digit number.
     const Texts commands = link.Commands();

@@ -183,8 +183,8 @@ TEST_F(SerialIndexTables, ThePageWideValuesStartAsANewDrivesAndTheIndexNumberKee
     EXPECT_TRUE(p.IndexNumber().Validate("7"));
     EXPECT_FALSE(p.IndexNumber().Validate("8"));
     // The two fields are the options text's last two characters.
-    ASSERT_TRUE(p.Attr("Travel Mode").SetAsString("Step Sequential Travel"));
-    ASSERT_TRUE(p.Attr("Index Type").SetAsString("Incremental"));
+    ASSERT_TRUE(p.Attr("Travel Mode").SetAsString("Step Sequential Travel", TzValueOrigin::Given));
+    ASSERT_TRUE(p.Attr("Index Type").SetAsString("Incremental", TzValueOrigin::Given));
     EXPECT_EQ(p.Attr("Index Options").GetAsString(), "0011");
 }
 
@@ -232,11 +232,11 @@ TEST_F(SerialIndexTables, AUserDistanceTakesTheUnitsOffEveryPositionAndZeroGives
         return all;
     };
     TzAttribute& user = table.Attr("User Defined Distance Per Motor Revolution");
-    ASSERT_TRUE(user.SetAsString("4000"));
+    ASSERT_TRUE(user.SetAsString("4000", TzValueOrigin::Given));
     EXPECT_EQ(positions(), Texts(5, ""));
     // Other units stay.
     EXPECT_FALSE(table.At(0).velocity->GetUnits().empty());
-    ASSERT_TRUE(user.SetAsString("0"));
+    ASSERT_TRUE(user.SetAsString("0", TzValueOrigin::Given));
     EXPECT_EQ(positions(), Texts(5, units));
 }
 
@@ -245,11 +245,11 @@ TEST_F(SerialIndexTables, APramoDriveLeavesItsFixedValuesInDriveUnitsOnEveryMoto
     for (const char* motor : {"Rotary", "Linear"}) {
         SCOPED_TRACE(motor);
         std::unique_ptr<BrennDrive> drive(factory.Make<BrennDrive>());
-        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor));
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor, TzValueOrigin::Given));
         IndexTable& table = TableOf(*drive);
-        ASSERT_TRUE(table.Attr("Auto Start Indexing").SetAsString("On"));
+        ASSERT_TRUE(table.Attr("Auto Start Indexing").SetAsString("On", TzValueOrigin::Given));
         for (int i : {0, 63}) {
-            ASSERT_TRUE(table.At(i).options->SetAsString("0020"));
+            ASSERT_TRUE(table.At(i).options->SetAsString("0020", TzValueOrigin::Given));
             ASSERT_TRUE(table.At(i).position->SetInternalAsString("-5"));
             ASSERT_TRUE(table.At(i).dwell->SetInternalAsString("9"));
             ASSERT_TRUE(table.At(i).next->SetInternalAsString("3"));
@@ -281,17 +281,17 @@ TEST_F(SerialIndexTables, ABrennSourceGivesItsTableAndAnOlderOneLeavesTheUserDis
         std::unique_ptr<BrennDrive> source(factory.Make<BrennDrive>());
         ASSERT_TRUE(source->Attr("Brenn Current Firmware Version").SetInternalAsString(c.sourceFirmware));
         IndexTable& theirs = TableOf(*source);
-        ASSERT_TRUE(theirs.Attr("User Defined Distance Per Motor Revolution").SetAsString("2500"));
-        ASSERT_TRUE(theirs.Attr("Auto Start Indexing").SetAsString("On"));
+        ASSERT_TRUE(theirs.Attr("User Defined Distance Per Motor Revolution").SetAsString("2500", TzValueOrigin::Given));
+        ASSERT_TRUE(theirs.Attr("Auto Start Indexing").SetAsString("On", TzValueOrigin::Given));
         ASSERT_TRUE(theirs.Attr("Abort Index Decel").SetInternalAsString("777"));
-        ASSERT_TRUE(theirs.At(9).options->SetAsString("0020"));
+        ASSERT_TRUE(theirs.At(9).options->SetAsString("0020", TzValueOrigin::Given));
         ASSERT_TRUE(theirs.At(9).position->SetInternalAsString("-42"));
         ASSERT_TRUE(theirs.At(9).velocity->SetInternalAsString("1500"));
         ASSERT_TRUE(theirs.At(9).next->SetInternalAsString("12"));
 
         std::unique_ptr<BrennDrive> target(factory.Make<BrennDrive>());
         IndexTable& ours = TableOf(*target);
-        ASSERT_TRUE(ours.Attr("User Defined Distance Per Motor Revolution").SetAsString("800"));
+        ASSERT_TRUE(ours.Attr("User Defined Distance Per Motor Revolution").SetAsString("800", TzValueOrigin::Given));
         ours.Copy(&theirs, true);
         EXPECT_EQ(ours.Attr("User Defined Distance Per Motor Revolution").GetAsString(), c.userAfter);
         EXPECT_EQ(ours.Attr("Auto Start Indexing").GetAsString(), "On");
@@ -325,7 +325,7 @@ TEST_F(SerialIndexTables, EachPramoRateIsAHundredThousandOverItsTime)
     for (const auto& [time, rate] : cases) {
         SCOPED_TRACE(time);
         for (auto [t, r] : {std::pair{&abort, abortRate}, std::pair{e.accel, e.accelRate}, std::pair{e.decel, e.decelRate}}) {
-            ASSERT_TRUE(t->SetAsString(time));
+            ASSERT_TRUE(t->SetAsString(time, TzValueOrigin::Given));
             EXPECT_EQ(r->GetInternalAsString(), rate);
         }
     }

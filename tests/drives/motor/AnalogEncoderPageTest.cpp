@@ -43,7 +43,7 @@ TEST_F(AnalogEncoderPages, TheRatioTextSetsBothCountsOrKeepsThemWhenTheyCannotHo
     VexaAOnLine online;
     TzEncoderPage& encoder = AttachedAt(online, 526);
     TzAttribute& ratio = encoder.Attr("Encoder Output Ratio");
-    ASSERT_TRUE(ratio.SetAsString("4:1"));
+    ASSERT_TRUE(ratio.SetAsString("4:1", TzValueOrigin::Given));
     EXPECT_EQ(online.Sent({"CHP311", "CHP312"}), (std::vector<std::string>{"CHP3114", "CHP3121"}));
     EXPECT_EQ(ratio.GetAsString(), "4:1");
 
@@ -55,7 +55,7 @@ TEST_F(AnalogEncoderPages, TheRatioTextSetsBothCountsOrKeepsThemWhenTheyCannotHo
     for (const Case& c : {Case{"4:0", false}, Case{"abc", true}, Case{"8388609:1", false}}) {
         online.link.Clear();
         m_messages.Clear();
-        ratio.SetAsString(c.text);
+        ratio.SetAsString(c.text, TzValueOrigin::Given);
         EXPECT_EQ(ratio.GetAsString(), "4:1") << c.text;
         EXPECT_TRUE(online.Sent({"CHP311", "CHP312"}).empty()) << c.text;
         const auto texts = m_messages.Texts();
@@ -91,8 +91,8 @@ TEST_F(AnalogEncoderPages, ACopyFromADriveWithoutTheOptionsTakesTheCountsAndTheF
         from->SetVersion(c.source);
         from->Init();
         TzEncoderPage& source = EncoderOf(*from);
-        ASSERT_TRUE(source.Attr("Encoder Output Ratio, Output Counts").SetAsString("7"));
-        ASSERT_TRUE(source.Attr("Encoder Output Ratio, Motor Counts").SetAsString("3"));
+        ASSERT_TRUE(source.Attr("Encoder Output Ratio, Output Counts").SetAsString("7", TzValueOrigin::Given));
+        ASSERT_TRUE(source.Attr("Encoder Output Ratio, Motor Counts").SetAsString("3", TzValueOrigin::Given));
         VexaAOnLine online;
         TzEncoderPage& target = AttachedAt(online, c.target);
         target.Copy(&source, true);

@@ -167,7 +167,7 @@ TEST_F(DefaultTexts, TheVexaTDriveShowsTheDefaultTextsOfItsOwnSettings)
     TzAttribute* baud = drive->Find("Baud Rate");
     ASSERT_NE(baud, nullptr);
     EXPECT_EQ(baud->GetAsString(), "115200 bps");
-    ASSERT_TRUE(baud->SetAsString("57600 bps"));
+    ASSERT_TRUE(baud->SetAsString("57600 bps", TzValueOrigin::Given));
     EXPECT_EQ(baud->GetDefaultValue(), "57600 bps");
     for (const Row& row : rows) {
         TzAttribute* attribute = drive->Find(row.name);
@@ -177,7 +177,7 @@ TEST_F(DefaultTexts, TheVexaTDriveShowsTheDefaultTextsOfItsOwnSettings)
     // The zero clamp's default follows the motor type.
     TzMotorPage* motor = MotorOf(*drive, -690);
     ASSERT_NE(motor, nullptr);
-    ASSERT_TRUE(motor->Attr("Motor Type").SetAsString("Linear"));
+    ASSERT_TRUE(motor->Attr("Motor Type").SetAsString("Linear", TzValueOrigin::Given));
     EXPECT_EQ(drive->Find("Zero Clamp")->GetDefaultValue(), "0.000");
 }
 

@@ -54,7 +54,7 @@ struct ProgramEncoder : ::testing::Test {
     {
         std::ofstream out(dir.File("motor.tef"), std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        encoder.Attr("Tef File").SetAsString(dir.File("motor.tef"));
+        encoder.Attr("Tef File").SetAsString(dir.File("motor.tef"), TzValueOrigin::Given);
     }
     std::string Status() { return encoder.Attr("Status").GetAsString(); }
 };
@@ -62,7 +62,7 @@ struct ProgramEncoder : ::testing::Test {
 TEST_F(ProgramEncoder, WritesTheImageWithTheSerialNumberAndItsNewChecksum)
 {
     Write(Image());
-    encoder.Attr("Serial Number").SetAsString("  AB12");
+    encoder.Attr("Serial Number").SetAsString("  AB12", TzValueOrigin::Given);
     ASSERT_TRUE(encoder.ProgramEncoder());
     EXPECT_EQ(Status(), "Programming Complete");
     const auto sent = online.Sent({"SVROF", "SED"});
@@ -91,7 +91,7 @@ TEST_F(ProgramEncoder, ABadFileSendsNothing)
         EXPECT_EQ(Status(), c.status);
         EXPECT_TRUE(online.Sent({"SVROF", "SED"}).empty());
     }
-    encoder.Attr("Tef File").SetAsString(dir.File("missing.tef"));
+    encoder.Attr("Tef File").SetAsString(dir.File("missing.tef"), TzValueOrigin::Given);
     EXPECT_FALSE(encoder.ProgramEncoder());
     EXPECT_EQ(Status(), "Could not open .tef file.");
 }
@@ -99,7 +99,7 @@ TEST_F(ProgramEncoder, ABadFileSendsNothing)
 TEST_F(ProgramEncoder, ASerialNumberPastByte31IsRefused)
 {
     Write(Image());
-    encoder.Attr("Serial Number").SetAsString("ABCDEFGHIJK");
+    encoder.Attr("Serial Number").SetAsString("ABCDEFGHIJK", TzValueOrigin::Given);
     EXPECT_FALSE(encoder.ProgramEncoder());
     EXPECT_EQ(Status(), encoder_page::kStatusSerialTooLong);
     EXPECT_TRUE(online.Sent({"SVROF", "SED"}).empty());

@@ -281,10 +281,10 @@ TEST_F(VexaAMotorGates,
     TzMotorPage &source = *MotorOf(*from);
     ASSERT_TRUE(
         static_cast<TzIndexSelection &>(source.Attr("PWM Switching Frequency"))
-            .SetValue(1));
+            .SetValue(1, TzValueOrigin::Given));
     ASSERT_TRUE(
-        source.Attr("Field Weakening Start Velocity").SetAsString("1200"));
-    ASSERT_TRUE(source.Attr("Motor Continuous Current").SetAsString("5.00"));
+        source.Attr("Field Weakening Start Velocity").SetAsString("1200", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("Motor Continuous Current").SetAsString("5.00", TzValueOrigin::Given));
     VexaAOnLine to;
     TzMotorPage &target = AttachAt(to, c.target);
     target.Copy(&source, true);
@@ -305,10 +305,10 @@ TEST_F(VexaAMotorGates,
 // lines go to the drive once (the counts row of the same parameter is not sent again).
 TEST_F(VexaAMotorGates, ACopyFromAnotherFamilySendsTheLinesOnce) {
   auto vexaN = MadeFor<VexaNDrive>(517);
-  ASSERT_TRUE(MotorOf(*vexaN)->Attr("Encoder-lines/Revolution").SetAsString("10000"));
+  ASSERT_TRUE(MotorOf(*vexaN)->Attr("Encoder-lines/Revolution").SetAsString("10000", TzValueOrigin::Given));
   BrennDrive brenn;
   brenn.Init();
-  ASSERT_TRUE(brenn.GetMotor()->Attr("Lines/Revolution").SetAsString("10000"));
+  ASSERT_TRUE(brenn.GetMotor()->Attr("Lines/Revolution").SetAsString("10000", TzValueOrigin::Given));
   for (std::uint32_t firmware : {513u, 522u}) {
     for (TzObject *source : {static_cast<TzObject *>(vexaN.get()),
                              static_cast<TzObject *>(&brenn)}) {
@@ -347,7 +347,7 @@ TEST_F(VexaAMotorGates,
                   0); // the access of an off-line page of that firmware
     ASSERT_TRUE(
         static_cast<TzIndexSelection &>(source.Attr("PWM Switching Frequency"))
-            .SetValue(1));
+            .SetValue(1, TzValueOrigin::Given));
     VexaTOnLine to;
     TzMotorPage &target = AttachAt(to, c.target);
     target.Copy(&source, true);
@@ -475,7 +475,7 @@ TEST_F(NetworkMotorChoice,
   NetworkOnLine<VexaNVDrive, VexaNVStorage, VexaNVDevice> on{
       VexaNVComm::Instance(), "307", 256};
   TzMotorPage &motor = *MotorOf(*on.drive);
-  ASSERT_TRUE(motor.GetModelAttribute().SetAsString("X-100BA"));
+  ASSERT_TRUE(motor.GetModelAttribute().SetAsString("X-100BA", TzValueOrigin::Given));
   const auto &sent = on.link.Commands();
   for (const char *frame : {"CHP9010", "CHP9000", "CHP9092048", "CHP9133000",
                             "CHP9122500", "CHP001589824"})
@@ -498,7 +498,7 @@ TEST_F(NetworkMotorChoice,
   on.link.Clear();
   ASSERT_TRUE(
       static_cast<TzIndexSelection &>(motor.Attr("PWM Switching Frequency"))
-          .SetAsString("16kHz"));
+          .SetAsString("16kHz", TzValueOrigin::Given));
   EXPECT_TRUE(on.drive->IsResetPromptPending());
   const auto after = on.link.Commands();
   EXPECT_NE(std::find(after.begin(), after.end(), "MDM78"), after.end())
@@ -518,7 +518,7 @@ TEST_F(NetworkMotorChoice, OffLineAModelFillsTheTdbAndAsksNothing) {
     ASSERT_NE(made, nullptr) << driveClass;
     made->Init();
     tdb.Add(made);
-    ASSERT_TRUE(MotorOf(*made)->GetModelAttribute().SetAsString("X-100BA"))
+    ASSERT_TRUE(MotorOf(*made)->GetModelAttribute().SetAsString("X-100BA", TzValueOrigin::Given))
         << driveClass;
     TzIdleController::Instance()->DoIdle();
     EXPECT_TRUE(m_messages.Texts().empty())
@@ -558,12 +558,12 @@ TEST_F(NetworkMotorChoice,
   for (const Case &c : {Case{"L-200BB", "Pole Pitch", "Mass Ratio"},
                         Case{"I-300BA", "Turn", "Mass Ratio"},
                         Case{"X-100BA", "Turn", "Inertia Ratio"}}) {
-    ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model));
+    ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model, TzValueOrigin::Given));
     EXPECT_EQ(tuningless->Attr("Target Position").GetUnits(), c.units)
         << c.model;
     EXPECT_EQ(motor.GetInertiaRatio().GetName(), c.ratio) << c.model;
   }
-  ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB"));
+  ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB", TzValueOrigin::Given));
   EXPECT_TRUE(motor.IsBissWarningPending());
   EXPECT_TRUE(motor.Attr("Torque Constant,(Sine Kt)").IsHidden());
 
@@ -572,7 +572,7 @@ TEST_F(NetworkMotorChoice,
   TzAttribute &target = tuningless->Attr("Target Position");
   target.SetUnits("Turn");
   on.link.Clear();
-  ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB"));
+  ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB", TzValueOrigin::Given));
   EXPECT_EQ(target.GetUnits(), "Turn");
   const auto rewrite = on.link.Commands();
   EXPECT_NE(std::find(rewrite.begin(), rewrite.end(), "CHP001589824"),
@@ -585,12 +585,12 @@ TEST_F(NetworkMotorChoice, AVexaNDPageTakesTheValueListOfAVexaADrive) {
   std::unique_ptr<TzObject> vexaA(factory.factory.CreateObject(-600));
   vexaA->Init();
   TzMotorPage &source = *MotorOf(*vexaA);
-  ASSERT_TRUE(source.Attr("Motor Type").SetAsString("Linear"));
+  ASSERT_TRUE(source.Attr("Motor Type").SetAsString("Linear", TzValueOrigin::Given));
   ASSERT_TRUE(source.Attr("Motor Overload Method Selection")
-                  .SetAsString("I Squared T Method"));
-  ASSERT_TRUE(source.Attr("Motor Overload Detection Level").SetAsString("40"));
-  ASSERT_TRUE(source.CustomEncoderType().SetAsString("Pel Incremental"));
-  ASSERT_TRUE(source.GetModelAttribute().SetAsString("NOT IN THE DATABASE"));
+                  .SetAsString("I Squared T Method", TzValueOrigin::Given));
+  ASSERT_TRUE(source.Attr("Motor Overload Detection Level").SetAsString("40", TzValueOrigin::Given));
+  ASSERT_TRUE(source.CustomEncoderType().SetAsString("Pel Incremental", TzValueOrigin::Given));
+  ASSERT_TRUE(source.GetModelAttribute().SetAsString("NOT IN THE DATABASE", TzValueOrigin::Given));
 
   std::unique_ptr<TzObject> vexaND(
       factory.factory.CreateObject(VexaNDDrive::kClassId));

@@ -93,13 +93,13 @@ TEST_F(FeedbackNodes, ABissSearchNeedsItsEnableAndShowsOnlyTheTipsRowWhileItRuns
 
     auto* enable = static_cast<TzIndexSelection*>(linear->Find("BiSS Commutation Angle Search Enable"));
     ASSERT_NE(enable, nullptr);
-    enable->SetValue(0);
+    enable->SetValue(0, TzValueOrigin::Given);
     online.link.Clear();
     node.DoCommand(kSearchAngle);
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{feedback_node::kSearchDisabled})) << "no question";
     EXPECT_TRUE(online.Sent({"BAS"}).empty());
 
-    enable->SetValue(1);
+    enable->SetValue(1, TzValueOrigin::Given);
     std::vector<std::string> during;
     feedback::SetWaiter([&](int ms) {
         if (ms > 1000)
@@ -248,7 +248,7 @@ TEST_F(FeedbackNodes, TheMotorNodeReportsItsSubGroupsAndItsRegistersAsTheModbusM
     // A text register: two characters a register, sixteen registers; the model's end blank.
     TzStringAttribute model(none, 0, TzStringAttribute::NoPadding, ' ');
     model.SetModbusAddress(940);
-    model.SetValue("X-100BA");
+    model.SetValue("X-100BA", TzValueOrigin::Given);
     const std::string lines = node.BuildModbusReportLine(&model, 0, 20, "");
     EXPECT_EQ(lines.substr(0, 24), "  940:582D\r\n  941:3130\r\n");
     EXPECT_NE(lines.find("  955:2020\r\n"), std::string::npos) << lines;

@@ -104,7 +104,7 @@ TEST_F(FullyClosed, OnlyTheLoopTypeDirectionAndFilterSettingsAskForAReset)
                           Case{"AqB Scale Lines Per Meter", "1000", 0}, Case{"Scale Resolution", "1.00", 0},
                           Case{"Motor Side Overspeed Level", "3000", 0}}) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(closed.Attr(c.name).SetAsString(c.value));
+        ASSERT_TRUE(closed.Attr(c.name).SetAsString(c.value, TzValueOrigin::Given));
         EXPECT_EQ(ResetQuestions(online), c.questions);
     }
 }
@@ -127,7 +127,7 @@ TEST_F(FullyClosed, TheNetworkRangesTakeTheirLimitsAndRefuseOneMore)
         SCOPED_TRACE(std::string(c.name) + " " + c.value);
         online.link.Clear();
         online.boxes.Clear();
-        const bool taken = closed.Attr(c.name).Validate(c.value) && closed.Attr(c.name).SetAsString(c.value);
+        const bool taken = closed.Attr(c.name).Validate(c.value) && closed.Attr(c.name).SetAsString(c.value, TzValueOrigin::Given);
         EXPECT_EQ(taken, c.taken);
         const std::vector<std::string> sent = SentWith(online.link, c.sent ? std::string(c.sent).substr(0, 6) : "CHP");
         EXPECT_EQ(sent, c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{});
@@ -289,7 +289,7 @@ TEST_F(FullyClosed, VexaAListsEnablesAndShowsItsSettingsFromFirmware522)
                                                                         "Load Side Encoder Type", "Scale Resolution",
                                                                         "Load Side BiSS Protocol"}));
     online.link.Clear();
-    ASSERT_TRUE(closed.Attr("Load Side BiSS Protocol").SetAsString("Load Side BiSS 32bit"));
+    ASSERT_TRUE(closed.Attr("Load Side BiSS Protocol").SetAsString("Load Side BiSS 32bit", TzValueOrigin::Given));
     EXPECT_EQ(SentWith(online.link, "CHP034"), std::vector<std::string>{"CHP0341"});
     EXPECT_TRUE(online.drive->IsResetPromptPending());
 }
@@ -303,14 +303,14 @@ TEST_F(FullyClosed, ACopyTakesOnlyItsOwnClass)
     nd->Init();
     TzSetupObject& fromNV = SetupOf(dynamic_cast<VexaNetworkDrive&>(*nv).GetPage(VexaNetworkDrive::Page::FullyClosed));
     TzSetupObject& intoND = SetupOf(dynamic_cast<VexaNetworkDrive&>(*nd).GetPage(VexaNetworkDrive::Page::FullyClosed));
-    ASSERT_TRUE(fromNV.Attr("Position Difference Error Level").SetAsString("1234"));
+    ASSERT_TRUE(fromNV.Attr("Position Difference Error Level").SetAsString("1234", TzValueOrigin::Given));
     intoND.Copy(&fromNV, false);
     EXPECT_EQ(intoND.Attr("Position Difference Error Level").GetAsString(), "0");
 
     std::unique_ptr<TzObject> other(factory.factory.CreateObject(VexaNDDrive::kClassId));
     other->Init();
     TzSetupObject& fromND = SetupOf(dynamic_cast<VexaNetworkDrive&>(*other).GetPage(VexaNetworkDrive::Page::FullyClosed));
-    ASSERT_TRUE(fromND.Attr("Position Difference Error Level").SetAsString("1234"));
+    ASSERT_TRUE(fromND.Attr("Position Difference Error Level").SetAsString("1234", TzValueOrigin::Given));
     intoND.Copy(&fromND, false);
     EXPECT_EQ(intoND.Attr("Position Difference Error Level").GetAsString(), "1234");
 }

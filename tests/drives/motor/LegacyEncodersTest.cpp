@@ -76,7 +76,7 @@ TEST_F(LegacyEncodersTest, FennOutputSignalEnablesDividerAndFrequency)
         bool frequency;
     };
     for (const Case& c : {Case{"Interpolated", false, true}, Case{"Divided", true, true}, Case{"Buffered", false, false}}) {
-        encoders.Find("Output Signal")->SetAsString(c.signal);
+        encoders.Find("Output Signal")->SetAsString(c.signal, TzValueOrigin::Given);
         EXPECT_EQ(encoders.Find("Divider")->GetEnabled(), c.divider) << c.signal;
         EXPECT_EQ(encoders.Find("Maximum Output Frequency")->GetEnabled(), c.frequency) << c.signal;
     }
@@ -89,20 +89,20 @@ TEST_F(LegacyEncodersTest, FennVisibilityFollowsTypeMotorEncoderAndIdentificatio
     EXPECT_TRUE(encoders.Find("Lines/Meter")->IsHidden());
     EXPECT_TRUE(encoders.Find("Motor Encoder Interpolation")->IsHidden());
 
-    encoders.Find("Type")->SetAsString("Rotary");
+    encoders.Find("Type")->SetAsString("Rotary", TzValueOrigin::Given);
     EXPECT_TRUE(encoders.Find("Lines/Meter")->IsHidden());
     EXPECT_FALSE(encoders.Find("Lines/Revolution")->IsHidden());
-    encoders.Find("Type")->SetAsString("Linear");
+    encoders.Find("Type")->SetAsString("Linear", TzValueOrigin::Given);
     EXPECT_FALSE(encoders.Find("Lines/Meter")->IsHidden());
     EXPECT_TRUE(encoders.Find("Lines/Revolution")->IsHidden());
 
     for (const auto& [encoder, shown] : {std::pair{"Sine/Cosine", true}, std::pair{"Incremental", false},
                                          std::pair{"SRS/SRM", true}}) {
-        motor.Find("Encoder")->SetAsString(encoder);
+        motor.Find("Encoder")->SetAsString(encoder, TzValueOrigin::Given);
         EXPECT_EQ(!encoders.Find("Motor Encoder Interpolation")->IsHidden(), shown) << encoder;
     }
     for (const auto& [iden, hidden] : {std::pair{"Disabled", true}, std::pair{"Enabled", false}}) {
-        motor.Find("Auto Motor Iden")->SetAsString(iden);
+        motor.Find("Auto Motor Iden")->SetAsString(iden, TzValueOrigin::Given);
         EXPECT_EQ(encoders.Find("Encoder Temperature")->IsHidden(), hidden) << iden;
     }
     // A change of the hidden flag alone is no value update.
@@ -117,7 +117,7 @@ TEST_F(LegacyEncodersTest, FennEncoderRatioShowsTheLoadFirstAndWritesBothHalves)
     TzKestDevice device{&line, false};
     Fenn().Attach(&device, 1, 0);
     TzGearAttribute& ratio = Encoders().GetEncoderRatio();
-    ASSERT_TRUE(ratio.SetAsString("3:2"));
+    ASSERT_TRUE(ratio.SetAsString("3:2", TzValueOrigin::Given));
     EXPECT_EQ(ratio.GetAsString(), "3:2");
     std::int32_t load = 0;
     std::int32_t motor = 0;
@@ -168,7 +168,7 @@ TEST_F(LegacyEncodersTest, GaltOutputModeAndChannelRequests)
     EXPECT_FALSE(output.Find("Limit")->GetEnabled());
     EXPECT_FALSE(output.Find("Divider")->GetEnabled());
     for (const auto& [mode, enabled] : {std::pair{"Software", true}, std::pair{"Hardware", false}}) {
-        output.Find("Mode")->SetAsString(mode);
+        output.Find("Mode")->SetAsString(mode, TzValueOrigin::Given);
         EXPECT_EQ(output.Find("Limit")->GetEnabled(), enabled) << mode;
         EXPECT_EQ(output.Find("Divider")->GetEnabled(), enabled) << mode;
     }
@@ -191,9 +191,9 @@ TEST_F(LegacyEncodersTest, GaltCopyTakesEachChannelFromTheSameRole)
 {
     TzEncodersGalt from;
     from.Init();
-    from.GetMotorEncoder()->Find("Polarity")->SetAsString("Negative");
-    from.GetMasterEncoder()->Find("Filter")->SetAsString("Enabled");
-    from.GetEncoderOutput()->Find("Mode")->SetAsString("Software");
+    from.GetMotorEncoder()->Find("Polarity")->SetAsString("Negative", TzValueOrigin::Given);
+    from.GetMasterEncoder()->Find("Filter")->SetAsString("Enabled", TzValueOrigin::Given);
+    from.GetEncoderOutput()->Find("Mode")->SetAsString("Software", TzValueOrigin::Given);
     TzEncodersGalt to;
     to.Init();
     to.Copy(&from, true);
@@ -208,8 +208,8 @@ TEST_F(LegacyEncodersTest, GaltStoredChannelsGoByOrderAndABrokenLinkIsDropped)
     OffLineFile file(OffLineFile::kAnyObject);
     auto* stored = new TzEncodersGalt;
     stored->Init();
-    stored->GetMasterEncoder()->Find("Filter")->SetAsString("Enabled");
-    stored->GetMotorEncoder()->Find("Polarity")->SetAsString("Negative");
+    stored->GetMasterEncoder()->Find("Filter")->SetAsString("Enabled", TzValueOrigin::Given);
+    stored->GetMotorEncoder()->Find("Polarity")->SetAsString("Negative", TzValueOrigin::Given);
     file.Add(stored);
     const int folderInstance = stored->GetInstance();
     const int masterInstance = stored->GetMasterEncoder()->GetInstance();
@@ -392,8 +392,8 @@ protected:
             if (m_stuckPolls > 0 && --m_stuckPolls == 0)
                 m_line.Set(kOperatingMode, 9);
         });
-        Encoders().Attr("Blob File").SetAsString(m_install.File("motor.blb"));
-        Encoders().Attr("Serial Number").SetAsString("  SN12345678901");
+        Encoders().Attr("Blob File").SetAsString(m_install.File("motor.blb"), TzValueOrigin::Given);
+        Encoders().Attr("Serial Number").SetAsString("  SN12345678901", TzValueOrigin::Given);
         TzEncodersFenn::SetToday([] { return TzEncodersFenn::Date{2024, 3, 9}; });
     }
     void TearDown() override
@@ -638,8 +638,8 @@ TEST_F(LegacyEncodersTest, GaltRatchetIsStoredAndCopiedWithItsGear)
     gear->Init();
     ASSERT_EQ(gear->GetChild(19), gear->GetRatchet());
     EXPECT_EQ(gear->GetRatchet()->GetName()->GetAsString(), "Gear Ratchet");
-    gear->GetRatchet()->Find("Negate Positive Input")->SetAsString("Yes");
-    gear->GetRatchet()->Find("Buffer Negative Input")->SetAsString("Yes");
+    gear->GetRatchet()->Find("Negate Positive Input")->SetAsString("Yes", TzValueOrigin::Given);
+    gear->GetRatchet()->Find("Buffer Negative Input")->SetAsString("Yes", TzValueOrigin::Given);
     file.Add(gear);
 
     TzKestFolder& root = file.SaveAndReopen();

@@ -44,7 +44,7 @@ double Shown(TzAttribute* attribute)
 
 void SetShown(TzAttribute* attribute, double value)
 {
-    dynamic_cast<TzValAttribute&>(*attribute).SetValue(value);
+    dynamic_cast<TzValAttribute&>(*attribute).SetValue(value, TzValueOrigin::Given);
 }
 
 std::uint32_t DriveValue(TzAttribute* attribute)
@@ -114,7 +114,7 @@ TEST_F(LegacyMotorTest, FennModelCopiesRecordFluxPointsAndGearPastTheScales)
     TzAttribute* flux5 = motor.Find("Flux Saturation5");
     const double flux5Before = Shown(flux5);
 
-    motor.GetModelAttribute()->SetAsString("gear-7 "); // the database's case and blanks need not match
+    motor.GetModelAttribute()->SetAsString("gear-7 ", TzValueOrigin::Given); // the database's case and blanks need not match
 
     for (int k : {1, 2, 3, 4, 6, 7})
         EXPECT_NEAR(Shown(motor.Find("Flux Saturation" + std::to_string(k))), k / 10.0, 0.005) << k;
@@ -138,7 +138,7 @@ TEST_F(LegacyMotorTest, FennLinearRecordSwitchesTheLayout)
 {
     AddMotor(Db(), {.id = 8, .model = "LIN-8", .type = 1, .cycleLength = 0.06});
     TzMotorFenn& motor = FennMotor();
-    motor.GetModelAttribute()->SetAsString("LIN-8");
+    motor.GetModelAttribute()->SetAsString("LIN-8", TzValueOrigin::Given);
 
     EXPECT_EQ(motor.Find("Motor Type")->GetAsString(), "Linear");
     for (const char* name : {"Force Constant", "Mass", "Total Moving Mass", "Electrical Cycle", "Lines/Meter"})
@@ -150,7 +150,7 @@ TEST_F(LegacyMotorTest, FennLinearRecordSwitchesTheLayout)
     EXPECT_NEAR(Shown(motor.Find("Electrical Cycle")), 0.06, 0.0001);
     EXPECT_NEAR(Shown(motor.Find("Force Constant")), 40, 0.01);
 
-    motor.Find("Motor Type")->SetAsString("Rotary");
+    motor.Find("Motor Type")->SetAsString("Rotary", TzValueOrigin::Given);
     EXPECT_TRUE(motor.Find("Force Constant")->IsHidden());
     EXPECT_FALSE(motor.Find("Gear Box")->IsHidden());
 }
@@ -162,14 +162,14 @@ TEST_F(LegacyMotorTest, FennIntelligentEncoderRule)
 
     // Off line the record is still copied after the switch.
     TzMotorFenn& motor = FennMotor();
-    motor.Find("Auto Motor Iden")->SetAsString("Disabled");
-    motor.GetModelAttribute()->SetAsString("SRS-3");
+    motor.Find("Auto Motor Iden")->SetAsString("Disabled", TzValueOrigin::Given);
+    motor.GetModelAttribute()->SetAsString("SRS-3", TzValueOrigin::Given);
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{legacy_motor::kHasIntelligentEncoder});
     EXPECT_EQ(motor.Find("Auto Motor Iden")->GetAsString(), "Enabled");
     EXPECT_EQ(motor.Find("Encoder")->GetAsString(), "SRS/SRM");
 
     m_boxes.Clear();
-    motor.GetModelAttribute()->SetAsString("INC-4");
+    motor.GetModelAttribute()->SetAsString("INC-4", TzValueOrigin::Given);
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{legacy_motor::kHasNoIntelligentEncoder});
     EXPECT_EQ(motor.Find("Auto Motor Iden")->GetAsString(), "Disabled");
     EXPECT_NEAR(Shown(motor.Find("Resistance")), 3.5, 0.005);
@@ -184,7 +184,7 @@ TEST_F(LegacyMotorTest, FennOnLineIntelligentMotorIsReadFromTheDriveNotWritten)
     ASSERT_EQ(motor.Find("Auto Motor Iden")->GetAsString(), "Disabled");
     const double resistance = Shown(motor.Find("Resistance"));
 
-    motor.GetModelAttribute()->SetAsString("SRS-3");
+    motor.GetModelAttribute()->SetAsString("SRS-3", TzValueOrigin::Given);
 
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{legacy_motor::kHasIntelligentEncoder});
     EXPECT_EQ(motor.Find("Auto Motor Iden")->GetAsString(), "Enabled");
@@ -213,7 +213,7 @@ TEST_F(LegacyMotorTest, FennParameterSourceAndSelfSensingVisibility)
         bool hidden;
     };
     for (const Case& c : {Case{"Motor Blob", true}, Case{"Intelligent Encoder", false}, Case{"NVRAM", false}}) {
-        motor.Find("Motor Parameter Source")->SetAsString(c.source);
+        motor.Find("Motor Parameter Source")->SetAsString(c.source, TzValueOrigin::Given);
         EXPECT_EQ(motor.Find("Auto Motor Iden")->IsHidden(), c.hidden) << c.source;
         EXPECT_EQ(motor.GetModelAttribute()->IsHidden(), c.hidden) << c.source;
     }
@@ -225,8 +225,8 @@ TEST_F(LegacyMotorTest, FennParameterSourceAndSelfSensingVisibility)
     };
     for (const Sensing& c : {Sensing{"Disabled", "Self-Sensing", true}, Sensing{"Enabled", "Self-Sensing", false},
                              Sensing{"Disabled", "Hall Inputs", false}}) {
-        motor.Find("Sinusoidal Startup")->SetAsString(c.startup);
-        motor.Find("Auto Motor Iden")->SetAsString(c.autoIden);
+        motor.Find("Sinusoidal Startup")->SetAsString(c.startup, TzValueOrigin::Given);
+        motor.Find("Auto Motor Iden")->SetAsString(c.autoIden, TzValueOrigin::Given);
         EXPECT_EQ(!motor.Find("Self Sensing Current")->IsHidden(), c.shown) << c.autoIden << " " << c.startup;
     }
 }
@@ -255,27 +255,27 @@ TEST_F(LegacyMotorTest, GaltMotorChoiceEncoderAndServices)
     EXPECT_FALSE(motor.Find("Motor Encoder Interpolation")->GetEnabled());
 
     // Off line: the model is copied and identification switched off; no service runs.
-    motor.GetModelAttribute()->SetAsString("INC-5");
+    motor.GetModelAttribute()->SetAsString("INC-5", TzValueOrigin::Given);
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{legacy_motor::kHasNoIntelligentEncoder});
     EXPECT_EQ(motor.Find("Auto Motor Iden")->GetAsString(), "Disabled");
     EXPECT_NEAR(Shown(motor.Find("Resistance")), 6.0, 0.001);
     EXPECT_EQ(motor.Find("Motor Flag")->GetAsString(), "Custom");
 
     for (const auto& [encoder, enabled] : {std::pair{"Sine/Cosine", true}, std::pair{"Incremental", false}}) {
-        motor.Find("Encoder")->SetAsString(encoder);
+        motor.Find("Encoder")->SetAsString(encoder, TzValueOrigin::Given);
         EXPECT_EQ(motor.Find("Motor Encoder Interpolation")->GetEnabled(), enabled) << encoder;
     }
 
     motor.AttachAndRefresh(&device, 1);
     EXPECT_TRUE(services.empty());
     m_boxes.Clear();
-    motor.Find("Auto Motor Iden")->SetAsString("Enabled");
-    motor.Find("Auto Motor Iden")->SetAsString("Disabled");
+    motor.Find("Auto Motor Iden")->SetAsString("Enabled", TzValueOrigin::Given);
+    motor.Find("Auto Motor Iden")->SetAsString("Disabled", TzValueOrigin::Given);
     EXPECT_EQ(services, (std::vector<int>{0x80, 0x81}));
     EXPECT_TRUE(m_boxes.Texts().empty());
 
     identifyFails = true;
-    motor.Find("Auto Motor Iden")->SetAsString("Enabled");
+    motor.Find("Auto Motor Iden")->SetAsString("Enabled", TzValueOrigin::Given);
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{TzMotorGalt::kIdentifyFailed});
     EXPECT_EQ(motor.Find("Auto Motor Iden")->GetAsString(), "Enabled");
     motor.Detach();
@@ -287,7 +287,7 @@ TEST_F(LegacyMotorTest, GaltLinearMotorHidesTheRotarySetAndKeepsTheRotarySpeed)
     TzMotorGalt motor;
     motor.Init();
     const double rpm = Shown(motor.Find("Maximum Speed", 0x93));
-    motor.GetModelAttribute()->SetAsString("LIN-6");
+    motor.GetModelAttribute()->SetAsString("LIN-6", TzValueOrigin::Given);
     for (const char* name : {"Total Inertia", "Torque Constant", "Inertia", "Poles/Revolution", "Lines/Revolution"})
         EXPECT_TRUE(motor.Find(name)->IsHidden()) << name;
     for (const char* name : {"Force Constant", "Mass", "Total Moving Mass", "Electrical Cycle", "Lines/Meter"})
@@ -404,7 +404,7 @@ TEST_F(LegacyMotorTest, RefreshDataCopiesTheCurrentModelAgainAndTheGaltNodeGroup
     AddMotor(Db(), {.id = 4, .model = "INC-4", .resistance = 3.5});
     TzWorkspaceView tree;
     TzMotorFenn& motor = FennMotor();
-    motor.GetModelAttribute()->SetAsString("INC-4");
+    motor.GetModelAttribute()->SetAsString("INC-4", TzValueOrigin::Given);
     ASSERT_EQ(motor.Find("Auto Motor Iden")->GetAsString(), "Disabled");
     SetShown(motor.Find("Resistance"), 1.0);
     auto* fennItem = new QTreeWidgetItem(&tree, {QStringLiteral("Motor")});

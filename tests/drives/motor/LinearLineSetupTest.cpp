@@ -172,8 +172,8 @@ void ExpectSavedAndReadBack()
         device.SetOffLine(true);
         std::unique_ptr<DriveT> drive(scope.Make<DriveT>());
         drive->Create(&device);
-        ASSERT_TRUE(LinearOf(*drive).Attr("Angle Search Moving Count").SetAsString("3"));
-        ASSERT_TRUE(RotaryOf(*drive).Attr("Angle Search Current Command Slope").SetAsString("Slope Level 2 "));
+        ASSERT_TRUE(LinearOf(*drive).Attr("Angle Search Moving Count").SetAsString("3", TzValueOrigin::Given));
+        ASSERT_TRUE(RotaryOf(*drive).Attr("Angle Search Current Command Slope").SetAsString("Slope Level 2 ", TzValueOrigin::Given));
         db.SaveDBAs(file);
     }
     DBStorage db(tmp);
@@ -237,7 +237,7 @@ TEST_F(LinearLineSetup, DirectionAndClockWritesAskForTheResetQuestionOthersDoNot
         SCOPED_TRACE(std::string(c.rotary ? "rotary " : "linear ") + c.name);
         TzSetupObject& object = c.rotary ? static_cast<TzSetupObject&>(axis.Rotary()) : axis.Linear();
         axis.link.Clear();
-        ASSERT_TRUE(object.Attr(c.name).SetAsString(c.text));
+        ASSERT_TRUE(object.Attr(c.name).SetAsString(c.text, TzValueOrigin::Given));
         EXPECT_FALSE(axis.Sent("CHP").empty()) << "written";
         EXPECT_EQ(axis.drive->IsResetPromptPending(), c.asks);
         axis.boxes.Answer(7); // No
@@ -255,7 +255,7 @@ TEST_F(LinearLineSetup, RangesAreCheckedInDriveUnits)
     EXPECT_EQ(axis.boxes.Texts(), std::vector<std::string>{"Motor Overspeed Level: Value cannot be more than 5"});
     EXPECT_TRUE(overspeed.Validate("5.000"));
     axis.link.Clear();
-    ASSERT_TRUE(overspeed.SetAsString("5.000"));
+    ASSERT_TRUE(overspeed.SetAsString("5.000", TzValueOrigin::Given));
     EXPECT_EQ(axis.Sent("CHP225"), std::vector<std::string>{"CHP2255000"});
 
     TzAttribute& stable = linear.Attr("Short Angle Search Velocity Stable Level");
@@ -276,7 +276,7 @@ TEST_F(LinearLineSetup, RangesAreCheckedInDriveUnits)
     }
     // Only the digits 0 to 6 are offered as moving counts.
     auto& count = static_cast<TzIndexSelection&>(linear.Attr("Angle Search Moving Count"));
-    EXPECT_FALSE(count.SetAsString("7"));
+    EXPECT_FALSE(count.SetAsString("7", TzValueOrigin::Given));
     EXPECT_EQ(count.GetMinValue(), "0");
     EXPECT_EQ(count.GetMaxValue(), "6");
 }
@@ -320,8 +320,8 @@ TEST_F(LinearLineSetup, ACopyOntoAnAxisSendsTheFlashMarkOnceCleared)
     VexaAFactoryScope scope;
     auto source = NewDrive<QuenDrive>(scope);
     TzSetupObject& from = LinearOf(*source);
-    ASSERT_TRUE(from.Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish"));
-    ASSERT_TRUE(from.Attr("Angle Search Current Command Ratio").SetAsString("90"));
+    ASSERT_TRUE(from.Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish", TzValueOrigin::Given));
+    ASSERT_TRUE(from.Attr("Angle Search Current Command Ratio").SetAsString("90", TzValueOrigin::Given));
     target.Linear().Copy(&from, false);
     EXPECT_EQ(target.Sent("CHP611"), std::vector<std::string>{"CHP6110"});
     EXPECT_EQ(target.Sent("CHP523"), std::vector<std::string>{"CHP52390"});
@@ -336,8 +336,8 @@ TEST_F(LinearLineSetup, FromOtherClassesOnlyAVexaADrivesCompositeIsTaken)
     // The VexaA drive's linear page and its converter composite, given any text.
     auto& composite = static_cast<TzStringAttribute&>(vexaA->GetLinear()->Attr("Converter EEPROM"));
 
-    ASSERT_TRUE(LinearOf(*ostrel).Attr("Angle Search Current Command Ratio").SetAsString("90"));
-    ASSERT_TRUE(LinearOf(*ostrel).Attr("Converter EEPROM").SetAsString("1111"));
+    ASSERT_TRUE(LinearOf(*ostrel).Attr("Angle Search Current Command Ratio").SetAsString("90", TzValueOrigin::Given));
+    ASSERT_TRUE(LinearOf(*ostrel).Attr("Converter EEPROM").SetAsString("1111", TzValueOrigin::Given));
     for (VexaNetworkDrive* target : {static_cast<VexaNetworkDrive*>(quen.get()), static_cast<VexaNetworkDrive*>(ostrel.get())}) {
         SCOPED_TRACE(target->Family().word);
         TzSetupObject& linear = LinearOf(*target);
@@ -348,12 +348,12 @@ TEST_F(LinearLineSetup, FromOtherClassesOnlyAVexaADrivesCompositeIsTaken)
         EXPECT_EQ(Text(linear, "Converter EEPROM"), before) << "another class copies nothing";
 
         for (const char* bad : {"12345", "12G4", ""}) {
-            composite.SetValue(bad);
+            composite.SetValue(bad, TzValueOrigin::Given);
             linear.Copy(vexaA.get(), false);
             EXPECT_EQ(Text(linear, "Converter EEPROM"), before) << "'" << bad << "' is not a composite";
         }
         const std::string ratio = Text(linear, "Angle Search Current Command Ratio");
-        composite.SetValue("1220");
+        composite.SetValue("1220", TzValueOrigin::Given);
         linear.Copy(vexaA.get(), false);
         EXPECT_EQ(Text(linear, "Converter EEPROM"), "1220");
         EXPECT_EQ(Text(linear, "Angle Search Current Command Slope"), "Slope Level 2 ");
@@ -539,7 +539,7 @@ TEST_F(LinearLineSetup, BissCommandsNeedTheirEnableAndOffLineCommandsStopFirst)
                                               "Search BiSS Commutation Angle",
                                               "Write BiSS Communication Angle to Finish", "Save Parameters",
                                               "View Tooltips"}));
-    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Disable"));
+    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Disable", TzValueOrigin::Given));
     for (unsigned command : {46088u, 46089u, 46090u}) {
         axis.boxes.Clear();
         axis.link.Clear();
@@ -550,7 +550,7 @@ TEST_F(LinearLineSetup, BissCommandsNeedTheirEnableAndOffLineCommandsStopFirst)
     }
 
     // "BVF", its second, then the drive's reset routine; only the tips row meanwhile.
-    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Enable"));
+    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Enable", TzValueOrigin::Given));
     std::vector<int> waits;
     std::vector<std::string> during;
     feedback::SetWaiter([&](int ms) {
@@ -577,7 +577,7 @@ TEST_F(LinearLineSetup, BissCommandsNeedTheirEnableAndOffLineCommandsStopFirst)
     auto offLine = NewDrive<QuenDrive>(scope);
     TzFeedbackNodeMgr offBiss(offLine->GetLinear(), nullptr, nullptr, RecordOf("QuenLinear2NodeMgr"));
     TzFeedbackNodeMgr offAqB(offLine->GetLinear(), nullptr, nullptr, RecordOf("QuenLinear1NodeMgr"));
-    ASSERT_TRUE(LinearOf(*offLine).Attr("BiSS Commutation Angle Search Enable").SetAsString("Enable"));
+    ASSERT_TRUE(LinearOf(*offLine).Attr("BiSS Commutation Angle Search Enable").SetAsString("Enable", TzValueOrigin::Given));
     for (auto [node, command] : {std::pair{&offBiss, 46088u}, std::pair{&offAqB, 46047u}, std::pair{&offAqB, 46050u}}) {
         axis.boxes.Clear();
         node->DoCommand(command);

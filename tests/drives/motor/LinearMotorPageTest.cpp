@@ -92,7 +92,7 @@ TEST_F(LinearMotorPage, ABissLinearMotorWarnsOnceBeforeTheResetQuestion)
         link.drive.AddAcknowledged("CHP6110");
         boxes.Answer(platform::MsgAnswer::kOk);
         boxes.Answer(platform::MsgAnswer::kNo);
-        ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB")) << family;
+        ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB", TzValueOrigin::Given)) << family;
         // The lookup itself resets the flash flag; the warning clears the angle again.
         link.Clear();
         TzIdleController::Instance()->DoIdle();
@@ -131,7 +131,7 @@ TEST_F(LinearMotorPage, AChosenMotorSwitchesTheDrivesRotationsAndTheTargetUnits)
         auto* tuningless = dynamic_cast<TzTuningless*>(drive.GetTuningless());
         ASSERT_NE(tuningless, nullptr) << family;
         for (const Case& c : cases) {
-            ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model)) << family << " " << c.model;
+            ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model, TzValueOrigin::Given)) << family << " " << c.model;
             EXPECT_EQ(rotations->IsHidden(), c.rotationsHidden) << family << " " << c.model;
             EXPECT_EQ(motor.GetInertiaRatio().GetName(), c.ratioName) << family << " " << c.model;
             EXPECT_EQ(tuningless->Attr("Target Position").GetUnits(), c.targetUnits) << family << " " << c.model;
@@ -147,7 +147,7 @@ TEST_F(LinearMotorPage, OtherMotorsClearTheWarningWithoutAWord)
         OnEachFamily([&](const char* family, VexaNetworkDrive& drive, SimDriveLink& link, MessageRecorder& boxes) {
             TzMotorPage& motor = MotorOf(drive);
             for (const char* model : models)
-                ASSERT_TRUE(motor.GetModelAttribute().SetAsString(model)) << family << " " << model;
+                ASSERT_TRUE(motor.GetModelAttribute().SetAsString(model, TzValueOrigin::Given)) << family << " " << model;
             link.Clear();
             boxes.Answer(platform::MsgAnswer::kNo);
             TzIdleController::Instance()->DoIdle();
@@ -186,7 +186,7 @@ TEST_F(LinearMotorPage, WritingThePwmFrequencyAsksForTheResetAndRereadsTheScopeB
         EXPECT_EQ(pwm.GetAsString(), "20kHz") << family;
         link.drive.SetValue("MDM78", "250");
         link.Clear();
-        ASSERT_TRUE(pwm.SetAsString("10kHz")) << family;
+        ASSERT_TRUE(pwm.SetAsString("10kHz", TzValueOrigin::Given)) << family;
         EXPECT_EQ(Count(link.Commands(), "CHP5301"), 1u) << family << ::testing::PrintToString(link.Commands());
         EXPECT_EQ(Count(link.Commands(), "MDM78"), 1u) << family;
         EXPECT_TRUE(drive.IsResetPromptPending()) << family;
@@ -207,13 +207,13 @@ TEST(LinearMotorCopy, APageTakesValuesOnlyFromItsOwnFamily)
         return MotorOf(dynamic_cast<VexaNetworkDrive&>(drive));
     };
     const auto edit = [](TzMotorPage& page) {
-        ASSERT_TRUE(page.Attr("Motor Type").SetAsString("Linear"));
-        ASSERT_TRUE(page.Attr("Motor Overload Method Selection").SetAsString("I Squared T Method"));
+        ASSERT_TRUE(page.Attr("Motor Type").SetAsString("Linear", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr("Motor Overload Method Selection").SetAsString("I Squared T Method", TzValueOrigin::Given));
         TzAttribute& pwm = page.Attr("PWM Switching Frequency");
         if (pwm.GetAsString() == "20kHz") {
-            ASSERT_TRUE(pwm.SetAsString("10kHz"));
+            ASSERT_TRUE(pwm.SetAsString("10kHz", TzValueOrigin::Given));
         }
-        ASSERT_TRUE(page.GetModelAttribute().SetAsString("NOT IN THE DATABASE"));
+        ASSERT_TRUE(page.GetModelAttribute().SetAsString("NOT IN THE DATABASE", TzValueOrigin::Given));
     };
     struct Case {
         int source;

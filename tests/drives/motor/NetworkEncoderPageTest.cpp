@@ -125,7 +125,7 @@ TEST(NetworkEncoderPages, EachFamilyStartsWithItsOptionsAndItsFieldsAreTheDrives
                                Field{"Incremental Feedback Loss", "Ignored", "Auxiliary Function Selection 2", 2, '1'},
                                Field{"Absolute Single Turn Reset", "Disable", "Auxiliary Function Selection 1", 2, '1'},
                                Field{"Encoder Backup Battery", "Installed", "Auxiliary Function Selection 1", 3, '0'}}) {
-            ASSERT_TRUE(encoder.Attr(f.name).SetAsString(f.text)) << c.pageClass << " " << f.name;
+            ASSERT_TRUE(encoder.Attr(f.name).SetAsString(f.text, TzValueOrigin::Given)) << c.pageClass << " " << f.name;
             const std::string composite = drive.Attr(f.composite).GetAsString();
             ASSERT_GT(composite.size(), f.position) << f.composite;
             EXPECT_EQ(composite[f.position], f.digit) << c.pageClass << " " << f.name << " " << composite;
@@ -197,14 +197,14 @@ TEST(NetworkEncoderPages, ACopyTakesItsOwnClassAndOnlyTheCountsOfAVexaADrive)
     VexaAFactoryScope factory;
     std::unique_ptr<TzObject> vexaA = Made(factory, VexaADrive::kClassId);
     TzEncoderPage& source = EncoderOf(*vexaA);
-    ASSERT_TRUE(source.Attr("Encoder Output Ratio").SetAsString("7:3"));
-    ASSERT_TRUE(source.Attr("Encoder Backup Battery").SetAsString("Installed"));
+    ASSERT_TRUE(source.Attr("Encoder Output Ratio").SetAsString("7:3", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("Encoder Backup Battery").SetAsString("Installed", TzValueOrigin::Given));
     std::unique_ptr<TzObject> vexaNB = Made(factory, VexaNBDrive::kClassId);
-    ASSERT_TRUE(EncoderOf(*vexaNB).Attr("Encoder Output Ratio").SetAsString("5:2"));
-    ASSERT_TRUE(EncoderOf(*vexaNB).Attr("Encoder Backup Battery").SetAsString("Installed"));
+    ASSERT_TRUE(EncoderOf(*vexaNB).Attr("Encoder Output Ratio").SetAsString("5:2", TzValueOrigin::Given));
+    ASSERT_TRUE(EncoderOf(*vexaNB).Attr("Encoder Backup Battery").SetAsString("Installed", TzValueOrigin::Given));
     std::unique_ptr<TzObject> travex = Made(factory, TravexDrive::kClassId);
-    ASSERT_TRUE(EncoderOf(*travex).Attr("Encoder Output Ratio").SetAsString("9:4"));
-    ASSERT_TRUE(EncoderOf(*travex).Attr("Encoder Backup Battery").SetAsString("Installed"));
+    ASSERT_TRUE(EncoderOf(*travex).Attr("Encoder Output Ratio").SetAsString("9:4", TzValueOrigin::Given));
+    ASSERT_TRUE(EncoderOf(*travex).Attr("Encoder Backup Battery").SetAsString("Installed", TzValueOrigin::Given));
 
     struct Case {
         const char* what;
@@ -380,7 +380,7 @@ TEST(NetworkEncoderNodes, TheResetFromMenuAndRowAndProgramEncoderReachTheDrive)
 
     // Start: Cancel sends nothing; OK disables the drive and writes the image a byte a frame.
     WriteImage(dir.File("motor.tef"));
-    encoder.Attr("Tef File").SetAsString(dir.File("motor.tef"));
+    encoder.Attr("Tef File").SetAsString(dir.File("motor.tef"), TzValueOrigin::Given);
     on.link.Clear();
     on.boxes.Answer(platform::MsgAnswer::kCancel);
     node.DoCommand(feedback_node::kStartProgram);

@@ -179,12 +179,12 @@ TEST(PalletModulePage, TheTravexPalletCountersAreHexadecimalDigitsOfTheirParamet
     TzSetupObject& module = made.Module();
     TzAttribute& counter = module.Attr("Pallet Counter for CW Moving");
     ASSERT_TRUE(counter.Validate("12"));
-    ASSERT_TRUE(counter.SetAsString("12"));
+    ASSERT_TRUE(counter.SetAsString("12", TzValueOrigin::Given));
     EXPECT_EQ(module.Attr("SyncMotion Pallet Counter for Moving").GetAsString(), "000C");
     MessageRecorder boxes;
     EXPECT_FALSE(module.Attr("Pallet Counter for CCW Moving2").Validate("16"));
     EXPECT_EQ(module.Attr("SyncMotion Pallet Counter for Moving").GetAsString(), "000C");
-    ASSERT_TRUE(module.Attr("Pallet Alarm Enable").SetAsString("Disable"));
+    ASSERT_TRUE(module.Attr("Pallet Alarm Enable").SetAsString("Disable", TzValueOrigin::Given));
     EXPECT_EQ(module.Attr("Plx Function Alarm Enable").GetAsString(), "1000");
 }
 
@@ -197,9 +197,9 @@ TEST(PalletModulePage, ACutoffOfZeroDisablesTheLoopsVelocityFeedbackChoice)
         TzAttribute& loop = module.Attr("Velocity Feedback Select for Velocity Loop");
         EXPECT_FALSE(loop.GetEnabled()) << "applied at the end of Init";
         TzAttribute& cutoff = module.Attr("Plx Velocity Feedback Filter Cutoff Frequency");
-        ASSERT_TRUE(cutoff.SetAsString("5"));
+        ASSERT_TRUE(cutoff.SetAsString("5", TzValueOrigin::Given));
         EXPECT_TRUE(loop.GetEnabled());
-        ASSERT_TRUE(cutoff.SetAsString("0"));
+        ASSERT_TRUE(cutoff.SetAsString("0", TzValueOrigin::Given));
         EXPECT_FALSE(loop.GetEnabled());
         // Every attach applies it again, changed or not.
         loop.SetEnabled(true);
@@ -216,7 +216,7 @@ TEST(PalletModulePage, ACopyTakesOnlyItsOwnClassIntoAPageOfADrive)
     OffLineDrive travex(TravexDrive::kClassId);
     auto& from = dynamic_cast<TzPalletModule&>(source.Module());
     auto& to = dynamic_cast<TzPalletModule&>(target.Module());
-    ASSERT_TRUE(from.Attr("Plx 1st Velocity").SetAsString("1234"));
+    ASSERT_TRUE(from.Attr("Plx 1st Velocity").SetAsString("1234", TzValueOrigin::Given));
     from.GetPalletRecord(6).SetFrom("12&0&-35&40&0&0");
     from.Monitor().SetFrom("1&2&3&4&5&6&7&8&9&10&11&12&13&14&15&16&17&18");
 
@@ -234,7 +234,7 @@ TEST(PalletModulePage, ACopyTakesOnlyItsOwnClassIntoAPageOfADrive)
     // Quen takes only a Quen page.
     OffLineDrive quen(QuenDrive::kClassId);
     OffLineDrive otherQuen(QuenDrive::kClassId);
-    ASSERT_TRUE(otherQuen.Module().Attr("Plx 1st Velocity").SetAsString("700"));
+    ASSERT_TRUE(otherQuen.Module().Attr("Plx 1st Velocity").SetAsString("700", TzValueOrigin::Given));
     quen.Module().Copy(&from, false);
     EXPECT_EQ(quen.Module().Attr("Plx 1st Velocity").GetAsString(), "600");
     quen.Module().Copy(&otherQuen.Module(), false);
@@ -257,7 +257,7 @@ TEST(PalletModulePage, TheQuenPageRefusesWhatItsRangesDoNotHold)
                           Case{"Plx Motor Jerk Detection Threshold", "10.1", false}}) {
         SCOPED_TRACE(std::string(c.name) + " " + c.value);
         TzAttribute& attribute = module.Attr(c.name);
-        EXPECT_EQ(attribute.Validate(c.value) && attribute.SetAsString(c.value), c.taken);
+        EXPECT_EQ(attribute.Validate(c.value) && attribute.SetAsString(c.value, TzValueOrigin::Given), c.taken);
     }
     EXPECT_EQ(module.Attr("Plx Motor Jerk Detection Threshold").GetInternalAsUINT(), 100u);
     TzAttribute& sensor = module.Attr("Plx Sensor Data");

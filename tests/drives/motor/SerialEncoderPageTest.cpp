@@ -94,18 +94,18 @@ struct BrennEncoderOnLine : ::testing::Test {
 TEST_F(BrennEncoderOnLine, TheRatioIsWrittenAsItsTwoCountsOrRefused)
 {
     TzAttribute& ratio = Encoder().Attr("Output Ratio");
-    ASSERT_TRUE(ratio.SetAsString("4096:1024"));
+    ASSERT_TRUE(ratio.SetAsString("4096:1024", TzValueOrigin::Given));
     EXPECT_EQ(Sent("CHP"), (Texts{"CHP3034096", "CHP3041024"}));
     EXPECT_EQ(Count(Encoder(), "Output Ratio Output Counts"), 4096u);
 
     link.Clear();
-    ratio.SetAsString("4096");
+    ratio.SetAsString("4096", TzValueOrigin::Given);
     EXPECT_EQ(boxes.Texts(), Texts{"Invalid Ratio Format"});
     EXPECT_TRUE(Sent("CHP").empty());
 
     // Above Brenn's 32768 both counts are refused and the text shows the counts again.
     link.Clear();
-    ratio.SetAsString("32769:1");
+    ratio.SetAsString("32769:1", TzValueOrigin::Given);
     EXPECT_TRUE(Sent("CHP").empty());
     EXPECT_EQ(ratio.GetAsString(), "4096:1024");
 }
@@ -116,7 +116,7 @@ TEST_F(BrennEncoderOnLine, DirectionResetAndOptionsUseTheDrivesCharacters)
     direction.Refresh(true);
     EXPECT_EQ(direction.GetAsString(), "B Leads A");
     link.Clear();
-    ASSERT_TRUE(direction.SetAsString("A Leads B"));
+    ASSERT_TRUE(direction.SetAsString("A Leads B", TzValueOrigin::Given));
     EXPECT_EQ(Sent("CHP300"), Texts{"CHP3002000"});
 
     link.Clear();
@@ -153,10 +153,10 @@ TEST(SerialEncoderPages, TheMotorsEncoderTypeHidesTheBatteryRowOfSoltAndPramo)
         TzAttribute& type = *legacy::AttributeNamed(page.motor, "Encoder");
         TzAttribute& battery = page.encoder->Attr("Encoder Backup Battery");
         for (const char* text : {"Incremental", "Sine/Cosine", "SRS/SRM"}) {
-            ASSERT_TRUE(type.SetAsString(text));
+            ASSERT_TRUE(type.SetAsString(text, TzValueOrigin::Given));
             EXPECT_EQ(battery.IsHidden(), page.hides) << text;
         }
-        ASSERT_TRUE(type.SetAsString("SA35"));
+        ASSERT_TRUE(type.SetAsString("SA35", TzValueOrigin::Given));
         EXPECT_FALSE(battery.IsHidden());
     }
     EXPECT_EQ(solt->GetEncoder()->GetResetCommand().GetArgument(), "0A");
@@ -173,10 +173,10 @@ TEST(SerialEncoderPages, ABrennPageTakesTheCountsOfAPramoDriveAndNothingOfOthers
     std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
     std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
     std::unique_ptr<SoltDrive> solt(factory.Make<SoltDrive>());
-    ASSERT_TRUE(pramo->GetEncoder()->Attr("Output Ratio").SetAsString("7:3"));
-    ASSERT_TRUE(pramo->GetEncoder()->Attr("Encoder Backup Battery").SetAsString("Installed"));
+    ASSERT_TRUE(pramo->GetEncoder()->Attr("Output Ratio").SetAsString("7:3", TzValueOrigin::Given));
+    ASSERT_TRUE(pramo->GetEncoder()->Attr("Encoder Backup Battery").SetAsString("Installed", TzValueOrigin::Given));
     TzEncoderPage& page = *EncoderOf(*brenn);
-    ASSERT_TRUE(page.Attr("Encoder Backup Battery").SetAsString("Not Installed"));
+    ASSERT_TRUE(page.Attr("Encoder Backup Battery").SetAsString("Not Installed", TzValueOrigin::Given));
     page.Copy(pramo.get(), false);
     EXPECT_EQ(Count(page, "Output Ratio Output Counts"), 7u);
     EXPECT_EQ(Count(page, "Output Ratio Motor Counts"), 3u);
@@ -186,7 +186,7 @@ TEST(SerialEncoderPages, ABrennPageTakesTheCountsOfAPramoDriveAndNothingOfOthers
     EXPECT_EQ(Count(page, "Output Ratio Output Counts"), 7u);
 
     std::unique_ptr<BrennDrive> other(factory.Make<BrennDrive>());
-    ASSERT_TRUE(EncoderOf(*other)->Attr("Output Ratio").SetAsString("5:2"));
+    ASSERT_TRUE(EncoderOf(*other)->Attr("Output Ratio").SetAsString("5:2", TzValueOrigin::Given));
     page.Copy(EncoderOf(*other), false);
     EXPECT_EQ(Count(page, "Output Ratio Output Counts"), 5u);
 }
@@ -222,8 +222,8 @@ struct SoltProgramming : ::testing::Test {
         const std::string file = (dir.Path() / "motor.tef").string();
         WriteImage(file);
         TzEncoderPage& page = *drive->GetEncoder();
-        page.Attr("Tef File").SetAsString(file);
-        page.Attr("Serial Number").SetAsString("  A1234");
+        page.Attr("Tef File").SetAsString(file, TzValueOrigin::Given);
+        page.Attr("Serial Number").SetAsString("  A1234", TzValueOrigin::Given);
         storage.TakeLog();
     }
     ~SoltProgramming() override { drive->Detach(); }
@@ -374,7 +374,7 @@ TEST_F(SoltProgramming, ProgramEncoderIsOfferedOnlyWhileTheMotorsIdentificationI
     };
     for (const Case& c : {Case{true, "Enabled", true}, Case{true, "Disabled", false}, Case{false, "Enabled", false}}) {
         app.SetBlobMode(c.blob);
-        ASSERT_TRUE(iden.SetAsString(c.iden));
+        ASSERT_TRUE(iden.SetAsString(c.iden, TzValueOrigin::Given));
         TzCmdUI state;
         EXPECT_TRUE(node.OnCmdMsg(32941, &state));
         EXPECT_EQ(state.enabled, c.enabled) << c.iden << " blob " << c.blob;

@@ -215,7 +215,7 @@ TEST_F(SerialMotorPage, ALinearRecordFillsTheLinearSetAndARotaryOneItsDriveValue
     ASSERT_NE(angle, nullptr);
     ASSERT_NE(rotations, nullptr);
 
-    motor.GetModelAttribute().SetAsString("LIN-1");
+    motor.GetModelAttribute().SetAsString("LIN-1", TzValueOrigin::Given);
     EXPECT_EQ(motor.GetMotorType().GetAsString(), "Linear");
     EXPECT_DOUBLE_EQ(Shown(motor.Attr("Electrical Cycle")), 60.0);
     EXPECT_EQ(DriveValue(motor.Attr("Electrical Cycle")), 600u);
@@ -231,7 +231,7 @@ TEST_F(SerialMotorPage, ALinearRecordFillsTheLinearSetAndARotaryOneItsDriveValue
     EXPECT_TRUE(rotations->IsHidden());
     const std::uint32_t rotaryLines = DriveValue(motor.Attr("Lines/Revolution"));
 
-    motor.GetModelAttribute().SetAsString("ROT-1");
+    motor.GetModelAttribute().SetAsString("ROT-1", TzValueOrigin::Given);
     EXPECT_EQ(motor.GetMotorType().GetAsString(), "Rotary");
     EXPECT_EQ(DriveValue(motor.GetMaxRotarySpeed()), 2999u) << "cut toward zero, not rounded";
     EXPECT_EQ(DriveValue(motor.Attr("Lines/Revolution")), 4096u);
@@ -244,7 +244,7 @@ TEST_F(SerialMotorPage, ALinearRecordFillsTheLinearSetAndARotaryOneItsDriveValue
     EXPECT_EQ(motor.Attr("Sinusoidal Startup").GetAsString(), "Serial");
 
     // An induction motor shows the linear set.
-    motor.GetMotorType().SetAsString("Induction");
+    motor.GetMotorType().SetAsString("Induction", TzValueOrigin::Given);
     EXPECT_FALSE(motor.Attr("Force Constant").IsHidden());
     EXPECT_TRUE(motor.Attr("Torque Constant").IsHidden());
     EXPECT_TRUE(m_boxes.Texts().empty());
@@ -255,13 +255,13 @@ TEST_F(SerialMotorPage, AnImportKeepsItsValuesAndADatabaseErrorShowsOneShortBox)
     AddMotor(Db(), {.id = 1, .model = "ROT-1", .resistance = 2.5});
     AddMotor(Db(), {.id = 2, .model = "ROT-2", .resistance = 4.0});
     SoltMotor& motor = *Solt().GetMotor();
-    motor.GetAutoMotorIden().SetAsString("Disabled");
-    motor.GetModelAttribute().SetAsString("ROT-1");
-    static_cast<TzValAttribute&>(motor.Attr("Resistance")).SetValue(7.0);
+    motor.GetAutoMotorIden().SetAsString("Disabled", TzValueOrigin::Given);
+    motor.GetModelAttribute().SetAsString("ROT-1", TzValueOrigin::Given);
+    static_cast<TzValAttribute&>(motor.Attr("Resistance")).SetValue(7.0, TzValueOrigin::Given);
     std::stringstream exchange;
     motor.Export(exchange);
 
-    motor.GetModelAttribute().SetAsString("ROT-2");
+    motor.GetModelAttribute().SetAsString("ROT-2", TzValueOrigin::Given);
     ASSERT_NEAR(Shown(motor.Attr("Resistance")), 4.0, 0.005);
     const float version = TzObject::GetImportVersion();
     TzObject::SetImportVersion(2.0f); // drive values, as the exchange file's header says
@@ -273,7 +273,7 @@ TEST_F(SerialMotorPage, AnImportKeepsItsValuesAndADatabaseErrorShowsOneShortBox)
     // A table the lookup needs is gone: one box, short, without the password.
     m_boxes.Clear();
     Db().Prepare("DROP TABLE RotaryMotor").Execute();
-    motor.GetModelAttribute().SetAsString("ROT-2");
+    motor.GetModelAttribute().SetAsString("ROT-2", TzValueOrigin::Given);
     ASSERT_EQ(m_boxes.Texts().size(), 1u);
     EXPECT_LE(m_boxes.Texts()[0].size(), 200u);
     const std::string password = platform::MotorDatabaseSettings::Password();
@@ -289,23 +289,23 @@ TEST_F(SerialMotorPage, TheEncoderDecidesAutoMotorIdenAndAnIdentifyingSoltDriveK
     SoltDevice device;
     Connect(Solt(), device);
     SoltMotor& motor = *Solt().GetMotor();
-    motor.GetAutoMotorIden().SetAsString("Enabled");
+    motor.GetAutoMotorIden().SetAsString("Enabled", TzValueOrigin::Given);
     const double resistance = Shown(motor.Attr("Resistance"));
 
     // The drive identifies a motor with an intelligent encoder itself.
-    motor.GetModelAttribute().SetAsString("SA-1");
+    motor.GetModelAttribute().SetAsString("SA-1", TzValueOrigin::Given);
     EXPECT_TRUE(m_boxes.Texts().empty());
     EXPECT_DOUBLE_EQ(Shown(motor.Attr("Resistance")), resistance);
     EXPECT_EQ(motor.GetAutoMotorIden().GetAsString(), "Enabled");
 
-    motor.GetModelAttribute().SetAsString("INC-1");
+    motor.GetModelAttribute().SetAsString("INC-1", TzValueOrigin::Given);
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kHasNoIntelligent});
     EXPECT_EQ(motor.GetAutoMotorIden().GetAsString(), "Disabled");
     EXPECT_NEAR(Shown(motor.Attr("Resistance")), 3.0, 0.005);
 
     // Switched off, an intelligent encoder switches it on again and fills.
     m_boxes.Clear();
-    motor.GetModelAttribute().SetAsString("SA-1");
+    motor.GetModelAttribute().SetAsString("SA-1", TzValueOrigin::Given);
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kHasIntelligent});
     EXPECT_EQ(motor.GetAutoMotorIden().GetAsString(), "Enabled");
     Solt().Detach();
@@ -314,14 +314,14 @@ TEST_F(SerialMotorPage, TheEncoderDecidesAutoMotorIdenAndAnIdentifyingSoltDriveK
     m_boxes.Clear();
     BrennMotor& brenn = *Brenn().GetMotor();
     SetFirmware(Brenn(), BrennMotor::kIdentifiesFrom);
-    brenn.GetAutoMotorIden().SetAsString("Enabled");
-    brenn.GetModelAttribute().SetAsString("INC-1");
+    brenn.GetAutoMotorIden().SetAsString("Enabled", TzValueOrigin::Given);
+    brenn.GetModelAttribute().SetAsString("INC-1", TzValueOrigin::Given);
     EXPECT_TRUE(m_boxes.Texts().empty());
     EXPECT_EQ(brenn.GetAutoMotorIden().GetAsString(), "Enabled");
     EXPECT_NEAR(Shown(brenn.Attr("Resistance")), 3.0, 0.005) << "Brenn fills in every case";
     SetFirmware(Brenn(), BrennMotor::kIdentifiesFrom - 1);
-    brenn.GetModelAttribute().SetAsString("SA-1");
-    brenn.GetModelAttribute().SetAsString("INC-1");
+    brenn.GetModelAttribute().SetAsString("SA-1", TzValueOrigin::Given);
+    brenn.GetModelAttribute().SetAsString("INC-1", TzValueOrigin::Given);
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kHasNoIntelligent});
 }
 
@@ -345,8 +345,8 @@ TEST_F(SerialMotorPage, AutoMotorIdenIsDisabledBeforeTheBoxSaysSo)
     for (SoltMotor* motor : std::initializer_list<SoltMotor*>{Solt().GetMotor(), Brenn().GetMotor(), Pramo().GetMotor()}) {
         seen->states.clear();
         seen->watched = &motor->GetAutoMotorIden();
-        motor->GetAutoMotorIden().SetAsString("Enabled");
-        motor->GetModelAttribute().SetAsString("INC-1");
+        motor->GetAutoMotorIden().SetAsString("Enabled", TzValueOrigin::Given);
+        motor->GetModelAttribute().SetAsString("INC-1", TzValueOrigin::Given);
         EXPECT_EQ(seen->states, std::vector<std::string>{"Disabled"});
     }
     platform::SetMessagePresenter(previous);
@@ -365,16 +365,16 @@ TEST_F(SerialMotorPage, TheIdentificationSwitchedOnStartsTheIdleRefresh)
     };
     for (const Step& step : {Step{"0000", "0001", true}, Step{"0001", "0011", false}, Step{"0001", "0000", false}}) {
         SCOPED_TRACE(std::string(step.from) + " to " + step.to);
-        ASSERT_TRUE(composite.SetAsString(step.from));
+        ASSERT_TRUE(composite.SetAsString(step.from, TzValueOrigin::Given));
         TzIdleController::Instance()->DoIdle(); // any refresh still waiting runs now
         ASSERT_FALSE(motor.IsIdleRefreshPending());
-        ASSERT_TRUE(composite.SetAsString(step.to));
+        ASSERT_TRUE(composite.SetAsString(step.to, TzValueOrigin::Given));
         EXPECT_EQ(motor.IsIdleRefreshPending(), step.starts);
     }
     // The refresh reads the drive's status values once.
-    ASSERT_TRUE(composite.SetAsString("0000"));
+    ASSERT_TRUE(composite.SetAsString("0000", TzValueOrigin::Given));
     TzIdleController::Instance()->DoIdle();
-    ASSERT_TRUE(composite.SetAsString("0001"));
+    ASSERT_TRUE(composite.SetAsString("0001", TzValueOrigin::Given));
     m_storage.TakeLog();
     TzIdleController::Instance()->DoIdle();
     EXPECT_FALSE(motor.IsIdleRefreshPending());
@@ -396,13 +396,13 @@ TEST_F(SerialMotorPage, AnOffLinePramoSelectionBecomesTheModelText)
     device.SetStorage(&stored);
     device.SetOffLine(true);
     motor.Attach(&device, 1, 0);
-    ASSERT_TRUE(motor.GetCatalogueModel().SetAsString("PelB-20"));
+    ASSERT_TRUE(motor.GetCatalogueModel().SetAsString("PelB-20", TzValueOrigin::Given));
     EXPECT_EQ(motor.GetModelAttribute().GetAsString().substr(0, 7), "PelB-20");
     EXPECT_NEAR(Shown(motor.Attr("Resistance")), 5.0, 0.005);
 
     // On line the drive keeps its own text.
     device.SetOffLine(false);
-    ASSERT_TRUE(motor.GetCatalogueModel().SetAsString("OrmP-10"));
+    ASSERT_TRUE(motor.GetCatalogueModel().SetAsString("OrmP-10", TzValueOrigin::Given));
     EXPECT_EQ(motor.GetModelAttribute().GetAsString().substr(0, 7), "PelB-20");
     motor.Detach();
 }
@@ -412,7 +412,7 @@ TEST_F(SerialMotorPage, CopiesTakeValuesNotTexts)
     // Two options read "SA35": a copy keeps the value 5.
     SoltDrive other;
     other.Init();
-    static_cast<TzIndexSelection&>(other.GetMotor()->Attr("Encoder")).SetValue(4);
+    static_cast<TzIndexSelection&>(other.GetMotor()->Attr("Encoder")).SetValue(4, TzValueOrigin::Given);
     Solt().GetMotor()->Copy(other.GetMotor(), false);
     EXPECT_EQ(static_cast<TzIndexSelection&>(Solt().GetMotor()->Attr("Encoder")).GetValue(), 4);
 
@@ -429,12 +429,12 @@ TEST_F(SerialMotorPage, CopiesTakeValuesNotTexts)
         BrennDrive from;
         from.Init();
         SetFirmware(from, BrennMotor::kIdentifiesFrom);
-        from.GetMotor()->Attr("QXK Motor Model").SetAsString(c.model);
-        from.GetMotor()->GetModelAttribute().SetAsString(c.model);
+        from.GetMotor()->Attr("QXK Motor Model").SetAsString(c.model, TzValueOrigin::Given);
+        from.GetMotor()->GetModelAttribute().SetAsString(c.model, TzValueOrigin::Given);
         const char* held = std::string(c.iden) == "Enabled" ? "Disabled" : "Enabled";
-        from.GetMotor()->GetAutoMotorIden().SetAsString(held);
+        from.GetMotor()->GetAutoMotorIden().SetAsString(held, TzValueOrigin::Given);
         SetFirmware(Brenn(), BrennMotor::kIdentifiesFrom - 1);
-        static_cast<TzValAttribute&>(from.GetMotor()->Attr("Resistance")).SetValue(9.0);
+        static_cast<TzValAttribute&>(from.GetMotor()->Attr("Resistance")).SetValue(9.0, TzValueOrigin::Given);
         Brenn().GetMotor()->Copy(from.GetMotor(), false);
         EXPECT_EQ(Brenn().GetMotor()->GetAutoMotorIden().GetAsString(), c.iden);
         EXPECT_EQ(from.GetMotor()->GetAutoMotorIden().GetAsString(), held) << "the source as it was";
@@ -595,10 +595,10 @@ TEST_F(SerialMotorPage, RefreshDataCopiesTheModelAgainUnlessTheDriveIdentifiesIt
         SoltMotor& motor = family == "Solt"    ? static_cast<SoltMotor&>(*Solt().GetMotor())
                            : family == "Brenn" ? static_cast<SoltMotor&>(*Brenn().GetMotor())
                                                : static_cast<SoltMotor&>(*Pramo().GetMotor());
-        motor.GetModelAttribute().SetAsString("ROT-1");
+        motor.GetModelAttribute().SetAsString("ROT-1", TzValueOrigin::Given);
         ASSERT_EQ(DriveValue(motor.Attr("Lines/Revolution")), 4096u);
-        ASSERT_TRUE(motor.GetAutoMotorIden().SetAsString(c.iden));
-        ASSERT_TRUE(motor.Attr("Lines/Revolution").SetAsString("2048"));
+        ASSERT_TRUE(motor.GetAutoMotorIden().SetAsString(c.iden, TzValueOrigin::Given));
+        ASSERT_TRUE(motor.Attr("Lines/Revolution").SetAsString("2048", TzValueOrigin::Given));
         m_boxes.Clear();
         std::unique_ptr<TzNodeMgr> node = NodeOf(&motor);
         ASSERT_NE(node, nullptr);
@@ -638,7 +638,7 @@ TEST_F(SerialMotorPage, AModelReadFromTheDriveWritesNothingAndTheUsersCommandsWr
     EXPECT_TRUE(writes(on.Sent()).empty());
     EXPECT_EQ(motor.Attr("Resistance").GetAsString(), "2.500") << "the value the page held";
 
-    model.SetAsString("ROT-1");
+    model.SetAsString("ROT-1", TzValueOrigin::Given);
     const Texts picked = writes(on.Sent());
     EXPECT_TRUE(has(picked, "CHP38600000380")) << ::testing::PrintToString(picked); // 3.5 Ohm
 
@@ -669,12 +669,12 @@ TEST_F(SerialMotorPage, AModelOutsideThePagesMotorListFindsNoData)
         SoltMotor& motor = name == "Solt"    ? static_cast<SoltMotor&>(*Solt().GetMotor())
                            : name == "Brenn" ? static_cast<SoltMotor&>(*Brenn().GetMotor())
                                              : static_cast<SoltMotor&>(*Pramo().GetMotor());
-        ASSERT_TRUE(motor.GetAutoMotorIden().SetAsString("Disabled"));
+        ASSERT_TRUE(motor.GetAutoMotorIden().SetAsString("Disabled", TzValueOrigin::Given));
         const std::string resistance = motor.Attr("Resistance").GetAsString();
         ASSERT_NE(resistance, "7.500");
         m_boxes.Clear();
 
-        motor.GetModelAttribute().SetAsString("OUT-1");
+        motor.GetModelAttribute().SetAsString("OUT-1", TzValueOrigin::Given);
         EXPECT_EQ(motor.Attr("Resistance").GetAsString(), resistance) << "no list built yet";
 
         // The grid's row builds the list on the page's recordset.
@@ -686,9 +686,9 @@ TEST_F(SerialMotorPage, AModelOutsideThePagesMotorListFindsNoData)
         EXPECT_EQ(motor.Attr("Resistance").GetAsString(), resistance) << "Refresh Data";
         EXPECT_TRUE(m_boxes.Texts().empty()) << ::testing::PrintToString(m_boxes.Texts());
 
-        motor.GetModelAttribute().SetAsString("IN-1");
+        motor.GetModelAttribute().SetAsString("IN-1", TzValueOrigin::Given);
         EXPECT_EQ(motor.Attr("Resistance").GetAsString(), "3.500");
-        ASSERT_TRUE(motor.Attr("Resistance").SetAsString("1"));
+        ASSERT_TRUE(motor.Attr("Resistance").SetAsString("1", TzValueOrigin::Given));
         node->DoCommand(32929);
         EXPECT_EQ(motor.Attr("Resistance").GetAsString(), "3.500") << "Refresh Data of a listed model";
     }

@@ -93,13 +93,13 @@ TEST_F(SetupObjects, TheConverterCompositeFollowsItsMembers)
                                      std::pair{"Angle Search Current Command Slope", "Slope Level 4(Rapid)"},
                                      std::pair{"BiSS Commutation Angle Search Enable", "Disable"},
                                      std::pair{"Angle Search Moving Count", "6"}})
-        ASSERT_TRUE(linear.Attr(name).SetAsString(text)) << name;
+        ASSERT_TRUE(linear.Attr(name).SetAsString(text, TzValueOrigin::Given)) << name;
     const auto sent = online.Sent({"CHP521"});
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), "CHP5210600");
     // The slope's options run from rapid to gentle.
     auto& slope = static_cast<TzIndexSelection&>(linear.Attr("Angle Search Current Command Slope"));
-    slope.SetValue(4);
+    slope.SetValue(4, TzValueOrigin::Given);
     EXPECT_EQ(slope.GetAsString(), "Slope Level 0(Gentle)");
 }
 
@@ -107,9 +107,9 @@ TEST_F(SetupObjects, DirectionAndClockWritesAskForTheResetQuestion)
 {
     VexaABOnLine online;
     VexaABLinear& linear = LinearOf(*online.drive);
-    ASSERT_TRUE(linear.Attr("Angle Search Current Command Ratio").SetAsString("80"));
+    ASSERT_TRUE(linear.Attr("Angle Search Current Command Ratio").SetAsString("80", TzValueOrigin::Given));
     EXPECT_FALSE(online.drive->IsResetPromptPending());
-    ASSERT_TRUE(linear.Attr("BiSS Master Clock Frequency").SetAsString("2.5MHz"));
+    ASSERT_TRUE(linear.Attr("BiSS Master Clock Frequency").SetAsString("2.5MHz", TzValueOrigin::Given));
     EXPECT_TRUE(online.drive->IsResetPromptPending());
     boxes.Answer(platform::MsgAnswer::kNo);
     TzIdleController::Instance()->DoIdle();
@@ -117,9 +117,9 @@ TEST_F(SetupObjects, DirectionAndClockWritesAskForTheResetQuestion)
 
     auto& rotary = dynamic_cast<VexaABRotary&>(*online.drive->GetExtraPage());
     online.link.Clear();
-    ASSERT_TRUE(rotary.Attr("Angle Search Current Command Slope").SetAsString("Slope Level 2 "));
+    ASSERT_TRUE(rotary.Attr("Angle Search Current Command Slope").SetAsString("Slope Level 2 ", TzValueOrigin::Given));
     EXPECT_FALSE(online.drive->IsResetPromptPending());
-    ASSERT_TRUE(rotary.Attr("U-V-W Phase Sequence of Rotor Direction").SetAsString("CCW"));
+    ASSERT_TRUE(rotary.Attr("U-V-W Phase Sequence of Rotor Direction").SetAsString("CCW", TzValueOrigin::Given));
     EXPECT_EQ(online.Sent({"CHP522"}), (std::vector<std::string>{"CHP5220010"}));
     EXPECT_TRUE(online.drive->IsResetPromptPending());
 }
@@ -207,7 +207,7 @@ TEST_F(SetupObjects, TheScaleResolutionStopsAtTenMicrometres)
     EXPECT_FALSE(resolution.Validate("10.01"));
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_TRUE(resolution.Validate("10.00"));
-    ASSERT_TRUE(resolution.SetAsString("10.00"));
+    ASSERT_TRUE(resolution.SetAsString("10.00", TzValueOrigin::Given));
     EXPECT_EQ(online.Sent({"CHP324"}), (std::vector<std::string>{"CHP3241000"}));
 }
 
@@ -216,8 +216,8 @@ TEST_F(SetupObjects, ACopyOfItsOwnClassWritesTheConverterCompositeOnceAsTheSourc
     VexaAFactoryScope factory;
     std::unique_ptr<VexaABDrive> source(factory.Make<VexaABDrive>());
     VexaABLinear& from = LinearOf(*source);
-    ASSERT_TRUE(from.Attr("Angle Search Moving Count").SetAsString("6"));
-    ASSERT_TRUE(from.Attr("Angle Search Current Command Slope").SetAsString("Slope Level 0(Gentle)"));
+    ASSERT_TRUE(from.Attr("Angle Search Moving Count").SetAsString("6", TzValueOrigin::Given));
+    ASSERT_TRUE(from.Attr("Angle Search Current Command Slope").SetAsString("Slope Level 0(Gentle)", TzValueOrigin::Given));
     VexaABOnLine target;
     LinearOf(*target.drive).Copy(&from, true);
     // The source's whole text, once: no text between, no digit of the drive's left.

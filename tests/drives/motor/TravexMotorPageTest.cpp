@@ -119,7 +119,7 @@ TEST_F(TravexMotorPage, AModelWrittenAgainLooksUpOnlyWhenItIsACustomOne)
         ASSERT_FALSE(on.drive->IsResetPromptPending());
         on.link.Clear();
         on.boxes.Clear();
-        ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model)) << c.model;
+        ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model, TzValueOrigin::Given)) << c.model;
         const bool looksUp = c.custom && !c.dropMotorTable;
         EXPECT_EQ(Sent(on.link, "CHP902640"), looksUp) << c.model << ::testing::PrintToString(on.link.Commands());
         EXPECT_FALSE(SentPrefix(on.link, "CHP9021792")) << c.model << ": the built-in row is never looked up";
@@ -167,7 +167,7 @@ TEST_F(TravexMotorPage, ARecordGivesItsValuesInTheTravexUnitsAndLists)
     for (const Case& c : cases) {
         TravexOnLine on{TravexComm::Instance(), "306", 276};
         TzMotorPage& motor = MotorOf(*on.drive);
-        ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model)) << c.model;
+        ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model, TzValueOrigin::Given)) << c.model;
         for (const auto& [name, text] : c.shown)
             EXPECT_EQ(motor.Attr(name).GetAsString(), text) << c.model << " " << name;
         EXPECT_EQ(SelectedValue(motor.CustomEncoderType()), c.customEncoder) << c.model;
@@ -192,7 +192,7 @@ TEST_F(TravexMotorPage, ALinearBissMotorWarnsOnceWithNoAngleToClear)
     for (const Case& c : cases) {
         TravexOnLine on{TravexComm::Instance(), "306", 276};
         TzMotorPage& motor = MotorOf(*on.drive);
-        ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model)) << c.model;
+        ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model, TzValueOrigin::Given)) << c.model;
         EXPECT_TRUE(motor.IsBissWarningPending()) << c.model;
         if (c.warns)
             on.boxes.Answer(platform::MsgAnswer::kOk);
@@ -250,18 +250,18 @@ TEST_F(TravexMotorPage, CopiesComeFromTravexVexaAAndBrennDrives)
             if (attribute->GetAttribute() == 950)
                 model = attribute;
         ASSERT_NE(model, nullptr) << c.source;
-        ASSERT_TRUE(model->SetAsString("NOT IN THE DATABASE")) << c.source;
+        ASSERT_TRUE(model->SetAsString("NOT IN THE DATABASE", TzValueOrigin::Given)) << c.source;
         if (auto* page = dynamic_cast<TzMotorPage*>(source)) {
-            ASSERT_TRUE(page->Attr("Motor Overload Method Selection").SetAsString("Thermal Model Method"));
+            ASSERT_TRUE(page->Attr("Motor Overload Method Selection").SetAsString("Thermal Model Method", TzValueOrigin::Given));
             // The second of the two "SA35" encoders (value 5), which its text cannot tell.
             if (c.source == TravexDrive::kClassId) {
-                ASSERT_TRUE(static_cast<TzIndexSelection&>(page->CustomEncoderType()).SetValue(4));
+                ASSERT_TRUE(static_cast<TzIndexSelection&>(page->CustomEncoderType()).SetValue(4, TzValueOrigin::Given));
             }
         }
 
         TravexOnLine on{TravexComm::Instance(), "306", 276};
         TzMotorPage& target = MotorOf(*on.drive);
-        ASSERT_TRUE(target.Attr("Motor Overload Method Selection").SetAsString("I Squared T Method"));
+        ASSERT_TRUE(target.Attr("Motor Overload Method Selection").SetAsString("I Squared T Method", TzValueOrigin::Given));
         const std::string before = target.GetModelAttribute().GetAsString();
         on.link.Clear();
         target.Copy(c.fromPage ? source : from.get(), false);

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(MotorChoice, ARotaryModelWritesItsRecordInThePagesOrderAndAsksOneResetQuestion)
 {
-    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA"));
+    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA", TzValueOrigin::Given));
     // The motor page's parameters (the drive's ramp times that follow the speed aside); the
     // BiSS page's row over the flash flag reads it again after its write.
     const std::vector<std::string> sent = online->Sent({"CHP9", "CHP0", "CHP6", "SET611"});
@@ -91,21 +91,21 @@ TEST_F(MotorChoice, ARotaryModelWritesItsRecordInThePagesOrderAndAsksOneResetQue
 
 TEST_F(MotorChoice, TheModelMatchesAsAValueWhateverQuotesOrWildcardsItHolds)
 {
-    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("O'Hara-BA"));
+    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("O'Hara-BA", TzValueOrigin::Given));
     EXPECT_EQ(motor->Attr("Phase-phase Motor Resistance").GetAsString(), "3.000");
     // "%" and "_" match only themselves: no record of this name, nothing but the model goes.
     online->link.Clear();
-    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X%"));
+    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X%", TzValueOrigin::Given));
     EXPECT_EQ(online->Sent({"CHP9"}).size(), 1u) << ::testing::PrintToString(online->link.Commands());
     // The match ignores ASCII case.
     online->link.Clear();
-    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("x-100ba"));
+    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("x-100ba", TzValueOrigin::Given));
     EXPECT_FALSE(online->Sent({"CHP9133000"}).empty());
 }
 
 TEST_F(MotorChoice, ALinearRecordShowsTheLinearSetAndWarnsAtTheNextResetQuestion)
 {
-    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("L-200BB"));
+    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("L-200BB", TzValueOrigin::Given));
     EXPECT_FALSE(online->Sent({"CHP916600"}).empty()) << ::testing::PrintToString(online->link.Commands());
     EXPECT_EQ(motor->GetInertiaRatio().GetName(), "Mass Ratio");
     EXPECT_TRUE(motor->Attr("Torque Constant,(Sine Kt)").IsHidden());
@@ -123,7 +123,7 @@ TEST_F(MotorChoice, ALinearRecordShowsTheLinearSetAndWarnsAtTheNextResetQuestion
     EXPECT_FALSE(motor->IsBissWarningPending());
 
     // Back to a rotary record: the rotary set again, named as before.
-    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA"));
+    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA", TzValueOrigin::Given));
     EXPECT_EQ(motor->GetInertiaRatio().GetName(), "Inertia Ratio");
     EXPECT_TRUE(motor->Attr("Force Constant").IsHidden());
 }
@@ -141,7 +141,7 @@ TEST_F(MotorChoice, AMotorWhoseRowCannotBeReadIsNamedAndHidesNoOther)
         for (const char* sound : {"X-100BA", "O'Hara-BA"}) {
             m_messages.Clear();
             online->link.Clear();
-            ASSERT_TRUE(motor->GetModelAttribute().SetAsString(sound));
+            ASSERT_TRUE(motor->GetModelAttribute().SetAsString(sound, TzValueOrigin::Given));
             EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
             const std::vector<std::string> sent = online->Sent({"CHP950"});
             ASSERT_FALSE(sent.empty()) << sound;
@@ -150,7 +150,7 @@ TEST_F(MotorChoice, AMotorWhoseRowCannotBeReadIsNamedAndHidesNoOther)
         }
         m_messages.Clear();
         online->link.Clear();
-        ASSERT_TRUE(motor->GetModelAttribute().SetAsString("A-BAD"));
+        ASSERT_TRUE(motor->GetModelAttribute().SetAsString("A-BAD", TzValueOrigin::Given));
         const std::string column = std::string(bad).find("Resistance") != std::string::npos ? "Resistance" : "RatedVoltage";
         EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{"A-BAD: The value of [" + column + "] does not fit its field."}));
         EXPECT_TRUE(online->Sent({"CHP902", "CHP903"}).empty()) << ::testing::PrintToString(online->link.Commands());
@@ -159,7 +159,7 @@ TEST_F(MotorChoice, AMotorWhoseRowCannotBeReadIsNamedAndHidesNoOther)
 
 TEST_F(MotorChoice, UnknownMotorAsksForAModel)
 {
-    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("Unknown Motor"));
+    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("Unknown Motor", TzValueOrigin::Given));
     EXPECT_EQ(Count("Please, select your Motor Model tht you want to use!!\n You can select Motor Model that you "
                     "registered at motor configuration"),
               1);
@@ -175,7 +175,7 @@ TEST_F(MotorChoice, OnlyTheSeriesLettersAsTheyAreKeepTheCodeOfAModelWithoutARow)
     for (const auto& [model, code] : {std::pair{"Ormy-200BA", std::vector<std::string>{}},
                                       std::pair{"ORMX-100BA", std::vector<std::string>{"CHP001589824"}}}) {
         online->link.Clear();
-        ASSERT_TRUE(motor->GetModelAttribute().SetAsString(model));
+        ASSERT_TRUE(motor->GetModelAttribute().SetAsString(model, TzValueOrigin::Given));
         EXPECT_FALSE(online->Sent({"CHP9133000"}).empty()) << model << ": its record was written";
         EXPECT_EQ(online->Sent({"CHP001"}), code) << model;
     }
@@ -183,9 +183,9 @@ TEST_F(MotorChoice, OnlyTheSeriesLettersAsTheyAreKeepTheCodeOfAModelWithoutARow)
 
 TEST_F(MotorChoice, AModelWrittenAgainLooksUpOnceAndTakesTheStandardCode)
 {
-    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA"));
+    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA", TzValueOrigin::Given));
     online->link.Clear();
-    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA"));
+    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA", TzValueOrigin::Given));
     EXPECT_EQ(online->Sent({"CHP9133000"}).size(), 1u);
     EXPECT_EQ(online->Sent({"CHP001"}), (std::vector<std::string>{"CHP001589824"}));
     // The rewrite sends no 611 reset: that belongs to a change.
@@ -207,7 +207,7 @@ TEST_F(MotorChoice, ADatabaseErrorIsOneBoxWithoutThePassword)
 {
     Db().Prepare("DROP TABLE RotaryMotor").Execute();
     m_messages.Clear();
-    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA"));
+    ASSERT_TRUE(motor->GetModelAttribute().SetAsString("X-100BA", TzValueOrigin::Given));
     const auto texts = m_messages.Texts();
     ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts.front().find(platform::MotorDatabaseSettings::Password()), std::string::npos);
@@ -237,7 +237,7 @@ TEST_F(VexaADMotorChoice, ThePwmChoiceOffersTenKilohertzOnceAttached)
         dynamic_cast<VexaADMotor&>(*online.drive->GetMotor()).Attr("PWM Switching Frequency"));
     EXPECT_EQ(pwm.GetOptions()->GetAsString(1), "10kHz");
     online.link.Clear();
-    ASSERT_TRUE(pwm.SetAsString("10kHz"));
+    ASSERT_TRUE(pwm.SetAsString("10kHz", TzValueOrigin::Given));
     EXPECT_EQ(online.Sent({"CHP530"}), (std::vector<std::string>{"CHP5301"}));
     EXPECT_TRUE(online.drive->IsResetPromptPending());
 }

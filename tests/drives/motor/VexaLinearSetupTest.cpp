@@ -338,7 +338,7 @@ TEST_F(VexaLinearSetup, TheVexaNBRotaryDirectionsAreDigitsOfOneParameterAndEachA
 {
     VexaNBOnLine online{VexaNBComm::Instance(), "1305", 522};
     TzSetupObject& rotary = SetupOf(online.drive->GetPage(VexaNetworkDrive::Page::Rotary));
-    ASSERT_TRUE(rotary.Attr("Encoder Direction").SetAsString("0000"));
+    ASSERT_TRUE(rotary.Attr("Encoder Direction").SetAsString("0000", TzValueOrigin::Given));
     struct Case {
         const char* name;
         const char* option;
@@ -349,7 +349,7 @@ TEST_F(VexaLinearSetup, TheVexaNBRotaryDirectionsAreDigitsOfOneParameterAndEachA
                           Case{"Hall Offset Clear Signal", "Hall U", "CHP5220111"}}) {
         SCOPED_TRACE(c.name);
         online.link.Clear();
-        ASSERT_TRUE(rotary.Attr(c.name).SetAsString(c.option));
+        ASSERT_TRUE(rotary.Attr(c.name).SetAsString(c.option, TzValueOrigin::Given));
         std::vector<std::string> sent;
         for (const std::string& command : online.link.Commands())
             if (command.rfind("CHP522", 0) == 0)
@@ -435,7 +435,7 @@ TEST_F(VexaLinearSetup, OffLineTheVexaNBLinearAndRotaryObjectsKeepTheirOwnProtec
     auto& network = dynamic_cast<VexaNetworkDrive&>(*drive);
     TzSetupObject& linear = SetupOf(network.GetLinear());
     TzSetupObject& rotary = SetupOf(network.GetPage(VexaNetworkDrive::Page::Rotary));
-    ASSERT_TRUE(linear.Attr("Motor Overspeed Level").SetAsString("1.500"));
+    ASSERT_TRUE(linear.Attr("Motor Overspeed Level").SetAsString("1.500", TzValueOrigin::Given));
     EXPECT_EQ(linear.Attr("Motor Overspeed Level").GetAsString(), "1.500");
     EXPECT_EQ(rotary.Attr("Motor Overspeed Level").GetAsString(), "0");
     EXPECT_EQ(rotary.Attr("Motor Overspeed Level").GetUnits(), "RPM");
@@ -454,9 +454,9 @@ TEST_F(VexaLinearSetup, CopiesTakeTheirOwnClassAndTheVexaAConverterTextOfFourHex
     std::unique_ptr<TzObject> target = made(VexaNVDrive::kClassId);
     TzSetupObject& from = SetupOf(dynamic_cast<VexaNetworkDrive&>(*source).GetLinear());
     TzSetupObject& to = SetupOf(dynamic_cast<VexaNetworkDrive&>(*target).GetLinear());
-    ASSERT_TRUE(from.Attr("Angle Search Current Command Ratio").SetAsString("90"));
+    ASSERT_TRUE(from.Attr("Angle Search Current Command Ratio").SetAsString("90", TzValueOrigin::Given));
     for (TzSetupObject* object : {&from, &to})
-        ASSERT_TRUE(object->Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish"));
+        ASSERT_TRUE(object->Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish", TzValueOrigin::Given));
     to.Copy(&from, false);
     EXPECT_EQ(to.Attr("Angle Search Current Command Ratio").GetAsString(), "90");
     EXPECT_EQ(to.Attr("Writing BiSS Commutation Angle to Flash").GetAsString(), "Not Finish");
@@ -467,18 +467,18 @@ TEST_F(VexaLinearSetup, CopiesTakeTheirOwnClassAndTheVexaAConverterTextOfFourHex
     std::unique_ptr<TzObject> vexaA = made(-600);
     auto& composite = static_cast<TzStringAttribute&>(dynamic_cast<VexaADrive&>(*vexaA).GetLinear()->Attr("Converter EEPROM"));
     for (const char* bad : {"12G4", "12345", ""}) {
-        composite.SetValue(bad);
+        composite.SetValue(bad, TzValueOrigin::Given);
         online.link.Clear();
         nb.Copy(vexaA.get(), false);
         EXPECT_TRUE(online.link.Commands().empty()) << bad;
     }
     // Four digits its file could not give (the page holds its own default's): none of its.
-    composite.SetValue("1234");
+    composite.SetValue("1234", TzValueOrigin::Given);
     composite.SetNotGiven(true);
     online.link.Clear();
     nb.Copy(vexaA.get(), false);
     EXPECT_TRUE(online.link.Commands().empty()) << "not given";
-    composite.SetValue("1234");
+    composite.SetValue("1234", TzValueOrigin::Given);
     nb.Copy(vexaA.get(), false);
     // The rotary page's row over the parameter reads it again.
     EXPECT_EQ(online.link.Commands(), (std::vector<std::string>{"CHP5211234", "SET521"})) << "position 2 too";
@@ -491,7 +491,7 @@ TEST_F(VexaLinearSetup, TheVexaTDirectionChoiceIsTheWholeParameter)
     VexaTOnLine online;
     TzSetupObject& linear = SetupOf(online.drive->GetLinear());
     TzAttribute& direction = linear.Attr("Encoder Feedback Forward Direction");
-    ASSERT_TRUE(direction.SetAsString("B Leads A"));
+    ASSERT_TRUE(direction.SetAsString("B Leads A", TzValueOrigin::Given));
     EXPECT_EQ(online.Sent({"CHP522"}), std::vector<std::string>{"CHP5221"});
     EXPECT_TRUE(online.drive->IsResetPromptPending());
     online.link.drive.SetValue("SET522", "0001");
@@ -527,14 +527,14 @@ TEST_F(VexaLinearSetup, TheVexaTRotarySlopeAndDirectionsAreDigitsAndOnlyTheDirec
         SCOPED_TRACE(std::string(c.name) + " " + c.option);
         TzAttribute& field = rotary.Attr(c.name);
         const std::string composite = std::string(c.sent).substr(0, 6) == "CHP521" ? "Converter EEPROM" : "Encoder Direction";
-        ASSERT_TRUE(rotary.Attr(composite).SetAsString(c.composite));
+        ASSERT_TRUE(rotary.Attr(composite).SetAsString(c.composite, TzValueOrigin::Given));
         if (online.drive->IsResetPromptPending()) { // the composite's own write
             boxes.Answer(7);
             TzIdleController::Instance()->DoIdle();
         }
         boxes.Clear();
         online.link.Clear();
-        ASSERT_TRUE(field.SetAsString(c.option));
+        ASSERT_TRUE(field.SetAsString(c.option, TzValueOrigin::Given));
         EXPECT_EQ(online.Sent({std::string(c.sent).substr(0, 6)}), std::vector<std::string>{c.sent});
         ASSERT_EQ(online.drive->IsResetPromptPending(), c.reset);
         if (c.reset)
@@ -572,7 +572,7 @@ TEST_F(VexaLinearSetup, TheVexaTRotarySlopeAndDirectionsAreDigitsAndOnlyTheDirec
     ASSERT_NE(source, nullptr);
     source->Init();
     TzSetupObject& from = SetupOf(dynamic_cast<VexaADrive&>(*source).GetExtraPage());
-    ASSERT_TRUE(from.Attr("Angle Search Current Command Slope").SetAsString("Slope Level 2 "));
+    ASSERT_TRUE(from.Attr("Angle Search Current Command Slope").SetAsString("Slope Level 2 ", TzValueOrigin::Given));
     online.link.Clear();
     rotary.Copy(&from, false);
     EXPECT_EQ(rotary.Attr("Angle Search Current Command Slope").GetAsString(), "Slope Level 2 ");

@@ -138,8 +138,8 @@ TEST_F(VexaNDLinearSetup, ACopyTakesAVexaAConverterTextAloneAndAVexaNDPagesMembe
     TzSetupObject& to = SetupOf(dynamic_cast<VexaNetworkDrive&>(*target).GetLinear());
 
     TzSetupObject& linearA = SetupOf(dynamic_cast<VexaADrive&>(*vexaA).GetLinear());
-    static_cast<TzStringAttribute&>(linearA.Attr("Converter EEPROM")).SetValue("1234");
-    ASSERT_TRUE(linearA.Attr("Angle Search Current Command Ratio").SetAsString("90"));
+    static_cast<TzStringAttribute&>(linearA.Attr("Converter EEPROM")).SetValue("1234", TzValueOrigin::Given);
+    ASSERT_TRUE(linearA.Attr("Angle Search Current Command Ratio").SetAsString("90", TzValueOrigin::Given));
     to.Copy(vexaA.get(), false);
     EXPECT_EQ(to.Attr("Converter EEPROM").GetAsString(), "1234");
     EXPECT_EQ(to.Attr("Angle Search Current Command Ratio").GetAsString(), "70") << "only the composite";
@@ -148,11 +148,11 @@ TEST_F(VexaNDLinearSetup, ACopyTakesAVexaAConverterTextAloneAndAVexaNDPagesMembe
     to.Copy(dynamic_cast<VexaNetworkDrive&>(*source).GetPage(VexaNetworkDrive::Page::FullyClosed), false);
     EXPECT_EQ(to.Attr("Converter EEPROM").GetAsString(), "1234");
 
-    ASSERT_TRUE(from.Attr("Angle Search Moving Count").SetAsString("2"));
+    ASSERT_TRUE(from.Attr("Angle Search Moving Count").SetAsString("2", TzValueOrigin::Given));
     // Held by the source as it stands, past the row's range: a copy of one class takes it.
     ASSERT_TRUE(from.Attr("Angle Search Current Command Ratio").SetInternalAsString("150"));
     for (TzSetupObject* object : {&from, &to})
-        ASSERT_TRUE(object->Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish"));
+        ASSERT_TRUE(object->Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish", TzValueOrigin::Given));
     to.Copy(&from, false);
     EXPECT_EQ(to.Attr("Angle Search Moving Count").GetAsString(), "2");
     EXPECT_EQ(to.Attr("Angle Search Current Command Ratio").GetAsString(), "150");
@@ -211,10 +211,10 @@ TEST_F(VexaNDLinearSetup, TheModuleEnablesAreDigitsOfOneParameterAndItsRangesHol
         EXPECT_EQ(fresh.Attr("Plx Motor Jerk Detection Threshold").GetAsString(), "3.0");
     }
 
-    ASSERT_TRUE(module.Attr("Plx Function Alarm Enable").SetAsString("0000"));
+    ASSERT_TRUE(module.Attr("Plx Function Alarm Enable").SetAsString("0000", TzValueOrigin::Given));
     online.link.Clear();
-    ASSERT_TRUE(module.Attr("Pallet Alarm Enable").SetAsString("Enable"));
-    ASSERT_TRUE(module.Attr("Motor Jerk Function Enable").SetAsString("Enable"));
+    ASSERT_TRUE(module.Attr("Pallet Alarm Enable").SetAsString("Enable", TzValueOrigin::Given));
+    ASSERT_TRUE(module.Attr("Motor Jerk Function Enable").SetAsString("Enable", TzValueOrigin::Given));
     EXPECT_EQ(online.link.Commands(), (std::vector<std::string>{"CHP1410001", "CHP1410101"}));
 
     struct Case {
@@ -232,7 +232,7 @@ TEST_F(VexaNDLinearSetup, TheModuleEnablesAreDigitsOfOneParameterAndItsRangesHol
         online.link.Clear();
         online.boxes.Clear();
         TzAttribute& attribute = module.Attr(c.name);
-        const bool taken = attribute.Validate(c.value) && attribute.SetAsString(c.value);
+        const bool taken = attribute.Validate(c.value) && attribute.SetAsString(c.value, TzValueOrigin::Given);
         EXPECT_EQ(taken, !c.sent.empty());
         EXPECT_EQ(online.link.Commands(), c.sent);
         EXPECT_EQ(online.boxes.Texts().empty(), !c.sent.empty());
@@ -304,7 +304,7 @@ TEST_F(VexaNDLinearSetup, ARowOfAParameterTheOtherPageShowsTooLeavesBothShowingT
     }
     // A row no other page shows reads nothing more.
     online.link.Clear();
-    ASSERT_TRUE(module.Attr("Plx Two Pallet Detection Threshold").SetAsString("700"));
+    ASSERT_TRUE(module.Attr("Plx Two Pallet Detection Threshold").SetAsString("700", TzValueOrigin::Given));
     EXPECT_EQ(online.link.Commands(), std::vector<std::string>{"CHP139700"});
 }
 
@@ -320,7 +320,7 @@ TEST_F(VexaNDLinearSetup, TheModuleCopiesOnlyItsOwnClassAndOnlyAsAPageOfADrive)
     std::unique_ptr<TzObject> target = made();
     TzSetupObject& from = SetupOf(dynamic_cast<VexaNetworkDrive&>(*source).GetPage(VexaNetworkDrive::Page::Travex));
     TzSetupObject& to = SetupOf(dynamic_cast<VexaNetworkDrive&>(*target).GetPage(VexaNetworkDrive::Page::Travex));
-    ASSERT_TRUE(from.Attr("Plx 1st Velocity").SetAsString("1234"));
+    ASSERT_TRUE(from.Attr("Plx 1st Velocity").SetAsString("1234", TzValueOrigin::Given));
 
     to.Copy(dynamic_cast<VexaNetworkDrive&>(*source).GetLinear(), false);
     EXPECT_EQ(to.Attr("Plx 1st Velocity").GetAsString(), "600") << "another class";

@@ -118,7 +118,7 @@ TEST_F(VexaNMotorPage, ALinearModelIsWrittenInOrderAndWarnsOfTheBissSearchBefore
 {
     VexaNOnLine on{VexaNComm::Instance(), "305", 517};
     TzMotorPage& motor = MotorOf(*on.drive);
-    ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB"));
+    ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB", TzValueOrigin::Given));
 
     // Each value one write, in the order of the record; the flash flag first (the BiSS page's
     // row over it reads it again after its write).
@@ -165,7 +165,7 @@ TEST_F(VexaNMotorPage, ARotaryModelWritesItsSpeedAndLinesWithoutScaling)
 {
     VexaNOnLine on{VexaNComm::Instance(), "305", 517};
     TzMotorPage& motor = MotorOf(*on.drive);
-    ASSERT_TRUE(motor.GetModelAttribute().SetAsString("X-100BA"));
+    ASSERT_TRUE(motor.GetModelAttribute().SetAsString("X-100BA", TzValueOrigin::Given));
     const std::vector<std::string> frames = Sent(on.link, {"CHP91"});
     EXPECT_EQ(std::count(frames.begin(), frames.end(), "CHP9132999"), 1) << ::testing::PrintToString(frames);
     EXPECT_EQ(std::count(frames.begin(), frames.end(), "CHP9122500"), 2) << "the lines and the counts row";
@@ -240,8 +240,8 @@ TEST(VexaNMotorCopy, AnOlderVexaNPageGivesItsValueListAndNotItsMotorCode)
         auto& sourceCode = static_cast<TzIndexSelection&>(source.Attr("ZYN Motor Model"));
         ASSERT_GE(sourceCode.GetOptions()->GetCount(), 2);
         const std::string chosen = sourceCode.GetOptions()->GetAsString(0);
-        ASSERT_TRUE(sourceCode.SetAsString(chosen));
-        ASSERT_TRUE(source.Attr("Phase-phase Motor Resistance").SetAsString("3.000"));
+        ASSERT_TRUE(sourceCode.SetAsString(chosen, TzValueOrigin::Given));
+        ASSERT_TRUE(source.Attr("Phase-phase Motor Resistance").SetAsString("3.000", TzValueOrigin::Given));
         TzMotorPage& target = MotorOf(*to);
         // The target holds no code of the list (a copy never gives that entry, so the
         // source holds a code of it).
@@ -274,7 +274,7 @@ TEST(VexaNEncoder, TheRatioTextSetsBothCountsOrIsRefusedAndRestored)
         SCOPED_TRACE(c.text);
         on.link.Clear();
         on.boxes.Clear();
-        ratio.SetAsString(c.text);
+        ratio.SetAsString(c.text, TzValueOrigin::Given);
         EXPECT_EQ(ratio.GetAsString(), c.shown);
         EXPECT_EQ(Sent(on.link, {"CHP311", "CHP312"}), c.frames);
         if (!c.message) {
@@ -360,11 +360,11 @@ TEST(VexaNEncoder, ACopyFromAnOlderDriveTakesTheCountsAndTheFirstAbsoluteOptions
         to->Init();
         SetFirmware(*to, c.target);
         TzEncoderPage& source = EncoderOf(*from);
-        ASSERT_TRUE(source.Attr("Encoder Output Ratio").SetAsString("5:2"));
-        ASSERT_TRUE(source.Attr("Encoder Backup Battery").SetAsString("Installed"));
-        ASSERT_TRUE(source.Attr("Absolute Single Turn Reset").SetAsString("Disable"));
+        ASSERT_TRUE(source.Attr("Encoder Output Ratio").SetAsString("5:2", TzValueOrigin::Given));
+        ASSERT_TRUE(source.Attr("Encoder Backup Battery").SetAsString("Installed", TzValueOrigin::Given));
+        ASSERT_TRUE(source.Attr("Absolute Single Turn Reset").SetAsString("Disable", TzValueOrigin::Given));
         TzEncoderPage& target = EncoderOf(*to);
-        ASSERT_TRUE(target.Attr("Encoder Backup Battery").SetAsString("Installed"));
+        ASSERT_TRUE(target.Attr("Encoder Backup Battery").SetAsString("Installed", TzValueOrigin::Given));
         target.Copy(&source, false);
         EXPECT_EQ(target.Attr("Encoder Output Ratio, Output Counts").GetAsString(), "5");
         EXPECT_EQ(target.Attr("Encoder Output Ratio, Motor Counts").GetAsString(), "2");
@@ -388,7 +388,7 @@ TEST(VexaNEncoder, WithTheBlobOptionTheNodeProgramsTheEncoderAByteAFrame)
                                      {"Absolute Encoder Reset", 42551}, {"Program Encoder...", 32941},
                                      {"Save Parameters", 42550}}));
     WriteImage(dir.File("motor.tef"));
-    encoder.Attr("Tef File").SetAsString(dir.File("motor.tef"));
+    encoder.Attr("Tef File").SetAsString(dir.File("motor.tef"), TzValueOrigin::Given);
     on.link.Clear();
     on.boxes.Answer(platform::MsgAnswer::kOk);
     node.DoCommand(feedback_node::kStartProgram);
@@ -473,7 +473,7 @@ TEST_F(VexaNLinearSetup, WritingTheDirectionOrTheBissClockAsksForAReset)
                           Case{"Short Angle Search Command Ratio", "60", false}}) {
         TzIdleController::DestroyInstance();
         on.boxes.Clear();
-        ASSERT_TRUE(linear.Attr(c.name).SetAsString(c.value)) << c.name;
+        ASSERT_TRUE(linear.Attr(c.name).SetAsString(c.value, TzValueOrigin::Given)) << c.name;
         TzIdleController::Instance()->DoIdle();
         TzIdleController::Instance()->DoIdle();
         const auto texts = on.boxes.Texts();
@@ -486,12 +486,12 @@ TEST_F(VexaNLinearSetup, CopiesTakeAVexaAConverterTextFromItsFirmware259AndReset
     VexaAFactoryScope factory;
     std::unique_ptr<VexaADrive> vexaA(static_cast<VexaADrive*>(factory.factory.CreateObject(VexaADrive::kClassId)));
     vexaA->Init();
-    ASSERT_TRUE(SetupOf(vexaA->GetLinear())->Attr("Converter EEPROM").SetAsString("1051"));
+    ASSERT_TRUE(SetupOf(vexaA->GetLinear())->Attr("Converter EEPROM").SetAsString("1051", TzValueOrigin::Given));
     for (const auto& [firmware, text] : {std::pair<std::uint32_t, const char*>{258, "0000"}, {259, "1051"}}) {
         static_cast<TzUlongAttribute&>(vexaA->Attr("VexaA Current Firmware Version")).SetInternalValue(firmware);
         std::unique_ptr<VexaNDrive> to(static_cast<VexaNDrive*>(factory.factory.CreateObject(VexaNDrive::kClassId)));
         to->Init();
-        LinearOf(*to).Attr("Converter EEPROM").SetAsString("2222");
+        LinearOf(*to).Attr("Converter EEPROM").SetAsString("2222", TzValueOrigin::Given);
         LinearOf(*to).Copy(vexaA.get(), false);
         EXPECT_EQ(LinearOf(*to).Attr("Converter EEPROM").GetAsString(), text) << firmware;
     }
@@ -499,8 +499,8 @@ TEST_F(VexaNLinearSetup, CopiesTakeAVexaAConverterTextFromItsFirmware259AndReset
     // From another VexaN object: its settings, the flash flag back at "Not Finish".
     std::unique_ptr<VexaNDrive> from(static_cast<VexaNDrive*>(factory.factory.CreateObject(VexaNDrive::kClassId)));
     from->Init();
-    ASSERT_TRUE(LinearOf(*from).Attr("Short Angle Search Stop Time").SetAsString("77"));
-    ASSERT_TRUE(LinearOf(*from).Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish"));
+    ASSERT_TRUE(LinearOf(*from).Attr("Short Angle Search Stop Time").SetAsString("77", TzValueOrigin::Given));
+    ASSERT_TRUE(LinearOf(*from).Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish", TzValueOrigin::Given));
     std::unique_ptr<VexaNDrive> to(static_cast<VexaNDrive*>(factory.factory.CreateObject(VexaNDrive::kClassId)));
     to->Init();
     LinearOf(*to).Copy(&LinearOf(*from), false);
@@ -550,7 +550,7 @@ TEST_F(VexaNLinearSetup, TheAqBPageWritesAndReadsTheConverterAndWithdrawsTheWrit
     EXPECT_EQ(on.boxes.Texts().back(), "Please Check a Linear Converter");
 
     // Closing the page sets "Converter EEPROM Write Enable" back to "Disable".
-    ASSERT_TRUE(linear.Attr("Converter EEPROM Write Enable").SetAsString("Enable"));
+    ASSERT_TRUE(linear.Attr("Converter EEPROM Write Enable").SetAsString("Enable", TzValueOrigin::Given));
     on.link.Clear();
     EXPECT_TRUE(aqb.CanClose(nullptr));
     EXPECT_EQ(linear.Attr("Converter EEPROM Write Enable").GetAsString(), "Disable");
@@ -636,13 +636,13 @@ TEST_F(VexaNLinearSetup, TheBissSearchNeedsItsFlagAndOffersOnlyTheTipsWhileItRun
     TzFeedbackNodeMgr biss(&linear, nullptr, nullptr, RecordOf("VexaNLinear2NodeMgr", feedback_node::kVexaABMotor));
     biss.SetupNode();
     on.link.drive.AddAcknowledged("BAS");
-    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Disable"));
+    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Disable", TzValueOrigin::Given));
     on.link.Clear();
     biss.DoCommand(42623);
     EXPECT_EQ(on.boxes.Texts(), std::vector<std::string>{feedback_node::kSearchDisabled});
     EXPECT_TRUE(Sent(on.link, {"BAS"}).empty());
 
-    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Enable"));
+    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Enable", TzValueOrigin::Given));
     std::vector<std::pair<std::string, unsigned>> during;
     feedback::SetWaiter([&](int) {
         if (during.empty())
@@ -689,7 +689,7 @@ TEST_F(VexaNLinearSetup, TheHallSensorlessCommandsWarnYetAskAndTheBissWriteAsksF
     // "Write BiSS Communication Angle to Finish": "BVF", then the reset question at once.
     TzFeedbackNodeMgr biss(&linear, nullptr, nullptr, RecordOf("VexaNLinear2NodeMgr", feedback_node::kVexaABMotor));
     biss.SetupNode();
-    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Enable"));
+    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Enable", TzValueOrigin::Given));
     on.link.Clear();
     on.boxes.Clear();
     on.boxes.Answer(kYes);
@@ -720,9 +720,9 @@ TEST_F(VexaNLinearSetup, TheFullyClosedPagesFollowFirmware522AndTheLoopTurnsTheN
 
     // The loop choice read at the attach decides; a change decides again.
     EXPECT_TRUE(notch->GetEnabled());
-    ASSERT_TRUE(closed.Attr("Fully Closed System Selection").SetAsString("Fully Closed System"));
+    ASSERT_TRUE(closed.Attr("Fully Closed System Selection").SetAsString("Fully Closed System", TzValueOrigin::Given));
     EXPECT_FALSE(notch->GetEnabled());
-    ASSERT_TRUE(closed.Attr("Fully Closed System Selection").SetAsString("Semi Closed System"));
+    ASSERT_TRUE(closed.Attr("Fully Closed System Selection").SetAsString("Semi Closed System", TzValueOrigin::Given));
     EXPECT_TRUE(notch->GetEnabled());
     on.link.drive.SetValue("SET323", "1");
     SetFirmware(*on.drive, 522);
@@ -748,7 +748,7 @@ TEST_F(VexaNLinearSetup, TheFullyClosedPagesFollowFirmware522AndTheLoopTurnsTheN
         on.boxes.Clear();
         if (c.prompt)
             on.boxes.Answer(platform::MsgAnswer::kNo);
-        ASSERT_TRUE(closed.Attr(c.name).SetAsString(c.value)) << c.name;
+        ASSERT_TRUE(closed.Attr(c.name).SetAsString(c.value, TzValueOrigin::Given)) << c.name;
         TzIdleController::Instance()->DoIdle();
         TzIdleController::Instance()->DoIdle();
         const auto texts = on.boxes.Texts();

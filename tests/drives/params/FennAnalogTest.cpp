@@ -33,8 +33,8 @@ struct FennAnalogInput : ::testing::Test {
         drive->Init();
         drive->GetServiceInfo()->SetDriveSizeCode(2);
         static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Intermittent Current")).SetInternalValue(30 * 128);
-        static_cast<TzValAttribute&>(*drive->GetMotor()->Find("Maximum Speed", 0x38FFFF)).SetValue(3000);
-        static_cast<TzValAttribute&>(*drive->GetMotor()->Find("Lines/Revolution", 0x37FFFF)).SetValue(1000);
+        static_cast<TzValAttribute&>(*drive->GetMotor()->Find("Maximum Speed", 0x38FFFF)).SetValue(3000, TzValueOrigin::Given);
+        static_cast<TzValAttribute&>(*drive->GetMotor()->Find("Lines/Revolution", 0x37FFFF)).SetValue(1000, TzValueOrigin::Given);
         return drive;
     }
     static FennAnalog& Page(TzDrive& drive) { return *drive.GetOperMode()->GetAnalog(); }
@@ -142,7 +142,7 @@ TEST_F(FennAnalogInput, ALegacyFileConvertsItsScalesAndClampsThem)
         converter.SetParameter(49, 1);
         converter.SetParameter(50, 120);
         auto drive = NewDrive();
-        static_cast<TzValAttribute&>(*drive->GetMotor()->Find("Maximum Speed", 0x38FFFF)).SetValue(c.maxSpeed);
+        static_cast<TzValAttribute&>(*drive->GetMotor()->Find("Maximum Speed", 0x38FFFF)).SetValue(c.maxSpeed, TzValueOrigin::Given);
         FennAnalog& page = Page(*drive);
         page.ImportIvoParameters(converter);
         EXPECT_EQ(Raw(page.Attr("Velocity Scale")), c.velocityScale);
@@ -161,7 +161,7 @@ TEST_F(FennAnalogInput, WithoutACurrentRatingOrLinesTheirValuesStayAndSaySo)
 {
     auto drive = NewDrive();
     static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Intermittent Current")).SetInternalValue(0);
-    static_cast<TzValAttribute&>(*drive->GetMotor()->Find("Lines/Revolution", 0x37FFFF)).SetValue(0);
+    static_cast<TzValAttribute&>(*drive->GetMotor()->Find("Lines/Revolution", 0x37FFFF)).SetValue(0, TzValueOrigin::Given);
     converter.SetParameter(17, 3840);
     converter.SetParameter(50, 120);
     converter.SetParameter(51, 120);

@@ -156,7 +156,7 @@ TEST_F(ModeConfig, VexaPresetsDefaultToZeroRotaryAndToThreeDecimalsLinear)
          {std::tuple{vexaA.get(), -599, -598}, std::tuple{vexaT.get(), -699, -698}}) {
         PresetVelocities& presets = PresetsOf(*drive, modeClass, presetClass);
         EXPECT_EQ(presets.Velocity(3).GetDefaultValue(), "0") << modeClass;
-        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
         EXPECT_EQ(presets.Velocity(3).GetDefaultValue(), "0.000") << modeClass;
         EXPECT_EQ(presets.Velocity(3).GetUnits(), drive->Find("Jog Velocity Command")->GetUnits());
     }
@@ -233,7 +233,7 @@ TEST_F(ModeConfig, ACopyOfItsOwnClassStopsAtTheFamilysCancelPoints)
             auto* to = dynamic_cast<ModeConfiguration*>(target->GetChild(c.modeClass));
             ASSERT_TRUE(from && to) << c.modeClass;
             for (Child kind : c.order)
-                ASSERT_TRUE(from->Page(kind)->GetName()->SetAsString("copied")) << c.modeClass;
+                ASSERT_TRUE(from->Page(kind)->GetName()->SetAsString("copied", TzValueOrigin::Given)) << c.modeClass;
             PressCancel press;
             if (during == 0)
                 TzProgress::Instance()->SetCancelled(true);
@@ -369,7 +369,7 @@ TEST_F(ModeConfig, ABrennCopyOfAPramoDriveStopsWhereACopyOfItsOwnClassStops)
     for (const bool duringHoming : {false, true}) {
         std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
         std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
-        ASSERT_TRUE(PresetsOf(*pramo, -135, -134).Velocity(1).SetAsString("600"));
+        ASSERT_TRUE(PresetsOf(*pramo, -135, -134).Velocity(1).SetAsString("600", TzValueOrigin::Given));
         TzObject* homing = brenn->GetChild(-118)->GetChild(-103);
         TzObject* follower = brenn->GetChild(-118)->GetChild(-115);
         ASSERT_TRUE(homing && follower);
@@ -413,7 +413,7 @@ TEST_F(ModeConfig, ABrennDriveTakesAPramoDrivesPresetsAsShownAndPramoCopiesOnlyI
     std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
     PresetVelocities& theirs = PresetsOf(*pramo, -135, -134);
     for (int k = 1; k <= PresetVelocities::kCount; ++k)
-        ASSERT_TRUE(theirs.Velocity(k).SetAsString(std::to_string(k == 7 ? -5000 : 600 * k)));
+        ASSERT_TRUE(theirs.Velocity(k).SetAsString(std::to_string(k == 7 ? -5000 : 600 * k), TzValueOrigin::Given));
     brenn->Copy(pramo.get(), true);
     PresetVelocities& ours = PresetsOf(*brenn, -118, -117);
     for (int k = 1; k <= PresetVelocities::kCount; ++k)
@@ -421,7 +421,7 @@ TEST_F(ModeConfig, ABrennDriveTakesAPramoDrivesPresetsAsShownAndPramoCopiesOnlyI
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
 
     // A Pramo mode configuration takes nothing from another class, a Brenn one included.
-    ASSERT_TRUE(ours.Velocity(2).SetAsString("1234"));
+    ASSERT_TRUE(ours.Velocity(2).SetAsString("1234", TzValueOrigin::Given));
     const std::string before = theirs.Velocity(2).GetAsString();
     pramo->GetChild(-135)->Copy(brenn->GetChild(-118), true);
     pramo->GetChild(-135)->Copy(brenn.get(), true);
@@ -436,9 +436,9 @@ TEST_F(ModeConfig, FollowerCommandTypeIsADigitOfTheDrivesFollowerParameter)
     std::unique_ptr<VexaADrive> drive(factory.Make());
     TzObject* follower = drive->GetChild(-599)->GetChild(-596);
     auto& type = static_cast<TzIndexSelection&>(*static_cast<mode_config::ModePage*>(follower)->Find("Command Type"));
-    ASSERT_TRUE(drive->Attr("Follower").SetAsString("1206"));
+    ASSERT_TRUE(drive->Attr("Follower").SetAsString("1206", TzValueOrigin::Given));
     EXPECT_EQ(type.GetAsString(), "Auxiliary Encoder. X4");
-    ASSERT_TRUE(type.SetAsString("Step Up/Step Down. Negative Logic"));
+    ASSERT_TRUE(type.SetAsString("Step Up/Step Down. Negative Logic", TzValueOrigin::Given));
     EXPECT_EQ(drive->Attr("Follower").GetAsString(), "1201");
 }
 

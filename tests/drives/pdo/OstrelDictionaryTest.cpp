@@ -209,7 +209,7 @@ TEST(OstrelDictionary, TheRowsStartFromTheirDefaultsInTheirOwnForm)
         EXPECT_EQ(secrets, Commands{page.GetName()->GetValue().substr(2, 1) + "008"});
     }
     TzAttribute& password = Named(axisA, "Password");
-    ASSERT_TRUE(password.SetAsString("4660"));
+    ASSERT_TRUE(password.SetAsString("4660", TzValueOrigin::Given));
     EXPECT_EQ(password.GetShownString(), TzAttribute::kSecretText);
     EXPECT_EQ(password.GetAsString(), "4660");
 }
@@ -302,15 +302,15 @@ TEST_F(OstrelLine, ObjectsTravelInTheWidthOfTheirIdsAndOnlyWritableOnesTakeEdits
         EXPECT_EQ(modules.GetEntryAttribute(row)->IsWritable(), configured) << index;
     }
     link.Clear();
-    ASSERT_TRUE(EntryOf(modules, "F030:01").SetAsString("5"));
+    ASSERT_TRUE(EntryOf(modules, "F030:01").SetAsString("5", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Commands{"PDW00F0300120&00000005"});
     link.Clear();
-    EntryOf(modules, "F010:01").SetAsString("0x7");
+    EntryOf(modules, "F010:01").SetAsString("0x7", TzValueOrigin::Given);
     EXPECT_TRUE(Sent(link, "PDW").empty());
 
     // The password travels as it is.
     link.Clear();
-    ASSERT_TRUE(Named(Page(k3000), "Password").SetAsString("1234"));
+    ASSERT_TRUE(Named(Page(k3000), "Password").SetAsString("1234", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Commands{"PDW0030080010&04D2"});
 }
 
@@ -325,9 +325,9 @@ TEST_F(OstrelLine, ACopyWritesOnlyTheProfileObjectsOfTheCia402Pages)
     ASSERT_EQ(TzUserOptions::ReadCopyDepth(), 2);
     auto source = Made(factory);
     TzPdoFolder& from = FolderOf(*source);
-    EntryOf(*from.GetPage(k2000), "2004").SetAsString("321");
-    EntryOf(*from.GetPage(k6800), "6881").SetAsString("123456");
-    EntryOf(*from.GetPage(kF000), "F030:02").SetAsString("9");
+    EntryOf(*from.GetPage(k2000), "2004").SetAsString("321", TzValueOrigin::Given);
+    EntryOf(*from.GetPage(k6800), "6881").SetAsString("123456", TzValueOrigin::Given);
+    EntryOf(*from.GetPage(kF000), "F030:02").SetAsString("9", TzValueOrigin::Given);
 
     FolderOf(*drive).Copy(&from, true);
     std::vector<std::string> dictionary;
@@ -398,8 +398,8 @@ TEST(OstrelDictionary, TheStoredModesAreFoundBehindAForeignLinkAndTheValuesComeB
 
     // The foreign link first, then the modes' own.
     ASSERT_EQ(file.LinkForeignFirst(modes, -948).size(), 5u);
-    ASSERT_TRUE(EntryOf(*FolderOf(*made).GetPage(k6800), "687A").SetAsString("-5"));
-    ASSERT_TRUE(EntryOf(*FolderOf(*made).GetPage(k3000), "3008").SetAsString("77"));
+    ASSERT_TRUE(EntryOf(*FolderOf(*made).GetPage(k6800), "687A").SetAsString("-5", TzValueOrigin::Given));
+    ASSERT_TRUE(EntryOf(*FolderOf(*made).GetPage(k3000), "3008").SetAsString("77", TzValueOrigin::Given));
     made.reset();
 
     OstrelDrive stored;

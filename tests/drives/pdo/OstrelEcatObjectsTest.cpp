@@ -371,7 +371,7 @@ TEST_F(OstrelAxisB, DictionaryObjectsTravelInTheWidthOfTheirIdsAndReadOnlyOnesRe
     EXPECT_EQ(link.Commands(), (Commands{"PDR0010000020", "PDR0010080008", "PDR001C322010", "PDR0010E00308"}));
 
     link.Clear();
-    EXPECT_TRUE(Communication("10F1:02").SetAsString("10000"));
+    EXPECT_TRUE(Communication("10F1:02").SetAsString("10000", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Commands{"PDW0010F10210&2710"});
     // A value wider than the entry is refused as the grid checks an entry.
     link.Clear();
@@ -380,7 +380,7 @@ TEST_F(OstrelAxisB, DictionaryObjectsTravelInTheWidthOfTheirIdsAndReadOnlyOnesRe
     EXPECT_TRUE(link.Commands().empty());
 
     EXPECT_EQ(Diagnostic("5010").GetAsString(), "0x0");
-    EXPECT_TRUE(Diagnostic("5010").SetAsString("0x1234"));
+    EXPECT_TRUE(Diagnostic("5010").SetAsString("0x1234", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Commands{"PDW0050100020&00001234"});
     // A signed row shows a negative value with its sign.
     axisB.SetValue("PDR0050150020", "005015FFFFFFFE");
@@ -395,7 +395,7 @@ TEST_F(OstrelAxisB, DictionaryObjectsTravelInTheWidthOfTheirIdsAndReadOnlyOnesRe
         EXPECT_FALSE(Diagnostic(index).IsWritable()) << index;
     for (const char* index : {"5000", "5006", "5021"})
         EXPECT_TRUE(Diagnostic(index).IsWritable()) << index;
-    Communication("1018:01").SetAsString("7");
+    Communication("1018:01").SetAsString("7", TzValueOrigin::Given);
     EXPECT_TRUE(Sent(link, "PDW").empty());
 }
 
@@ -404,10 +404,10 @@ TEST_F(OstrelAxisB, TheCopyDepthSaysHowFarTheCopyGoesAndTheStateWhetherMapsAreWr
     Attach();
     auto source = Made(factory);
     TzPdoFolder& from = FolderOf(*source);
-    from.GetMapping()->FindText(0x1710)->text->SetValue("00TTTT&02&68400010&687A0020" + EmptyEntries(8));
-    from.GetMapping()->FindText(0x1610)->text->SetValue("00TTTT&01&68400010" + EmptyEntries(9));
-    EntryOf(*from.GetPage(0), "1C32:01").SetAsString("3");
-    EntryOf(*from.GetPage(4), "5010").SetAsString("0x55");
+    from.GetMapping()->FindText(0x1710)->text->SetValue("00TTTT&02&68400010&687A0020" + EmptyEntries(8), TzValueOrigin::Given);
+    from.GetMapping()->FindText(0x1610)->text->SetValue("00TTTT&01&68400010" + EmptyEntries(9), TzValueOrigin::Given);
+    EntryOf(*from.GetPage(0), "1C32:01").SetAsString("3", TzValueOrigin::Given);
+    EntryOf(*from.GetPage(4), "5010").SetAsString("0x55", TzValueOrigin::Given);
 
     struct Case {
         int depth;
@@ -465,8 +465,8 @@ TEST(OstrelEcatObjects, OffLineEditsComeBackAndABrokenLinkIsReportedOnceAndLeave
     made->Create(&file.device);
     TzPdoFolder& folder = FolderOf(*made);
     const std::string userMap = "00TTTT&01&68400010" + EmptyEntries(9);
-    folder.GetMapping()->FindText(0x1710)->text->SetAsString(userMap);
-    EntryOf(*folder.GetPage(4), "5021").SetAsString("77");
+    folder.GetMapping()->FindText(0x1710)->text->SetAsString(userMap, TzValueOrigin::Given);
+    EntryOf(*folder.GetPage(4), "5021").SetAsString("77", TzValueOrigin::Given);
     const int drive = made->GetInstance();
     ASSERT_EQ(file.Links(folder).size(), 11u);
 

@@ -256,7 +256,7 @@ TEST_F(OstrelPdoNodes, TheEditWindowsShowTheEntriesAndBothAppliesWriteAChangedAs
     }
 
     // A changed Sync Manager 3 assignment is written by the receive window's apply too.
-    ASSERT_TRUE(Entry(0x1C13, 2).SetAsString("0x1B10"));
+    ASSERT_TRUE(Entry(0x1C13, 2).SetAsString("0x1B10", TzValueOrigin::Given));
     link.Clear();
     boxes.Clear();
     Editor().DoCommand(TzPdoEditorNodeMgr::kApplyReceive);
@@ -289,16 +289,16 @@ TEST_F(OstrelPdoNodes, TheReceiveWindowPacksAUserMapAndApplyWritesOnlyItWhereThe
     // Three entries, then the middle one cleared: the map is packed and counts two.
     for (const char* object : {"0x60400010 - Control Word", "0x60FF0020 - Target Velocity",
                                "0x607A0020 - Target Position"})
-        ASSERT_TRUE(Entry(0x1700, 10).SetAsString(object));
+        ASSERT_TRUE(Entry(0x1700, 10).SetAsString(object, TzValueOrigin::Given));
     EXPECT_EQ(Entry(0x1700, 0).GetAsString(), "3");
-    ASSERT_TRUE(Entry(0x1700, 2).SetAsString("----------"));
+    ASSERT_TRUE(Entry(0x1700, 2).SetAsString("----------", TzValueOrigin::Given));
     EXPECT_EQ(CopyText(0x1700).substr(6), "&02&60400010&607A0020" + EmptyEntries(8));
     // The assignment's count follows its first PDO.
-    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("0x1710"));
+    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("0x1710", TzValueOrigin::Given));
     EXPECT_EQ(CopyText(0x1C12).substr(6, 4), "&01&");
-    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("----------"));
+    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("----------", TzValueOrigin::Given));
     EXPECT_EQ(CopyText(0x1C12).substr(6, 4), "&00&");
-    ASSERT_TRUE(Entry(0x1C12, 0).SetAsString("0"));
+    ASSERT_TRUE(Entry(0x1C12, 0).SetAsString("0", TzValueOrigin::Given));
     EXPECT_TRUE(Sent(link, "PDW").empty()) << "nothing reaches the drive before Apply";
 
     // Cancel writes nothing.
@@ -318,7 +318,7 @@ TEST_F(OstrelPdoNodes, TheReceiveWindowPacksAUserMapAndApplyWritesOnlyItWhereThe
     EXPECT_TRUE(Mapping().FindText(0x1710)->text->IsWritable());
 
     // In OP nothing is written.
-    ASSERT_TRUE(Entry(0x1710, 1).SetAsString("0x68400010 - Control Word"));
+    ASSERT_TRUE(Entry(0x1710, 1).SetAsString("0x68400010 - Control Word", TzValueOrigin::Given));
     link.drive.SetValue("MDM90", "8");
     link.Clear();
     boxes.Clear();
@@ -427,15 +427,15 @@ TEST_F(OstrelPdoNodes, TheDictionaryNodesShowTheirRowsByRecord)
         ASSERT_NE(node.GetPropsView()->GetParentFrame(), nullptr);
         EXPECT_EQ(node.GetPropsView()->GetParentFrame()->windowTitle().toStdString(), title);
     }
-    drive->GetName()->SetValue("Line 2");
+    drive->GetName()->SetValue("Line 2", TzValueOrigin::Given);
     EXPECT_EQ(NodeAt<TzDictionaryNodeMgr>(7).GetPropsView()->GetParentFrame()->windowTitle().toStdString(),
               "Line 2 - Object 6");
     EXPECT_EQ(NodeAt<TzDictionaryNodeMgr>(8).GetPropsView()->GetParentFrame()->windowTitle().toStdString(),
               "Line 2 - Object 7");
 
     // The password's value stays out of the reports: its line shows the mask.
-    ASSERT_TRUE(EntryOf(*FolderOf(*drive).GetPage(1), "2008").SetAsString("4660"));
-    ASSERT_TRUE(EntryOf(*FolderOf(*drive).GetPage(1), "2004").SetAsString("321"));
+    ASSERT_TRUE(EntryOf(*FolderOf(*drive).GetPage(1), "2008").SetAsString("4660", TzValueOrigin::Given));
+    ASSERT_TRUE(EntryOf(*FolderOf(*drive).GetPage(1), "2004").SetAsString("321", TzValueOrigin::Given));
     std::string report;
     axisA.ReportDiffDefaultParam(report);
     axisA.Report(report);

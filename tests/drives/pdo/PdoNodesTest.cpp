@@ -284,7 +284,7 @@ TEST_F(PdoNodes, AnEditWindowKeepsEachUserMapPackedAndCounted)
     EXPECT_TRUE(Entry(0x1700, 5).IsWritable());
 
     // A choice in entry 5 of an empty map lands in entry 1.
-    ASSERT_TRUE(Entry(0x1700, 5).SetAsString("0x60400010 - Control Word"));
+    ASSERT_TRUE(Entry(0x1700, 5).SetAsString("0x60400010 - Control Word", TzValueOrigin::Given));
     EXPECT_EQ(CopyText(0x1700).substr(6), "&01&60400010" + EmptyEntries(9));
     EXPECT_EQ(Entry(0x1700, 1).GetTypeValue(), "UDINT");
     EXPECT_EQ(Entry(0x1700, 1).GetSizeValue(), "32");
@@ -294,17 +294,17 @@ TEST_F(PdoNodes, AnEditWindowKeepsEachUserMapPackedAndCounted)
     // Emptying entry 2 of four moves 3 and 4 up.
     for (const char* object : {"0x607A0020 - Target Position", "0x60FF0020 - Target Velocity",
                                "0x60600008 - Modes of Operation"})
-        ASSERT_TRUE(Entry(0x1700, 10).SetAsString(object));
+        ASSERT_TRUE(Entry(0x1700, 10).SetAsString(object, TzValueOrigin::Given));
     EXPECT_EQ(Entry(0x1700, 0).GetAsString(), "4");
-    ASSERT_TRUE(Entry(0x1700, 2).SetAsString("----------"));
+    ASSERT_TRUE(Entry(0x1700, 2).SetAsString("----------", TzValueOrigin::Given));
     EXPECT_EQ(CopyText(0x1700).substr(6), "&03&60400010&60FF0020&60600008" + EmptyEntries(7));
     EXPECT_EQ(Entry(0x1700, 3).GetSizeValue(), "32") << "an 8-bit object is mapped by a 32-bit entry";
-    EXPECT_FALSE(Entry(0x1700, 4).SetAsString("Unexpected Value")) << "the marker is no choice";
+    EXPECT_FALSE(Entry(0x1700, 4).SetAsString("Unexpected Value", TzValueOrigin::Given)) << "the marker is no choice";
 
     // The assignment's count follows its one PDO.
-    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("0x1702 - User 3rd Receive PDO Mapping"));
+    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("0x1702 - User 3rd Receive PDO Mapping", TzValueOrigin::Given));
     EXPECT_EQ(CopyText(0x1C12).substr(6), "&01&1702&0000&0000&0000");
-    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("----------"));
+    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("----------", TzValueOrigin::Given));
     EXPECT_EQ(CopyText(0x1C12).substr(6), "&00&0000&0000&0000&0000");
     EXPECT_TRUE(Sent(link, "PDW").empty()) << "nothing reaches the drive before Apply";
 }
@@ -324,13 +324,13 @@ TEST_F(PdoNodes, ApplyWritesOnlyTheChangedMapsInPermittedStates)
     EXPECT_EQ(on.boxes.Texts(), std::vector<std::string>{"Are you sure you want to overwrite the Transmit PDO Map?"});
     EXPECT_TRUE(Sent(link, "PDW").empty()) << "no change, nothing written";
 
-    ASSERT_TRUE(Entry(0x1B02, 1).SetAsString("0x60410010 - Status Word"));
+    ASSERT_TRUE(Entry(0x1B02, 1).SetAsString("0x60410010 - Status Word", TzValueOrigin::Given));
     link.Clear();
     Editor().ApplyTransmitPdoMap();
     EXPECT_EQ(link.Commands(), (Commands{"MDM90", "PDW001B02*&01&60410010" + EmptyEntries(9)}));
 
     // Cancel, and a state with process data, write nothing.
-    ASSERT_TRUE(Entry(0x1B03, 1).SetAsString("0x60410010 - Status Word"));
+    ASSERT_TRUE(Entry(0x1B03, 1).SetAsString("0x60410010 - Status Word", TzValueOrigin::Given));
     link.Clear();
     on.boxes.Clear();
     on.boxes.Answer(platform::MsgAnswer::kCancel);
@@ -349,7 +349,7 @@ TEST_F(PdoNodes, EachWindowReadsAndWritesOnlyItsOwnAssignment)
 {
     BuildTree();
     Editor().OpenReceiveMapWindow();
-    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("0x1702 - User 3rd Receive PDO Mapping"));
+    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("0x1702 - User 3rd Receive PDO Mapping", TzValueOrigin::Given));
     const std::string edited = CopyText(0x1C12);
     link.Clear();
     Editor().OpenTransmitMapWindow();
@@ -366,7 +366,7 @@ TEST_F(PdoNodes, AMinimisedEditWindowComesBackWithWhatWasEntered)
     BuildTree();
     Editor().OpenTransmitMapWindow();
     TzPropertiesView* window = Editor().GetWindow(Direction::Transmit);
-    ASSERT_TRUE(Entry(0x1B00, 1).SetAsString("0x60640020 - Position Actual Value"));
+    ASSERT_TRUE(Entry(0x1B00, 1).SetAsString("0x60640020 - Position Actual Value", TzValueOrigin::Given));
     CSizableChildFrame* frame = window->GetParentFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetHelpTopic(), 1762u);
@@ -593,7 +593,7 @@ TEST_F(PdoNodes, EachOperationModePageShowsItsProfileEntries)
         if (attribute->GetName() == "Target Position")
             target = attribute;
     ASSERT_NE(target, nullptr);
-    ASSERT_TRUE(target->SetAsString("1000"));
+    ASSERT_TRUE(target->SetAsString("1000", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Commands{"PDW00607A0020&000003E8"});
     EXPECT_EQ(profile.FindEntry(0x29607A)->GetAsString(), "1000");
 
@@ -733,7 +733,7 @@ void CheckFamilyNodes(Tree& t, const NetworkTreeCase& c, TzMorvaneApp& app)
 
     // Applying in a state with process data writes nothing.
     editor.OpenReceiveMapWindow();
-    ASSERT_TRUE(editor.FindCopy(0x1700)->editors[1]->SetAsString("0x60400010 - Control Word"));
+    ASSERT_TRUE(editor.FindCopy(0x1700)->editors[1]->SetAsString("0x60400010 - Control Word", TzValueOrigin::Given));
     t.on.link.drive.SetValue("MDM90", "8");
     t.on.boxes.Clear();
     t.on.link.Clear();
@@ -851,7 +851,7 @@ TEST_F(VexaNPdoNodes, TheVexaNVAndVexaNDOperationModesShowTheirPages)
         EXPECT_NE(std::find(cspRows.begin(), cspRows.end(), target), cspRows.end());
         EXPECT_NE(std::find(ppRows.begin(), ppRows.end(), target), ppRows.end());
         t.on.link.Clear();
-        ASSERT_TRUE(target->SetAsString("-1000"));
+        ASSERT_TRUE(target->SetAsString("-1000", TzValueOrigin::Given));
         EXPECT_EQ(t.on.link.Commands(), Commands{"PDW00607A0020&FFFFFC18"});
 
         TzNodeMgr::RowList rows;

@@ -251,14 +251,14 @@ TEST(QuenDictionary, TheMapsOfTheThreeAxesCarryNoAxisInTheirNamesAndNoLinearModu
     // An entry the lists have not (the linear module's) stays in its record.
     TzPdoMapping::Text& user = *mapping.FindText(0x1700);
     const std::string held = "00TTTT&02&60400010&60000010" + EmptyEntries(8);
-    user.text->SetValue(held);
+    user.text->SetValue(held, TzValueOrigin::Given);
     EXPECT_EQ(user.text->GetValue(), held);
     EXPECT_EQ(user.editors[1]->GetAsString(), "0x60400010 - Control Word");
 
     // A copy takes only another Quen mapping object.
     auto ostrel = std::unique_ptr<OstrelDrive>(factory.Make<OstrelDrive>());
     TzPdoMapping& theirs = *FolderOf(*ostrel).GetMapping();
-    theirs.FindText(0x1700)->text->SetValue("00TTTT&01&60400010" + EmptyEntries(9));
+    theirs.FindText(0x1700)->text->SetValue("00TTTT&01&60400010" + EmptyEntries(9), TzValueOrigin::Given);
     mapping.Copy(&theirs, false);
     EXPECT_EQ(user.text->GetValue(), held);
     auto other = Made(factory);
@@ -277,13 +277,13 @@ TEST(QuenDictionary, TheTestPanelCopiesOnlyAnotherQuenPanel)
     TzPdoTestPanel& panel = *FolderOf(*drive).GetTestPanel();
     TzPdoTestPanel& theirs = *FolderOf(*ostrel).GetTestPanel();
     EXPECT_EQ(panel.GetClass(), -950);
-    panel.Get(TzPdoTestPanel::kDwellTime).SetAsString("5");
-    theirs.Get(TzPdoTestPanel::kDwellTime).SetAsString("7");
+    panel.Get(TzPdoTestPanel::kDwellTime).SetAsString("5", TzValueOrigin::Given);
+    theirs.Get(TzPdoTestPanel::kDwellTime).SetAsString("7", TzValueOrigin::Given);
     panel.Copy(&theirs, false);
     EXPECT_EQ(panel.Get(TzPdoTestPanel::kDwellTime).GetAsString(), "5");
     theirs.Copy(&panel, false);
     EXPECT_EQ(theirs.Get(TzPdoTestPanel::kDwellTime).GetAsString(), "7");
-    FolderOf(*other).GetTestPanel()->Get(TzPdoTestPanel::kDwellTime).SetAsString("9");
+    FolderOf(*other).GetTestPanel()->Get(TzPdoTestPanel::kDwellTime).SetAsString("9", TzValueOrigin::Given);
     panel.Copy(FolderOf(*other).GetTestPanel(), false);
     EXPECT_EQ(panel.Get(TzPdoTestPanel::kDwellTime).GetAsString(), "9");
 }
@@ -488,7 +488,7 @@ TEST_F(QuenLine, ObjectsTravelInTheFormatsOfTheirIdsAndOnlyWritableOnesTakeEdits
     };
     for (const Write& write : writes) {
         link.Clear();
-        ASSERT_TRUE(EntryOf(Page(write.at), write.index).SetAsString(write.value)) << write.index;
+        ASSERT_TRUE(EntryOf(Page(write.at), write.index).SetAsString(write.value, TzValueOrigin::Given)) << write.index;
         EXPECT_EQ(link.Commands(), Commands{write.command});
     }
     EXPECT_EQ(Named(Page(k5000), "Debug Flag").GetAttribute(), 0x295010);
@@ -525,7 +525,7 @@ TEST_F(QuenLine, ObjectsTravelInTheFormatsOfTheirIdsAndOnlyWritableOnesTakeEdits
     stored->Create(&file.device);
     TzAttribute& model = Named(*FolderOf(*stored).GetPage(k3000), "Motor Model");
     EXPECT_TRUE(model.IsWritable());
-    EXPECT_TRUE(model.SetAsString("QM-1"));
+    EXPECT_TRUE(model.SetAsString("QM-1", TzValueOrigin::Given));
 }
 
 // The drive decides its flag from the version text of its service information at each
@@ -554,7 +554,7 @@ TEST_F(QuenLine, TheAxisAPageFollowsTheVersionTextAtEveryAttach)
     EXPECT_FALSE(EntryOf(Page(k2000), "2023:00").IsWritable());
     EXPECT_TRUE(EntryOf(Page(k2000), "2015:01").IsWritable()) << "Touch Probe 1";
     link.Clear();
-    ASSERT_TRUE(EntryOf(Page(k2000), "2015:02").SetAsString("0x6"));
+    ASSERT_TRUE(EntryOf(Page(k2000), "2015:02").SetAsString("0x6", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Commands{"PDW0020150208&06"});
 }
 
@@ -587,10 +587,10 @@ TEST_F(QuenLine, TheCopyDepthDecidesWhatComesOverAndWhatIsWritten)
 {
     auto source = Made(factory);
     TzPdoFolder& from = FolderOf(*source);
-    EntryOf(*from.GetPage(k3000), "3004").SetAsString("321");
-    EntryOf(*from.GetPage(k6800), "6881").SetAsString("123456");
-    EntryOf(*from.GetPage(k6000), "6040").SetAsString("0xf");
-    EntryOf(*from.GetPage(k6000), "60FF").SetAsString("77");
+    EntryOf(*from.GetPage(k3000), "3004").SetAsString("321", TzValueOrigin::Given);
+    EntryOf(*from.GetPage(k6800), "6881").SetAsString("123456", TzValueOrigin::Given);
+    EntryOf(*from.GetPage(k6000), "6040").SetAsString("0xf", TzValueOrigin::Given);
+    EntryOf(*from.GetPage(k6000), "60FF").SetAsString("77", TzValueOrigin::Given);
 
     struct Case {
         int depth;  // -1: no value
@@ -604,7 +604,7 @@ TEST_F(QuenLine, TheCopyDepthDecidesWhatComesOverAndWhatIsWritten)
         if (c.depth >= 0)
             SetCopyDepth(c.depth);
         ASSERT_EQ(TzUserOptions::ReadCopyDepth(), std::max(c.depth, 0));
-        EntryOf(Page(k3000), "3004").SetAsString("100");
+        EntryOf(Page(k3000), "3004").SetAsString("100", TzValueOrigin::Given);
         drive->SetEcatSavePending(false);
         link.Clear();
         Folder().Copy(&from, true);
@@ -663,9 +663,9 @@ TEST(QuenDictionary, PagesOfDifferentListsCopyByAttributeId)
     TzDictionaryPage& from = *FolderOf(*special).GetPage(k3000);
     from.BuildEntries(special.get());
     ASSERT_EQ(from.GetEntryCount(), 400);
-    EntryOf(from, "3229").SetAsString("900");
-    EntryOf(from, "3300:01").SetAsString("0x3");
-    EntryOf(from, "3C1C").SetAsString("7");
+    EntryOf(from, "3229").SetAsString("900", TzValueOrigin::Given);
+    EntryOf(from, "3300:01").SetAsString("0x3", TzValueOrigin::Given);
+    EntryOf(from, "3C1C").SetAsString("7", TzValueOrigin::Given);
     TzDictionaryPage& to = *FolderOf(*plain).GetPage(k3000);
     to.Copy(&from, false);
     EXPECT_EQ(EntryOf(to, "3300:01").GetAsString(), EntryOf(from, "3300:01").GetAsString());
@@ -673,7 +673,7 @@ TEST(QuenDictionary, PagesOfDifferentListsCopyByAttributeId)
     EXPECT_THROW(EntryOf(to, "3229"), std::out_of_range);
 
     // And back: the rows the plain page lacks keep their values.
-    EntryOf(to, "3004").SetAsString("222");
+    EntryOf(to, "3004").SetAsString("222", TzValueOrigin::Given);
     from.Copy(&to, false);
     EXPECT_EQ(EntryOf(from, "3004").GetAsString(), "222");
     EXPECT_EQ(EntryOf(from, "3229").GetAsString(), "900");
@@ -690,17 +690,17 @@ TEST(QuenDictionary, AxisAPagesOfTwoFirmwaresShareTheirCommonRowsAndOstrelPagesN
     TzDictionaryPage& from = *FolderOf(*special).GetPage(k2000);
     from.BuildEntries(special.get());
     ASSERT_EQ(from.GetEntryCount(), 443);
-    EntryOf(from, "2122").SetAsString("9");
-    EntryOf(from, "2202").SetAsString("777");
-    EntryOf(from, "2A3B").SetAsString("-5");
-    Named(from, "Motor Model").SetAsString("QM-2");
+    EntryOf(from, "2122").SetAsString("9", TzValueOrigin::Given);
+    EntryOf(from, "2202").SetAsString("777", TzValueOrigin::Given);
+    EntryOf(from, "2A3B").SetAsString("-5", TzValueOrigin::Given);
+    Named(from, "Motor Model").SetAsString("QM-2", TzValueOrigin::Given);
     TzDictionaryPage& to = *FolderOf(*plain).GetPage(k2000);
     to.Copy(&from, false);
     EXPECT_EQ(EntryOf(to, "2202").GetAsString(), "777") << "the row after the gap, by its id";
     EXPECT_EQ(EntryOf(to, "2A3B").GetAsString(), "-5");
     EXPECT_EQ(Named(to, "Motor Model").GetAsString(), "QM-2");
     EXPECT_EQ(EntryOf(to, "2121").GetAsString(), "0");
-    EntryOf(to, "2121").SetAsString("33");
+    EntryOf(to, "2121").SetAsString("33", TzValueOrigin::Given);
     from.Copy(&to, false);
     EXPECT_EQ(EntryOf(from, "2121").GetAsString(), "33");
     EXPECT_EQ(EntryOf(from, "2122").GetAsString(), "9") << "a row the other page lacks keeps its value";
@@ -712,8 +712,8 @@ TEST(QuenDictionary, AxisAPagesOfTwoFirmwaresShareTheirCommonRowsAndOstrelPagesN
         TzDictionaryPage& mine = *FolderOf(*plain).GetPage(at);
         TzDictionaryPage& other = *theirs.GetPage(at);
         const std::string index = at == k1000 ? "1C32:01" : "2004";
-        EntryOf(other, index).SetAsString("3");
-        EntryOf(mine, index).SetAsString("1");
+        EntryOf(other, index).SetAsString("3", TzValueOrigin::Given);
+        EntryOf(mine, index).SetAsString("1", TzValueOrigin::Given);
         mine.Copy(&other, false);
         EXPECT_EQ(EntryOf(mine, index).GetAsString(), "1");
         other.Copy(&mine, false);
@@ -732,8 +732,8 @@ TEST(QuenDictionary, TheStoredPagesComeBackFromTheFile)
     auto made = Made(factory);
     made->Create(&file.device);
     TzPdoFolder& folder = FolderOf(*made);
-    ASSERT_TRUE(EntryOf(*folder.GetPage(k6800), "6881").SetAsString("100000"));
-    ASSERT_TRUE(Named(*folder.GetPage(k3000), "Motor Model").SetAsString("QM-7"));
+    ASSERT_TRUE(EntryOf(*folder.GetPage(k6800), "6881").SetAsString("100000", TzValueOrigin::Given));
+    ASSERT_TRUE(Named(*folder.GetPage(k3000), "Motor Model").SetAsString("QM-7", TzValueOrigin::Given));
     const int drive = made->GetInstance();
     std::vector<std::int32_t> links = file.Links(folder);
     ASSERT_EQ(links.size(), 11u);
@@ -790,8 +790,8 @@ TEST(QuenDictionary, TheStoredModesSkipAnOstrelModeAndAxisAComesBack)
         instances.push_back(mode->GetInstance());
     ASSERT_EQ(file.LinkForeignFirst(modes, -1148).size(), 5u);
     TzDictionaryPage& axisA = *FolderOf(*made).GetPage(k2000);
-    ASSERT_TRUE(EntryOf(axisA, "2314").SetAsString("123456"));
-    ASSERT_TRUE(EntryOf(axisA, "2008").SetAsString("4321"));
+    ASSERT_TRUE(EntryOf(axisA, "2314").SetAsString("123456", TzValueOrigin::Given));
+    ASSERT_TRUE(EntryOf(axisA, "2008").SetAsString("4321", TzValueOrigin::Given));
     const int drive = made->GetInstance();
     made.reset();
 

@@ -375,8 +375,8 @@ TEST_F(QuenPdoNodes, ThePdoEditorRunsTheQuenCommandsAndEditsMapsNamedWithoutAxis
         }
     TzPdoEntryEditor& entry = *editor.FindCopy(0x1700)->editors.at(2);
     EXPECT_EQ(OptionChoices(entry).size(), 71u);
-    EXPECT_FALSE(entry.SetAsString("0x60000010 - Travex MOSI")) << "no linear module objects";
-    ASSERT_TRUE(entry.SetAsString("0x60B80010 - Touch Probe Function"));
+    EXPECT_FALSE(entry.SetAsString("0x60000010 - Travex MOSI", TzValueOrigin::Given)) << "no linear module objects";
+    ASSERT_TRUE(entry.SetAsString("0x60B80010 - Touch Probe Function", TzValueOrigin::Given));
 
     // In OP nothing is written.
     link.drive.SetValue("MDM90", "8");

@@ -85,7 +85,7 @@ TEST(TzDictionaryPage, RowsBecomeAttributesOfTheirPoolWidthAndBase)
     EXPECT_EQ(page.FindEntry(0x2A1234), nullptr);
 
     // A hexadecimal entry reads typed text as hexadecimal.
-    ASSERT_TRUE(page.GetEntryAttribute(5)->SetAsString("0x6040"));
+    ASSERT_TRUE(page.GetEntryAttribute(5)->SetAsString("0x6040", TzValueOrigin::Given));
     EXPECT_EQ(page.GetEntryAttribute(5)->GetAsString(), "0x6040");
 }
 
@@ -103,14 +103,14 @@ TEST_F(VexaNBDictionary, EntriesTravelAsObjectCommandsOfTheirWidth)
     EXPECT_TRUE(changed.IsWritable());
     EXPECT_FALSE(Entry("10F0:01").IsWritable()) << "on line an \"ro\" entry is never written";
     link.Clear();
-    EXPECT_TRUE(changed.SetAsString("1"));
+    EXPECT_TRUE(changed.SetAsString("1", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Commands{"PDW0010F00208&01"});
 
     // Neither a text that is no number nor a value past the entry's eight bits is sent.
     link.Clear();
     on.boxes.Clear();
-    EXPECT_FALSE(changed.SetAsString("zz"));
-    EXPECT_FALSE(changed.SetAsString("511"));
+    EXPECT_FALSE(changed.SetAsString("zz", TzValueOrigin::Given));
+    EXPECT_FALSE(changed.SetAsString("511", TzValueOrigin::Given));
     EXPECT_TRUE(link.Commands().empty()) << ::testing::PrintToString(link.Commands());
     EXPECT_EQ(changed.GetAsString(), "1");
     // The eight bits' range refuses the value before any write is tried.
@@ -123,7 +123,7 @@ TEST_F(VexaNBDictionary, ACopyIntoTheDriveWritesNoMaskedEntryAndKeepsReadOnlyEnt
 {
     CommunicationPage from;
     from.Init();
-    from.GetEntryAttribute(10)->SetAsString("0");  // 10F0:02
+    from.GetEntryAttribute(10)->SetAsString("0", TzValueOrigin::Given);  // 10F0:02
 
     // 0x1000 masks every entry: the page takes the values, the drive gets nothing.
     link.Clear();
@@ -150,7 +150,7 @@ TEST(TzDictionaryPage, EachFamilyHasItsPagesWhichCopyFromTheirOwnClassOnly)
     EXPECT_EQ(vexaN.GetClass(), -517);
     EXPECT_EQ(vexaN.GetName()->GetValue(), "0x1000");
     const std::string name = vexaN.GetName()->GetValue();
-    vexaNB.GetName()->SetValue("Renamed");
+    vexaNB.GetName()->SetValue("Renamed", TzValueOrigin::Given);
     vexaN.Copy(&vexaNB, true);
     EXPECT_EQ(vexaN.GetName()->GetValue(), name);
     CommunicationPage rows;  // of class -817

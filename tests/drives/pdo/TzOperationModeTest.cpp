@@ -82,8 +82,8 @@ TEST(TzOperationMode, OnLineEachModeIsAttachedAndACopyCopiesNothing)
 
     VexaNBOperationMode other;
     other.Init();
-    other.GetName()->SetValue("Another");
-    other.GetChildren()[0]->GetName()->SetValue("Changed");
+    other.GetName()->SetValue("Another", TzValueOrigin::Given);
+    other.GetChildren()[0]->GetName()->SetValue("Changed", TzValueOrigin::Given);
     modes.Copy(&other, true);
     EXPECT_EQ(modes.GetName()->GetValue(), "Operation Mode Configuration");
     EXPECT_EQ(modes.GetChildren().size(), 5u);
@@ -111,8 +111,8 @@ TEST(TzOperationMode, StoredModesAreFoundAgainAndAForeignLinkIsSaidAndKept)
 
     // A value of the 0x2000 page set off line is in the file.
     auto* manufacturer = FolderOf(*made).GetPage(1);
-    ASSERT_TRUE(EntryOf(*manufacturer, "2004").SetAsString("321"));
-    ASSERT_TRUE(EntryOf(*manufacturer, "2008").SetAsString("4660")) << "\"Password\", shown masked, stored as it is";
+    ASSERT_TRUE(EntryOf(*manufacturer, "2004").SetAsString("321", TzValueOrigin::Given));
+    ASSERT_TRUE(EntryOf(*manufacturer, "2008").SetAsString("4660", TzValueOrigin::Given)) << "\"Password\", shown masked, stored as it is";
     made.reset();
 
     VexaNBDrive stored;

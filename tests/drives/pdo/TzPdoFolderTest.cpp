@@ -29,8 +29,8 @@ struct VexaNBFolderCopy : ::testing::Test {
 
     VexaNBFolderCopy()
     {
-        from.GetName()->SetValue("Copied folder");
-        from.GetTestPanel()->Get(TzPdoTestPanel::kVelocity).SetAsString("5");
+        from.GetName()->SetValue("Copied folder", TzValueOrigin::Given);
+        from.GetTestPanel()->Get(TzPdoTestPanel::kVelocity).SetAsString("5", TzValueOrigin::Given);
     }
 };
 
@@ -90,7 +90,7 @@ TEST(TzPdoFolder, StoredChildrenAreFoundAgainAndABrokenLinkLeavesTheFile)
     std::unique_ptr<VexaNBDrive> made(factory.Make<VexaNBDrive>());
     made->Create(&file.device);
     TzPdoFolder& folder = FolderOf(*made);
-    folder.GetMapping()->FindText(0x1700)->text->SetValue("00TTTT&01&60400010" + EmptyEntries(9));
+    folder.GetMapping()->FindText(0x1700)->text->SetValue("00TTTT&01&60400010" + EmptyEntries(9), TzValueOrigin::Given);
     const int drive = made->GetInstance();
     const int panel = folder.GetTestPanel()->GetInstance();
     ASSERT_EQ(file.Links(folder).size(), 8u);

@@ -151,7 +151,7 @@ TEST_F(VexaNBMapping, EntryListsOfferTheObjectsOfTheirDirection)
 
     // A count "0A" is "10" and back.
     TzIndexSelection& count = Editor(0x1700, 0);
-    ASSERT_TRUE(count.SetAsString("10"));
+    ASSERT_TRUE(count.SetAsString("10", TzValueOrigin::Given));
     EXPECT_EQ(Text(0x1700).GetValue().substr(7, 2), "0A");
 }
 
@@ -168,7 +168,7 @@ TEST_F(VexaNBMapping, ADrivesMapIsCompletedKeptAndWrittenBackWhole)
     EXPECT_EQ(Editor(0x1600, 3).GetAsString(), "----------");
 
     link.Clear();
-    ASSERT_TRUE(Text(0x1600).SetAsString(Text(0x1600).GetValue()));
+    ASSERT_TRUE(Text(0x1600).SetAsString(Text(0x1600).GetValue(), TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), (Commands{"PDW001600*&02&60400010&607A0020" + EmptyEntries(8)}));
 
     // Fields that no option of their list has.
@@ -195,7 +195,7 @@ TEST_F(VexaNBMapping, TextsOffTheirLayoutAreNeitherTakenNorSent)
     // A text stored with a letter that is no digit, as a damaged file may hold it.
     link.Clear();
     const std::string damaged = "00TTTT&01&6040G010" + EmptyEntries(9);
-    EXPECT_FALSE(Text(0x1701).SetAsString(damaged));
+    EXPECT_FALSE(Text(0x1701).SetAsString(damaged, TzValueOrigin::Given));
     EXPECT_TRUE(Sent(link, "PDW").empty()) << ::testing::PrintToString(link.Commands());
     EXPECT_NE(Text(0x1701).GetValue(), damaged);
     EXPECT_EQ(warnings.texts, std::vector<std::string>{"2nd User Receive PDO Mapping: Invalid data value"});
@@ -206,7 +206,7 @@ TEST_F(VexaNBMapping, ACopyWritesTheTextsOnlyInStatesWithoutProcessData)
     VexaAFactoryScope& factory = on.factory;
     std::unique_ptr<VexaNBDrive> source(factory.Make<VexaNBDrive>());
     TzPdoMapping& from = *FolderOf(*source).GetMapping();
-    from.FindText(0x1700)->text->SetValue(TzPdoMapText::Make(TzPdoMapText::Kind::Map, 1, {0x60400010}));
+    from.FindText(0x1700)->text->SetValue(TzPdoMapText::Make(TzPdoMapText::Kind::Map, 1, {0x60400010}), TzValueOrigin::Given);
 
     struct Case {
         const char* state;

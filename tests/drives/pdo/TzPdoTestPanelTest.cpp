@@ -91,8 +91,8 @@ TEST_F(VexaNBTestPanel, EachOperationSendsItsRecordWithTheValuesOfTheMoment)
     // complement, the operation mode's value, the direction's position.
     static_cast<TzLongAttribute&>(panel.Get(P::kPosition0)).SetInternalValue(-1);
     static_cast<TzLongAttribute&>(panel.Get(P::kSetHomeOffset)).SetInternalValue(-2);
-    ASSERT_TRUE(panel.Get(P::kOperationMode).SetAsString("CSV Mode"));
-    ASSERT_TRUE(panel.Get(P::kDirection).SetAsString("Negative Direction"));
+    ASSERT_TRUE(panel.Get(P::kOperationMode).SetAsString("CSV Mode", TzValueOrigin::Given));
+    ASSERT_TRUE(panel.Get(P::kDirection).SetAsString("Negative Direction", TzValueOrigin::Given));
     link.Clear();
     panel.MoveRelative();
     panel.SetPosition();
@@ -211,7 +211,7 @@ TEST(TestPanelRecords, AnOffLinePanelDecodesItsRecordsWhenAttached)
     drive->SetNodeNum(1);
     drive->Init();
     TzPdoTestPanel& panel = *FolderOf(*drive).GetTestPanel();
-    ASSERT_TRUE(panel.Get(P::kTaskRunStatusText).SetAsString("Disabled"));
+    ASSERT_TRUE(panel.Get(P::kTaskRunStatusText).SetAsString("Disabled", TzValueOrigin::Given));
     EXPECT_EQ(panel.Get(P::kErrCode1).GetAsString(), "00000000 (h)");
     drive->Create(&file.device);
     drive->Attach(&file.device, drive->GetInstance(), 0);

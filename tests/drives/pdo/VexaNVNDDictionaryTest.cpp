@@ -338,9 +338,9 @@ TEST(VexaNVNDDictionary, TheOtherRangesAndTheModePagesFindTheirEntries)
         EXPECT_EQ(EntryOf(*of.GetPage(5), "605A").GetAsString(), "0x2") << "INT, hexadecimal: unsigned";
     }
     TzAttribute& debug = EntryOf(diagnostics, "5010");
-    ASSERT_TRUE(debug.SetAsString("0x80000001"));
+    ASSERT_TRUE(debug.SetAsString("0x80000001", TzValueOrigin::Given));
     EXPECT_EQ(debug.GetAsString(), "0x80000001");
-    ASSERT_TRUE(EntryOf(diagnostics, "5015").SetAsString("-5"));
+    ASSERT_TRUE(EntryOf(diagnostics, "5015").SetAsString("-5", TzValueOrigin::Given));
     EXPECT_EQ(EntryOf(diagnostics, "5015").GetAsString(), "-5");
 
     // The report lines of the parameter groups look the types up by object and subindex.
@@ -369,7 +369,7 @@ TEST(VexaNVNDDictionary, EntriesTravelInTheWidthOfTheirDataClass)
     for (const Write& w : writes) {
         SCOPED_TRACE(w.index);
         nv.link.Clear();
-        EXPECT_TRUE(EntryOf(PageOf(*nv.drive, w.range), w.index).SetAsString(w.value));
+        EXPECT_TRUE(EntryOf(PageOf(*nv.drive, w.range), w.index).SetAsString(w.value, TzValueOrigin::Given));
         EXPECT_EQ(Sent(nv.link, "PDW"), Commands{w.sent});
     }
     const std::pair<const char*, const char*> reads[] = {
@@ -387,9 +387,9 @@ TEST(VexaNVNDDictionary, EntriesTravelInTheWidthOfTheirDataClass)
     bandwidth.Refresh(true);
     EXPECT_EQ(Sent(nd.link, "PDR"), Commands{"PDR0024230008"});
     nd.link.Clear();
-    EXPECT_FALSE(bandwidth.SetAsString("300"));
+    EXPECT_FALSE(bandwidth.SetAsString("300", TzValueOrigin::Given));
     EXPECT_TRUE(Sent(nd.link, "PDW").empty());
-    EXPECT_TRUE(bandwidth.SetAsString("200"));
+    EXPECT_TRUE(bandwidth.SetAsString("200", TzValueOrigin::Given));
     EXPECT_EQ(Sent(nd.link, "PDW"), Commands{"PDW0024230008&C8"});
 }
 
@@ -480,7 +480,7 @@ TEST(VexaNVNDDictionary, ACopyIntoAConnectedDriveWritesWhatItsRangeAllows)
     // The command objects are never sent by a copy.
     VexaNVPDOMap3 commands;
     commands.Init();
-    EntryOf(commands, "3001").SetAsString("1");
+    EntryOf(commands, "3001").SetAsString("1", TzValueOrigin::Given);
     on.link.Clear();
     PageOf(*on.drive, 2).Copy(&commands, true);
     EXPECT_TRUE(Sent(on.link, "PDW").empty());
@@ -490,7 +490,7 @@ TEST(VexaNVNDDictionary, ACopyIntoAConnectedDriveWritesWhatItsRangeAllows)
     // A page of another family changes nothing.
     VexaNDPDOMap2 other;
     other.Init();
-    EntryOf(other, "2004").SetAsString("555");
+    EntryOf(other, "2004").SetAsString("555", TzValueOrigin::Given);
     on.link.Clear();
     PageOf(*on.drive, 1).Copy(&other, true);
     EXPECT_TRUE(Sent(on.link, "PDW").empty());

@@ -66,9 +66,9 @@ std::unique_ptr<DriveClass> Made(VexaAFactoryScope& factory)
 // differ from a fresh drive's.
 void MarkSource(TzPdoFolder& folder)
 {
-    folder.GetMapping()->FindText(0x1700)->text->SetValue(kUserMap);
-    EntryOf(*folder.GetPage(0), "1C32:01").SetAsString("3");
-    folder.GetTestPanel()->Get(P::kVelocity).SetAsString("5");
+    folder.GetMapping()->FindText(0x1700)->text->SetValue(kUserMap, TzValueOrigin::Given);
+    EntryOf(*folder.GetPage(0), "1C32:01").SetAsString("3", TzValueOrigin::Given);
+    folder.GetTestPanel()->Get(P::kVelocity).SetAsString("5", TzValueOrigin::Given);
 }
 
 struct Expected {
@@ -171,9 +171,9 @@ TEST_F(VexaNVFolderCopy, TheCopyDepthSaysHowFarTheCopyGoes)
         SCOPED_TRACE(c.depth);
         SetCopyDepth(c.depth);
         on.drive->SetEcatSavePending(false);
-        folder.GetTestPanel()->Get(P::kVelocity).SetAsString("10000");
+        folder.GetTestPanel()->Get(P::kVelocity).SetAsString("10000", TzValueOrigin::Given);
         EntryOf(*folder.GetPage(0), "1C32:01").SetWritable(false);
-        EntryOf(*folder.GetPage(0), "1C32:01").SetAsString("0");
+        EntryOf(*folder.GetPage(0), "1C32:01").SetAsString("0", TzValueOrigin::Given);
         EntryOf(*folder.GetPage(0), "1C32:01").SetWritable(true);
         link.Clear();
         folder.Copy(&FolderOf(*source), true);
@@ -263,7 +263,7 @@ TEST(VexaNVNDEcatObjects, StoredChildrenListedOutOfOrderAttachByClass)
     auto made = Made<VexaNVDrive>(factory);
     made->Create(&file.device);
     TzPdoFolder& folder = FolderOf(*made);
-    folder.GetMapping()->FindText(0x1700)->text->SetValue(kUserMap);
+    folder.GetMapping()->FindText(0x1700)->text->SetValue(kUserMap, TzValueOrigin::Given);
     const int drive = made->GetInstance();
 
     // The links, listed again backwards.
@@ -304,7 +304,7 @@ TEST_F(VexaNDOnLine, CommunicationObjectsGoToTheDriveAndACopyWritesNone)
     EXPECT_EQ(link.Commands(), Commands{"PDR0010180120"});
     EXPECT_EQ(vendor.GetAsString(), "1111");
     link.Clear();
-    EXPECT_TRUE(EntryOf(communication, "1C32:01").SetAsString("2"));
+    EXPECT_TRUE(EntryOf(communication, "1C32:01").SetAsString("2", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Commands{"PDW001C320110&0002"});
 
     // An on-line attach leaves the "ro" objects read-only; a copy into the drive writes none
@@ -313,7 +313,7 @@ TEST_F(VexaNDOnLine, CommunicationObjectsGoToTheDriveAndACopyWritesNone)
     EXPECT_FALSE(EntryOf(communication, "1018:01").IsWritable());
     EXPECT_TRUE(EntryOf(communication, "1C32:01").IsWritable());
     auto source = Made<VexaNDDrive>(on.factory);
-    EntryOf(*FolderOf(*source).GetPage(0), "1C32:01").SetAsString("3");
+    EntryOf(*FolderOf(*source).GetPage(0), "1C32:01").SetAsString("3", TzValueOrigin::Given);
     link.Clear();
     communication.Copy(FolderOf(*source).GetPage(0), true);
     EXPECT_TRUE(Sent(link, "PDW").empty());
@@ -329,18 +329,18 @@ TEST_F(VexaNDOnLine, TheTestPanelSendsItsRecordsBelowItsObjectVersion)
     } cases[] = {
         {[](TzPdoTestPanel& p) { p.Reset(); }, "PPE000000&000107&00002710&00002710&000186A0&000186A0&000F4240"},
         {[](TzPdoTestPanel& p) {
-             p.Get(P::kDeceleration).SetAsString("200");
-             p.Get(P::kAcceleration).SetAsString("300");
+             p.Get(P::kDeceleration).SetAsString("200", TzValueOrigin::Given);
+             p.Get(P::kAcceleration).SetAsString("300", TzValueOrigin::Given);
              p.Home();
          },
          "PPE000000&000004&00000000&00002710&000000C8&0000012C&000F4240"},
         {[](TzPdoTestPanel& p) {
-             p.Get(P::kTaskRunMode).SetAsString("Disable");
+             p.Get(P::kTaskRunMode).SetAsString("Disable", TzValueOrigin::Given);
              p.TaskRun();
          },
          "PPE000000&00000D"},
         {[](TzPdoTestPanel& p) {
-             p.Get(P::kOperationMode).SetAsString("CSP Mode");
+             p.Get(P::kOperationMode).SetAsString("CSP Mode", TzValueOrigin::Given);
              p.SetOperationMode();
          },
          "PPE000000&08000B&00002710&00002710&0000012C&000000C8&000F4240"},

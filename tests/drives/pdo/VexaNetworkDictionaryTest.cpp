@@ -346,7 +346,7 @@ TEST_F(VexaNBPages, EntriesAreReadAndWrittenAsObjectsOfTheirWidth)
     };
     for (const Write& w : writes) {
         link.Clear();
-        EXPECT_TRUE(Entry(w.range, w.index).SetAsString(w.typed)) << w.index;
+        EXPECT_TRUE(Entry(w.range, w.index).SetAsString(w.typed, TzValueOrigin::Given)) << w.index;
         EXPECT_EQ(link.Commands(), Commands{w.command});
     }
 }
@@ -355,9 +355,9 @@ TEST_F(VexaNBPages, BadInputIsRefusedAndABadReplyKeepsTheValue)
 {
     WarningLog warnings;
     TzAttribute& control = Entry(5, "6040");
-    ASSERT_TRUE(control.SetAsString("0x5"));
+    ASSERT_TRUE(control.SetAsString("0x5", TzValueOrigin::Given));
     link.Clear();
-    EXPECT_FALSE(control.SetAsString("zz"));
+    EXPECT_FALSE(control.SetAsString("zz", TzValueOrigin::Given));
     EXPECT_TRUE(link.Commands().empty()) << ::testing::PrintToString(link.Commands());
     EXPECT_EQ(control.GetAsString(), "0x5");
 
@@ -392,13 +392,13 @@ TEST_F(VexaNBPages, ThePasswordIsTheOneSecretAndItsValueStaysOutOfTheWarnings)
     WarningLog warnings;
     TzAttribute& password = Entry(1, "2008");
     link.Clear();
-    ASSERT_TRUE(password.SetAsString("1234"));
+    ASSERT_TRUE(password.SetAsString("1234", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Commands{"PDW0020080010&04D2"});
     EXPECT_EQ(password.GetAsString(), "1234");
     EXPECT_EQ(password.GetShownString(), TzAttribute::kSecretText);
 
     link.drive.Refuse({tzcomm::GS, tzcomm::GS, tzcomm::GS, tzcomm::GS});
-    EXPECT_FALSE(password.SetAsString("4321"));
+    EXPECT_FALSE(password.SetAsString("4321", TzValueOrigin::Given));
     ASSERT_FALSE(warnings.texts.empty());
     for (const std::string& text : warnings.texts) {
         EXPECT_EQ(text.rfind("Password: ", 0), 0u) << text;
@@ -439,7 +439,7 @@ TEST_F(VexaNBPages, ACopyWritesOnlyTheUnmaskedEntriesInTableOrder)
     communication.Init();
     commands.Init();
     diagnostics.Init();
-    EntryOf(communication, "10F1:02").SetAsString("777");
+    EntryOf(communication, "10F1:02").SetAsString("777", TzValueOrigin::Given);
     link.Clear();
     Page(0).Copy(&communication, true);
     Page(2).Copy(&commands, true);
@@ -471,7 +471,7 @@ TEST_F(VexaNBPages, ACopyWritesOnlyTheUnmaskedEntriesInTableOrder)
     // A VexaN page is never copied into a VexaNB one.
     VexaNPDOMap1 vexaN;
     vexaN.Init();
-    EntryOf(vexaN, "10F1:02").SetAsString("5");
+    EntryOf(vexaN, "10F1:02").SetAsString("5", TzValueOrigin::Given);
     Page(0).Copy(&vexaN, true);
     EXPECT_EQ(Entry(0, "10F1:02").GetAsString(), "777");
 }

@@ -121,9 +121,9 @@ TEST(SerialScopePage, EachFamilysScopeHoldsTwoChannelsItsRangesAndItsArmText)
         EXPECT_EQ(VexaScopeCapture::ArmText(scope.GetSettings(), c.family->lastBlock, *c.family), c.arm);
 
         // The sample period in steps of 0.2 ms: stored 1 to 100.
-        ASSERT_TRUE(scope.GetSamplePeriod().SetAsString("0.2"));
+        ASSERT_TRUE(scope.GetSamplePeriod().SetAsString("0.2", TzValueOrigin::Given));
         EXPECT_EQ(scope.GetScopeConfig().GetValue().substr(24, 2), "01");
-        ASSERT_TRUE(scope.GetSamplePeriod().SetAsString("20"));
+        ASSERT_TRUE(scope.GetSamplePeriod().SetAsString("20", TzValueOrigin::Given));
         EXPECT_EQ(scope.GetScopeConfig().GetValue().substr(24, 2), "64");
         EXPECT_FALSE(scope.GetSamplePeriod().Validate("0.1"));
         EXPECT_TRUE(scope.GetSamplePeriod().Validate("0.2"));
@@ -133,17 +133,17 @@ TEST(SerialScopePage, EachFamilysScopeHoldsTwoChannelsItsRangesAndItsArmText)
         EXPECT_FALSE(scope.GetSamplesPerDivision().Validate("0"));
         EXPECT_TRUE(scope.GetSamplesPerDivision().Validate(std::to_string(c.maxPerDivision)));
         EXPECT_FALSE(scope.GetSamplesPerDivision().Validate(std::to_string(c.maxPerDivision + 1)));
-        ASSERT_TRUE(scope.GetSamplesPerDivision().SetAsString(std::to_string(c.maxPerDivision)));
+        ASSERT_TRUE(scope.GetSamplesPerDivision().SetAsString(std::to_string(c.maxPerDivision), TzValueOrigin::Given));
         char digits[8];
         std::snprintf(digits, sizeof digits, "%02X", c.maxPerDivision);
         EXPECT_EQ(scope.GetScopeConfig().GetValue().substr(22, 2), digits);
 
         // Scale and offset of channel B lead 959; "Manual" shows them.
-        ASSERT_TRUE(scope.GetChnScaleType(1)->SetAsString("Manual"));
+        ASSERT_TRUE(scope.GetChnScaleType(1)->SetAsString("Manual", TzValueOrigin::Given));
         EXPECT_FALSE(scope.GetScale(1).IsHidden());
         scope.GetOffset(1).SetInternalValue(-5);
         EXPECT_EQ(scope.GetScopeScaling().GetValue().substr(0, 8), "FFFFFFFB");
-        ASSERT_TRUE(scope.GetChnScaleType(1)->SetAsString("Same As ChA"));
+        ASSERT_TRUE(scope.GetChnScaleType(1)->SetAsString("Same As ChA", TzValueOrigin::Given));
         EXPECT_TRUE(scope.GetScale(1).IsHidden());
 
         // "ScopeData.csv": a file's samples as far as the capture goes, and back as many.
@@ -165,8 +165,8 @@ TEST(SerialScopePage, ABrennScopeTakesAnotherBrennScopeOrAPramoDrivesTextsAndNot
     std::unique_ptr<TzObject> other{factory.Make<BrennDrive>()};
     BrennScope& scope = ScopeOf<BrennScope>(*brenn);
     const auto settle = [](SerialScope& from, const char* text958, const char* text959) {
-        from.GetScopeConfig().SetValue(text958);
-        from.GetScopeScaling().SetValue(text959);
+        from.GetScopeConfig().SetValue(text958, TzValueOrigin::Given);
+        from.GetScopeScaling().SetValue(text959, TzValueOrigin::Given);
     };
     settle(ScopeOf<PramoScope>(*pramo), "00000000000000064510012005000203", "00000001000000020000000300000004");
     settle(ScopeOf<SoltScope>(*solt), "00000000000000064510012005000505", kNew959);
@@ -326,11 +326,11 @@ TEST_F(BrennScopeOnLine, ADigitalChannelNamesThePinsFunctionAndTheRowsNameTheirS
     scope.GetInputSignal(0).SetInternalValue(15);
     EXPECT_FALSE(scope.GetIOMonitoringType(0).IsHidden());
     EXPECT_EQ(scope.GetChannelLegend(0), "Digital I/O");
-    ASSERT_TRUE(scope.GetIOMonitoringType(0).SetAsString("Alarm Output"));
+    ASSERT_TRUE(scope.GetIOMonitoringType(0).SetAsString("Alarm Output", TzValueOrigin::Given));
     EXPECT_EQ(scope.GetChannelLegend(0), "Digital I/O : Alarm Output");
     BrennDigIn* inputs = drive->GetDigIn();
     ASSERT_NE(inputs, nullptr);
-    ASSERT_TRUE(scope.GetIOMonitoringType(0).SetAsString("Digital Input #2"));
+    ASSERT_TRUE(scope.GetIOMonitoringType(0).SetAsString("Digital Input #2", TzValueOrigin::Given));
     const std::string function = inputs->GetInput(2).GetAsString();
     EXPECT_EQ(scope.GetChannelLegend(0), function.empty() ? "Digital I/O" : "Digital I/O : " + function);
     // A code the list lacks becomes "Velocity Feedback".
@@ -387,7 +387,7 @@ TEST(SoltScopeOnLine, ArmsReadsBlocksZeroToThirteenAndKeeps128Samples)
     ASSERT_NE(scope, nullptr);
     scope->ArmTrigger();
     solt.Sent();
-    scope->GetTriggerModeAttr().SetValue(0); // re-arms while awaiting its trigger
+    scope->GetTriggerModeAttr().SetValue(0, TzValueOrigin::Given); // re-arms while awaiting its trigger
     EXPECT_EQ(solt.Sent(), (Texts{"CHP3BE00000000000000064500012005000100", "ESC", "MOT000101D050D150005"}));
     EXPECT_EQ(recorder.arms, (Texts{"0001001050D250064", "000101D050D150005"}));
     while (!scope->PollTrigger())

@@ -171,19 +171,19 @@ TEST_F(KestOptions, TheDriveScalesFollowTheRatingTheMotorAndTheUnits)
 
     // Drive size 3 (30 A): the range is the larger of the motor's 10 A and 67 % of 30 A.
     ASSERT_TRUE(drive->GetServiceInfo()->SetDriveSizeCode(3));
-    Motor("Intermittent Current").SetAsString("10");
+    Motor("Intermittent Current").SetAsString("10", TzValueOrigin::Given);
     EXPECT_NEAR(Factor(current), 8191 / (30 * 44118.0 / 65536), 1e-9);
     EXPECT_NEAR(Factor(current), 405.6, 0.05);
-    Motor("Intermittent Current").SetAsString("40");
+    Motor("Intermittent Current").SetAsString("40", TzValueOrigin::Given);
     EXPECT_NEAR(Factor(current), 8191 / 30.0, 1e-9);
 
     // A rotary motor of 5000 RPM in metric units: 16383 counts at full speed.
     ASSERT_TRUE(legacy::SelectValue(&drive->Attr("Displayed Units"), 0));
-    ASSERT_TRUE(Motor("Motor Type").SetAsString("Rotary"));
-    Motor("Maximum Speed", 0x38FFFF).SetAsString("5000");
+    ASSERT_TRUE(Motor("Motor Type").SetAsString("Rotary", TzValueOrigin::Given));
+    Motor("Maximum Speed", 0x38FFFF).SetAsString("5000", TzValueOrigin::Given);
     EXPECT_NEAR(Factor(velocity), 3.2766, 1e-9);
     // A zero maximum speed gives no factor: samples pass unscaled.
-    Motor("Maximum Speed", 0x38FFFF).SetAsString("0");
+    Motor("Maximum Speed", 0x38FFFF).SetAsString("0", TzValueOrigin::Given);
     EXPECT_EQ(Factor(velocity, false), 1.0);
 
     // The temperature parameters read 64 until the drive says otherwise: 0.64 counts per %.

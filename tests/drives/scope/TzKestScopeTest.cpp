@@ -47,7 +47,7 @@ struct KestScope : ::testing::Test {
         TzObject::SetFactory(nullptr);
     }
     TzKestScope& scope() const { return *drive->GetScope(); }
-    void Choose(int channel, unsigned code) const { ASSERT_TRUE(scope().GetInputSignal(channel)->SetValue(code)); }
+    void Choose(int channel, unsigned code) const { ASSERT_TRUE(scope().GetInputSignal(channel)->SetValue(code, TzValueOrigin::Given)); }
     void Status(const char* value) { link.drive.SetValue("0A50", value); }
 
     TzMasterFactory factory;
@@ -156,16 +156,16 @@ TEST_F(KestScope, SettingsShowWhatTheirChoicesNeedAndAFileKeepsTheCaptureLength)
 {
     TzKestScope& s = scope();
     EXPECT_TRUE(s.GetScale(1)->IsHidden());
-    ASSERT_TRUE(s.GetScaleTypeAttr(1)->SetAsString("Manual"));
+    ASSERT_TRUE(s.GetScaleTypeAttr(1)->SetAsString("Manual", TzValueOrigin::Given));
     EXPECT_FALSE(s.GetScale(1)->IsHidden());
     EXPECT_FALSE(s.GetOffset(1)->IsHidden());
-    ASSERT_TRUE(s.GetScaleTypeAttr(1)->SetAsString("Same As ChA"));
+    ASSERT_TRUE(s.GetScaleTypeAttr(1)->SetAsString("Same As ChA", TzValueOrigin::Given));
     EXPECT_TRUE(s.GetScale(1)->IsHidden());
 
     // A digital trigger source needs no threshold; no source (0) shows it.
-    ASSERT_TRUE(s.GetTriggerSourceAttr().SetValue(0xD1));
+    ASSERT_TRUE(s.GetTriggerSourceAttr().SetValue(0xD1, TzValueOrigin::Given));
     EXPECT_TRUE(s.GetTriggerThresholdAttr().IsHidden());
-    ASSERT_TRUE(s.GetTriggerSourceAttr().SetValue(0));
+    ASSERT_TRUE(s.GetTriggerSourceAttr().SetValue(0, TzValueOrigin::Given));
     EXPECT_FALSE(s.GetTriggerThresholdAttr().IsHidden());
 
     // A channel without a signal hands out nothing.

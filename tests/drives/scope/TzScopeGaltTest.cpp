@@ -106,7 +106,7 @@ TEST_F(GaltScope, ArmingNeedsATriggerSourceOrImmediateAndASignal)
     EXPECT_TRUE(Log().empty());
 
     // "Immediate" stores the mode "Auto" and leaves the edge.
-    ASSERT_TRUE(s.GetTriggerChoice().SetAsString("Immediate"));
+    ASSERT_TRUE(s.GetTriggerChoice().SetAsString("Immediate", TzValueOrigin::Given));
     EXPECT_EQ(objects.GetLong(kScope, 1, 0x91), 1);
     EXPECT_EQ(s.GetTriggerEdge().GetAsString(), "Falling Edge");
     Clear();
@@ -115,7 +115,7 @@ TEST_F(GaltScope, ArmingNeedsATriggerSourceOrImmediateAndASignal)
     EXPECT_TRUE(Log().empty());
 
     // A signal of channel C: armed from "Idle" with 0x80, from any other state with 0x82.
-    ASSERT_TRUE(s.GetInputSignal(2)->SetValue(0x930109));
+    ASSERT_TRUE(s.GetInputSignal(2)->SetValue(0x930109, TzValueOrigin::Given));
     EXPECT_EQ(objects.GetLong(kChannel, 3, 0x80), 0x930109);
     EXPECT_EQ(s.GetChannelLegend(2), "Feedback Position (PReg)");
     EXPECT_EQ(s.GetChannelUnits(2), "counts");
@@ -143,7 +143,7 @@ TEST_F(GaltScope, ArmingNeedsATriggerSourceOrImmediateAndASignal)
 TEST_F(GaltScope, TheTriggerChoiceAndTheStoredModeAndEdgeFollowEachOther)
 {
     TzScopeGalt& s = scope();
-    ASSERT_TRUE(s.GetTriggerChoice().SetAsString("Rising Edge"));
+    ASSERT_TRUE(s.GetTriggerChoice().SetAsString("Rising Edge", TzValueOrigin::Given));
     EXPECT_EQ(objects.GetLong(kScope, 1, 0x91), 0);
     EXPECT_EQ(objects.GetLong(kScope, 1, 0x92), 1);
     // A drive that reports "Auto" shows "Immediate" whatever its edge.
@@ -162,7 +162,7 @@ TEST_F(GaltScope, TheTriggerChoiceAndTheStoredModeAndEdgeFollowEachOther)
 TEST_F(GaltScope, AChannelReadsFourBlocksAndABlockTakesWhatItHolds)
 {
     TzScopeGalt& s = scope();
-    ASSERT_TRUE(s.GetInputSignal(2)->SetValue(0x930109));
+    ASSERT_TRUE(s.GetInputSignal(2)->SetValue(0x930109, TzValueOrigin::Given));
     Clear();
     s.ReadChannelData(2);
     EXPECT_EQ(blocks, (std::vector<std::string>{"02 00 00 00 00 20", "02 20 00 00 00 20", "02 40 00 00 00 20",
@@ -224,8 +224,8 @@ TEST(GaltScopeOffLine, AStoredScopeKeepsItsChannelsAndDropsALostOne)
         made->Init();
         file.Add(made);
         TzScopeGalt& scope = *made->GetScope();
-        ASSERT_TRUE(scope.GetInputSignal(2)->SetValue(0x930109));
-        ASSERT_TRUE(scope.GetScaleTypeAttr(2)->SetAsString("Manual"));
+        ASSERT_TRUE(scope.GetInputSignal(2)->SetValue(0x930109, TzValueOrigin::Given));
+        ASSERT_TRUE(scope.GetScaleTypeAttr(2)->SetAsString("Manual", TzValueOrigin::Given));
         // Channel B's object is lost from the file; its link stays.
         ASSERT_TRUE(file.Db().Delete(kChannel, scope.GetChannel(1).GetInstance()));
 

@@ -14,8 +14,10 @@
 #include "drives/models/OstrelStorage.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaNetworkScope.h"
+#include "framework/model/TzValueNotes.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
+#include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace vexa_a_scope_test {
 namespace {
@@ -55,6 +60,41 @@ TEST(VexaAScope, TheSamplePeriodFollowsTheBaseInterval)
         EXPECT_NEAR(scope.GetSamplePeriod().GetIncrement(), c.increment, 1e-12) << c.sampleTime;
         EXPECT_EQ(scope.GetSamplePeriod().GetDefaultValue(), c.defaultText) << c.sampleTime;
     }
+}
+
+// A settings text of another length than the scope's is not taken, whatever its origin: within
+// a copy (a collector of its one message) it is a line of that message and no box; outside one
+// the box says it. The text held stays.
+TEST(VexaAScope, ASettingsTextOfAnotherLengthIsALineOfTheCopysMessage)
+{
+    VexaAFactoryScope factory;
+    std::unique_ptr<VexaADrive> drive(factory.Make());
+    VexaAScope& scope = *drive->GetScopePage();
+    for (VexaScopeText* text : {&scope.GetScopeConfig(), &scope.GetScopeScaling()})
+        for (const TzValueOrigin origin : {TzValueOrigin::Held, TzValueOrigin::Given})
+            for (const bool inCopy : {true, false}) {
+                SCOPED_TRACE(text->GetName() + (inCopy ? ", in a copy" : ", alone"));
+                const std::string before = text->GetAsString();
+                MessageRecorder boxes;
+                std::vector<std::string> lines;
+                {
+                    std::optional<TzValueNotes> notes;
+                    if (inCopy)
+                        notes.emplace();
+                    EXPECT_FALSE(text->SetAsString("0000", origin));
+                    EXPECT_FALSE(text->SetInternalAsString("0000"));
+                    if (notes) {
+                        lines = notes->Lines(TzValueNotes::Kind::NotTaken);
+                        notes->Discard();
+                    }
+                }
+                EXPECT_EQ(text->GetAsString(), before);
+                EXPECT_EQ(boxes.Texts().size(), inCopy ? 0u : 2u) << ::testing::PrintToString(boxes.Texts());
+                ASSERT_EQ(lines.size(), inCopy ? 1u : 0u);
+                if (inCopy) {
+                    EXPECT_EQ(lines.front().find(": 0000 (not "), text->GetName().size()) << lines.front();
+                }
+            }
 }
 
 TEST(VexaAScope, AFixedSamplePeriodIsLeftAlone)

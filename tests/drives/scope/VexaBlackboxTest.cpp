@@ -117,7 +117,7 @@ bool Assign(TzDigitalIOPage& page, int j, int pin)
     int index = -1;
     if (!pins || !pins->GetIndex(pin, index))
         return false;
-    page.GetFunction(j).SetValue(index);
+    page.GetFunction(j).SetValue(index, TzValueOrigin::Given);
     return true;
 }
 
@@ -151,7 +151,7 @@ TEST_F(OstrelBlackboxOnLine, ANewRecorderHasItsSettings)
     EXPECT_EQ(box.GetTriggerStatus().GetAttribute(), (5 << 16) | 123);
     const std::pair<int, const char*> states[] = {{0, "Disable"}, {1, "Ready"}, {2, "Captured"}};
     for (const auto& [value, text] : states) {
-        box.GetTriggerStatus().SetValue(value);
+        box.GetTriggerStatus().SetValue(value, TzValueOrigin::Given);
         EXPECT_EQ(box.GetTriggerStatus().GetAsString(), text);
     }
     EXPECT_EQ(box.GetSamplesPerDiv(), 0);
@@ -332,11 +332,11 @@ TEST_F(OstrelBlackboxOnLine, CopyTakesOnlyAnotherRecorderOfItsClass)
     std::unique_ptr<OstrelDrive> other(factory.Make<OstrelDrive>());
     OstrelBlackbox& source = *FindBox<OstrelBlackbox>(*other);
     source.GetInputSignal(1).SetInternalValue(22);
-    source.GetSettingsWord().SetAsString("0314");
+    source.GetSettingsWord().SetAsString("0314", TzValueOrigin::Given);
 
     std::unique_ptr<QuenDrive> quen(factory.Make<QuenDrive>());
     QuenBlackbox& foreign = *FindBox<QuenBlackbox>(*quen);
-    foreign.GetSettingsWord().SetAsString("0101");
+    foreign.GetSettingsWord().SetAsString("0101", TzValueOrigin::Given);
     box.Copy(&foreign, false);
     EXPECT_EQ(box.GetSettingsWord().GetAsString(), "050A");
     EXPECT_EQ(box.GetInputSignal(1).GetInternalValue(), 3u);
@@ -403,7 +403,7 @@ TEST_F(OstrelBlackboxOnLine, ASignalChangeDropsOnlyThatChannelAndAnUnknownCodeBe
     // Scale and Offset show only under "Manual", and the plot takes them then.
     TzIndexSelection& type = *box.GetChnScaleType(3);
     EXPECT_TRUE(box.GetScale(3).IsHidden());
-    ASSERT_TRUE(type.SetAsString("Manual"));
+    ASSERT_TRUE(type.SetAsString("Manual", TzValueOrigin::Given));
     EXPECT_FALSE(box.GetScale(3).IsHidden());
     EXPECT_FALSE(box.GetOffset(3).IsHidden());
     box.GetScale(3).SetInternalValue(40);
@@ -411,12 +411,12 @@ TEST_F(OstrelBlackboxOnLine, ASignalChangeDropsOnlyThatChannelAndAnUnknownCodeBe
     EXPECT_DOUBLE_EQ(box.GetChannelScale(3), box.GetScale(3).GetValue());
     EXPECT_DOUBLE_EQ(box.GetChannelOffset(3), box.GetOffset(3).GetValue());
     EXPECT_EQ(box.GetScaleType_MultiLang(3), TzScope::kManual);
-    ASSERT_TRUE(type.SetAsString("Same As ChC"));
+    ASSERT_TRUE(type.SetAsString("Same As ChC", TzValueOrigin::Given));
     EXPECT_EQ(box.GetScaleType_MultiLang(3), 4);
     EXPECT_TRUE(box.GetScale(3).IsHidden());
     // Channel B offers "Same As ChA", channel A neither.
-    EXPECT_TRUE(box.GetChnScaleType(1)->SetAsString("Same As ChA"));
-    EXPECT_FALSE(box.GetChnScaleType(0)->SetAsString("Same As ChC"));
+    EXPECT_TRUE(box.GetChnScaleType(1)->SetAsString("Same As ChA", TzValueOrigin::Given));
+    EXPECT_FALSE(box.GetChnScaleType(0)->SetAsString("Same As ChC", TzValueOrigin::Given));
 
     // Disabling a signal disables its channel's other settings.
     box.EnableChannel(3, false);
@@ -441,7 +441,7 @@ TEST_F(OstrelBlackboxOnLine, ADigitalChannelIsNamedAfterTheFunctionOnItsPin)
     EXPECT_FALSE(box.GetIOMonitoringType(0).IsHidden());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        ASSERT_TRUE(box.GetIOMonitoringType(0).SetAsString(c.type));
+        ASSERT_TRUE(box.GetIOMonitoringType(0).SetAsString(c.type, TzValueOrigin::Given));
         const int j = FreeFunctionFor(c.page, c.pin);
         ASSERT_GE(j, 0);
         const int before = c.page.GetFunction(j).GetValue();
@@ -455,7 +455,7 @@ TEST_F(OstrelBlackboxOnLine, ADigitalChannelIsNamedAfterTheFunctionOnItsPin)
         EXPECT_EQ(box.GetChannelLegend(0), c.type);
         ASSERT_TRUE(Assign(c.page, j, c.pin));
         EXPECT_EQ(box.GetChannelLegend(0), c.page.GetFunction(j).GetName());
-        c.page.GetFunction(j).SetValue(before);
+        c.page.GetFunction(j).SetValue(before, TzValueOrigin::Given);
     }
     // Another signal hides the I/O type again.
     box.GetInputSignal(0).SetInternalValue(1);
@@ -468,7 +468,7 @@ TEST_F(OstrelBlackboxOnLine, TheDigitalInputTypePicksItsBit)
     Attach();
     OstrelBlackbox& box = Box();
     box.GetInputSignal(0).SetInternalValue(15);
-    ASSERT_TRUE(box.GetIOMonitoringType(0).SetAsString("Digital Input #3"));
+    ASSERT_TRUE(box.GetIOMonitoringType(0).SetAsString("Digital Input #3", TzValueOrigin::Given));
     for (const auto& [word, sample] : {std::pair<const char*, double>{"0004", 1}, {"0003", 0}}) {
         HoldRecording(std::string(word) + "&0000&0000&0000");
         ASSERT_TRUE(box.PrepareRecall());
@@ -542,7 +542,7 @@ TEST_F(OstrelBlackboxOnLine, TheSweepParametersComeBackAsTheyWereKept)
 {
     OstrelBlackbox& box = Box();
     box.GetInputSignal(1).SetInternalValue(1);
-    ASSERT_TRUE(box.GetPretrigger().SetAsString("30"));
+    ASSERT_TRUE(box.GetPretrigger().SetAsString("30", TzValueOrigin::Given));
     box.UpdateSweepParameters(0);
     EXPECT_EQ(box.GetPretrigger().GetAsString(), "30");
     EXPECT_EQ(box.TzScope::GetPretrigger(), "30");
@@ -550,7 +550,7 @@ TEST_F(OstrelBlackboxOnLine, TheSweepParametersComeBackAsTheyWereKept)
     EXPECT_EQ(box.GetChnName(1), box.GetChannelLegend(1));
 
     box.GetInputSignal(1).SetInternalValue(3);
-    ASSERT_TRUE(box.GetPretrigger().SetAsString("70"));
+    ASSERT_TRUE(box.GetPretrigger().SetAsString("70", TzValueOrigin::Given));
     box.UpdateSweepParameters(1);
     EXPECT_EQ(box.GetPretrigger().GetAsString(), "30");
     const unsigned signalCodes[] = {0, 1, 11, 16};

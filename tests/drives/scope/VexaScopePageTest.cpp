@@ -77,7 +77,7 @@ TEST(VexaScopePage, ATextSetsTheRowsAndAnEditWritesItsCharacters)
 {
     Page<VexaABDrive> page;
     VexaAScope& scope = page.scope;
-    ASSERT_TRUE(scope.GetScopeConfig().SetValue("00000000000000064510012005000100"));
+    ASSERT_TRUE(scope.GetScopeConfig().SetValue("00000000000000064510012005000100", TzValueOrigin::Given));
     EXPECT_EQ(scope.GetInputSignal(0).GetInternalValue(), 0u);
     EXPECT_EQ(scope.GetInputSignal(1).GetInternalValue(), 1u);
     EXPECT_EQ(scope.GetInputSignal(2).GetInternalValue(), 0u);
@@ -89,13 +89,13 @@ TEST(VexaScopePage, ATextSetsTheRowsAndAnEditWritesItsCharacters)
     EXPECT_EQ(scope.GetSamplesPerDivision().GetInternalValue(), 32u);
     EXPECT_EQ(scope.GetSamplePeriod().GetInternalValue(), 5u);
 
-    scope.GetChnScaleType(3)->SetAsString("Same As ChC");
+    scope.GetChnScaleType(3)->SetAsString("Same As ChC", TzValueOrigin::Given);
     EXPECT_EQ(scope.GetScopeConfig().GetValue()[3], '4');
-    scope.GetChnScaleType(1)->SetAsString("Manual");
+    scope.GetChnScaleType(1)->SetAsString("Manual", TzValueOrigin::Given);
     EXPECT_EQ(scope.GetScopeConfig().GetValue()[26], '1');
     EXPECT_FALSE(scope.GetScale(1).IsHidden());
     EXPECT_FALSE(scope.GetOffset(1).IsHidden());
-    scope.GetChnScaleType(1)->SetAsString("Auto");
+    scope.GetChnScaleType(1)->SetAsString("Auto", TzValueOrigin::Given);
     EXPECT_TRUE(scope.GetScale(1).IsHidden());
 }
 
@@ -104,9 +104,9 @@ TEST(VexaScopePage, MalformedSettingsTextsAreRefusedAndKept)
     Page<VexaABDrive> page;
     MessageRecorder messages;
     const std::string kept = page.scope.GetScopeConfig().GetValue();
-    EXPECT_FALSE(page.scope.GetScopeConfig().SetValue("0000003020000006451001200800010"));
-    EXPECT_FALSE(page.scope.GetScopeConfig().SetValue("0000003020000006451001200800010Z"));
-    EXPECT_FALSE(page.scope.GetScopeScaling().SetValue("00"));
+    EXPECT_FALSE(page.scope.GetScopeConfig().SetValue("0000003020000006451001200800010", TzValueOrigin::Given));
+    EXPECT_FALSE(page.scope.GetScopeConfig().SetValue("0000003020000006451001200800010Z", TzValueOrigin::Given));
+    EXPECT_FALSE(page.scope.GetScopeScaling().SetValue("00", TzValueOrigin::Given));
     EXPECT_EQ(page.scope.GetScopeConfig().GetValue(), kept);
     EXPECT_EQ(page.scope.GetScopeScaling().GetValue(), vexa_scope::kDefault959);
     EXPECT_EQ(messages.Boxes().size(), 3u);
@@ -213,11 +213,11 @@ TEST(VexaScopePage, TheNetworkPagesHaveTheirOwnInitialSettingsAndCatalogues)
         c.scope.GetInputSignal(0).SetInternalValue(15);
         TzIndexSelection& io = c.scope.GetIOMonitoringType(0);
         EXPECT_FALSE(io.IsHidden());
-        io.SetAsString("Digital Input #9");
+        io.SetAsString("Digital Input #9", TzValueOrigin::Given);
         EXPECT_EQ(io.GetAsString(), "Digital Input #9");
-        io.SetAsString("Digital Output #4");
+        io.SetAsString("Digital Output #4", TzValueOrigin::Given);
         EXPECT_EQ(io.GetAsString(), "Digital Input #9");
-        io.SetAsString("Alarm Output");
+        io.SetAsString("Alarm Output", TzValueOrigin::Given);
         EXPECT_EQ(io.GetValue(), 12);
     }
     // A profile-position signal may be picked for a channel; its code is kept in 958.
@@ -233,8 +233,8 @@ TEST(VexaScopePage, ACopyTakesTheSettingsOfTheOtherLinesScopeWhereTheFamilyAccep
     // Channels D, C, B, A: 22, 3, 3, 0; trigger on 1; 32 per division; 1.5 ms.
     const std::string config = "000001603000000645100120" "0C000300";
     const std::string scaling = "0000006400000010000000C80000002000000064000000300000012C00000040";
-    ASSERT_TRUE(vexaA.scope.GetScopeConfig().SetValue(config));
-    ASSERT_TRUE(vexaA.scope.GetScopeScaling().SetValue(scaling));
+    ASSERT_TRUE(vexaA.scope.GetScopeConfig().SetValue(config, TzValueOrigin::Given));
+    ASSERT_TRUE(vexaA.scope.GetScopeScaling().SetValue(scaling, TzValueOrigin::Given));
     Page<VexaNBDrive> nb;
     Page<VexaNVDrive> nv;
     Page<VexaNDDrive> nd;
@@ -283,7 +283,7 @@ bool Assign(TzDigitalIOPage& page, int j, int pin)
     int index = -1;
     if (!pins || !pins->GetIndex(pin, index))
         return false;
-    page.GetFunction(j).SetValue(index);
+    page.GetFunction(j).SetValue(index, TzValueOrigin::Given);
     return true;
 }
 
@@ -323,7 +323,7 @@ TEST(VexaScopePage, ADigitalChannelIsNamedAfterTheFunctionOfItsPin)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         c.scope.GetInputSignal(1).SetInternalValue(15);
-        c.scope.GetIOMonitoringType(1).SetAsString(c.type);
+        c.scope.GetIOMonitoringType(1).SetAsString(c.type, TzValueOrigin::Given);
         ASSERT_EQ(c.scope.GetIOMonitoringType(1).GetAsString(), c.type);
         Free(c.page, c.pin);
         EXPECT_EQ(c.scope.GetChannelLegend(1), c.free);
@@ -334,11 +334,11 @@ TEST(VexaScopePage, ADigitalChannelIsNamedAfterTheFunctionOfItsPin)
         Assign(c.page, j, 0);
     }
     // The emergency stop and the alarm output follow the signal's name.
-    vexaA.scope.GetIOMonitoringType(1).SetAsString("Emergency Stop Input");
+    vexaA.scope.GetIOMonitoringType(1).SetAsString("Emergency Stop Input", TzValueOrigin::Given);
     EXPECT_EQ(vexaA.scope.GetChannelLegend(1), "Digital I/O : Emergency Stop Input");
-    nb.scope.GetIOMonitoringType(1).SetAsString("Alarm Output");
+    nb.scope.GetIOMonitoringType(1).SetAsString("Alarm Output", TzValueOrigin::Given);
     EXPECT_EQ(nb.scope.GetChannelLegend(1), "Digital I/O : Alarm Output");
-    nb.scope.GetIOMonitoringType(1).SetAsString("Full I/O Data");
+    nb.scope.GetIOMonitoringType(1).SetAsString("Full I/O Data", TzValueOrigin::Given);
     EXPECT_EQ(nb.scope.GetChannelLegend(1), "Digital I/O");
 }
 
@@ -410,9 +410,9 @@ TEST(VexaScopePage, TheVexaNAndVexaTPagesHaveTheirFamilySettings)
         // The I/O list: VexaT has inputs 6 to 8 and outputs 4 to 6, VexaN does not.
         c.scope.GetInputSignal(0).SetInternalValue(15);
         TzIndexSelection& io = c.scope.GetIOMonitoringType(0);
-        io.SetAsString("Digital Output #4");
+        io.SetAsString("Digital Output #4", TzValueOrigin::Given);
         EXPECT_EQ(io.GetAsString() == "Digital Output #4", c.longIOList);
-        io.SetAsString("Alarm Output");
+        io.SetAsString("Alarm Output", TzValueOrigin::Given);
         EXPECT_EQ(io.GetValue(), c.longIOList ? 18 : 12);
         EXPECT_EQ(c.scope.GetChannelLegend(0), "Digital I/O : Alarm Output");
     }
@@ -423,7 +423,7 @@ TEST(VexaScopePage, TheVexaNAndVexaTPagesHaveTheirFamilySettings)
         for (TzObject* page : drive->GetChildren())
             for (TzAttribute* attribute : page->GetProperties())
                 if (attribute->GetName() == "Motor Type") {
-                    ASSERT_TRUE(attribute->SetAsString("Linear"));
+                    ASSERT_TRUE(attribute->SetAsString("Linear", TzValueOrigin::Given));
                 }
     EXPECT_EQ(n.scope.GetTriggerThresholdAttr().GetDefaultValue(), "0.100");
     EXPECT_EQ(t.scope.GetTriggerThresholdAttr().GetDefaultValue(), "0.100");
@@ -436,7 +436,7 @@ TEST(VexaScopePage, VexaNFieldsAndTheirRangeChecks)
 {
     Page<VexaNDrive> page;
     VexaAScope& scope = page.scope;
-    scope.GetPretriggerAttr().SetAsString("30");
+    scope.GetPretriggerAttr().SetAsString("30", TzValueOrigin::Given);
     EXPECT_EQ(scope.GetScopeConfig().GetValue()[17], '3');
     scope.GetTriggerThresholdAttr().SetInternalValue(-100);
     EXPECT_EQ(scope.GetScopeConfig().GetValue().substr(9, 8), "FFFFFF9C");
@@ -454,7 +454,7 @@ TEST(VexaScopePage, VexaNFieldsAndTheirRangeChecks)
 
     // A stored channel or trigger signal the lists lack (25) becomes 0, in the text too,
     // which is what the capture arms from.
-    ASSERT_TRUE(scope.GetScopeConfig().SetValue("00000031600000100510191E05000119"));
+    ASSERT_TRUE(scope.GetScopeConfig().SetValue("00000031600000100510191E05000119", TzValueOrigin::Given));
     EXPECT_EQ(scope.GetInputSignal(0).GetInternalValue(), 0u);
     EXPECT_EQ(scope.GetChannelLegend(0), "Velocity Feedback");
     EXPECT_EQ(scope.GetTriggerSignalAttr().GetInternalValue(), 0u);
@@ -571,8 +571,8 @@ struct BrennScopeTexts : TzObject {
     {
         config.Define(958);
         scaling.Define(959);
-        config.SetValue(text958);
-        scaling.SetValue(text959);
+        config.SetValue(text958, TzValueOrigin::Given);
+        scaling.SetValue(text959, TzValueOrigin::Given);
         AddProperty(&config);
         AddProperty(&scaling);
     }
@@ -618,7 +618,7 @@ TEST(VexaScopePage, ABrennDrivesTwoChannelSettingsAreConvertedToFourChannels)
     EXPECT_EQ(messages.Boxes().size(), 1u);
 
     // The VexaA page takes a VexaN drive's texts now that the VexaN page keeps them.
-    ASSERT_TRUE(n.scope.GetScopeConfig().SetValue("000001603000000645100120" "0C000300"));
+    ASSERT_TRUE(n.scope.GetScopeConfig().SetValue("000001603000000645100120" "0C000300", TzValueOrigin::Given));
     vexaA.scope.Copy(n.drive.get(), false);
     EXPECT_EQ(vexaA.scope.GetScopeConfig().GetValue(), "000001603000000645100120" "0C000300");
 }
@@ -744,7 +744,7 @@ TEST(LinearScopePage, TheCaptureLengthFollowsEachAxissFirmware)
     }
 
     // The Immediate arm text of channels 0, 1, 0, 0, period 5 and 100 blocks.
-    current.scope.GetTriggerModeAttr().SetValue(0);
+    current.scope.GetTriggerModeAttr().SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(VexaScopeCapture::ArmText(current.scope.GetSettings(), current.scope.GetCapture().GetBlocks()),
               "000100000210564150005");
 }
@@ -839,11 +839,11 @@ TEST(LinearScopePage, ACopyTakesTheFamilysSourcesOnly)
     Page<VexaADrive> vexaA;
     const std::string config = "000001603000000645100120" "0C000300";
     const std::string scaling = "0000006400000010000000C80000002000000064000000300000012C00000040";
-    ASSERT_TRUE(vexaA.scope.GetScopeConfig().SetValue(config));
-    ASSERT_TRUE(vexaA.scope.GetScopeScaling().SetValue(scaling));
+    ASSERT_TRUE(vexaA.scope.GetScopeConfig().SetValue(config, TzValueOrigin::Given));
+    ASSERT_TRUE(vexaA.scope.GetScopeScaling().SetValue(scaling, TzValueOrigin::Given));
     Page<OstrelDrive> o;
     Page<OstrelDrive> other;
-    ASSERT_TRUE(other.scope.GetScopeConfig().SetValue("0000000000000010051001" "1E05000105"));
+    ASSERT_TRUE(other.scope.GetScopeConfig().SetValue("0000000000000010051001" "1E05000105", TzValueOrigin::Given));
     Page<QuenDrive> q;
     Page<TravexDrive> x;
     Page<VexaNDrive> n;

@@ -53,7 +53,7 @@ TEST_F(FennService, ASizeChosenOffLineRewritesTheProductTypeAndTheModel)
     TzDrive* drive = Stored(0x00000011);
     TzServiceInfo& page = *drive->GetServiceInfo();
     boxes.Clear();
-    ASSERT_TRUE(page.GetDriveSize().SetAsString("7.5"));
+    ASSERT_TRUE(page.GetDriveSize().SetAsString("7.5", TzValueOrigin::Given));
     EXPECT_EQ(ProductType(*drive), 0x04000011u);
     EXPECT_EQ(page.Attr("Drive Model").GetAsString(), "FN-220-P-DN");
     ASSERT_EQ(boxes.Texts().size(), 1u);
@@ -95,7 +95,7 @@ TEST_F(FennService, OnLineOrSetByTheProgramTheSizeLeavesTheProductType)
     online.SetProductType(0x11);
     online.Init();
     online.GetServiceInfo()->Attach(&connected, 1, 0);
-    ASSERT_TRUE(online.GetServiceInfo()->GetDriveSize().SetAsString("7.5"));
+    ASSERT_TRUE(online.GetServiceInfo()->GetDriveSize().SetAsString("7.5", TzValueOrigin::Given));
     EXPECT_EQ(ProductType(online), 0x00000011u);
     EXPECT_TRUE(boxes.Texts().empty());
 }

@@ -360,7 +360,7 @@ TEST_F(GaltServiceApply, TheWindowLoadsTheDriveAndApplyWritesTheBlockInOrder)
     EXPECT_EQ(WindowTitles().size(), 1u);
 
     // An edit reaches the block, not the drive's own value.
-    ASSERT_TRUE(node->FindEdit("Create Version")->SetAsString("9"));
+    ASSERT_TRUE(node->FindEdit("Create Version")->SetAsString("9", TzValueOrigin::Given));
     Clear();
     space.boxes.Answer(static_cast<int>(platform::MsgAnswer::kOk));
     node->DoCommand(TzServiceInfoNodeMgrGalt::kApplyChanges);

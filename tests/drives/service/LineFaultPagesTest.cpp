@@ -125,10 +125,10 @@ TEST(LineFaultPages, TheLinearFlagsAndCurrentFaultsFollowTheStatusTexts)
 {
     OffLinePage ostrel(kOstrel);
     EXPECT_EQ(ostrel.Current(), std::vector<std::string>{"No Faults | "});
-    ostrel.DriveAttr("Statuses").SetAsString(" P00000E00220");
+    ostrel.DriveAttr("Statuses").SetAsString(" P00000E00220", TzValueOrigin::Given);
     EXPECT_EQ(ostrel.Set(), std::vector<std::string>{"4: Motor Overtemperature Fault"});
     EXPECT_EQ(ostrel.Current(), std::vector<std::string>{"4: Motor Overtemperature Fault | Faults\\E004.htm"});
-    ostrel.DriveAttr("Statuses").SetAsString(" P00000READY0");
+    ostrel.DriveAttr("Statuses").SetAsString(" P00000READY0", TzValueOrigin::Given);
     EXPECT_TRUE(ostrel.Set().empty());
     EXPECT_EQ(ostrel.Current(), std::vector<std::string>{"No Faults | "});
 
@@ -145,12 +145,12 @@ TEST(LineFaultPages, TheLinearFlagsAndCurrentFaultsFollowTheStatusTexts)
     };
     for (const auto& test : warnings) {
         SCOPED_TRACE(test.word);
-        ostrel.DriveAttr("Warning Status").SetAsString(test.word);
+        ostrel.DriveAttr("Warning Status").SetAsString(test.word, TzValueOrigin::Given);
         EXPECT_EQ(ostrel.Set(), test.set);
     }
     // A fault and warnings together, the fault first, each with its help page.
-    ostrel.DriveAttr("Statuses").SetAsString(" P00000E00900");
-    ostrel.DriveAttr("Warning Status").SetAsString("0000000000000001");
+    ostrel.DriveAttr("Statuses").SetAsString(" P00000E00900", TzValueOrigin::Given);
+    ostrel.DriveAttr("Warning Status").SetAsString("0000000000000001", TzValueOrigin::Given);
     EXPECT_EQ(ostrel.Current(), (std::vector<std::string>{"200: No Sync Error | Faults\\E200.htm",
                                                           "BAT: Warning : Absolute Encoder Battery | Faults\\BAT.htm"}));
 
@@ -158,7 +158,7 @@ TEST(LineFaultPages, TheLinearFlagsAndCurrentFaultsFollowTheStatusTexts)
     for (int family : {kTravex, kQuen}) {
         OffLinePage page(family);
         EXPECT_EQ(page.Current(), std::vector<std::string>{"No Fault | "});
-        page.DriveAttr("Warning Status").SetAsString("0000001000000000");
+        page.DriveAttr("Warning Status").SetAsString("0000001000000000", TzValueOrigin::Given);
         EXPECT_EQ(page.Set().empty(), family == kTravex);
     }
 }
@@ -183,7 +183,7 @@ TEST(LineFaultPages, TheSerialFlagsReadTheThreeCharactersOfTheStatus)
     for (const auto& test : cases) {
         SCOPED_TRACE(std::to_string(test.drive) + test.status);
         OffLinePage on(test.drive);
-        on.DriveAttr("Statuses").SetAsString(test.status);
+        on.DriveAttr("Statuses").SetAsString(test.status, TzValueOrigin::Given);
         EXPECT_EQ(on.Set(), test.set);
         EXPECT_EQ(on.DriveAttr("Statuses").GetAsString(), test.status) << "the flags leave the text alone";
         EXPECT_TRUE(on.faults->GetCurrentFaults().empty());
@@ -275,7 +275,7 @@ TEST(LineFaultPages, ADigitalChannelShowsTheChosenBitAndALongerTraceCounts)
     ASSERT_TRUE(solt.faults->GetChannelSignal(0)->SetInternalAsString("15"));
     TzIndexSelection* bit = solt.faults->GetSelectedSignalAttr(0);
     EXPECT_FALSE(bit->IsHidden());
-    ASSERT_TRUE(bit->SetAsString("Digital Output 1"));
+    ASSERT_TRUE(bit->SetAsString("Digital Output 1", TzValueOrigin::Given));
     solt.faults->SetChannelData(0, "0100&00FF&0100");
     EXPECT_EQ(solt.faults->GetSamples(0), (std::vector<float>{1, 0, 1}));
     EXPECT_EQ(solt.faults->GetTraceSignalName(0), "Digital I/O");
@@ -369,9 +369,9 @@ TEST(LineFaultPages, QuensCapWarningSwitchIsTheFourthCharacterOfItsSetting)
     EXPECT_TRUE(setting.IsHidden());
     TzAttribute& cap = quen.Page("CAP Warning Disable");
     EXPECT_EQ(cap.GetAsString(), "Enable");
-    ASSERT_TRUE(cap.SetAsString("Disable"));
+    ASSERT_TRUE(cap.SetAsString("Disable", TzValueOrigin::Given));
     EXPECT_EQ(setting.GetAsString(), "0001");
-    ASSERT_TRUE(setting.SetAsString("1110"));
+    ASSERT_TRUE(setting.SetAsString("1110", TzValueOrigin::Given));
     EXPECT_EQ(cap.GetAsString(), "Enable");
     EXPECT_EQ(OffLinePage(kOstrel).faults->Find("CAP Warning Disable"), nullptr);
 }
@@ -430,9 +430,9 @@ TEST(LineFaultPages, ACopyTakesTheSettingsOfTheFamiliesItConvertsFrom)
             if (auto* page = dynamic_cast<VexaAFaults*>(child))
                 theirs = page;
         ASSERT_NE(theirs, nullptr);
-        ASSERT_TRUE(theirs->Find("AC Line Loss Fault Delay")->SetAsString("300"));
+        ASSERT_TRUE(theirs->Find("AC Line Loss Fault Delay")->SetAsString("300", TzValueOrigin::Given));
         ASSERT_TRUE(theirs->GetFollowingErrorLimit().SetInternalAsString("4000"));
-        ASSERT_TRUE(theirs->GetSamplePeriodAttr()->SetAsString("2"));
+        ASSERT_TRUE(theirs->GetSamplePeriodAttr()->SetAsString("2", TzValueOrigin::Given));
         ASSERT_TRUE(theirs->GetChannelSignal(3)->SetInternalAsString("1"));
         const std::string period = target.faults->GetSamplePeriodAttr()->GetAsString();
         target.faults->Copy(source.get(), true);
@@ -453,7 +453,7 @@ TEST(LineFaultPages, OnLineATraceIsReadPerChannelAndAnotherBitNeedsNoRequest)
     on.link.drive.SetValue("DIE0100", "0100&00FF&0101");
     on.link.drive.SetValue("DIE0400", "0001&0002");
     ASSERT_TRUE(faults->GetChannelSignal(0)->SetInternalAsString("15"));
-    ASSERT_TRUE(faults->GetSelectedSignalAttr(0)->SetAsString("Digital Output 1"));
+    ASSERT_TRUE(faults->GetSelectedSignalAttr(0)->SetAsString("Digital Output 1", TzValueOrigin::Given));
     on.Sent();
     faults->ReadTraceChannel(0);
     faults->ReadTraceChannel(3);
@@ -462,7 +462,7 @@ TEST(LineFaultPages, OnLineATraceIsReadPerChannelAndAnotherBitNeedsNoRequest)
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "DIE0400"), 1);
     EXPECT_EQ(faults->GetSamples(0), (std::vector<float>{1, 0, 1}));
     EXPECT_TRUE(faults->IsTraceChannelValid(0));
-    ASSERT_TRUE(faults->GetSelectedSignalAttr(0)->SetAsString("Digital Input 1"));
+    ASSERT_TRUE(faults->GetSelectedSignalAttr(0)->SetAsString("Digital Input 1", TzValueOrigin::Given));
     EXPECT_EQ(faults->GetSamples(0), (std::vector<float>{0, 1, 1}));
     EXPECT_TRUE(on.Sent().empty()) << "the kept reply is read again";
     // A failed read keeps the samples.

@@ -198,7 +198,7 @@ TEST_F(OstrelService, ApplyWritesTheEditedSerialAfterTheServiceWrite)
     Start({.mfg = true, .zyn = true});
     Node().EditServiceInfo();
     EXPECT_EQ(Copy("Serial Number").GetAsString(), "3XXXOs026A-BE0291");
-    ASSERT_TRUE(Copy("Serial Number").SetAsString("3xxxos027a-be0291"));
+    ASSERT_TRUE(Copy("Serial Number").SetAsString("3xxxos027a-be0291", TzValueOrigin::Given));
     Apply();
     EXPECT_EQ(boxes.Texts(), NameList{"Are you sure you want to overwrite the service information?"});
     EXPECT_EQ(Writes(), (NameList{"ETC15", "CHP7010", "CHP7070", "CHP6000", "CHP6010", "CHP6020", "CHP7086923",
@@ -206,7 +206,7 @@ TEST_F(OstrelService, ApplyWritesTheEditedSerialAfterTheServiceWrite)
     EXPECT_TRUE(drive->IsResetPromptPending());
 
     // The text as it was loaded keeps the drive's words, whose type the text cannot show.
-    ASSERT_TRUE(Copy("Serial Number").SetAsString("3XXXOs026A-BE0291"));
+    ASSERT_TRUE(Copy("Serial Number").SetAsString("3XXXOs026A-BE0291", TzValueOrigin::Given));
     Node().CloseWindows();
     Node().EditServiceInfo();
     Apply();
@@ -220,12 +220,12 @@ TEST_F(OstrelService, ASerialTextThatDoesNotReadOrACancelWritesNothing)
     Start({.mfg = true, .zyn = true});
     Node().EditServiceInfo();
     for (const char* text : {"3XXXOs300A-BE0291", "3XXXOs02#A-BE0291", "3XXXOs026A-BE029"}) {
-        ASSERT_TRUE(Copy("Serial Number").SetAsString(text));
+        ASSERT_TRUE(Copy("Serial Number").SetAsString(text, TzValueOrigin::Given));
         Apply();
         EXPECT_EQ(boxes.Texts(), NameList{VexaServiceInfoNodeMgr::kInvalidSerial}) << text;
         EXPECT_TRUE(link.Commands().empty()) << text;
     }
-    ASSERT_TRUE(Copy("Serial Number").SetAsString("3XXXOs027A-BE0291"));
+    ASSERT_TRUE(Copy("Serial Number").SetAsString("3XXXOs027A-BE0291", TzValueOrigin::Given));
     Apply(platform::MsgAnswer::kCancel);
     EXPECT_TRUE(link.Commands().empty());
     EXPECT_FALSE(drive->IsResetPromptPending());
@@ -278,7 +278,7 @@ TEST_F(TravexService, ApplyWritesTheModelFirstAndTheTypeLetterSerial)
     link.drive.SetValue("SET700", "100");
     Start({.mfg = true, .zyn = true});
     Node().EditServiceInfo();
-    ASSERT_TRUE(Copy("Serial Number").SetAsString("3XVexa021R-K50123"));
+    ASSERT_TRUE(Copy("Serial Number").SetAsString("3XVexa021R-K50123", TzValueOrigin::Given));
     Apply();
     const NameList writes = Writes();
     ASSERT_GE(writes.size(), 3u);
@@ -309,7 +309,7 @@ TEST_F(TravexService, ADriveModelTheListDoesNotNameIsWrittenOnlyWhenChosen)
         Start({.mfg = true, .eng = true, .zyn = true});
         Node().EditServiceInfo();
         if (c.chosen) {
-            ASSERT_TRUE(Copy("Drive Model").SetAsString(c.chosen));
+            ASSERT_TRUE(Copy("Drive Model").SetAsString(c.chosen, TzValueOrigin::Given));
         }
         Apply();
         NameList written;

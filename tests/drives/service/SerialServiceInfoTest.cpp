@@ -130,7 +130,7 @@ TEST_F(BrennService, TheManufacturingModeWritesAfterTheServiceWriteOrNothing)
     Start({.mfg = true, .zyn = true});
     EXPECT_EQ(service->Rows(), (std::vector<unsigned>{32841, 314, 32906}));
     Node().EditServiceInfo();
-    ASSERT_TRUE(Node().FindCopy("DC Bus Voltage Offset")->SetAsString("5"));
+    ASSERT_TRUE(Node().FindCopy("DC Bus Voltage Offset")->SetAsString("5", TzValueOrigin::Given));
     Apply();
     EXPECT_EQ(Writes(), (NameList{"ETC15", "CHP7000", "CHP7015", "CHP7070", "CHP6020", "CHP6030", "CHP7030", "CHP7050",
                                "CHP7040", "CHP7060", "CHP702200"}));

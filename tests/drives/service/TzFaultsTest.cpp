@@ -76,7 +76,7 @@ struct FennFaults : ::testing::Test {
         Drop();
         drive = std::make_unique<TzDrive>(TzDrive::kIndexingClassId);
         drive->Init();
-        drive->GetName()->SetValue("Axis");
+        drive->GetName()->SetValue("Axis", TzValueOrigin::Given);
         if (onLine)
             drive->Attach(&device, 1, 0);
         return *drive;

@@ -182,8 +182,8 @@ TEST(VexaFaultPage, TheFlagsAndTheCurrentFaultsFollowTheStatusTexts)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.status);
         OffLineDrive on(test.drive, test.firmware);
-        on.DriveAttr("Statuses").SetAsString(test.status);
-        on.DriveAttr("Warning Status").SetAsString(test.warnings);
+        on.DriveAttr("Statuses").SetAsString(test.status, TzValueOrigin::Given);
+        on.DriveAttr("Warning Status").SetAsString(test.warnings, TzValueOrigin::Given);
         EXPECT_EQ(on.Current(), test.current);
     }
 }
@@ -191,11 +191,11 @@ TEST(VexaFaultPage, TheFlagsAndTheCurrentFaultsFollowTheStatusTexts)
 TEST(VexaFaultPage, AStatusTextOfAnotherCodeClearsTheFlag)
 {
     OffLineDrive on(VexaADrive::kClassId, 522);
-    on.DriveAttr("Statuses").SetAsString(" P00000E00220");
+    on.DriveAttr("Statuses").SetAsString(" P00000E00220", TzValueOrigin::Given);
     EXPECT_EQ(on.Set(), std::vector<std::string>{"4: Motor Overtemperature Fault"});
-    on.DriveAttr("Statuses").SetAsString(" P00000E00250");
+    on.DriveAttr("Statuses").SetAsString(" P00000E00250", TzValueOrigin::Given);
     EXPECT_EQ(on.Set(), std::vector<std::string>{"22: Motor Continuous Current Overload Fault"});
-    on.DriveAttr("Statuses").SetAsString(" P00");
+    on.DriveAttr("Statuses").SetAsString(" P00", TzValueOrigin::Given);
     EXPECT_TRUE(on.Set().empty());
 }
 
@@ -359,16 +359,16 @@ TEST(VexaFaultPage, TheScaleTypeShowsScaleAndOffsetOnManualOnly)
     const char* beyond[] = {"Same As ChA", "Same As ChB", "Same As ChC", nullptr};
     for (int k = 0; k < 4; ++k) {
         TzIndexSelection* choice = faults.GetTraceScaleTypeAttr(k);
-        EXPECT_TRUE(choice->SetAsString(last[k])) << k;
+        EXPECT_TRUE(choice->SetAsString(last[k], TzValueOrigin::Given)) << k;
         if (beyond[k]) {
-            EXPECT_FALSE(choice->SetAsString(beyond[k])) << k;
+            EXPECT_FALSE(choice->SetAsString(beyond[k], TzValueOrigin::Given)) << k;
         }
-        EXPECT_TRUE(choice->SetAsString("Auto"));
+        EXPECT_TRUE(choice->SetAsString("Auto", TzValueOrigin::Given));
     }
     TzIndexSelection* type = faults.GetTraceScaleTypeAttr(1);
     EXPECT_TRUE(faults.GetChannelScaleAttr(1)->IsHidden());
     for (const auto& [choice, hidden] : {std::pair{"Manual", false}, {"Same As ChA", true}, {"Manual", false}, {"Auto", true}}) {
-        ASSERT_TRUE(type->SetAsString(choice));
+        ASSERT_TRUE(type->SetAsString(choice, TzValueOrigin::Given));
         EXPECT_EQ(faults.GetChannelScaleAttr(1)->IsHidden(), hidden) << choice;
         EXPECT_EQ(faults.GetChannelOffsetAttr(1)->IsHidden(), hidden) << choice;
         EXPECT_EQ(faults.GetTraceScaleTypeText(1), choice);
@@ -520,7 +520,7 @@ TEST_F(OnLineFaults, ATraceIsReadPerChannelAndKeptForTheBitChoice)
     on.link.Clear();
     // Another bit decodes the kept reply again, without a read.
     const std::vector<float> before = faults.GetSamples(0);
-    ASSERT_TRUE(faults.GetSelectedSignalAttr(0)->SetAsString("Digital Output 1"));
+    ASSERT_TRUE(faults.GetSelectedSignalAttr(0)->SetAsString("Digital Output 1", TzValueOrigin::Given));
     EXPECT_EQ(faults.GetSamples(0), before);
     EXPECT_TRUE(on.Sent({"DIE"}).empty());
     // A new signal discards the samples.

@@ -307,7 +307,7 @@ TEST_F(VexaAApplying, TheManufacturingModeWritesAfterTheServiceWriteOpens)
 {
     Start({.mfg = true, .zyn = true});
     EXPECT_EQ(Copy("Serial Number").GetAsString(), "3XVexa018N-MA1234") << "loaded from the drive";
-    ASSERT_TRUE(Copy("Serial Number").SetAsString("3xvexa015n-k30042"));
+    ASSERT_TRUE(Copy("Serial Number").SetAsString("3xvexa015n-k30042", TzValueOrigin::Given));
     boxes.Answer(platform::MsgAnswer::kOk);
     Node().ApplyChanges();
     EXPECT_EQ(boxes.Texts(), NameList{"Are you sure you want to overwrite the service information?"});
@@ -322,7 +322,7 @@ TEST_F(VexaAApplying, ASerialTextThatDoesNotReadBackWritesNothing)
     Start({.mfg = true, .zyn = true});
     for (const char* text : {"3XVexa015N-K3004", "3XVexa015N-K300421", "3XVexa0A5N-K30042", "3XVexa015N-Z30042"}) {
         boxes.Clear();
-        ASSERT_TRUE(Copy("Serial Number").SetAsString(text));
+        ASSERT_TRUE(Copy("Serial Number").SetAsString(text, TzValueOrigin::Given));
         Node().ApplyChanges();
         EXPECT_EQ(boxes.Texts(), NameList{VexaServiceInfoNodeMgr::kInvalidSerial}) << text;
     }
@@ -365,7 +365,7 @@ TEST_F(VexaABApplying, ADriveModelTheDrivesListLacksIsNotWritten)
 {
     link.drive.SetValue("SET702", "1305"); // a type without models: the copy keeps its list
     Start({.mfg = true, .zyn = true});
-    ASSERT_TRUE(Copy("Drive Model").SetAsString("VXL-01S"));
+    ASSERT_TRUE(Copy("Drive Model").SetAsString("VXL-01S", TzValueOrigin::Given));
     boxes.Answer(platform::MsgAnswer::kOk);
     Node().ApplyChanges();
     const NameList writes = Writes();

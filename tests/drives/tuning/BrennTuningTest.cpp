@@ -103,7 +103,7 @@ TEST_F(BrennTuningTest, TheOnlineTuningTextGivesTheMaskedChoiceAndTheEnableGroup
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.online);
-        ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString(c.online));
+        ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString(c.online, TzValueOrigin::Given));
         EXPECT_EQ(page.Attr(kMask).GetAsString(), c.masked);
         EXPECT_EQ(page.Attr(kRealTime).GetAsString(), c.choice);
         EXPECT_EQ(inertia.GetEnabled(), c.a) << "the Motor page's row goes with group A";
@@ -115,10 +115,10 @@ TEST_F(BrennTuningTest, TheOnlineTuningTextGivesTheMaskedChoiceAndTheEnableGroup
         EXPECT_EQ(page.Attr("2nd Resonant Frequency Suppression Filter Depth").GetEnabled(), c.c);
         EXPECT_TRUE(At(page, "P", 128).GetEnabled()) << "the gain sets stay free";
     }
-    ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString("1700"));
+    ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString("1700", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("Off-Line Tuning Mode").GetAsString(), "Inertia Moment Estimation");
     // A pair the table does not name leaves the states as they were.
-    ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString("3703"));
+    ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString("3703", TzValueOrigin::Given));
     EXPECT_FALSE(page.Attr("System Gain").GetEnabled());
 }
 
@@ -153,7 +153,7 @@ TEST_F(BrennTuningTest, TheThresholdIsShownOnANewPageAndFollowsTheModeOnceItChan
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        ASSERT_TRUE(mode.SetAsString(c.mode));
+        ASSERT_TRUE(mode.SetAsString(c.mode, TzValueOrigin::Given));
         EXPECT_EQ(threshold.IsHidden(), c.hidden);
         if (c.hidden)
             EXPECT_EQ(threshold.GetScaleObject(), nullptr);
@@ -178,8 +178,8 @@ TEST_F(BrennTuningTest, AFirmwareBelow0x11E00KeepsParameter123AsItsConfiguration
         drive->Attr(kFirmware).SetInternalAsString("72960"); // 0x11D00
         BrennTuning& page = Page(*drive);
         page.ApplyGates(tuning::GateForm::Apply); // as an attach of the stored firmware does
-        ASSERT_TRUE(page.Attr("Velocity Regulator Configuration").SetAsString("0001"));
-        ASSERT_TRUE(page.Attr("P").SetAsString("75"));
+        ASSERT_TRUE(page.Attr("Velocity Regulator Configuration").SetAsString("0001", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr("P").SetAsString("75", TzValueOrigin::Given));
         db.SaveDBAs(file);
         drive->Detach();
     }
@@ -254,9 +254,9 @@ TEST_F(BrennTuningTest, ACopyAcrossParameter119sMeaningsStartsTheOtherMeaningFro
         auto source = Make(c.source);
         BrennTuning& to = Page(*target);
         BrennTuning& from = Page(*source);
-        ASSERT_TRUE(to.Attr(c.zeroed).SetAsString("9"));
-        ASSERT_TRUE(from.Attr(c.untouched).SetAsString("5"));
-        ASSERT_TRUE(from.Attr("P").SetAsString("321"));
+        ASSERT_TRUE(to.Attr(c.zeroed).SetAsString("9", TzValueOrigin::Given));
+        ASSERT_TRUE(from.Attr(c.untouched).SetAsString("5", TzValueOrigin::Given));
+        ASSERT_TRUE(from.Attr("P").SetAsString("321", TzValueOrigin::Given));
         to.Copy(&from, false);
         EXPECT_EQ(to.Attr(c.zeroed).GetAsString(), "0");
         EXPECT_EQ(to.Attr("P").GetAsString(), "321");
@@ -268,7 +268,7 @@ TEST_F(BrennTuningTest, ACopyAcrossParameter119sMeaningsStartsTheOtherMeaningFro
     // Both on one side of 1.32.0: parameter 119 under its one meaning.
     auto target = Make(0x12100);
     auto source = Make(0x12200);
-    ASSERT_TRUE(Page(*source).Attr("Vff").SetAsString("44"));
+    ASSERT_TRUE(Page(*source).Attr("Vff").SetAsString("44", TzValueOrigin::Given));
     Page(*target).Copy(&Page(*source), false);
     EXPECT_EQ(Page(*target).Attr("Vff").GetAsString(), "44");
 }
@@ -281,16 +281,16 @@ TEST_F(BrennTuningTest, APramoDriveGivesItsGainsAndTheFixedRest)
         {"P", "900"}, {"Integrator Hold Threshold", "77"}, {"VReg P Gain", "55"}, {"OVS Mode", "0012"},
         {"Online Tuning (Pr-0.03)", "0702"}};
     for (const auto& [name, text] : values)
-        ASSERT_TRUE(source.Attr(name).SetAsString(text)) << name;
-    ASSERT_TRUE(source.Attr("Integrator Mode").SetAsString("Velocity Command Disable"));
+        ASSERT_TRUE(source.Attr(name).SetAsString(text, TzValueOrigin::Given)) << name;
+    ASSERT_TRUE(source.Attr("Integrator Mode").SetAsString("Velocity Command Disable", TzValueOrigin::Given));
 
     auto drive = Make(0x12100);
     BrennTuning& page = Page(*drive);
     for (int id : {133, 138})
-        ASSERT_TRUE(At(page, "P", id).SetAsString("1"));
-    ASSERT_TRUE(page.Attr("Vff").SetAsString("12"));
-    ASSERT_TRUE(page.Attr("Level of Gain Switching").SetAsString("12"));
-    ASSERT_TRUE(page.Attr("2nd Resonant Frequency Suppression Filter Depth").SetAsString("3"));
+        ASSERT_TRUE(At(page, "P", id).SetAsString("1", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr("Vff").SetAsString("12", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr("Level of Gain Switching").SetAsString("12", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr("2nd Resonant Frequency Suppression Filter Depth").SetAsString("3", TzValueOrigin::Given));
     page.Copy(pramo.get(), true);
 
     const std::pair<const char*, const char*> expected[] = {
@@ -468,12 +468,12 @@ TEST_F(BrennTuningOnLine, TheRealTimeChoiceIsWrittenOnlyWhileTheDriveIsDisabled)
 {
     BrennTuning& page = Page();
     ASSERT_EQ(page.Attr(kOnlineTuning).GetAsString(), "0701");
-    ASSERT_TRUE(page.Attr(kRealTime).SetAsString("Inertia Free + Notch Filter"));
+    ASSERT_TRUE(page.Attr(kRealTime).SetAsString("Inertia Free + Notch Filter", TzValueOrigin::Given));
     EXPECT_EQ(Writes(), Texts{"CHP0030711"});
     EXPECT_EQ(page.Attr(kOnlineTuning).GetAsString(), "0711");
 
     link.drive.SetValue("STS", " P00100RDY0"); // enabled
-    page.Attr(kRealTime).SetAsString("Inertia Estimation + Notch Filter");
+    page.Attr(kRealTime).SetAsString("Inertia Estimation + Notch Filter", TzValueOrigin::Given);
     EXPECT_EQ(page.Attr(kRealTime).GetAsString(), "Inertia Free + Notch Filter") << "withdrawn";
     EXPECT_TRUE(Writes().empty());
 }
@@ -498,7 +498,7 @@ TEST_F(BrennTuningOnLine, AutotuningAsksTheLongerQuestionUnderRealTimeOptimizati
     BrennTuning& page = Page();
     BrennTuningNodeMgr node(&page, nullptr, nullptr);
     node.SetupNode();
-    ASSERT_TRUE(page.Attr(kRealTime).SetAsString("Inertia Estimation + Notch Filter"));
+    ASSERT_TRUE(page.Attr(kRealTime).SetAsString("Inertia Estimation + Notch Filter", TzValueOrigin::Given));
     link.Clear();
     boxes.Answer(platform::MsgAnswer::kNo);
     node.DoCommand(42512);
@@ -509,7 +509,7 @@ TEST_F(BrennTuningOnLine, AutotuningAsksTheLongerQuestionUnderRealTimeOptimizati
     EXPECT_TRUE(link.Commands().empty());
 
     boxes.Clear();
-    ASSERT_TRUE(page.Attr(kRealTime).SetAsString("Disable"));
+    ASSERT_TRUE(page.Attr(kRealTime).SetAsString("Disable", TzValueOrigin::Given));
     link.Clear();
     boxes.Answer(platform::MsgAnswer::kYes);
     node.DoCommand(42512);
@@ -554,7 +554,7 @@ TEST_F(BrennTuning132, ParameterNineteenIsVffFrom132)
     for (const char* name : {"High Error Output Offset", "High Error Output Threshold"})
         EXPECT_TRUE(page.Attr(name).IsHidden()) << name;
     EXPECT_FALSE(page.Attr("High Error Output Offset").IsWritable());
-    ASSERT_TRUE(page.Attr("Vff").SetAsString("25"));
+    ASSERT_TRUE(page.Attr("Vff").SetAsString("25", TzValueOrigin::Given));
     EXPECT_EQ(Writes(), Texts{"CHP11925"});
 }
 

@@ -51,7 +51,7 @@ std::unique_ptr<TzDrive> NewDrive()
     auto drive = std::make_unique<TzDrive>(TzDrive::kIndexingClassId);
     drive->SetProductType(0x0D);
     drive->Init();
-    drive->GetName()->SetValue("Axis");
+    drive->GetName()->SetValue("Axis", TzValueOrigin::Given);
     return drive;
 }
 

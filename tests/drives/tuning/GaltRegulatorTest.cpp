@@ -115,8 +115,8 @@ TEST(GaltRegulators, EachObjectVersionHasItsRowsAndServices)
     ASSERT_NE(hard.GetOptions(), nullptr);
     EXPECT_EQ(hard.GetOptions()->GetCount(), 18) << "17 and the one for a value no option has";
     for (const char* text : {"Unassigned", "Input 1", "Input 16"})
-        EXPECT_TRUE(hard.SetAsString(text)) << text;
-    EXPECT_FALSE(hard.SetAsString("Input 17"));
+        EXPECT_TRUE(hard.SetAsString(text, TzValueOrigin::Given)) << text;
+    EXPECT_FALSE(hard.SetAsString("Input 17", TzValueOrigin::Given));
 
     auto velocity = Made<TzVRegGalt>(3);
     EXPECT_FALSE(velocity->Attr("Maximum Velocity").IsSupported());
@@ -143,8 +143,8 @@ TEST(GaltRegulators, SelfSensingRowsFollowTheMotorsStartupUntilTheMotorGoes)
     } steps[] = {{"Hall Inputs", false, 0}, {"Self-Sensing", false, 6}, {"Self-Sensing", true, 0},
                  {"Serial", false, 0},      {"Self-Sensing", false, 6}};
     for (const Step& step : steps) {
-        ASSERT_TRUE(motor.Find("Sinusoidal Startup")->SetAsString(step.startup));
-        static_cast<TzBoolAttribute*>(motor.Find("Auto Motor Iden"))->SetValue(step.autoIden);
+        ASSERT_TRUE(motor.Find("Sinusoidal Startup")->SetAsString(step.startup, TzValueOrigin::Given));
+        static_cast<TzBoolAttribute*>(motor.Find("Auto Motor Iden"))->SetValue(step.autoIden, TzValueOrigin::Given);
         EXPECT_EQ(shown(), step.shown) << step.startup << " " << step.autoIden;
     }
 
@@ -154,7 +154,7 @@ TEST(GaltRegulators, SelfSensingRowsFollowTheMotorsStartupUntilTheMotorGoes)
     auto lone = std::make_unique<TzMotorGalt>();
     lone->Init();
     regulator->ObserveMotor(lone.get());
-    ASSERT_TRUE(lone->Find("Sinusoidal Startup")->SetAsString("Hall Inputs"));
+    ASSERT_TRUE(lone->Find("Sinusoidal Startup")->SetAsString("Hall Inputs", TzValueOrigin::Given));
     EXPECT_TRUE(regulator->Attr("Lock Time").IsHidden());
     lone.reset();
     regulator.reset();
@@ -195,7 +195,7 @@ TEST_F(GaltRegulatorOnLine, AGainIsWrittenAsAFloatAndServicesRunByTheirNumber)
     position->Attach(&device, 1, 6);
     Sent();
     ASSERT_TRUE(position->Attr("Kp").Validate("25"));
-    ASSERT_TRUE(position->Attr("Kp").SetAsString("25"));
+    ASSERT_TRUE(position->Attr("Kp").SetAsString("25", TzValueOrigin::Given));
     EXPECT_EQ(Sent(), std::vector<std::string>{B({9, 4, 1, 128, 0x00, 0x00, 0xC8, 0x41})});
     EXPECT_FALSE(position->Attr("Period").Validate("0"));
     EXPECT_TRUE(Sent().empty()) << "a refused entry sends nothing";

@@ -91,7 +91,7 @@ TEST(OstrelResonance, IdentityFiveFiltersAndTheInterlocksStartingAtDisable)
     EXPECT_EQ(page.Attr("POC Enable").GetAsString(), "Disable");
     EXPECT_EQ(page.Attr("Interlocking Function Setting").GetAsString(), "0111");
     // The drive's digits: 1 is "Disable" here; 0 "Enable".
-    ASSERT_TRUE(page.Attr("Interlocking Function Setting").SetAsString("0010"));
+    ASSERT_TRUE(page.Attr("Interlocking Function Setting").SetAsString("0010", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("DDC Interlocking").GetAsString(), "Enable");
     EXPECT_EQ(page.Attr("Slide Surface Slope Interlocking").GetAsString(), "Disable");
 
@@ -100,7 +100,7 @@ TEST(OstrelResonance, IdentityFiveFiltersAndTheInterlocksStartingAtDisable)
     EXPECT_EQ(page.Attr("POC BPF Low Frequency").GetAttribute(), 233);
     EXPECT_EQ(page.Attr("POC BPF High Frequency").GetAttribute(), 232);
     EXPECT_TRUE(page.Attr(kWidths[0]).Validate("0"));
-    ASSERT_TRUE(page.Attr(kAnf).SetAsString("3100"));
+    ASSERT_TRUE(page.Attr(kAnf).SetAsString("3100", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("ANF Detect Level").GetAsString(), "Extra High");
 }
 
@@ -137,7 +137,7 @@ TEST_F(TravexResonance, IsNoResonantAndTheFirmwareChoosesTextsAndNamesWhenBuilt)
         EXPECT_EQ(page->Attr(kCutoff).GetName(), c.cutoffName);
         EXPECT_TRUE(page->Attr(kWidths[0]).Validate("0"));
         // Three detect levels: a drive digit 3 names none of them.
-        ASSERT_TRUE(page->Attr(kAnf).SetAsString("3100"));
+        ASSERT_TRUE(page->Attr(kAnf).SetAsString("3100", TzValueOrigin::Given));
         EXPECT_NE(page->Attr("ANF Detect Level").GetAsString(), "Extra High");
     }
 }
@@ -185,10 +185,10 @@ TEST(LinearResonanceCopy, ASameClassPageIsCopiedTravexWidthsAtLeastOneAndOtherSo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
-        ASSERT_TRUE(c.source->Attr(kWidths[2]).SetAsString("0"));
-        ASSERT_TRUE(c.source->Attr("Dwell Time").SetAsString("1200"));
-        ASSERT_TRUE(c.target->Attr("Dwell Time").SetAsString("900"));
-        ASSERT_TRUE(c.target->Attr(kWidths[2]).SetAsString("5"));
+        ASSERT_TRUE(c.source->Attr(kWidths[2]).SetAsString("0", TzValueOrigin::Given));
+        ASSERT_TRUE(c.source->Attr("Dwell Time").SetAsString("1200", TzValueOrigin::Given));
+        ASSERT_TRUE(c.target->Attr("Dwell Time").SetAsString("900", TzValueOrigin::Given));
+        ASSERT_TRUE(c.target->Attr(kWidths[2]).SetAsString("5", TzValueOrigin::Given));
         // Other families' drives and pages, the other linear family's page included.
         for (TzObject* other : {static_cast<TzObject*>(vexaa.get()), static_cast<TzObject*>(vexan.get()),
                                 static_cast<TzObject*>(brenn.get()), static_cast<TzObject*>(ostrel.get()),
@@ -203,8 +203,8 @@ TEST(LinearResonanceCopy, ASameClassPageIsCopiedTravexWidthsAtLeastOneAndOtherSo
     }
     // The Ostrel extras travel with the page.
     TzResonantBase& source = PageOf<OstrelResonant>(*ostrelSource);
-    ASSERT_TRUE(source.Attr("POC Kr Filter").SetAsString("77"));
-    ASSERT_TRUE(source.Attr("DDC Interlocking").SetAsString("Enable"));
+    ASSERT_TRUE(source.Attr("POC Kr Filter").SetAsString("77", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("DDC Interlocking").SetAsString("Enable", TzValueOrigin::Given));
     TzResonantBase& target = PageOf<OstrelResonant>(*ostrel);
     target.Copy(&source, true);
     EXPECT_EQ(target.Attr("POC Kr Filter").GetAsString(), "77");

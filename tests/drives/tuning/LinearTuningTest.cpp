@@ -112,7 +112,7 @@ TEST_F(OstrelTuningPage, TheThresholdFollowsTheIGainMode)
                           {"Velocity Command Disable", false, nullptr},
                           {"Automatic Disable", true, nullptr}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(page.Attr("Velocity Regulator I Gain Mode").SetAsString(c.mode));
+        ASSERT_TRUE(page.Attr("Velocity Regulator I Gain Mode").SetAsString(c.mode, TzValueOrigin::Given));
         EXPECT_EQ(threshold.IsHidden(), c.hidden) << c.mode;
         if (c.units) {
             EXPECT_EQ(threshold.GetUnits(), c.units) << c.mode;
@@ -144,9 +144,9 @@ TEST_F(OstrelTuningPage, ABrennDriveGivesItsGainsWithTheFirstSetsFactors)
                                                   {128, "77"}, {129, "33"}, {139, "44"}};
     for (const auto& [id, text] : values)
         SetById(source, id, text);
-    ASSERT_TRUE(source.Attr("Moving Average Filter").SetAsString("10"));
-    ASSERT_TRUE(page.Attr("1st Damping Frequency").SetAsString("12.00"));
-    ASSERT_TRUE(page.Attr("2nd Damping Ratio").SetAsString("0.500"));
+    ASSERT_TRUE(source.Attr("Moving Average Filter").SetAsString("10", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr("1st Damping Frequency").SetAsString("12.00", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr("2nd Damping Ratio").SetAsString("0.500", TzValueOrigin::Given));
     page.Copy(brenn.get(), false);
     const std::pair<const char*, const char*> expected[] = {
         {kOnlineTuning, "0702"},
@@ -168,21 +168,21 @@ TEST_F(OstrelTuningPage, AVexaADriveOrAnotherOstrelPageIsCopiedAndOtherSourcesCh
 {
     std::unique_ptr<VexaADrive> vexaa{factory.Make<VexaADrive>()};
     TzGainTuning& vexaaPage = PageOf<TzGainTuning>(*vexaa);
-    ASSERT_TRUE(vexaaPage.Attr("System Gain").SetAsString("80"));
-    ASSERT_TRUE(vexaaPage.Attr("Velocity Command LPF Bandwidth").SetAsString("1500"));
+    ASSERT_TRUE(vexaaPage.Attr("System Gain").SetAsString("80", TzValueOrigin::Given));
+    ASSERT_TRUE(vexaaPage.Attr("Velocity Command LPF Bandwidth").SetAsString("1500", TzValueOrigin::Given));
     page.Copy(vexaa.get(), false);
     EXPECT_EQ(page.Attr("System Gain").GetAsString(), "80");
     EXPECT_EQ(page.Attr("Velocity Command LPF Bandwidth").GetAsString(), "1500");
 
     std::unique_ptr<OstrelDrive> other{factory.Make<OstrelDrive>()};
     OstrelTuning& otherPage = PageOf<OstrelTuning>(*other);
-    ASSERT_TRUE(otherPage.Attr("Tuningless Fine Gain").SetAsString("42"));
+    ASSERT_TRUE(otherPage.Attr("Tuningless Fine Gain").SetAsString("42", TzValueOrigin::Given));
     page.Copy(&otherPage, false);
     EXPECT_EQ(page.Attr("Tuningless Fine Gain").GetAsString(), "42");
     EXPECT_EQ(page.Attr("System Gain").GetAsString(), "50");
 
     std::unique_ptr<VexaNDrive> vexan{factory.Make<VexaNDrive>()};
-    ASSERT_TRUE(PageOf<TzGainTuning>(*vexan).Attr("System Gain").SetAsString("99"));
+    ASSERT_TRUE(PageOf<TzGainTuning>(*vexan).Attr("System Gain").SetAsString("99", TzValueOrigin::Given));
     for (TzObject* source : {static_cast<TzObject*>(vexan.get()), static_cast<TzObject*>(&PageOf<TzGainTuning>(*vexan)),
                              static_cast<TzObject*>(nullptr)}) {
         page.Copy(source, false);
@@ -203,7 +203,7 @@ TEST(OstrelTuningOnLine, RelativePositionsAndOneResetQuestionAtTheNextIdle)
     EXPECT_EQ(page.Find(tuning::Ref{"Master Position", -1})->GetAsString(), "150");
 
     on.link.Clear();
-    ASSERT_TRUE(page.Attr("Main Current Regulator Gain").SetAsString("Low"));
+    ASSERT_TRUE(page.Attr("Main Current Regulator Gain").SetAsString("Low", TzValueOrigin::Given));
     EXPECT_TRUE(Has(on.link.Commands(), "CHP4062"));
     EXPECT_TRUE(on.boxes.Texts().empty()) << "never from inside the write";
     on.boxes.Answer(platform::MsgAnswer::kNo);
@@ -253,7 +253,7 @@ TEST_F(OstrelTuningPage, TheNodeShowsTheMainGainsAndItsRowsByTheTestMode)
         delete row;
     }
 
-    ASSERT_TRUE(page.Attr("1st Velocity Regulator P Gain").SetAsString("300"));
+    ASSERT_TRUE(page.Attr("1st Velocity Regulator P Gain").SetAsString("300", TzValueOrigin::Given));
     node.DoCommand(42557);
     for (const char* set : {"2nd", "3rd", "4th"})
         EXPECT_EQ(page.Attr(std::string(set) + " Velocity Regulator P Gain").GetAsString(), "300") << set;
@@ -282,9 +282,9 @@ TEST(TravexTuningPage, IsNoTuningAndTakesOnlyTravexPages)
     EXPECT_EQ(dynamic_cast<TzValAttribute&>(page.Attr("4th Position Regulator Kp Gain")).GetUnits(), "");
 
     std::unique_ptr<TravexDrive> other{factory.Make<TravexDrive>()};
-    ASSERT_TRUE(PageOf<TravexTuning>(*other).Attr("System Gain").SetAsString("77"));
+    ASSERT_TRUE(PageOf<TravexTuning>(*other).Attr("System Gain").SetAsString("77", TzValueOrigin::Given));
     std::unique_ptr<OstrelDrive> ostrel{factory.Make<OstrelDrive>()};
-    ASSERT_TRUE(PageOf<OstrelTuning>(*ostrel).Attr("System Gain").SetAsString("88"));
+    ASSERT_TRUE(PageOf<OstrelTuning>(*ostrel).Attr("System Gain").SetAsString("88", TzValueOrigin::Given));
     std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
     SetById(PageOf<BrennTuning>(*brenn), 101, "99");
     for (TzObject* source : {static_cast<TzObject*>(&PageOf<OstrelTuning>(*ostrel)), static_cast<TzObject*>(brenn.get()),
@@ -310,13 +310,13 @@ TEST(TravexTuningOnLine, TheAttachNeverReadsTheMaxBandwidthAndWritesGoOnce)
     EXPECT_EQ(page.Attr("System Gain").GetAsString(), "120");
     EXPECT_EQ(page.Attr("Main Current Regulator Max Bandwidth").GetAsString(), "0");
     on.link.Clear();
-    page.Attr("Main Current Regulator Max Bandwidth").SetAsString("50");
+    page.Attr("Main Current Regulator Max Bandwidth").SetAsString("50", TzValueOrigin::Given);
     for (const std::string& command : on.link.Commands())
         EXPECT_NE(command.rfind("CHP435", 0), 0u) << command;
 
     on.link.Clear();
     on.boxes.Clear();
-    ASSERT_TRUE(page.Attr("Main Current Regulator Gain").SetAsString("Low"));
+    ASSERT_TRUE(page.Attr("Main Current Regulator Gain").SetAsString("Low", TzValueOrigin::Given));
     EXPECT_TRUE(Has(on.link.Commands(), "CHP4062"));
     on.boxes.Answer(platform::MsgAnswer::kNo);
     TzIdleController::Instance()->DoIdle();
@@ -349,7 +349,7 @@ TEST(TravexTuningNode, SixRowsAndTheDampingGroupOnlyBelowFirmware276)
             << "no programmed run, no test row even in the test mode";
         ExpectDriveCommandsGreyed(node);
     }
-    ASSERT_TRUE(page.Attr("1st Velocity Regulator I Gain").SetAsString("321"));
+    ASSERT_TRUE(page.Attr("1st Velocity Regulator I Gain").SetAsString("321", TzValueOrigin::Given));
     TravexTuningNodeMgr node(&page, nullptr, nullptr);
     EXPECT_TRUE(node.OnCmdMsg(61712, nullptr));
     EXPECT_EQ(page.Attr("4th Velocity Regulator I Gain").GetAsString(), "321");

@@ -173,7 +173,7 @@ TEST(NetworkBodeRun, AQuenRunSendsTheTestValuesByTheMotorTypeAndPutsBackTwentyAn
     for (const Case& c : cases) {
         QuenRun on{QuenComm::Instance(), "400", 260};
         ASSERT_EQ(on.Page().SavedAttributes().size(), 20u);
-        ASSERT_TRUE(on.drive->GetMotor()->GetMotorType().SetAsString(c.motorType));
+        ASSERT_TRUE(on.drive->GetMotor()->GetMotorType().SetAsString(c.motorType, TzValueOrigin::Given));
         on.link.Clear();
         on.ServeBlocks(5, 1000);
         on.boxes.Answer(platform::MsgAnswer::kYes);
@@ -227,7 +227,7 @@ TEST(NetworkBodeRun, RefusalsPutBackWhatTheRunChangedAndSayWhatToCheck)
 TEST(NetworkBodeRun, TheFunctionSwitchedOffSendsNothing)
 {
     VexaNDRun on{VexaNDComm::Instance(), "515", 90};
-    ASSERT_TRUE(on.Page().Attr("Bode Plot Function Enable").SetAsString("Disable"));
+    ASSERT_TRUE(on.Page().Attr("Bode Plot Function Enable").SetAsString("Disable", TzValueOrigin::Given));
     on.link.Clear();
     on.Page().MeasureWithTestGains();
     EXPECT_EQ(on.boxes.Texts(), Texts{"Please, check the Bode Plot Parameters!!\n\r\n\rYou Should turn on Bode Plot "
@@ -317,8 +317,8 @@ TEST(NetworkBodeCopy, TheNetworkAndLinearPagesCopyByTheirSourcesFirmware)
             firmware = network->Find(c.firmwareName);
         ASSERT_NE(firmware, nullptr) << c.firmwareName;
         ASSERT_TRUE(firmware->SetInternalAsString(c.firmware));
-        ASSERT_TRUE(setting(*source).SetAsString("0711"));
-        ASSERT_TRUE(setting(*target).SetAsString("0501"));
+        ASSERT_TRUE(setting(*source).SetAsString("0711", TzValueOrigin::Given));
+        ASSERT_TRUE(setting(*target).SetAsString("0501", TzValueOrigin::Given));
         TzBodePlotPage& page = PageOf<TzBodePlotPage>(*target);
         // A page of the same class, or the VexaA drive itself.
         page.Copy(c.sourceClass == c.targetClass ? static_cast<TzObject*>(&PageOf<TzBodePlotPage>(*source))
@@ -429,7 +429,7 @@ TEST(QuenSystemFrf, TheModelReadsTheAxisOwnPagesAndWaitsForAMeasurement)
     for (const auto& [name, text] : settings) {
         TzAttribute* attribute = attribute_lookup::OnSiblings(&page, name);
         ASSERT_NE(attribute, nullptr) << name;
-        ASSERT_TRUE(attribute->SetAsString(text)) << name;
+        ASSERT_TRUE(attribute->SetAsString(text, TzValueOrigin::Given)) << name;
     }
     const tuning::FrfSettings s = page.ReadFrfSettings();
     EXPECT_EQ(s.tuninglessGain, 40);
@@ -483,12 +483,12 @@ void ExpectPocEnableClosesTheComputedLoop(Run& on)
     on.link.drive.SetValue("SET909", "1130");
     TzAttribute* inertia = attribute_lookup::OnSiblings(&page, "Motor Inertia");
     ASSERT_NE(inertia, nullptr);
-    ASSERT_TRUE(inertia->SetAsString("0.180"));
+    ASSERT_TRUE(inertia->SetAsString("0.180", TzValueOrigin::Given));
     for (const auto& [name, text] : {std::pair{"POC Kr Filter", "70"}, std::pair{"POC BPF High Frequency", "300"},
                                      std::pair{"POC BPF Low Frequency", "100"}, std::pair{"Slide Surface Slope", "90"},
                                      std::pair{"Tuningless Gain", "40"}})
         if (TzAttribute* setting = attribute_lookup::OnSiblings(&page, name))
-            setting->SetAsString(text);
+            setting->SetAsString(text, TzValueOrigin::Given);
     TzAttribute* positioning = attribute_lookup::OnSiblings(&page, "Smart Tuning Positioning Mode");
     ASSERT_NE(positioning, nullptr);
     ASSERT_NE(positioning->GetField(), nullptr);
@@ -549,7 +549,7 @@ TEST(LinearSystemFrf, TheMotorPageGivesTheTorqueConstantAndInertia)
     };
     // The torque constant is read again from the drive; the inertia is the page's value.
     on.link.drive.SetValue("SET909", "1130");
-    ASSERT_TRUE(inertia->SetAsString("0.180"));
+    ASSERT_TRUE(inertia->SetAsString("0.180", TzValueOrigin::Given));
     const tuning::FrfSettings s = page.ReadFrfSettings();
     EXPECT_NEAR(s.torqueConstant, 0.2759, 1e-4);
     EXPECT_NEAR(s.motorInertia, 0.180, 1e-3);

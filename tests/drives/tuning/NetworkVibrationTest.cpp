@@ -69,7 +69,7 @@ struct NetworkVibration : ::testing::Test {
     }
     static void Enter(TzVibration& page, const char* name, const char* text)
     {
-        ASSERT_TRUE(page.Attr(name).SetAsString(text)) << name << " " << text;
+        ASSERT_TRUE(page.Attr(name).SetAsString(text, TzValueOrigin::Given)) << name << " " << text;
     }
     static void Measure(TzVibration& page, const char* t1, const char* t2, const char* a1, const char* a2)
     {
@@ -186,8 +186,8 @@ TEST_F(NetworkVibration, ARatioWithoutANumberIsShownEmptyAndBothCopiesRefuseIt)
             TzVibration& page = PageOf<TzVibration>(*drive);
             TzGainTuningBase& tuning = PageOf<TzGainTuningBase>(*drive);
             const std::unique_ptr<TzVibrationNodeMgr> node = Node(page);
-            ASSERT_TRUE(tuning.Attr("1st Damping Ratio").SetAsString("0.300"));
-            ASSERT_TRUE(tuning.Attr("2nd Damping Ratio").SetAsString("0.400"));
+            ASSERT_TRUE(tuning.Attr("1st Damping Ratio").SetAsString("0.300", TzValueOrigin::Given));
+            ASSERT_TRUE(tuning.Attr("2nd Damping Ratio").SetAsString("0.400", TzValueOrigin::Given));
             Measure(page, "0", "20.00", a1, "0.500");
             EXPECT_EQ(page.Attr("Damping Ratio").GetAsString(), "");
             EXPECT_FALSE(page.DampingRatio().IsDefined());
@@ -231,13 +231,13 @@ TEST_F(NetworkVibration, EachFamilyCopiesFromTheSourcesItsRuleNames)
     for (const Case& c : cases) {
         const std::string where = std::string(c.family) + " from " + (c.sourceFamily ? c.sourceFamily : "Brenn");
         const std::unique_ptr<VexaNetworkDrive> target = Make(c.family);
-        ASSERT_TRUE(pageOf(*target).Attr("Vibration Setting").SetAsString("0000"));
+        ASSERT_TRUE(pageOf(*target).Attr("Vibration Setting").SetAsString("0000", TzValueOrigin::Given));
         std::unique_ptr<VexaNetworkDrive> source;
         TzObject* from = brenn.get();
         if (c.sourceFamily) {
             source = Make(c.sourceFamily);
             SetFirmware(*source, c.sourceFirmware);
-            ASSERT_TRUE(pageOf(*source).Attr("Vibration Setting").SetAsString("0021"));
+            ASSERT_TRUE(pageOf(*source).Attr("Vibration Setting").SetAsString("0021", TzValueOrigin::Given));
             from = &pageOf(*source);
         }
         if (c.drive)
@@ -261,7 +261,7 @@ TEST_F(NetworkVibration, IdsSharedWithTheTuningNodeReachOnlyTheTargetNode)
         std::unique_ptr<TzNodeMgr> tuningNode(tuning::MakeNode(&tuning, nullptr, nullptr));
         ASSERT_NE(tuningNode, nullptr);
         Measure(page, "0", "20.00", "1.000", "0.500");
-        ASSERT_TRUE(tuning.Attr("1st Velocity Regulator P Gain").SetAsString("300"));
+        ASSERT_TRUE(tuning.Attr("1st Velocity Regulator P Gain").SetAsString("300", TzValueOrigin::Given));
 
         EXPECT_TRUE(vibration->OnCmdMsg(family.copyTo2nd, nullptr));
         EXPECT_EQ(tuning.Attr("2nd Damping Frequency").GetAsString(), "50.00");

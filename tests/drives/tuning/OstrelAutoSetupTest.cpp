@@ -186,7 +186,7 @@ TEST_F(OstrelWindow, FilterOneShowsTheFilterTypeAtOpeningAndWritesNothing)
 {
     TzAttribute* type = Named(PageOf<OstrelVibration>(*on.drive), "Vibration Filter Type");
     ASSERT_NE(type, nullptr);
-    tuning::SetShown(type, 2);
+    tuning::SetShown(type, 2, TzValueOrigin::Given);
     Open();
     auto* filter1 = Control<QComboBox>(*window, "1288");
     auto* filter2 = Control<QComboBox>(*window, "1290");

@@ -193,15 +193,15 @@ TEST_F(OstrelTuninglessPage, InitialValuesUnitsAndRanges)
     };
     const Motor motors[] = {{"Linear", "1.000", "Pole Pitch"}, {"Induction", "", "Turn"}, {"Rotary", "1000", "Turn"}};
     for (const Motor& m : motors) {
-        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(m.type)) << m.type;
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(m.type, TzValueOrigin::Given)) << m.type;
         EXPECT_EQ(page.Attr("Target Velocity").GetDefaultValue(), m.velocityDefault) << m.type;
         EXPECT_EQ(page.Attr("Target Position").GetUnits(), m.positionUnits) << m.type;
     }
     // The positioning modes include path tracking; the composite fields are one hex digit each.
-    ASSERT_TRUE(page.Attr("Smart Tuning Positioning Mode").SetAsString("Mode3: Path Tracking"));
-    ASSERT_TRUE(page.Attr("Online Parameter Estimation").SetAsString("Enable"));
+    ASSERT_TRUE(page.Attr("Smart Tuning Positioning Mode").SetAsString("Mode3: Path Tracking", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr("Online Parameter Estimation").SetAsString("Enable", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("Smart Tuning Mode Setting").GetAsString(), "1002");
-    ASSERT_TRUE(page.Attr("Direction").SetAsString("Reverse -"));
+    ASSERT_TRUE(page.Attr("Direction").SetAsString("Reverse -", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("AutoTune Function").GetAsString(), "0010");
 }
 
@@ -220,7 +220,7 @@ TEST_F(OstrelTuninglessPage, TheTuningModeSwitchesThisPageAndTheTuningPagesGains
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.composite);
-        ASSERT_TRUE(page.Attr(kMode).SetAsString(c.composite));
+        ASSERT_TRUE(page.Attr(kMode).SetAsString(c.composite, TzValueOrigin::Given));
         EXPECT_EQ(page.Attr("Load Inertia Ratio Level").GetEnabled(), c.level);
         EXPECT_EQ(page.Attr("Load Inertia Ratio Setting").GetEnabled(), c.setting);
         for (const char* name : {"Load Type", "Use Estimated Inertia", "Tuningless Gain", kTuninglessInterlock,
@@ -238,10 +238,10 @@ TEST_F(OstrelTuninglessPage, ACopyFromAnotherOstrelPageTakesItsValuesAndOthersCh
 {
     std::unique_ptr<OstrelDrive> other{factory.Make<OstrelDrive>()};
     OstrelTuningless& source = PageOf<OstrelTuningless>(*other);
-    ASSERT_TRUE(source.Attr(kMode).SetAsString("0002"));
-    ASSERT_TRUE(source.Attr("Tuningless Gain").SetAsString("44"));
-    ASSERT_TRUE(source.Attr(kGainTuningInterlock).SetAsString("Disable"));
-    ASSERT_TRUE(source.Attr(kFeedforward).SetAsString("Enable"));
+    ASSERT_TRUE(source.Attr(kMode).SetAsString("0002", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("Tuningless Gain").SetAsString("44", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr(kGainTuningInterlock).SetAsString("Disable", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr(kFeedforward).SetAsString("Enable", TzValueOrigin::Given));
     source.Attr("Target Position").SetUnits("Pole Pitch");
     page.Copy(&source, false);
     EXPECT_EQ(page.Attr(kMode).GetAsString(), "0002");
@@ -253,7 +253,7 @@ TEST_F(OstrelTuninglessPage, ACopyFromAnotherOstrelPageTakesItsValuesAndOthersCh
 
     std::unique_ptr<VexaADDrive> vexaad{factory.Make<VexaADDrive>()};
     TzTuningless& vexaadPage = PageOf<VexaADTuningless>(*vexaad);
-    ASSERT_TRUE(vexaadPage.Attr("Tuningless Gain").SetAsString("12"));
+    ASSERT_TRUE(vexaadPage.Attr("Tuningless Gain").SetAsString("12", TzValueOrigin::Given));
     std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
     for (TzObject* other : {static_cast<TzObject*>(&vexaadPage), static_cast<TzObject*>(vexaad.get()),
                             static_cast<TzObject*>(brenn.get()), static_cast<TzObject*>(nullptr)}) {
@@ -276,9 +276,9 @@ TEST(OstrelTuninglessOnLine, TheAttachShowsTheInterlocksAndWritesGoToTheDrive)
     EXPECT_TRUE(page.Attr(kInterlocking).IsHidden());
     EXPECT_TRUE(page.Attr(kInterlocking).GetEnabled());
 
-    ASSERT_TRUE(page.Attr(kMode).SetAsString("0000"));
+    ASSERT_TRUE(page.Attr(kMode).SetAsString("0000", TzValueOrigin::Given));
     on.link.Clear();
-    ASSERT_TRUE(page.TuningModeField()->SetAsString("Tuningless + No Inertia Estimation"));
+    ASSERT_TRUE(page.TuningModeField()->SetAsString("Tuningless + No Inertia Estimation", TzValueOrigin::Given));
     ASSERT_FALSE(on.link.Commands().empty());
     EXPECT_EQ(on.link.Commands().front(), "CHP1230002");
     EXPECT_FALSE(tuning.Attr("1st Velocity Regulator P Gain").GetEnabled());
@@ -288,7 +288,7 @@ TEST(OstrelTuninglessOnLine, TheAttachShowsTheInterlocksAndWritesGoToTheDrive)
     on.boxes.Clear();
     // As the grid enters a value: validated first, written only when it passes.
     TzAttribute& position = page.Attr("Target Position");
-    const auto enter = [&](const char* text) { return position.Validate(text) && position.SetAsString(text); };
+    const auto enter = [&](const char* text) { return position.Validate(text) && position.SetAsString(text, TzValueOrigin::Given); };
     EXPECT_FALSE(enter("100.1"));
     ASSERT_EQ(on.boxes.Texts().size(), 1u);
     EXPECT_NE(on.boxes.Texts().front().find("Value cannot be more than 100"), std::string::npos)
@@ -304,8 +304,8 @@ TEST(OstrelTuninglessOnLine, ACopyWritesTheInterlocksOnceAsTheSourceHoldsThem)
     OstrelTuningless& page = PageOf<OstrelTuningless>(*on.drive);
     std::unique_ptr<OstrelDrive> other{on.factory.Make<OstrelDrive>()};
     OstrelTuningless& source = PageOf<OstrelTuningless>(*other);
-    ASSERT_TRUE(source.Attr(kGainTuningInterlock).SetAsString("Disable"));
-    ASSERT_TRUE(source.Attr(kFeedforward).SetAsString("Enable"));
+    ASSERT_TRUE(source.Attr(kGainTuningInterlock).SetAsString("Disable", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr(kFeedforward).SetAsString("Enable", TzValueOrigin::Given));
     on.link.drive.SetValue("SET428", "0010");
     on.link.Clear();
     page.Copy(&source, false);

@@ -90,7 +90,7 @@ TEST(QuenResonantOnLine, TheSpecialFirmwareAloneHasTheSixthFilterAndTheWideKrFil
         EXPECT_EQ(kr.Validate("6000"), special) << special;
         EXPECT_TRUE(kr.Validate("500")) << special;
         on.link.Clear();
-        page.Attr(kSixth[0]).SetAsString("900");
+        page.Attr(kSixth[0]).SetAsString("900", TzValueOrigin::Given);
         EXPECT_EQ(Has(on.link.Commands(), "CHP444900"), special) << special;
     }
 }
@@ -101,9 +101,9 @@ TEST(QuenResonantOnLine, ACopyFromAnotherAxisRereadsItAndWritesTheCompositesAsTe
     VexaAFactoryScope factory;
     std::unique_ptr<QuenDrive> other{factory.Make<QuenDrive>()};
     QuenResonant& source = PageOf<QuenResonant>(*other);
-    ASSERT_TRUE(source.Attr("PVC Function Setting").SetAsString("1110"));
-    ASSERT_TRUE(source.Attr("POC BPF High Frequency").SetAsString("700"));
-    ASSERT_TRUE(source.Attr("POC BPF Low Frequency").SetAsString("160"));
+    ASSERT_TRUE(source.Attr("PVC Function Setting").SetAsString("1110", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("POC BPF High Frequency").SetAsString("700", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("POC BPF Low Frequency").SetAsString("160", TzValueOrigin::Given));
     on.link.Clear();
     PageOf<QuenResonant>(*on.drive).Copy(&source, false);
     const Texts commands = on.link.Commands();

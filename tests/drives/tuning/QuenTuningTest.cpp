@@ -125,7 +125,7 @@ TEST_F(QuenTuningPage, ARefusedSystemGainSaysItsLimitAndKeepsTheValue)
 {
     // As the grid enters a value: validated first, written only when it passes.
     TzAttribute& gain = page.Attr("System Gain");
-    EXPECT_FALSE(gain.Validate("501") && gain.SetAsString("501"));
+    EXPECT_FALSE(gain.Validate("501") && gain.SetAsString("501", TzValueOrigin::Given));
     EXPECT_EQ(boxes.Texts(), Texts{"System Gain: Value cannot be more than 500"});
     EXPECT_EQ(page.Attr("System Gain").GetAsString(), "50");
 }
@@ -137,7 +137,7 @@ TEST_F(QuenTuningPage, CopyingToAllGainsWritesEachSetInGainOrder)
                                                         {"1st Position Regulator Kp Gain", "303"},
                                                         {"1st Current Command LPF Bandwidth", "304"}};
     for (const auto& [name, text] : main)
-        ASSERT_TRUE(page.Attr(name).SetAsString(text));
+        ASSERT_TRUE(page.Attr(name).SetAsString(text, TzValueOrigin::Given));
     page.CopyMainGains(0);
     for (const char* set : {"2nd", "3rd", "4th"}) {
         const std::string prefix(set);
@@ -168,8 +168,8 @@ TEST(QuenTuningOnLine, TheSpecialFirmwareAloneReadsAndWritesItsRows)
             EXPECT_EQ(page.Attr(name).GetEnabled(), special) << name;
 
         on.link.Clear();
-        page.Attr("Synchronous Error Compensator Gain").SetAsString("7");
-        page.Attr("Synchronous Error Compensator G1").SetAsString("8");
+        page.Attr("Synchronous Error Compensator Gain").SetAsString("7", TzValueOrigin::Given);
+        page.Attr("Synchronous Error Compensator G1").SetAsString("8", TzValueOrigin::Given);
         EXPECT_EQ(Sent(on.link.Commands(), "CHP134"), special ? Texts{"CHP1347"} : Texts{}) << special;
         EXPECT_EQ(Sent(on.link.Commands(), "CHP131"), Texts{"CHP1318"}) << special;
     }
@@ -180,7 +180,7 @@ TEST(QuenTuningOnLine, ThreeWritesOfTheCurrentGainAskOneResetAtTheNextIdle)
     QuenOnLine on{QuenComm::Instance(), "400", 260};
     QuenTuning& page = PageOf<QuenTuning>(*on.drive);
     for (const char* gain : {"Low", "High", "Medium"})
-        ASSERT_TRUE(page.Find(tuning::Ref{"Main Current Regulator Gain", -1})->SetAsString(gain));
+        ASSERT_TRUE(page.Find(tuning::Ref{"Main Current Regulator Gain", -1})->SetAsString(gain, TzValueOrigin::Given));
     EXPECT_EQ(Sent(on.link.Commands(), "CHP406"), (Texts{"CHP4060002", "CHP4060000", "CHP4060001"}));
     EXPECT_TRUE(on.boxes.Texts().empty());
     on.boxes.Answer(platform::MsgAnswer::kNo);

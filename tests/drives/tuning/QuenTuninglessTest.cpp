@@ -85,9 +85,9 @@ TEST_F(QuenTuninglessPage, IdentityRowsInitialValuesAndRanges)
     EXPECT_EQ(page.Attr("Position Error Monitoring Method").GetAsString(), "Raw");
     EXPECT_EQ(page.Attr("Error Display Method").GetAsString(), "0001");
 
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("Target Position").GetUnits(), "Pole Pitch");
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Rotary"));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Rotary", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("Target Position").GetUnits(), "Turn");
 }
 
@@ -103,7 +103,7 @@ TEST_F(QuenTuninglessPage, TheTuningModeSwitchesThisPageAndTheTuningPagesGains)
                           {"0000", false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.composite);
-        ASSERT_TRUE(page.Attr(kMode).SetAsString(c.composite));
+        ASSERT_TRUE(page.Attr(kMode).SetAsString(c.composite, TzValueOrigin::Given));
         EXPECT_EQ(page.Attr("Load Inertia Ratio Level").GetEnabled(), c.level);
         EXPECT_EQ(page.Attr("Load Inertia Ratio Setting").GetEnabled(), c.setting);
         EXPECT_EQ(page.Attr("Tuningless Gain").GetEnabled(), c.tuningless);
@@ -118,9 +118,9 @@ TEST_F(QuenTuninglessPage, TheTuningModeSwitchesThisPageAndTheTuningPagesGains)
 
 TEST_F(QuenTuninglessPage, TheFineGainFollowsTheTuninglessGainUpToFive)
 {
-    ASSERT_TRUE(page.Attr(kMode).SetAsString("0001"));
+    ASSERT_TRUE(page.Attr(kMode).SetAsString("0001", TzValueOrigin::Given));
     for (const auto& [gain, enabled] : {std::pair{"5", true}, std::pair{"6", false}, std::pair{"0", true}}) {
-        ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString(gain));
+        ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString(gain, TzValueOrigin::Given));
         EXPECT_EQ(Row(kFineGain).GetEnabled(), enabled) << gain;
     }
 }

@@ -143,7 +143,7 @@ TEST_F(SerialTuning, TheIntegratorModeSetsTheThresholdsVisibilityAndUnits)
         {"Always On", true, ""},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(mode.SetAsString(c.mode)) << c.mode;
+        ASSERT_TRUE(mode.SetAsString(c.mode, TzValueOrigin::Given)) << c.mode;
         EXPECT_EQ(threshold.IsHidden(), c.hidden) << c.mode;
         if (!c.hidden) {
             EXPECT_EQ(threshold.GetUnits(), c.units) << c.mode;
@@ -172,8 +172,8 @@ TEST_F(SerialTuning, EachFieldWritesItsOwnCharacterOfItsComposite)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         TzAttribute& composite = c.page->Attr(c.composite);
-        ASSERT_TRUE(composite.SetAsString(c.before));
-        ASSERT_TRUE(c.page->Attr(c.field).SetAsString(c.choice));
+        ASSERT_TRUE(composite.SetAsString(c.before, TzValueOrigin::Given));
+        ASSERT_TRUE(c.page->Attr(c.field).SetAsString(c.choice, TzValueOrigin::Given));
         EXPECT_EQ(composite.GetAsString(), c.after);
     }
 }
@@ -182,13 +182,13 @@ TEST_F(SerialTuning, TheAutotuningSpeedTakesTheDigits2To9)
 {
     auto& speed = static_cast<TzValAttribute&>(soltPage.Attr("Autotuning Speed"));
     TzAttribute& composite = soltPage.Attr(kOnlineTuning);
-    ASSERT_TRUE(composite.SetAsString("3705"));
+    ASSERT_TRUE(composite.SetAsString("3705", TzValueOrigin::Given));
     const double perDigit = speed.GetValue() / 7;
     ASSERT_GT(perDigit, 0);
     for (int digit : {1, 10})
         EXPECT_FALSE(speed.Validate(Text(digit * perDigit))) << digit;
     ASSERT_TRUE(speed.Validate(Text(9 * perDigit)));
-    ASSERT_TRUE(speed.SetAsString(Text(9 * perDigit)));
+    ASSERT_TRUE(speed.SetAsString(Text(9 * perDigit), TzValueOrigin::Given));
     EXPECT_EQ(composite.GetAsString(), "3905") << "only character 1 changes";
 }
 
@@ -209,11 +209,11 @@ TEST_F(SerialTuning, TheCopyIntoTheAlternateSetTakesEachMainGainWithoutTheAltern
     for (const Case& c : cases) {
         SCOPED_TRACE(c.p);
         TzGainTuning& page = *c.page;
-        ASSERT_TRUE(page.Attr("P").SetAsString(Text(c.p)));
-        ASSERT_TRUE(page.Attr(c.integrator).SetAsString("321"));
-        ASSERT_TRUE(page.Attr("Kp").SetAsString("44"));
-        ASSERT_TRUE(page.Find(tuning::Ref{"Low Pass Filter Bandwidth", c.velocityFilter})->SetAsString("1500"));
-        ASSERT_TRUE(page.Find(tuning::Ref{"Low Pass Filter Bandwidth", c.currentFilter})->SetAsString("700"));
+        ASSERT_TRUE(page.Attr("P").SetAsString(Text(c.p), TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr(c.integrator).SetAsString("321", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr("Kp").SetAsString("44", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Find(tuning::Ref{"Low Pass Filter Bandwidth", c.velocityFilter})->SetAsString("1500", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Find(tuning::Ref{"Low Pass Filter Bandwidth", c.currentFilter})->SetAsString("700", TzValueOrigin::Given));
         page.CopyMainGainsToAlternate();
         EXPECT_EQ(page.Attr("VReg P Gain").GetAsString(), Text(c.p));
         EXPECT_EQ(page.Attr(c.alternateIntegrator).GetAsString(), "321");
@@ -235,7 +235,7 @@ TEST_F(SerialTuning, OffLineTheNodeRefusesAutotuningAndStillCopies)
     EXPECT_TRUE(Enabled(node, 42509));
     node.DoCommand(42508);
     EXPECT_EQ(boxes.Texts(), Texts{"The drive is off-line."});
-    ASSERT_TRUE(soltPage.Attr("P").SetAsString("450"));
+    ASSERT_TRUE(soltPage.Attr("P").SetAsString("450", TzValueOrigin::Given));
     node.OnCmdMsg(42509, nullptr); // the menu's "Save As Second Gain Group"
     EXPECT_EQ(soltPage.Attr("VReg P Gain").GetAsString(), "450");
     node.DoCommand(42502); // "Save Parameters" off line: nothing, nothing said
@@ -280,7 +280,7 @@ TEST_F(SerialTuning, TheNodesLayOutTheirGroups)
     EXPECT_EQ(*GroupNamed(layout, "Velocity Regulator Configuration"), Texts{"Velocity Command Filter on Follower"});
     EXPECT_EQ(GroupNamed(layout, "Main Velocity Regulator Gains")->back(), "Error Filter Bandwidth");
     EXPECT_EQ(RowTexts(pramoNode), (Texts{"Start Autotuning", "Copy Main Gains To Alternate", "Save Parameters"}));
-    ASSERT_TRUE(pramoPage.Attr("P").SetAsString("5000"));
+    ASSERT_TRUE(pramoPage.Attr("P").SetAsString("5000", TzValueOrigin::Given));
     pramoNode.DoCommand(33136);
     EXPECT_EQ(pramoPage.Attr("VReg P Gain").GetAsString(), "5000");
 }
@@ -307,8 +307,8 @@ TEST_F(SoltTuningOnLine, TheParametersAreReadByTheirHexadecimalNumbers)
 
 TEST_F(SoltTuningOnLine, AWrittenGainAsksForTheResetOnceAtTheNextIdle)
 {
-    ASSERT_TRUE(page.Attr("Gain").SetAsString("Low"));
-    ASSERT_TRUE(page.Attr("Gain").SetAsString("Medium"));
+    ASSERT_TRUE(page.Attr("Gain").SetAsString("Low", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr("Gain").SetAsString("Medium", TzValueOrigin::Given));
     EXPECT_TRUE(drive.IsResetPromptPending());
     EXPECT_TRUE(boxes.Texts().empty()) << "not while the edit goes on";
     boxes.Answer(platform::MsgAnswer::kNo);
@@ -319,7 +319,7 @@ TEST_F(SoltTuningOnLine, AWrittenGainAsksForTheResetOnceAtTheNextIdle)
     // Off line the write asks nothing.
     boxes.Clear();
     device.SetOffLine(true);
-    page.Attr("Gain").SetAsString("High");
+    page.Attr("Gain").SetAsString("High", TzValueOrigin::Given);
     TzIdleController::Instance()->DoIdle();
     EXPECT_FALSE(drive.IsResetPromptPending());
     EXPECT_TRUE(boxes.Texts().empty());

@@ -72,7 +72,7 @@ inline void SetById(TzObject& page, int id, const char* text)
 {
     for (TzAttribute* attribute : page.GetProperties())
         if (attribute->GetAttribute() == id) {
-            ASSERT_TRUE(attribute->SetAsString(text)) << id;
+            ASSERT_TRUE(attribute->SetAsString(text, TzValueOrigin::Given)) << id;
             return;
         }
     FAIL() << "no attribute " << id;

@@ -86,14 +86,14 @@ struct BodeOnLine : VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice> {
 
 TEST_F(BodeOnLine, WithTheFunctionOffNothingIsSentAndOffLineTheDriveIsSaidToBe)
 {
-    ASSERT_TRUE(Page().Attr("Bode Plot Function Enable").SetAsString("Disable"));
+    ASSERT_TRUE(Page().Attr("Bode Plot Function Enable").SetAsString("Disable", TzValueOrigin::Given));
     link.Clear();
     Page().MeasureWithTestGains();
     EXPECT_EQ(boxes.Texts(), Texts{"Please, check the Bode Plot Parameters!!\n\r\n\rYou Should turn on Bode Plot "
                                    "Function Enable Flag."});
     EXPECT_TRUE(link.Commands().empty());
 
-    ASSERT_TRUE(Page().Attr("Bode Plot Function Enable").SetAsString("Enable"));
+    ASSERT_TRUE(Page().Attr("Bode Plot Function Enable").SetAsString("Enable", TzValueOrigin::Given));
     device.SetOffLine(true);
     boxes.Clear();
     link.Clear();
@@ -167,7 +167,7 @@ TEST_F(BodeOnLine, AMeasurementWithTheUsersGainsPutsTheFilterBackAndAnEndlessRun
     EXPECT_TRUE(Page().IsComplete());
 
     // A drive that never ends its run: the poll is bounded and the filter goes back on.
-    ASSERT_TRUE(Resonant().Attr("ANF Function").SetAsString("Enable"));
+    ASSERT_TRUE(Resonant().Attr("ANF Function").SetAsString("Enable", TzValueOrigin::Given));
     *state = "BSY";
     Page().SetPollLimit(300);
     boxes.Clear();

@@ -110,7 +110,7 @@ TEST_F(TuningPage, DefaultsAndTheAutotuningFieldsOfParameter3)
     for (TzAttribute* attribute : page.GetProperties())
         EXPECT_EQ(attribute->GetDefaultValue(), attribute->GetAsString()) << attribute->GetName();
     EXPECT_EQ(page.Attr("Off-Line Auto Tuning Velocity").GetDefaultValue(), "700");
-    ASSERT_TRUE(page.Attr("Off-Line Auto Tuning Velocity").SetAsString("300"));
+    ASSERT_TRUE(page.Attr("Off-Line Auto Tuning Velocity").SetAsString("300", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("Online Tuning (Ft-0.03)").GetAsString(), "0300");
 }
 
@@ -147,19 +147,19 @@ TEST_F(TuningPage, TheThresholdFollowsTheIGainMode)
     Reasons reasons;
     threshold.AddObserver(&reasons);
 
-    ASSERT_TRUE(mode.SetAsString("Position Error Disable"));
+    ASSERT_TRUE(mode.SetAsString("Position Error Disable", TzValueOrigin::Given));
     EXPECT_FALSE(threshold.IsHidden());
     EXPECT_EQ(threshold.GetScaleObject(), drive->ScaleObject("PositionScale"));
     EXPECT_NE(std::find(reasons.seen.begin(), reasons.seen.end(), TzUpdate::ValueChanged), reasons.seen.end());
     EXPECT_EQ(reasons.seen.back(), TzUpdate::UnitsChanged);
 
-    ASSERT_TRUE(mode.SetAsString("Velocity Command Disable"));
+    ASSERT_TRUE(mode.SetAsString("Velocity Command Disable", TzValueOrigin::Given));
     EXPECT_EQ(threshold.GetScaleObject(), drive->ScaleObject("VelocityScale"));
-    ASSERT_TRUE(mode.SetAsString("Current Command Disable"));
+    ASSERT_TRUE(mode.SetAsString("Current Command Disable", TzValueOrigin::Given));
     EXPECT_EQ(threshold.GetScaleObject(), nullptr);
     EXPECT_EQ(threshold.GetUnits(), "% motor rated current");
 
-    ASSERT_TRUE(mode.SetAsString("Automatic Disable"));
+    ASSERT_TRUE(mode.SetAsString("Automatic Disable", TzValueOrigin::Given));
     EXPECT_TRUE(threshold.IsHidden());
     EXPECT_EQ(threshold.GetScaleObject(), nullptr);
     threshold.RemoveObserver(&reasons);
@@ -167,8 +167,8 @@ TEST_F(TuningPage, TheThresholdFollowsTheIGainMode)
 
 TEST_F(TuningPage, CopiesOfTheMainGainsKeepToTheTargetsRange)
 {
-    ASSERT_TRUE(page.Attr("1st Velocity Regulator P Gain").SetAsString("40000"));
-    ASSERT_TRUE(page.Attr("1st Velocity Regulator I Gain").SetAsString("500"));
+    ASSERT_TRUE(page.Attr("1st Velocity Regulator P Gain").SetAsString("40000", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr("1st Velocity Regulator I Gain").SetAsString("500", TzValueOrigin::Given));
     page.CopyMainGains(2);
     EXPECT_EQ(page.Attr("2nd Velocity Regulator P Gain").GetAsString(), "60") << "40000 is past set 2's 10000";
     EXPECT_EQ(page.Attr("2nd Velocity Regulator I Gain").GetAsString(), "500");
@@ -176,7 +176,7 @@ TEST_F(TuningPage, CopiesOfTheMainGainsKeepToTheTargetsRange)
     EXPECT_EQ(boxes.Texts()[0].rfind("2nd Velocity Regulator P Gain: ", 0), 0u);
     EXPECT_EQ(page.Attr("3rd Velocity Regulator I Gain").GetAsString(), "26") << "set 3 untouched";
 
-    ASSERT_TRUE(page.Attr("1st Velocity Regulator P Gain").SetAsString("700"));
+    ASSERT_TRUE(page.Attr("1st Velocity Regulator P Gain").SetAsString("700", TzValueOrigin::Given));
     page.CopyMainGains(0);
     for (const char* set : {"2nd", "3rd", "4th"}) {
         EXPECT_EQ(page.Attr(std::string(set) + " Velocity Regulator P Gain").GetAsString(), "700") << set;
@@ -188,22 +188,22 @@ TEST_F(TuningPage, RelativePositionsFollowTheMonitorsFromTheirReferences)
 {
     auto& master = dynamic_cast<TzValAttribute&>(*page.Find(tuning::Ref{"Master Position", 0x40005}));
     auto& relative = dynamic_cast<TzValAttribute&>(*page.Find(tuning::Ref{"Master Position", -1}));
-    ASSERT_TRUE(master.SetValue(1500));
+    ASSERT_TRUE(master.SetValue(1500, TzValueOrigin::Given));
     EXPECT_EQ(relative.GetValue(), 1500);
     page.SetPositionZero(); // off line: the refresh keeps the value
     EXPECT_EQ(relative.GetValue(), 0);
-    ASSERT_TRUE(master.SetValue(1600));
+    ASSERT_TRUE(master.SetValue(1600, TzValueOrigin::Given));
     EXPECT_EQ(relative.GetValue(), 100);
     page.ClearPositionReferences();
-    ASSERT_TRUE(master.SetValue(1700));
+    ASSERT_TRUE(master.SetValue(1700, TzValueOrigin::Given));
     EXPECT_EQ(relative.GetValue(), 1700);
 }
 
 TEST_F(TuningOnLine, CurrentRegulatorWritesAskOneResetQuestionAtTheNextIdleMoment)
 {
-    ASSERT_TRUE(Page().Attr("Main Current Regulator Gain").SetAsString("Low"));
+    ASSERT_TRUE(Page().Attr("Main Current Regulator Gain").SetAsString("Low", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Texts{"CHP4062"});
-    ASSERT_TRUE(Page().Attr("Main Current Regulator Max Bandwidth").SetAsString("50"));
+    ASSERT_TRUE(Page().Attr("Main Current Regulator Max Bandwidth").SetAsString("50", TzValueOrigin::Given));
     EXPECT_TRUE(drive->IsResetPromptPending());
     EXPECT_TRUE(boxes.Texts().empty()) << "never from inside the write";
     boxes.Answer(platform::MsgAnswer::kNo);
@@ -214,7 +214,7 @@ TEST_F(TuningOnLine, CurrentRegulatorWritesAskOneResetQuestionAtTheNextIdleMomen
     EXPECT_TRUE(boxes.Texts().empty());
 
     device.SetOffLine(true);
-    ASSERT_TRUE(Page().Attr("Main Current Regulator Gain").SetAsString("High"));
+    ASSERT_TRUE(Page().Attr("Main Current Regulator Gain").SetAsString("High", TzValueOrigin::Given));
     EXPECT_FALSE(drive->IsResetPromptPending()) << "off line nothing is asked";
 }
 
@@ -231,7 +231,7 @@ TEST_F(TuningOnLine, CopyToAllGainsWritesEverySet)
 
 TEST_F(TuningOnLine, ThePositionErrorDisableThresholdShowsInPositionUnits)
 {
-    ASSERT_TRUE(Page().Attr("Velocity Regulator I Gain Mode").SetAsString("Position Error Disable"));
+    ASSERT_TRUE(Page().Attr("Velocity Regulator I Gain Mode").SetAsString("Position Error Disable", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Texts{"CHP1043"});
     EXPECT_FALSE(Page().Attr("Velocity Regulator I Gain Disable Threshold").IsHidden());
 }

@@ -14,6 +14,7 @@
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"
 #include "drives/tuning/VexaABTuningless.h"
+#include "framework/model/TzValueNotes.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
@@ -47,7 +48,7 @@ struct Pages : ::testing::Test {
     VexaABTuning& tuning = *dynamic_cast<VexaABTuning*>(drive->GetTuning());
     VexaABResonant& resonant = *dynamic_cast<VexaABResonant*>(drive->GetResonant());
 
-    void SetMode(int mode) { ASSERT_TRUE(dynamic_cast<TzIndexSelection&>(*tuningless.TuningModeField()).SetValue(mode)); }
+    void SetMode(int mode) { ASSERT_TRUE(dynamic_cast<TzIndexSelection&>(*tuningless.TuningModeField()).SetValue(mode, TzValueOrigin::Given)); }
 };
 
 struct PagesOnLine : VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice> {
@@ -137,10 +138,10 @@ TEST_F(Pages, TheFineGainFollowsTheTuninglessGainInTheTuninglessModes)
         bool fine;
     };
     for (const Case& c : {Case{"5", true}, Case{"6", false}, Case{"0", true}, Case{"100", false}}) {
-        ASSERT_TRUE(tuningless.Attr("Tuningless Gain").SetAsString(c.gain));
+        ASSERT_TRUE(tuningless.Attr("Tuningless Gain").SetAsString(c.gain, TzValueOrigin::Given));
         EXPECT_EQ(tuningless.Attr("Tuningless Fine Gain").GetEnabled(), c.fine) << c.gain;
     }
-    ASSERT_TRUE(tuningless.Attr("Tuningless Gain").SetAsString("5"));
+    ASSERT_TRUE(tuningless.Attr("Tuningless Gain").SetAsString("5", TzValueOrigin::Given));
     SetMode(0);
     EXPECT_FALSE(tuningless.Attr("Tuningless Fine Gain").GetEnabled()) << "gain tuning turns it off";
 }
@@ -149,9 +150,9 @@ TEST_F(Pages, TheTargetPositionTakesTheMotorTypesUnitsAndItsRange)
 {
     TzAttribute& position = tuningless.Attr("Target Position");
     EXPECT_EQ(position.GetUnits(), "Turn");
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     EXPECT_EQ(position.GetUnits(), "Pole Pitch");
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Induction"));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Induction", TzValueOrigin::Given));
     EXPECT_EQ(position.GetUnits(), "Turn");
     EXPECT_TRUE(position.Validate("100.0"));
     EXPECT_TRUE(boxes.Texts().empty());
@@ -164,10 +165,10 @@ TEST_F(Pages, ACopyFromAnotherTuninglessPageKeepsTheSourcesInterlockingFields)
 {
     std::unique_ptr<VexaABDrive> other{factory.Make<VexaABDrive>()};
     auto& source = *dynamic_cast<VexaABTuningless*>(other->GetTuningless());
-    ASSERT_TRUE(source.Attr("Current Limit Band").SetAsString("Negative Only"));
-    ASSERT_TRUE(source.Attr("Current Command Feedforward").SetAsString("Enable"));
-    ASSERT_TRUE(source.Attr("Tuningless Gain").SetAsString("42"));
-    ASSERT_TRUE(other->GetMotor()->GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(source.Attr("Current Limit Band").SetAsString("Negative Only", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("Current Command Feedforward").SetAsString("Enable", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("Tuningless Gain").SetAsString("42", TzValueOrigin::Given));
+    ASSERT_TRUE(other->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     tuningless.Copy(&source, true);
     EXPECT_EQ(tuningless.Attr("Current Limit Band").GetAsString(), "Negative Only");
     EXPECT_EQ(tuningless.Attr("Current Command Feedforward").GetAsString(), "Enable");
@@ -182,8 +183,8 @@ TEST_F(Pages, ACopyLeavesTheInterlockingFieldsWhereTheSourcesFileGaveNone)
 {
     std::unique_ptr<VexaABDrive> other{factory.Make<VexaABDrive>()};
     auto& source = *dynamic_cast<VexaABTuningless*>(other->GetTuningless());
-    ASSERT_TRUE(source.Attr("Current Limit Band").SetAsString("Negative Only"));
-    ASSERT_TRUE(source.Attr("Tuningless Gain").SetAsString("42"));
+    ASSERT_TRUE(source.Attr("Current Limit Band").SetAsString("Negative Only", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("Tuningless Gain").SetAsString("42", TzValueOrigin::Given));
     TzAttributeField* field = source.Attr("Current Limit Band").GetField();
     ASSERT_NE(field, nullptr);
     field->GetComposite()->SetNotGiven(true);
@@ -212,7 +213,7 @@ TEST_F(Pages, TheResonancePageStartsWithItsAdaptiveNotchFilterComposite)
 
 TEST_F(PagesOnLine, DetectLevelExtraHighWritesTheWholeComposite)
 {
-    ASSERT_TRUE(Resonant().Attr("ANF Detect Level").SetAsString("Extra High"));
+    ASSERT_TRUE(Resonant().Attr("ANF Detect Level").SetAsString("Extra High", TzValueOrigin::Given));
     EXPECT_EQ(link.Commands(), Texts{"CHP4223100"});
 }
 
@@ -262,11 +263,11 @@ TEST_F(Pages, ACopyFromABrennDriveConvertsItsGainsAndFilters)
     for (const auto& [id, text] : values)
         for (TzAttribute* attribute : source->GetProperties())
             if (attribute->GetAttribute() == id) {
-                ASSERT_TRUE(id == 117 ? dynamic_cast<TzIndexSelection*>(attribute)->SetValue(3)
-                                      : attribute->SetAsString(text))
+                ASSERT_TRUE(id == 117 ? dynamic_cast<TzIndexSelection*>(attribute)->SetValue(3, TzValueOrigin::Given)
+                                      : attribute->SetAsString(text, TzValueOrigin::Given))
                     << id;
             }
-    ASSERT_TRUE(tuning.Attr("1st Damping Frequency").SetAsString("12.00"));
+    ASSERT_TRUE(tuning.Attr("1st Damping Frequency").SetAsString("12.00", TzValueOrigin::Given));
 
     tuning.Copy(brenn.get(), true);
     const std::pair<const char*, const char*> gains[] = {
@@ -286,7 +287,7 @@ TEST_F(Pages, ACopyFromABrennDriveConvertsItsGainsAndFilters)
         EXPECT_EQ(resonant.Attr(name).GetAsString(), text) << name;
 }
 
-TEST_F(Pages, ACopiedValueOutsideTheTargetsRangeIsSkippedWithItsMessage)
+TEST_F(Pages, ACopiedValueOutsideTheTargetsRangeIsKeptAndNamedInTheCopysMessage)
 {
     std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
     for (TzObject* child : brenn->GetChildren())
@@ -296,19 +297,23 @@ TEST_F(Pages, ACopiedValueOutsideTheTargetsRangeIsSkippedWithItsMessage)
                     // Held by the source as it stands, past the system gain's 500.
                     ASSERT_TRUE(attribute->SetInternalAsString("900"));
                 }
+    TzValueNotes notes;
     tuning.Copy(brenn.get(), true);
-    EXPECT_EQ(tuning.Attr("Main Velocity Regulator Gain").GetAsString(), "30");
-    const Texts shown = boxes.Texts();
-    EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+    // What the source holds, not refused in a box of its own: named for the copy's message.
+    EXPECT_NE(tuning.Attr("Main Velocity Regulator Gain").GetAsString(), "30");
+    EXPECT_EQ(boxes.Texts(), Texts{});
+    const Texts past = notes.Lines(TzValueNotes::Kind::PastRange);
+    EXPECT_NE(std::find_if(past.begin(), past.end(),
                            [](const std::string& text) { return text.rfind("Main Velocity Regulator Gain: ", 0) == 0; }),
-              shown.end())
-        << ::testing::PrintToString(shown);
+              past.end())
+        << ::testing::PrintToString(past);
+    notes.Discard();
 }
 
 TEST_F(Pages, ACopyFromAVexaNDriveSetsTheVelocityCommandFilter)
 {
     std::unique_ptr<VexaNDrive> source{factory.Make<VexaNDrive>()};
-    ASSERT_TRUE(tuning.Attr("Velocity Command LPF Bandwidth").SetAsString("250"));
+    ASSERT_TRUE(tuning.Attr("Velocity Command LPF Bandwidth").SetAsString("250", TzValueOrigin::Given));
     tuning.Copy(source.get(), true);
     EXPECT_EQ(tuning.Attr("Velocity Command LPF Bandwidth").GetAsString(), "1000");
 }

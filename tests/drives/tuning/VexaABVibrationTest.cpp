@@ -37,7 +37,7 @@ struct Vibration : ::testing::Test {
                 return child;
         return nullptr;
     }
-    void Enter(const char* name, const char* text) { ASSERT_TRUE(page.Attr(name).SetAsString(text)) << name; }
+    void Enter(const char* name, const char* text) { ASSERT_TRUE(page.Attr(name).SetAsString(text, TzValueOrigin::Given)) << name; }
 };
 
 TEST_F(Vibration, TheCalculationKeepsTheDecimalsOfItsTruncatedDigits)
@@ -110,7 +110,7 @@ TEST_F(Vibration, TheCopiesKeepToTheDampingLimitsAndClearingEndsAtZero)
 TEST_F(Vibration, ABrennSourceResetsTheVibrationSetting)
 {
     EXPECT_EQ(page.Attr("Vibration Filter Type").GetAsString(), "Disable");
-    ASSERT_TRUE(page.Attr("Vibration Filter Type").SetAsString("Advanced Vibration Filter"));
+    ASSERT_TRUE(page.Attr("Vibration Filter Type").SetAsString("Advanced Vibration Filter", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr("Vibration Setting").GetAsString(), "0020");
     std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
     page.Copy(brenn.get(), true);

@@ -104,7 +104,7 @@ TEST_F(BodePages, TheNodeOffersTheUserGainRunInEngineeringModeAndClosingSwitches
         EXPECT_EQ(RowTexts(*node), (Texts{"Start Excitation & Measure ", "Start Excitation & Measure(User Gain) ",
                                           "Draw BodePlot", "Save Parameters"}))
             << family;
-        ASSERT_TRUE(page.Attr("Bode Plot Function Enable").SetAsString("Enable"));
+        ASSERT_TRUE(page.Attr("Bode Plot Function Enable").SetAsString("Enable", TzValueOrigin::Given));
         EXPECT_TRUE(node->CanClose(nullptr));
         EXPECT_EQ(page.Attr("Bode Plot Function Enable").GetAsString(), "Disable") << family;
     }
@@ -117,8 +117,8 @@ TEST_F(BodePages, AVexaACopyNeedsFirmware259AndTheVexaTCompositeIsAtRegister428)
         const std::unique_ptr<TzObject> source = Make("VexaA");
         const std::unique_ptr<TzObject> target = Make("VexaA");
         ASSERT_TRUE(dynamic_cast<VexaADrive&>(*source).Find("VexaA Current Firmware Version")->SetInternalAsString(firmware));
-        ASSERT_TRUE(PageOf<TzBodePlotPage>(*source).Attr("Test Run For ANF Config").SetAsString("0711"));
-        ASSERT_TRUE(PageOf<TzBodePlotPage>(*target).Attr("Test Run For ANF Config").SetAsString("0501"));
+        ASSERT_TRUE(PageOf<TzBodePlotPage>(*source).Attr("Test Run For ANF Config").SetAsString("0711", TzValueOrigin::Given));
+        ASSERT_TRUE(PageOf<TzBodePlotPage>(*target).Attr("Test Run For ANF Config").SetAsString("0501", TzValueOrigin::Given));
         PageOf<TzBodePlotPage>(*target).Copy(&PageOf<TzBodePlotPage>(*source), false);
         EXPECT_EQ(PageOf<TzBodePlotPage>(*target).Attr("Test Run For ANF Config").GetAsString(), expected) << firmware;
     }
@@ -129,7 +129,7 @@ TEST_F(BodePages, AVexaACopyNeedsFirmware259AndTheVexaTCompositeIsAtRegister428)
     const std::unique_ptr<TzObject> nb = Make("VexaNB");
     const std::unique_ptr<TzObject> other = Make("VexaNB");
     TzAttribute& composite = PageOf<TzBodePlotPage>(*nb).Attr("Test Run For ANF Config");
-    ASSERT_TRUE(PageOf<TzBodePlotPage>(*other).Attr("Test Run For ANF Config").SetAsString("0711"));
+    ASSERT_TRUE(PageOf<TzBodePlotPage>(*other).Attr("Test Run For ANF Config").SetAsString("0711", TzValueOrigin::Given));
     const std::string before = composite.GetAsString();
     PageOf<TzBodePlotPage>(*nb).Copy(&PageOf<TzBodePlotPage>(*vexaT), false);
     PageOf<TzBodePlotPage>(*nb).Copy(other.get(), false);

@@ -123,7 +123,7 @@ TEST_F(Resonance, EachFamilyListsItsFiltersAndComposites)
         EXPECT_EQ(page.Attr(kAnf).IsHidden(), c.compositesHidden);
         EXPECT_EQ(page.Attr("Test Run For ANF Config").IsHidden(), c.compositesHidden);
         // A drive text whose first digit is 3 shows "Extra High" only where the list has it.
-        ASSERT_TRUE(page.Attr(kAnf).SetAsString("3100"));
+        ASSERT_TRUE(page.Attr(kAnf).SetAsString("3100", TzValueOrigin::Given));
         EXPECT_EQ(page.Attr("ANF Detect Level").GetAsString() == "Extra High", c.extraHigh);
         EXPECT_EQ(page.GetDwellTimeAttribute(), page.Find("Dwell Time"));
     }
@@ -152,12 +152,12 @@ TEST_F(Resonance, ASameClassCopyGivesOlderFirmwareNoZeroWidth)
     std::unique_ptr<VexaADrive> sourceDrive{factory.Make<VexaADrive>()};
     std::unique_ptr<VexaADrive> targetDrive{factory.Make<VexaADrive>()};
     VexaAResonant& source = PageOf<VexaAResonant>(*sourceDrive);
-    ASSERT_TRUE(source.Attr(kWidth1).SetAsString("0"));
-    ASSERT_TRUE(source.Attr("2nd Resonant Frequency Suppression Filter Width").SetAsString("7"));
+    ASSERT_TRUE(source.Attr(kWidth1).SetAsString("0", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("2nd Resonant Frequency Suppression Filter Width").SetAsString("7", TzValueOrigin::Given));
     for (const auto& [firmware, width] : {std::pair{"514", "1"}, std::pair{"515", "0"}}) {
         ASSERT_TRUE(targetDrive->Attr("VexaA Current Firmware Version").SetInternalAsString(firmware));
         VexaAResonant& target = PageOf<VexaAResonant>(*targetDrive);
-        ASSERT_TRUE(target.Attr(kWidth1).SetAsString("5"));
+        ASSERT_TRUE(target.Attr(kWidth1).SetAsString("5", TzValueOrigin::Given));
         target.Copy(&source, true);
         EXPECT_EQ(target.Attr(kWidth1).GetAsString(), width) << firmware;
         EXPECT_EQ(target.Attr("2nd Resonant Frequency Suppression Filter Width").GetAsString(), "7") << firmware;
@@ -206,7 +206,7 @@ TEST_F(Resonance, ASameClassCopyTakesEveryValueAsTheSourceHoldsIt)
         for (const Held& held : values)
             ASSERT_TRUE(static_cast<TzUlongAttribute&>(source.Attr(held.name)).SetInternalValue(held.value))
                 << held.name;
-        ASSERT_TRUE(source.Attr(kAnf).SetAsString("2101"));
+        ASSERT_TRUE(source.Attr(kAnf).SetAsString("2101", TzValueOrigin::Given));
         boxes.Clear();
         target.Copy(&source, true);
         for (const Held& held : values)
@@ -221,9 +221,9 @@ TEST_F(Resonance, TheVexaNBPageTakesAVexaADrivesFirstFiltersAndVexaNVNoForeignSo
 {
     std::unique_ptr<VexaADrive> vexaa{factory.Make<VexaADrive>()};
     VexaAResonant& source = PageOf<VexaAResonant>(*vexaa);
-    ASSERT_TRUE(source.Attr("3rd Resonant Frequency Suppression Filter").SetAsString("1234"));
-    ASSERT_TRUE(source.Attr("4th Resonant Frequency Suppression Filter").SetAsString("2345"));
-    ASSERT_TRUE(source.Attr(kAnf).SetAsString("2101"));
+    ASSERT_TRUE(source.Attr("3rd Resonant Frequency Suppression Filter").SetAsString("1234", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("4th Resonant Frequency Suppression Filter").SetAsString("2345", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr(kAnf).SetAsString("2101", TzValueOrigin::Given));
     std::unique_ptr<VexaNBDrive> nb{factory.Make<VexaNBDrive>()};
     TzResonant& target = PageOf<TzResonant>(*nb);
     target.Copy(vexaa.get(), true);

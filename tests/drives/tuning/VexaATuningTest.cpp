@@ -148,7 +148,7 @@ TEST_F(Families, RangesDefaultsAndListsFollowEachFamilysTable)
         std::unique_ptr<TzObject> drive = Make(c.family);
         TzAttribute& attribute = TuningOf(*drive).Attr(c.name);
         const bool choice = dynamic_cast<TzIndexSelection*>(&attribute) != nullptr;
-        EXPECT_EQ(choice ? attribute.SetAsString(c.text) : attribute.Validate(c.text), c.accepted)
+        EXPECT_EQ(choice ? attribute.SetAsString(c.text, TzValueOrigin::Given) : attribute.Validate(c.text), c.accepted)
             << c.family << " " << c.name << " " << c.text;
     }
     const std::pair<const char*, const char*> defaults[] = {
@@ -182,7 +182,7 @@ TEST_F(Families, TheMaskCarriesItsFirstAndThirdCharactersIntoTheComposite)
     for (const char* family : {"VexaA", "VexaNB"}) {
         std::unique_ptr<TzObject> drive = Make(family);
         TzGainTuning& page = TuningOf(*drive);
-        ASSERT_TRUE(page.Attr(kMask).SetAsString("1F2F"));
+        ASSERT_TRUE(page.Attr(kMask).SetAsString("1F2F", TzValueOrigin::Given));
         EXPECT_EQ(page.Attr(kOnlineTuning).GetAsString(), "1721") << family;
     }
 }
@@ -205,7 +205,7 @@ TEST_F(Families, ABrennDriveConvertsIntoTheVexaAPage)
     for (const auto& [id, text] : values)
         SetById(source, id, text);
     // Parameter 123 has two meanings by firmware: the filter is named.
-    ASSERT_TRUE(source.Attr("Moving Average Filter").SetAsString("150"));
+    ASSERT_TRUE(source.Attr("Moving Average Filter").SetAsString("150", TzValueOrigin::Given));
     std::unique_ptr<TzObject> drive = Make("VexaA");
     TzGainTuning& page = TuningOf(*drive);
     page.Copy(brenn.get(), true);
@@ -223,7 +223,7 @@ TEST_F(Families, AVexaNDriveSetsTheVelocityCommandFilterOfTheVexaAPage)
     std::unique_ptr<VexaNDrive> vexan{factory.Make<VexaNDrive>()};
     std::unique_ptr<TzObject> drive = Make("VexaA");
     TzGainTuning& page = TuningOf(*drive);
-    ASSERT_TRUE(page.Attr("Velocity Command LPF Bandwidth").SetAsString("300"));
+    ASSERT_TRUE(page.Attr("Velocity Command LPF Bandwidth").SetAsString("300", TzValueOrigin::Given));
     page.Copy(vexan.get(), true);
     EXPECT_EQ(page.Attr("Velocity Command LPF Bandwidth").GetAsString(), "1000");
 }
@@ -237,7 +237,7 @@ TEST_F(Families, TheVexaNBPageTakesAVexaADrivesGainsButNotItsOwnExtras)
         {"Main Current Regulator Max Bandwidth", "50"}, {"In Position Hold Time", "20"},
         {"4th Position Regulator Kp Gain", "33"}, {kOnlineTuning, "0301"}};
     for (const auto& [name, text] : values)
-        ASSERT_TRUE(source.Attr(name).SetAsString(text)) << name;
+        ASSERT_TRUE(source.Attr(name).SetAsString(text, TzValueOrigin::Given)) << name;
 
     std::unique_ptr<TzObject> nb = Make("VexaNB");
     TzGainTuning& page = TuningOf(*nb);
@@ -368,8 +368,8 @@ TEST_F(Families, AVexaTCopyFromNewerFirmwareKeepsTheRealTimeInertiaCharacter)
     SetFirmware(*older, "VexaT", "515");
     TzGainTuning& source = TuningOf(*newer);
     TzGainTuning& target = TuningOf(*older);
-    ASSERT_TRUE(source.Attr(kOnlineTuning).SetAsString("1501"));
-    ASSERT_TRUE(source.Attr("Main Current Regulator Max Bandwidth").SetAsString("40"));
+    ASSERT_TRUE(source.Attr(kOnlineTuning).SetAsString("1501", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("Main Current Regulator Max Bandwidth").SetAsString("40", TzValueOrigin::Given));
     target.Copy(&source, true);
     EXPECT_EQ(target.Attr(kOnlineTuning).GetAsString(), "0501") << "character 0 is the target's";
     EXPECT_EQ(target.Attr("Main Current Regulator Max Bandwidth").GetAsString(), "40") << "515 has it";
@@ -456,7 +456,7 @@ TEST(VexaNBTuningNode, GreysTheDriveCommandsOfAConnectedDrive)
     VexaNBTuningNodeMgr node(&TuningOf(*on.drive), nullptr, nullptr);
     ExpectDriveCommandsGreyed(node);
     // A gain copy still runs from the menu.
-    ASSERT_TRUE(TuningOf(*on.drive).Attr("1st Velocity Regulator P Gain").SetAsString("300"));
+    ASSERT_TRUE(TuningOf(*on.drive).Attr("1st Velocity Regulator P Gain").SetAsString("300", TzValueOrigin::Given));
     on.link.Clear();
     EXPECT_TRUE(node.OnCmdMsg(42842, nullptr));
     EXPECT_TRUE(Has(on.link.Commands(), "CHP114300"));

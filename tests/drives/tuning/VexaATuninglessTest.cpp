@@ -62,7 +62,7 @@ void SetFirmware(TzObject& drive, const char* family, const char* version)
 
 void SetMode(TzTuningless& page, int mode)
 {
-    ASSERT_TRUE(dynamic_cast<TzIndexSelection&>(*page.TuningModeField()).SetValue(mode));
+    ASSERT_TRUE(dynamic_cast<TzIndexSelection&>(*page.TuningModeField()).SetValue(mode, TzValueOrigin::Given));
 }
 
 Texts Mnemonics(TzObject& page)
@@ -276,7 +276,7 @@ TEST_F(TuninglessPages, EachFamilysPageHasItsOwnTable)
     };
     for (const Check& c : checks)
         EXPECT_EQ(c.page->Attr(c.name).Validate(c.text), c.accepted) << c.page->GetClass() << " " << c.name << " " << c.text;
-    EXPECT_FALSE(tPage.Attr("Load Type").SetAsString("Linear")) << "VexaT offers ball screw and belt only";
+    EXPECT_FALSE(tPage.Attr("Load Type").SetAsString("Linear", TzValueOrigin::Given)) << "VexaT offers ball screw and belt only";
     EXPECT_EQ(adPage.Find("Inertia Ratio Estimation Sensitivity"), nullptr);
     EXPECT_EQ(adPage.Find(kLimitBand), nullptr);
     EXPECT_EQ(tPage.GetTargetPositionAttribute(), nullptr) << "no smart tuning";
@@ -303,7 +303,7 @@ TEST_F(TuninglessPages, TheTargetVelocityDefaultFollowsTheMotorTypeOfEachAnalogD
             const char* text;
         };
         for (const Case& c : {Case{"Linear", "1.000"}, Case{"Rotary", "1000"}}) {
-            ASSERT_TRUE(analog->GetMotor()->GetMotorType().SetAsString(c.type));
+            ASSERT_TRUE(analog->GetMotor()->GetMotorType().SetAsString(c.type, TzValueOrigin::Given));
             EXPECT_EQ(velocity.GetDefaultValue(), c.text) << c.type;
         }
     }
@@ -317,9 +317,9 @@ TEST_F(TuninglessPages, ACopyFromOlderFirmwareTakesOnlyTheInterlocksItHas)
     SetFirmware(*drive, "VexaA", "512");
     VexaATuningless& source = PageOf<VexaATuningless>(*newer);
     VexaATuningless& target = PageOf<VexaATuningless>(*drive);
-    ASSERT_TRUE(source.Attr(kInterlocking).SetAsString("2111"));
-    ASSERT_TRUE(source.Attr("Tuningless Gain").SetAsString("42"));
-    ASSERT_TRUE(target.Attr(kInterlocking).SetAsString("0000"));
+    ASSERT_TRUE(source.Attr(kInterlocking).SetAsString("2111", TzValueOrigin::Given));
+    ASSERT_TRUE(source.Attr("Tuningless Gain").SetAsString("42", TzValueOrigin::Given));
+    ASSERT_TRUE(target.Attr(kInterlocking).SetAsString("0000", TzValueOrigin::Given));
     target.Copy(&source, true);
     const std::pair<const char*, const char*> expected[] = {
         {kGainTuningInterlock, "Disable"}, {kTuninglessInterlock, "Disable"},
@@ -337,9 +337,9 @@ TEST_F(TuninglessPages, TheVexaADPageTakesABrennDrivesDefaultsAndNothingOfAVexaN
     std::unique_ptr<VexaADDrive> ad{factory.Make<VexaADDrive>()};
     VexaADTuningless& page = PageOf<VexaADTuningless>(*ad);
     const auto set = [&] {
-        ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString("80"));
-        ASSERT_TRUE(page.Attr("Load Inertia Ratio Level").SetAsString("Load Level 4(20)"));
-        ASSERT_TRUE(page.Attr("Load Inertia Ratio Setting").SetAsString("12.5"));
+        ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString("80", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr("Load Inertia Ratio Level").SetAsString("Load Level 4(20)", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr("Load Inertia Ratio Setting").SetAsString("12.5", TzValueOrigin::Given));
     };
     set();
     std::unique_ptr<VexaNDrive> vexan{factory.Make<VexaNDrive>()};

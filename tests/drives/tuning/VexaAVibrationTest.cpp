@@ -36,7 +36,7 @@ struct VibrationPages : ::testing::Test {
     std::unique_ptr<TzObject> Make(const std::string& family) { return MakeVexaDrive(factory, family); }
     static void Enter(TzVibration& page, const char* name, const char* text)
     {
-        ASSERT_TRUE(page.Attr(name).SetAsString(text)) << name << " " << text;
+        ASSERT_TRUE(page.Attr(name).SetAsString(text, TzValueOrigin::Given)) << name << " " << text;
     }
     static void SetFirmware(TzObject& drive, const char* version)
     {
@@ -136,18 +136,18 @@ TEST_F(VibrationPages, AVexaACopyNeedsFirmware276OnTheSourceAndVexaNBCopiesAtAny
         const std::unique_ptr<TzObject> source = Make("VexaA");
         const std::unique_ptr<TzObject> target = Make("VexaA");
         SetFirmware(*source, firmware);
-        ASSERT_TRUE(PageOf<TzVibration>(*source).Attr("Vibration Setting").SetAsString("0020"));
-        ASSERT_TRUE(PageOf<TzVibration>(*target).Attr("Vibration Setting").SetAsString("0000"));
+        ASSERT_TRUE(PageOf<TzVibration>(*source).Attr("Vibration Setting").SetAsString("0020", TzValueOrigin::Given));
+        ASSERT_TRUE(PageOf<TzVibration>(*target).Attr("Vibration Setting").SetAsString("0000", TzValueOrigin::Given));
         PageOf<TzVibration>(*target).Copy(&PageOf<TzVibration>(*source), false);
         EXPECT_EQ(PageOf<TzVibration>(*target).Attr("Vibration Setting").GetAsString(), expected) << firmware;
     }
 
     const std::unique_ptr<TzObject> source = Make("VexaNB");
     const std::unique_ptr<TzObject> target = Make("VexaNB");
-    ASSERT_TRUE(PageOf<TzVibration>(*source).Attr("Vibration Setting").SetAsString("0021"));
+    ASSERT_TRUE(PageOf<TzVibration>(*source).Attr("Vibration Setting").SetAsString("0021", TzValueOrigin::Given));
     PageOf<TzVibration>(*target).Copy(&PageOf<TzVibration>(*source), false);
     EXPECT_EQ(PageOf<TzVibration>(*target).Attr("Vibration Setting").GetAsString(), "0021");
-    ASSERT_TRUE(PageOf<TzVibration>(*source).Attr("Vibration Setting").SetAsString("0011"));
+    ASSERT_TRUE(PageOf<TzVibration>(*source).Attr("Vibration Setting").SetAsString("0011", TzValueOrigin::Given));
     PageOf<TzVibration>(*target).Copy(source.get(), false);
     EXPECT_EQ(PageOf<TzVibration>(*target).Attr("Vibration Setting").GetAsString(), "0011") << "from the drive";
 }
@@ -158,7 +158,7 @@ TEST_F(VibrationPages, TheVexaTSettingIsAtRegister333AndTakesOnlyVexaTPages)
     TzVibration& page = PageOf<TzVibration>(*drive);
     EXPECT_EQ(page.Attr("Vibration Setting").GetModbusAddress(), 333u);
     const std::unique_ptr<TzObject> vexaA = Make("VexaA");
-    ASSERT_TRUE(PageOf<TzVibration>(*vexaA).Attr("Vibration Setting").SetAsString("0020"));
+    ASSERT_TRUE(PageOf<TzVibration>(*vexaA).Attr("Vibration Setting").SetAsString("0020", TzValueOrigin::Given));
     const std::string before = page.Attr("Vibration Setting").GetAsString();
     page.Copy(&PageOf<TzVibration>(*vexaA), false);
     page.Copy(vexaA.get(), false);

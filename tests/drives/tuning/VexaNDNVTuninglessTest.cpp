@@ -145,8 +145,8 @@ TEST_F(NetworkTuningless, EachTableListsAndCommandsDependOnNoFirmware)
             EXPECT_EQ(page.Find(absent), nullptr) << absent;
         // The smaller inertia range (VexaNV) and the two positioning modes of both.
         TzAttribute& positioning = page.Attr("Smart Tuning Positioning Mode");
-        EXPECT_TRUE(positioning.SetAsString("Mode2: Positioning with minimum overshoot"));
-        EXPECT_FALSE(positioning.SetAsString("Mode3: Path Tracking"));
+        EXPECT_TRUE(positioning.SetAsString("Mode2: Positioning with minimum overshoot", TzValueOrigin::Given));
+        EXPECT_FALSE(positioning.SetAsString("Mode3: Path Tracking", TzValueOrigin::Given));
     }
     EXPECT_TRUE(PageOf("VexaNV").Attr("Load Inertia Ratio Setting").Validate("120.0"));
     EXPECT_FALSE(PageOf("VexaNV").Attr("Load Inertia Ratio Setting").Validate("120.1"));
@@ -166,8 +166,8 @@ TEST_F(NetworkTuningless, ACopyFromADriveOfAnotherFamilyChangesNoValue)
                                  static_cast<TzObject*>(nullptr)}) {
             SCOPED_TRACE(family);
             TzTuningless& page = PageOf(family);
-            ASSERT_TRUE(page.Attr(kModeName).SetAsString("0201"));
-            ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString("20"));
+            ASSERT_TRUE(page.Attr(kModeName).SetAsString("0201", TzValueOrigin::Given));
+            ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString("20", TzValueOrigin::Given));
             page.Copy(source, true);
             EXPECT_EQ(page.Attr(kModeName).GetAsString(), "0201");
             EXPECT_EQ(page.Attr("Tuningless Gain").GetAsString(), "20");
@@ -191,7 +191,7 @@ void CheckAttachAndModeRule(TzTuningless& page, TzGainTuning& tuning, SimDriveLi
     }
 
     link.Clear();
-    ASSERT_TRUE(page.TuningModeField()->SetAsString("Tuningless + No Inertia Estimation"));
+    ASSERT_TRUE(page.TuningModeField()->SetAsString("Tuningless + No Inertia Estimation", TzValueOrigin::Given));
     EXPECT_TRUE(Has(link.Commands(), "CHP1230002"));
     EXPECT_FALSE(page.Attr("Load Inertia Ratio Level").GetEnabled());
     EXPECT_TRUE(page.Attr("Load Inertia Ratio Setting").GetEnabled());
@@ -202,13 +202,13 @@ void CheckAttachAndModeRule(TzTuningless& page, TzGainTuning& tuning, SimDriveLi
     EXPECT_FALSE(velocityGain->GetEnabled());
     if (fineGain) {
         // The fine gain only while the tuningless gain is at most 5.
-        ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString("5"));
+        ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString("5", TzValueOrigin::Given));
         EXPECT_TRUE(page.Attr("Tuningless Fine Gain").GetEnabled());
-        ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString("6"));
+        ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString("6", TzValueOrigin::Given));
         EXPECT_FALSE(page.Attr("Tuningless Fine Gain").GetEnabled());
     }
 
-    ASSERT_TRUE(page.TuningModeField()->SetAsString("Gain Tuning"));
+    ASSERT_TRUE(page.TuningModeField()->SetAsString("Gain Tuning", TzValueOrigin::Given));
     EXPECT_TRUE(Has(link.Commands(), "CHP1230000"));
     EXPECT_FALSE(page.Attr("Tuningless Gain").GetEnabled());
     EXPECT_FALSE(page.Attr(kBandwidth).GetEnabled());

@@ -107,7 +107,7 @@ TEST_F(NetworkResonance, EachPageHasItsIdentityAndLists)
         EXPECT_EQ(extra.Attr(name).GetAsString(), text) << name;
     EXPECT_EQ(extra.Attr("POC BPF Low Frequency").GetAttribute(), 232);
     EXPECT_FALSE(extra.Attr("DDC Q-Value").Validate("1.001"));
-    ASSERT_TRUE(extra.Attr("Freezing Stop Mode").SetAsString("Current Mode"));
+    ASSERT_TRUE(extra.Attr("Freezing Stop Mode").SetAsString("Current Mode", TzValueOrigin::Given));
     EXPECT_EQ(extra.Attr("Current Controller Advanced Function").GetAsString(), "0200");
 }
 
@@ -146,8 +146,8 @@ TEST_F(NetworkResonance, ACopyGivesOlderFirmwareNoZeroWidthOfTheFirstThreeFilter
     std::unique_ptr<VexaADrive> vexaa{factory.Make<VexaADrive>()};
     TzResonant& analog = PageOf<VexaAResonant>(*vexaa);
     for (TzResonant* page : {&source, &analog}) {
-        ASSERT_TRUE(page->Attr(kWidths[1]).SetAsString("0"));
-        ASSERT_TRUE(page->Attr(kWidth4).SetAsString("0"));
+        ASSERT_TRUE(page->Attr(kWidths[1]).SetAsString("0", TzValueOrigin::Given));
+        ASSERT_TRUE(page->Attr(kWidth4).SetAsString("0", TzValueOrigin::Given));
     }
     TzResonant& target = PageOf<VexaNResonant>(*drive);
     struct Case {
@@ -161,8 +161,8 @@ TEST_F(NetworkResonance, ACopyGivesOlderFirmwareNoZeroWidthOfTheFirstThreeFilter
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.firmware) + (c.from == &source ? " page" : " VexaA"));
         SetFirmware(c.firmware);
-        ASSERT_TRUE(target.Attr(kWidths[1]).SetAsString("5"));
-        ASSERT_TRUE(target.Attr(kWidth4).SetAsString("10"));
+        ASSERT_TRUE(target.Attr(kWidths[1]).SetAsString("5", TzValueOrigin::Given));
+        ASSERT_TRUE(target.Attr(kWidth4).SetAsString("10", TzValueOrigin::Given));
         target.Copy(c.from, true);
         EXPECT_EQ(target.Attr(kWidths[1]).GetAsString(), c.width2);
         EXPECT_EQ(target.Attr(kWidth4).GetAsString(), c.width4);
@@ -177,9 +177,9 @@ TEST_F(NetworkResonance, ABrennDriveSetsTheFixedFiltersAndOthersNothing)
     for (TzResonant* page : {static_cast<TzResonant*>(&PageOf<VexaNResonant>(*drive)),
                              static_cast<TzResonant*>(&PageOf<VexaNDResonant>(*nd))}) {
         SCOPED_TRACE(page->GetClass());
-        ASSERT_TRUE(page->Attr("3rd Resonant Frequency Suppression Filter").SetAsString("800"));
-        ASSERT_TRUE(page->Attr("3rd Resonant Frequency Suppression Filter Depth").SetAsString("40"));
-        ASSERT_TRUE(page->Attr("Dwell Time").SetAsString("900"));
+        ASSERT_TRUE(page->Attr("3rd Resonant Frequency Suppression Filter").SetAsString("800", TzValueOrigin::Given));
+        ASSERT_TRUE(page->Attr("3rd Resonant Frequency Suppression Filter Depth").SetAsString("40", TzValueOrigin::Given));
+        ASSERT_TRUE(page->Attr("Dwell Time").SetAsString("900", TzValueOrigin::Given));
         page->Copy(brenn.get(), true);
         EXPECT_EQ(page->Attr("1st Resonant Frequency Suppression Filter").GetAsString(), "700");
         EXPECT_EQ(page->Attr("3rd Resonant Frequency Suppression Filter").GetAsString(), "10000");
@@ -188,7 +188,7 @@ TEST_F(NetworkResonance, ABrennDriveSetsTheFixedFiltersAndOthersNothing)
         EXPECT_EQ(page->Attr(kAnf).GetAsString(), "1110");
         EXPECT_EQ(page->Attr("Dwell Time").GetAsString(), "500");
         // A drive of any other family changes nothing.
-        ASSERT_TRUE(page->Attr("Dwell Time").SetAsString("900"));
+        ASSERT_TRUE(page->Attr("Dwell Time").SetAsString("900", TzValueOrigin::Given));
         std::unique_ptr<VexaNDDrive> other{factory.Make<VexaNDDrive>()};
         page->Copy(other.get(), true);
         EXPECT_EQ(page->Attr("Dwell Time").GetAsString(), "900");

@@ -146,7 +146,7 @@ TEST_F(NetworkTuning, VexaNDListsItsPresetsFirstAndHoldsTwoChoicesInComposites)
     EXPECT_EQ(page.Attr("Main Current Regulator Gain").GetAttribute(), 406);
     EXPECT_EQ(page.Attr("Main Current Regulator Gain").GetAsString(), "0001");
     EXPECT_EQ(page.Find(tuning::Ref{"Main Current Regulator Gain", -1})->GetAsString(), "Medium");
-    ASSERT_TRUE(page.Find(tuning::Ref{kMode, -1})->SetAsString("Position Error Disable"));
+    ASSERT_TRUE(page.Find(tuning::Ref{kMode, -1})->SetAsString("Position Error Disable", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr(kMode).GetAsString(), "0003");
 }
 
@@ -183,14 +183,14 @@ TEST_F(NetworkTuning, TheThresholdFollowsTheIGainModeAlsoThroughVexaNDsField)
         TzGainTuning& page = TuningOf(*drive);
         TzAttribute& mode = *page.Find(tuning::Ref{kMode, std::string(family) == "VexaND" ? -1 : tuning::kAnyId});
         auto& threshold = static_cast<TzValAttribute&>(page.Attr(kThreshold));
-        ASSERT_TRUE(mode.SetAsString("Current Command Disable"));
+        ASSERT_TRUE(mode.SetAsString("Current Command Disable", TzValueOrigin::Given));
         EXPECT_FALSE(threshold.IsHidden());
         EXPECT_EQ(threshold.GetUnits(), "% motor rated current");
-        ASSERT_TRUE(mode.SetAsString("Always On"));
+        ASSERT_TRUE(mode.SetAsString("Always On", TzValueOrigin::Given));
         EXPECT_TRUE(threshold.IsHidden());
-        ASSERT_TRUE(mode.SetAsString("Velocity Command Disable"));
+        ASSERT_TRUE(mode.SetAsString("Velocity Command Disable", TzValueOrigin::Given));
         EXPECT_FALSE(threshold.IsHidden());
-        ASSERT_TRUE(mode.SetAsString("Automatic Disable"));
+        ASSERT_TRUE(mode.SetAsString("Automatic Disable", TzValueOrigin::Given));
         EXPECT_TRUE(threshold.IsHidden());
     }
 }
@@ -200,8 +200,8 @@ TEST_F(NetworkTuning, TheMaskCarriesItsFirstAndThirdCharacters)
     for (const char* family : {"VexaN", "VexaND"}) {
         std::unique_ptr<VexaNetworkDrive> drive = Make(family);
         TzGainTuning& page = TuningOf(*drive);
-        ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString("0700"));
-        ASSERT_TRUE(page.Attr(kMask).SetAsString("1234"));
+        ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString("0700", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr(kMask).SetAsString("1234", TzValueOrigin::Given));
         EXPECT_EQ(page.Attr(kOnlineTuning).GetAsString(), "1730") << family;
     }
 }
@@ -217,12 +217,12 @@ TEST_F(NetworkTuning, ABrennDriveGivesItsGainsAsTheyAreAndVexaNDKeepsItsComposit
     for (const auto& [id, text] : values)
         SetById(source, id, text);
     // Parameter 123 has two meanings by firmware: the filter is named.
-    ASSERT_TRUE(source.Attr("Moving Average Filter").SetAsString("10"));
+    ASSERT_TRUE(source.Attr("Moving Average Filter").SetAsString("10", TzValueOrigin::Given));
     for (const char* family : {"VexaN", "VexaND"}) {
         SCOPED_TRACE(family);
         std::unique_ptr<VexaNetworkDrive> drive = Make(family);
         TzGainTuning& page = TuningOf(*drive);
-        ASSERT_TRUE(page.Attr("1st Damping Frequency").SetAsString("12.00"));
+        ASSERT_TRUE(page.Attr("1st Damping Frequency").SetAsString("12.00", TzValueOrigin::Given));
         page.Copy(brenn.get(), true);
         const std::pair<const char*, const char*> expected[] = {{"Moving Average Filter", "16"},
                                                                 {"1st Damping Frequency", "0.00"},
@@ -246,7 +246,7 @@ TEST_F(NetworkTuning, AVexaADriveGivesItsGainsAndFilterButNotTheMaxBandwidth)
         {"System Gain", "80"}, {"Velocity Command LPF Bandwidth", "1500"}, {"Main Current Regulator Max Bandwidth", "40"},
         {"4th Velocity Regulator P Gain", "77"}, {"In Position Hold Time", "9"}};
     for (const auto& [name, text] : values)
-        ASSERT_TRUE(source.Attr(name).SetAsString(text)) << name;
+        ASSERT_TRUE(source.Attr(name).SetAsString(text, TzValueOrigin::Given)) << name;
     std::unique_ptr<VexaNetworkDrive> drive = Make("VexaN");
     TzGainTuning& page = TuningOf(*drive);
     page.Copy(vexaa.get(), true);
@@ -265,7 +265,7 @@ TEST_F(NetworkTuning, TheDriveCopyHandsAVexaAOrBrennDriveToItsPagesButABrennOneN
 {
     std::unique_ptr<VexaADrive> vexaa{factory.Make<VexaADrive>()};
     ASSERT_TRUE(vexaa->Attr("VexaA Current Firmware Version").SetInternalAsString("275"));
-    ASSERT_TRUE(PageOf<TzGainTuning>(*vexaa).Attr("System Gain").SetAsString("80"));
+    ASSERT_TRUE(PageOf<TzGainTuning>(*vexaa).Attr("System Gain").SetAsString("80", TzValueOrigin::Given));
     std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
     SetById(PageOf<BrennTuning>(*brenn), 101, "120");
     struct Case {
@@ -278,7 +278,7 @@ TEST_F(NetworkTuning, TheDriveCopyHandsAVexaAOrBrennDriveToItsPagesButABrennOneN
         SCOPED_TRACE(c.source->GetClass());
         std::unique_ptr<VexaNetworkDrive> drive = Make("VexaN");
         VexaNTuningless& tuningless = PageOf<VexaNTuningless>(*drive);
-        ASSERT_TRUE(tuningless.Attr("Tuning Mode").SetAsString("0201"));
+        ASSERT_TRUE(tuningless.Attr("Tuning Mode").SetAsString("0201", TzValueOrigin::Given));
         drive->Copy(c.source, true);
         EXPECT_EQ(TuningOf(*drive).Attr("System Gain").GetAsString(), c.systemGain);
         EXPECT_EQ(tuningless.Attr("Tuning Mode").GetAsString(), c.tuningMode);
@@ -408,7 +408,7 @@ TEST(VexaNDTuningOnLine, TheIGainModesFieldWritesItsComposite)
 {
     NetworkOnLine<VexaNDDrive, VexaNDStorage, VexaNDDevice> on{VexaNDComm::Instance(), "515", 90};
     TzGainTuning& page = TuningOf(*on.drive);
-    ASSERT_TRUE(page.Find(tuning::Ref{kMode, -1})->SetAsString("Current Command Disable"));
+    ASSERT_TRUE(page.Find(tuning::Ref{kMode, -1})->SetAsString("Current Command Disable", TzValueOrigin::Given));
     EXPECT_TRUE(Has(on.link.Commands(), "CHP1040001"));
     EXPECT_EQ(static_cast<TzValAttribute&>(page.Attr(kThreshold)).GetUnits(), "% motor rated current");
 }
@@ -417,16 +417,16 @@ TEST(VexaNTuningOnLine, AnEnabledDriveKeepsItsTuningSetting)
 {
     NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice> on{VexaNComm::Instance(), "305", 522};
     TzGainTuning& page = TuningOf(*on.drive);
-    ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString("0700"));
+    ASSERT_TRUE(page.Attr(kOnlineTuning).SetAsString("0700", TzValueOrigin::Given));
     on.link.drive.SetValue("STE", " P00100READY0");
     on.link.Clear();
-    ASSERT_TRUE(page.Attr(kMask).SetAsString("1234"));
+    ASSERT_TRUE(page.Attr(kMask).SetAsString("1234", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr(kOnlineTuning).GetAsString(), "0700");
     for (const std::string& command : on.link.Commands())
         EXPECT_NE(command.rfind("CHP003", 0), 0u) << command;
     on.link.drive.SetValue("STE", " P00000READY0");
-    ASSERT_TRUE(page.Attr(kMask).SetAsString("0000"));
-    ASSERT_TRUE(page.Attr(kMask).SetAsString("1234"));
+    ASSERT_TRUE(page.Attr(kMask).SetAsString("0000", TzValueOrigin::Given));
+    ASSERT_TRUE(page.Attr(kMask).SetAsString("1234", TzValueOrigin::Given));
     EXPECT_EQ(page.Attr(kOnlineTuning).GetAsString(), "1730");
     EXPECT_TRUE(Has(on.link.Commands(), "CHP0031730"));
 }
@@ -437,7 +437,7 @@ TEST(VexaNTuningOnLine, TheNodeGreysTheDriveCommandsAndCopiesFromTheMenu)
     TzGainTuning& page = TuningOf(*on.drive);
     VexaNTuningNodeMgr node(&page, nullptr, nullptr);
     ExpectDriveCommandsGreyed(node);
-    ASSERT_TRUE(page.Attr("1st Velocity Regulator P Gain").SetAsString("300"));
+    ASSERT_TRUE(page.Attr("1st Velocity Regulator P Gain").SetAsString("300", TzValueOrigin::Given));
     on.link.Clear();
     // The copy to the 2nd set answers both of its ids.
     node.DoCommand(42553);

@@ -111,10 +111,10 @@ TEST_F(VexaNTuninglessPage, ACopyFromAnOlderVexaAOrABrennDriveSetsTheTuninglessD
             ASSERT_TRUE(vexaa->Attr("VexaA Current Firmware Version").SetInternalAsString(c.firmware));
         }
         VexaNTuningless& page = PageOf<VexaNTuningless>(*drive);
-        ASSERT_TRUE(page.Attr(kModeName).SetAsString("0201"));
-        ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString("20"));
-        ASSERT_TRUE(page.Attr("Load Inertia Ratio Level").SetAsString("Load Level 4(20)"));
-        ASSERT_TRUE(page.Attr("Load Inertia Ratio Setting").SetAsString("9.0"));
+        ASSERT_TRUE(page.Attr(kModeName).SetAsString("0201", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr("Tuningless Gain").SetAsString("20", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr("Load Inertia Ratio Level").SetAsString("Load Level 4(20)", TzValueOrigin::Given));
+        ASSERT_TRUE(page.Attr("Load Inertia Ratio Setting").SetAsString("9.0", TzValueOrigin::Given));
         page.Copy(c.source, true);
         EXPECT_EQ(page.Attr(kModeName).GetAsString(), c.defaults ? "0010" : "0201");
         EXPECT_EQ(page.Attr("Tuningless Gain").GetAsString(), c.defaults ? "50" : "20");
@@ -140,7 +140,7 @@ TEST(VexaNTuninglessOnLine, TheTuningModeSwitchesTheSettingsOfBothPages)
         return wrong;
     };
     on.link.Clear();
-    ASSERT_TRUE(page.TuningModeField()->SetAsString("Tuningless + No Inertia Estimation"));
+    ASSERT_TRUE(page.TuningModeField()->SetAsString("Tuningless + No Inertia Estimation", TzValueOrigin::Given));
     EXPECT_TRUE(Has(on.link.Commands(), "CHP1230002"));
     EXPECT_FALSE(page.Attr("Load Inertia Ratio Level").GetEnabled());
     EXPECT_TRUE(page.Attr("Load Inertia Ratio Setting").GetEnabled());
@@ -149,7 +149,7 @@ TEST(VexaNTuninglessOnLine, TheTuningModeSwitchesTheSettingsOfBothPages)
     EXPECT_EQ(gainsEnabled(false), 0);
     EXPECT_FALSE(tuning.Attr("1st Current Command LPF Bandwidth").GetEnabled());
 
-    ASSERT_TRUE(page.TuningModeField()->SetAsString("Gain Tuning"));
+    ASSERT_TRUE(page.TuningModeField()->SetAsString("Gain Tuning", TzValueOrigin::Given));
     EXPECT_TRUE(Has(on.link.Commands(), "CHP1230000"));
     EXPECT_FALSE(page.Attr("Load Inertia Ratio Setting").GetEnabled());
     EXPECT_FALSE(page.Attr("Tuningless Gain").GetEnabled());

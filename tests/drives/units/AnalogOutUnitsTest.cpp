@@ -45,7 +45,7 @@ struct VexaAOutputs : ::testing::Test {
     std::string Text(int channel) const { return Scale(channel).GetUnits(); }
     void Units(int data) const
     {
-        ASSERT_TRUE(static_cast<TzIndexSelection&>(drive->Attr("Displayed Units")).SetValue(data));
+        ASSERT_TRUE(static_cast<TzIndexSelection&>(drive->Attr("Displayed Units")).SetValue(data, TzValueOrigin::Given));
     }
 };
 
@@ -93,13 +93,13 @@ TEST_F(VexaAOutputs, EachChannelShowsItsSignalsUnitsPerVolt)
 TEST_F(VexaAOutputs, TheTextFollowsMotorTypeUnitsAndLabels)
 {
     Select(2, 6); // position error
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(1));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(1, TzValueOrigin::Given));
     EXPECT_EQ(Text(1), "m/s/Volt");
     Units(2);
-    ASSERT_TRUE(drive->Attr("Position Scaling Label").SetAsString("mm"));
+    ASSERT_TRUE(drive->Attr("Position Scaling Label").SetAsString("mm", TzValueOrigin::Given));
     EXPECT_EQ(Text(2), "mm/Volt");
     ReasonLog two(drive->GetAnalogOut2Units());
-    ASSERT_TRUE(drive->Attr("Position Scaling Label").SetAsString("um"));
+    ASSERT_TRUE(drive->Attr("Position Scaling Label").SetAsString("um", TzValueOrigin::Given));
     EXPECT_EQ(two.Count(TzUpdate::UnitsChanged), 1);
     EXPECT_EQ(Text(2), "um/Volt");
 }

@@ -80,7 +80,7 @@ struct FennUnits : ::testing::Test {
     }
     void LinearMotor(std::uint32_t linesPerMetre) const
     {
-        ASSERT_TRUE(Motor("Motor Type").SetAsString("Linear"));
+        ASSERT_TRUE(Motor("Motor Type").SetAsString("Linear", TzValueOrigin::Given));
         SetInternal(Motor("Lines/Meter", 0xE1FFFF), linesPerMetre);
     }
 
@@ -118,7 +118,7 @@ TEST_F(FennUnits, VelocitiesAndAccelerationsConvertWithTheMotorEncoder)
     };
     for (const Case& c : cases) {
         Units(c.units);
-        ASSERT_TRUE(Motor("Encoder").SetAsString(c.encoder));
+        ASSERT_TRUE(Motor("Encoder").SetAsString(c.encoder, TzValueOrigin::Given));
         Choose(Encoders("Motor Encoder Interpolation"), c.interpolation);
         EXPECT_EQ(Shown(drive->Attr("Velocity Command"), c.velocity), c.velocityShown) << c.encoder;
         EXPECT_EQ(Shown(drive->Attr("Acceleration"), c.accel), c.accelShown) << c.encoder;
@@ -151,11 +151,11 @@ TEST_F(FennUnits, ALinearMotorConvertsWithItsLinesPerMetre)
 TEST_F(FennUnits, UserUnitsTakeTheSetOfTheFeedbackEncoder)
 {
     Units(kUser);
-    ASSERT_TRUE(drive->Attr("Position Scale", 0x7FFFF).SetAsString("10"));
-    ASSERT_TRUE(drive->Attr("Position Label", 0x8FFFF).SetAsString("mm"));
-    ASSERT_TRUE(drive->Attr("Position Scale", 0x17AFFFF).SetAsString("4"));
-    ASSERT_TRUE(drive->Attr("Position Label", 0x17BFFFF).SetAsString("deg"));
-    ASSERT_TRUE(drive->Attr("Position Precision").SetAsString("1"));
+    ASSERT_TRUE(drive->Attr("Position Scale", 0x7FFFF).SetAsString("10", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Position Label", 0x8FFFF).SetAsString("mm", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Position Scale", 0x17AFFFF).SetAsString("4", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Position Label", 0x17BFFFF).SetAsString("deg", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Position Precision").SetAsString("1", TzValueOrigin::Given));
 
     TzAttribute& inPosition = drive->Attr("In Position Size");
     EXPECT_EQ(Shown(inPosition, 200), (std::pair<std::string, std::string>{"20.0", "mm"}));
@@ -178,7 +178,7 @@ TEST_F(FennUnits, UserUnitsTakeTheSetOfTheFeedbackEncoder)
 
 TEST_F(FennUnits, ALinearAuxiliaryEncoderInEnglishIgnoresTheMotorInterpolation)
 {
-    ASSERT_TRUE(Motor("Encoder").SetAsString("Sine/Cosine"));
+    ASSERT_TRUE(Motor("Encoder").SetAsString("Sine/Cosine", TzValueOrigin::Given));
     Choose(Encoders("Motor Encoder Interpolation"), 3);
     Choose(Encoders("Position Feedback Source"), 1);
     Choose(Encoders("Type"), 1);
@@ -198,7 +198,7 @@ TEST_F(FennUnits, CurrentsAndCurrentLimits)
     TzAttribute& command = drive->Attr("Current Command");
     EXPECT_EQ(Shown(command, 256).second, "Amps");
     Units(kUser);
-    ASSERT_TRUE(drive->Attr("Current Label").SetAsString("A rms"));
+    ASSERT_TRUE(drive->Attr("Current Label").SetAsString("A rms", TzValueOrigin::Given));
     EXPECT_DOUBLE_EQ(FactorOf(Scale("TzCurrentScale")), 128.0);
     EXPECT_EQ(UnitsOf("TzCurrentUnits").GetUnits(), "A rms");
 
@@ -211,12 +211,12 @@ TEST_F(FennUnits, CurrentsAndCurrentLimits)
     auto& motorCurrent = dynamic_cast<TzValAttribute&>(Motor("Intermittent Current"));
     for (const Case& c : cases) {
         ASSERT_TRUE(drive->GetServiceInfo()->SetDriveSizeCode(c.size));
-        ASSERT_TRUE(motorCurrent.SetValue(c.motorAmps));
+        ASSERT_TRUE(motorCurrent.SetValue(c.motorAmps, TzValueOrigin::Given));
         EXPECT_NEAR(FactorOf(Scale("TzCurrentLimitScale")), c.factor, 1e-9) << c.size << "/" << c.motorAmps;
         EXPECT_NEAR(FactorOf(Scale("FennAnalogCurrentScale")), 10 * c.factor, 1e-9);
     }
     ASSERT_TRUE(drive->GetServiceInfo()->SetDriveSizeCode(2));
-    ASSERT_TRUE(motorCurrent.SetValue(20));
+    ASSERT_TRUE(motorCurrent.SetValue(20, TzValueOrigin::Given));
     EXPECT_EQ(Shown(drive->Attr("Positive"), 100).first, "20.0");
     EXPECT_EQ(drive->Attr("Positive").GetUnits(), "Amps");
 }
@@ -228,7 +228,7 @@ TEST_F(FennUnits, TheGearBoxScalesTheMaximumSpeedAndTheLines)
     ReasonLog gear(&Scale("TzGearScale"));
     ReasonLog inverse(&Scale("TzInverseGearScale"));
     SetInternal(Motor("Gear Ratio Numerator"), 10);
-    ASSERT_TRUE(dynamic_cast<TzBoolAttribute&>(Motor("Gear Box")).SetValue(true));
+    ASSERT_TRUE(dynamic_cast<TzBoolAttribute&>(Motor("Gear Box")).SetValue(true, TzValueOrigin::Given));
     EXPECT_EQ(Shown(speed, 3000).first, "30000");
     EXPECT_EQ(Shown(lines, 2000).first, "200");
     // Velocities read the lines as shown: 200 lines, 800 counts/s is 60 RPM.
@@ -236,7 +236,7 @@ TEST_F(FennUnits, TheGearBoxScalesTheMaximumSpeedAndTheLines)
 
     gear.reasons.clear();
     inverse.reasons.clear();
-    ASSERT_TRUE(dynamic_cast<TzBoolAttribute&>(Motor("Gear Box")).SetValue(false));
+    ASSERT_TRUE(dynamic_cast<TzBoolAttribute&>(Motor("Gear Box")).SetValue(false, TzValueOrigin::Given));
     EXPECT_EQ(gear.Count(TzUpdate::ValueChanged), 1);
     EXPECT_EQ(inverse.Count(TzUpdate::ValueChanged), 1);
     EXPECT_EQ(speed.GetAsString(), "3000");
@@ -249,9 +249,9 @@ TEST_F(FennUnits, TheAnalogOutputFollowsItsSignal)
     TzAttribute& scale = *drive->GetAnalogOut()->Find("Scale", FennAnalogOut::kScale16Id);
     TzAttribute& wide = *drive->GetAnalogOut()->Find("Scale", FennAnalogOut::kScale32Id);
     TzScale& outScale = Scale("FennAnalogOutScale");
-    ASSERT_TRUE(dynamic_cast<TzValAttribute&>(Motor("Maximum Speed", 0x38FFFF)).SetValue(3000));
-    ASSERT_TRUE(drive->Attr("Velocity Precision").SetAsString("2"));
-    ASSERT_TRUE(drive->Attr("Current Precision").SetAsString("1"));
+    ASSERT_TRUE(dynamic_cast<TzValAttribute&>(Motor("Maximum Speed", 0x38FFFF)).SetValue(3000, TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Velocity Precision").SetAsString("2", TzValueOrigin::Given));
+    ASSERT_TRUE(drive->Attr("Current Precision").SetAsString("1", TzValueOrigin::Given));
 
     Choose(signal, 22); // Velocity Feedback
     EXPECT_NEAR(FactorOf(outScale), 16383.0 / 3000, 1e-9);
@@ -284,24 +284,24 @@ TEST_F(FennUnits, TheAnalogOutputFollowsItsSignal)
     EXPECT_FALSE(wide.IsHidden());
     EXPECT_EQ(wide.GetUnits(), "Counts/Volt");
     Units(kUser);
-    ASSERT_TRUE(drive->Attr("Position Label", 0x8FFFF).SetAsString("mm"));
+    ASSERT_TRUE(drive->Attr("Position Label", 0x8FFFF).SetAsString("mm", TzValueOrigin::Given));
     EXPECT_EQ(wide.GetUnits(), "mm/Volt");
 }
 
 TEST_F(FennUnits, TheAnalogInputObjects)
 {
-    ASSERT_TRUE(dynamic_cast<TzValAttribute&>(Motor("Maximum Speed", 0x38FFFF)).SetValue(2000));
+    ASSERT_TRUE(dynamic_cast<TzValAttribute&>(Motor("Maximum Speed", 0x38FFFF)).SetValue(2000, TzValueOrigin::Given));
     EXPECT_DOUBLE_EQ(FactorOf(Scale("FennAnalogVelocityScale")), 0.5);
     EXPECT_EQ(UnitsOf("FennAnalogVelocityUnits").GetUnits(), "RPM/Volt");
     EXPECT_EQ(UnitsOf("FennAnalogPositionUnits").GetUnits(), "Counts/Volt");
     EXPECT_EQ(Scale("FennAnalogPositionScale").GetPrecision(), 1);
     LinearMotor(1000000);
-    ASSERT_TRUE(dynamic_cast<TzValAttribute&>(Motor("Maximum Speed", 0xE6FFFF)).SetValue(2.0));
+    ASSERT_TRUE(dynamic_cast<TzValAttribute&>(Motor("Maximum Speed", 0xE6FFFF)).SetValue(2.0, TzValueOrigin::Given));
     Units(kEnglish);
     EXPECT_NEAR(FactorOf(Scale("FennAnalogVelocityScale")), 1000 / (2.0 * 39.37), 1e-9);
     EXPECT_EQ(UnitsOf("FennAnalogVelocityUnits").GetUnits(), "in/s/Volt");
     Units(kUser);
-    ASSERT_TRUE(drive->Attr("Velocity Label", 0xAFFFF).SetAsString("mm/s"));
+    ASSERT_TRUE(drive->Attr("Velocity Label", 0xAFFFF).SetAsString("mm/s", TzValueOrigin::Given));
     EXPECT_EQ(UnitsOf("FennAnalogVelocityUnits").GetUnits(), "mm/s/Volt");
 }
 
@@ -328,7 +328,7 @@ TEST_F(FennUnits, NoZeroOrUnknownDivisorBecomesAFactor)
     Choose(drive->GetAnalogOut()->Attr("Signal"), 22);
     EXPECT_TRUE(broken("FennAnalogOutScale"));
 
-    ASSERT_TRUE(dynamic_cast<TzBoolAttribute&>(Motor("Gear Box")).SetValue(true));
+    ASSERT_TRUE(dynamic_cast<TzBoolAttribute&>(Motor("Gear Box")).SetValue(true, TzValueOrigin::Given));
     SetInternal(Motor("Gear Ratio Denominator"), 0);
     EXPECT_TRUE(broken("TzInverseGearScale"));
     EXPECT_TRUE(broken("TzGearScale"));

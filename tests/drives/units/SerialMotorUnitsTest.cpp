@@ -33,8 +33,8 @@ struct SoltMotorUnits : ::testing::Test {
 
     void Set(int units, const char* motor)
     {
-        ASSERT_TRUE(static_cast<TzIndexSelection&>(drive.Attr("Displayed Units")).SetValue(units));
-        ASSERT_TRUE(drive.GetMotor()->GetMotorType().SetAsString(motor));
+        ASSERT_TRUE(static_cast<TzIndexSelection&>(drive.Attr("Displayed Units")).SetValue(units, TzValueOrigin::Given));
+        ASSERT_TRUE(drive.GetMotor()->GetMotorType().SetAsString(motor, TzValueOrigin::Given));
     }
     static double FactorOf(TzScale& scale, bool expected = true)
     {
@@ -79,7 +79,7 @@ TEST_F(SoltMotorUnits, VelocityAndAccelerationTextsReadTheMotorType)
 
     // A change of motor type tells the velocity units.
     ReasonLog log(drive.GetVelocityUnits());
-    ASSERT_TRUE(drive.GetMotor()->GetMotorType().SetAsString("Rotary"));
+    ASSERT_TRUE(drive.GetMotor()->GetMotorType().SetAsString("Rotary", TzValueOrigin::Given));
     EXPECT_EQ(log.Count(TzUpdate::UnitsChanged), 1);
 }
 
@@ -92,7 +92,7 @@ TEST_F(SoltMotorUnits, AccelerationsAndCurrentsReadTheMotorRatings)
     FactorOf(*drive.GetAccelScale(), false); // maximum speed 0: "Scaling Error"
 
     // Currents in tenths of a percent of the continuous current: 4.0 A, 500 shows 2.00.
-    ASSERT_TRUE(drive.GetMotor()->GetContinuousCurrent().SetValue(4.0));
+    ASSERT_TRUE(drive.GetMotor()->GetContinuousCurrent().SetValue(4.0, TzValueOrigin::Given));
     double value = 500;
     ASSERT_TRUE(drive.GetCurrentScale()->ScaleValue(value));
     EXPECT_NEAR(value, 2.0, 1e-12);
@@ -114,7 +114,7 @@ void ExpectStoredMotorUnits(VexaAFactoryScope& factory, const char* family)
         TestDevice device(&db, true);
         std::unique_ptr<Drive> drive(factory.Make<Drive>());
         drive->Create(&device);
-        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
         ASSERT_TRUE(static_cast<TzUlongAttribute&>(drive->Attr("Speed Window")).SetInternalValue(1500));
         db.SaveDBAs(file);
         drive->Detach();

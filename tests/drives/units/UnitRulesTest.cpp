@@ -45,8 +45,8 @@ struct VexaATree {
 
     void Set(int units, int motor)
     {
-        ASSERT_TRUE(static_cast<TzIndexSelection&>(drive->Attr("Displayed Units")).SetValue(units));
-        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(motor));
+        ASSERT_TRUE(static_cast<TzIndexSelection&>(drive->Attr("Displayed Units")).SetValue(units, TzValueOrigin::Given));
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(motor, TzValueOrigin::Given));
     }
     // The text of a drive attribute holding that internal value, with its unit text.
     std::pair<std::string, std::string> Shown(const char* name, std::uint32_t internal)
@@ -55,7 +55,7 @@ struct VexaATree {
         EXPECT_TRUE(attribute.SetInternalValue(internal));
         return {attribute.GetAsString(), attribute.GetUnitsObject() ? attribute.GetUnitsObject()->GetUnits() : ""};
     }
-    void UserFactor(const char* name, const char* value) { ASSERT_TRUE(drive->Attr(name).SetAsString(value)); }
+    void UserFactor(const char* name, const char* value) { ASSERT_TRUE(drive->Attr(name).SetAsString(value, TzValueOrigin::Given)); }
 };
 
 double FactorOf(TzScale& scale)
@@ -105,11 +105,11 @@ TEST(UnitRulesTest, HundredthsAndAnalogVelocityScales)
     ASSERT_TRUE(zeroClamp.SetInternalValue(150));
     EXPECT_EQ(zeroClamp.GetAsString(), "1.50");
     EXPECT_EQ(zeroClamp.GetUnitsObject()->GetUnits(), "RPM");
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(Linear));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(Linear, TzValueOrigin::Given));
     EXPECT_EQ(zeroClamp.GetAsString(), "0.00150");
     EXPECT_EQ(zeroClamp.GetUnitsObject()->GetUnits(), "m/s");
 
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(Rotary));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(Rotary, TzValueOrigin::Given));
     TzScale& analog = *drive->GetAnalogVelocityScale();
     double value = 500;
     ASSERT_TRUE(analog.ScaleValue(value));
@@ -118,14 +118,14 @@ TEST(UnitRulesTest, HundredthsAndAnalogVelocityScales)
     EXPECT_EQ(drive->GetAnalogVelocityUnits()->GetUnits(), "RPM/Volt");
 
     // A scope channel divides its samples by the same factor.
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(Linear));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(Linear, TzValueOrigin::Given));
     const std::int32_t raw[] = {1500, -250};
     double samples[2] = {};
     drive->GetVelocityScale()->ScaleChannelData(raw, 2, samples);
     EXPECT_FLOAT_EQ(samples[0], 1.5f);
     EXPECT_FLOAT_EQ(samples[1], -0.25f);
 
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(Induction));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(Induction, TzValueOrigin::Given));
     EXPECT_DOUBLE_EQ(FactorOf(*drive->GetVelocityScale()), 1.0);
     EXPECT_EQ(drive->GetVelocityUnits()->GetUnits(), "");
     EXPECT_EQ(drive->GetVelocityUserUnits()->GetUnits(), "");
@@ -160,7 +160,7 @@ TEST(UnitRulesTest, AccelerationsFollowUnitsAndMotorType)
     user.UserFactor("Acceleration Scaling Data", "2.5");
     EXPECT_DOUBLE_EQ(FactorOf(*user.drive->GetAccelScale()), 400.0);
     EXPECT_EQ(user.Shown("Acceleration", 50000).first, "125.000");
-    ASSERT_TRUE(user.drive->GetMotor()->GetMotorType().SetValue(Rotary));
+    ASSERT_TRUE(user.drive->GetMotor()->GetMotorType().SetValue(Rotary, TzValueOrigin::Given));
     user.UserFactor("Acceleration Scaling Data", "0.5");
     EXPECT_EQ(user.Shown("Acceleration", 50000).first, "250.00");
 }
@@ -170,13 +170,13 @@ TEST(UnitRulesTest, PositionsChangeOnlyInUserUnits)
     VexaATree tree;
     tree.Set(Metric, Rotary);
     tree.UserFactor("Position Scaling Data", "10.0");
-    ASSERT_TRUE(tree.drive->Attr("Position Scaling Label").SetAsString("mm"));
+    ASSERT_TRUE(tree.drive->Attr("Position Scaling Label").SetAsString("mm", TzValueOrigin::Given));
     EXPECT_EQ(tree.Shown("In Position Size", 12345), (std::pair<std::string, std::string>{"12345", "Counts"}));
 
     tree.Set(User, Rotary);
     EXPECT_EQ(tree.Shown("In Position Size", 12345), (std::pair<std::string, std::string>{"1234.50", "mm"}));
     auto& size = static_cast<TzUlongAttribute&>(tree.drive->Attr("In Position Size"));
-    ASSERT_TRUE(size.SetAsString("2.5"));
+    ASSERT_TRUE(size.SetAsString("2.5", TzValueOrigin::Given));
     EXPECT_EQ(size.GetInternalValue(), 25u);
 
     tree.Set(English, Rotary);
@@ -201,11 +201,11 @@ TEST(UnitRulesTest, MeterCurrentFrictionAndInPositionObjects)
     VexaAFactoryScope factory;
     std::unique_ptr<VexaADDrive> drive(factory.Make<VexaADDrive>());
     TzMotorValues& motor = *drive->GetMotor();
-    motor.GetEncoderLines().SetValue(2048);
+    motor.GetEncoderLines().SetValue(2048, TzValueOrigin::Given);
     EXPECT_NEAR(FactorOf(*drive->GetPositionMeterScale()), 8.192, 1e-12);
     EXPECT_EQ(drive->GetPositionMeterScale()->GetPrecision(), 3);
 
-    motor.GetContinuousCurrent().SetValue(2.0);
+    motor.GetContinuousCurrent().SetValue(2.0, TzValueOrigin::Given);
     double current = 1500;
     ASSERT_TRUE(drive->GetCurrentScale()->ScaleValue(current));
     EXPECT_DOUBLE_EQ(current, 75.0);
@@ -213,10 +213,10 @@ TEST(UnitRulesTest, MeterCurrentFrictionAndInPositionObjects)
 
     EXPECT_EQ(drive->GetViscousFrictionCoefficientUnits()->GetUnits(), "mNms/rad");
     EXPECT_EQ(drive->GetTuningInPositionSizeUnits()->GetUnits(), "uRev");
-    ASSERT_TRUE(motor.GetMotorType().SetValue(Linear));
+    ASSERT_TRUE(motor.GetMotorType().SetValue(Linear, TzValueOrigin::Given));
     EXPECT_EQ(drive->GetViscousFrictionCoefficientUnits()->GetUnits(), "Ns/m");
     EXPECT_EQ(drive->GetTuningInPositionSizeUnits()->GetUnits(), "um");
-    ASSERT_TRUE(motor.GetMotorType().SetValue(Induction));
+    ASSERT_TRUE(motor.GetMotorType().SetValue(Induction, TzValueOrigin::Given));
     EXPECT_EQ(drive->GetTuningInPositionSizeUnits()->GetUnits(), "");
 }
 
@@ -226,8 +226,8 @@ TEST(UnitRulesTest, ZeroDivisorsGiveTheBaseFactorAndAScalingError)
     std::unique_ptr<VexaADrive> drive(factory.Make());
     double factor = 0;
     // A motor with neither continuous current nor encoder lines.
-    drive->GetMotor()->GetContinuousCurrent().SetValue(0);
-    drive->GetMotor()->GetEncoderLines().SetValue(0);
+    drive->GetMotor()->GetContinuousCurrent().SetValue(0, TzValueOrigin::Given);
+    drive->GetMotor()->GetEncoderLines().SetValue(0, TzValueOrigin::Given);
     EXPECT_FALSE(drive->GetCurrentScale()->GetScaleFactor(factor));
     EXPECT_DOUBLE_EQ(factor, 1.0);
     EXPECT_FALSE(drive->GetPositionMeterScale()->GetScaleFactor(factor));
@@ -253,15 +253,15 @@ struct SerialTree : TzObject {
         unitOptions->Add(1, "English");
         unitOptions->Add(2, "User");
         units.SetOptions(unitOptions);
-        units.SetValue(0);
+        units.SetValue(0, TzValueOrigin::Given);
         auto* types = new TzLongOptions(this, 1);
         types->Add(0, "Rotary");
         types->Add(1, "Linear");
         motorType.SetOptions(types);
-        motorType.SetValue(0);
-        velocityScale.SetValue(1.0f);
-        accelScale.SetValue(1.0f);
-        velocityLabel.SetValue("RPM");
+        motorType.SetValue(0, TzValueOrigin::Given);
+        velocityScale.SetValue(1.0f, TzValueOrigin::Given);
+        accelScale.SetValue(1.0f, TzValueOrigin::Given);
+        velocityLabel.SetValue("RPM", TzValueOrigin::Given);
         for (TzAttribute* a : std::initializer_list<TzAttribute*>{&units, &motorType, &velocityScale, &accelScale,
                                                                  &velocityLabel, &maxLinear, &maxRotary, &current})
             a->SetObject(this);
@@ -295,37 +295,37 @@ TEST(UnitRulesTest, SerialFamilyRows)
         scale->ObserveSources();
 
     // English linear velocities use 0.03937 in/s per mm/s.
-    tree.motorType.SetValue(Linear);
-    tree.units.SetValue(English);
+    tree.motorType.SetValue(Linear, TzValueOrigin::Given);
+    tree.units.SetValue(English, TzValueOrigin::Given);
     double value = 1000;
     ASSERT_TRUE(velocity.ScaleValue(value));
     EXPECT_NEAR(value, 39.37, 1e-9);
     // User units on a linear motor count per m/s.
-    tree.units.SetValue(User);
-    tree.velocityScale.SetValue(2.5f);
+    tree.units.SetValue(User, TzValueOrigin::Given);
+    tree.velocityScale.SetValue(2.5f, TzValueOrigin::Given);
     EXPECT_DOUBLE_EQ(FactorOf(velocity), 2500.0);
 
     // Accelerations relative to the maximum speed.
-    tree.maxLinear.SetValue(2.0);
-    tree.units.SetValue(Metric);
+    tree.maxLinear.SetValue(2.0, TzValueOrigin::Given);
+    tree.units.SetValue(Metric, TzValueOrigin::Given);
     EXPECT_DOUBLE_EQ(FactorOf(accel), 0.5);
-    tree.units.SetValue(English);
+    tree.units.SetValue(English, TzValueOrigin::Given);
     EXPECT_DOUBLE_EQ(FactorOf(accel), 0.0127);
-    tree.maxLinear.SetValue(0.0);
+    tree.maxLinear.SetValue(0.0, TzValueOrigin::Given);
     double factor = 0;
     EXPECT_FALSE(accel.GetScaleFactor(factor)) << "a maximum speed of 0 is no factor";
     EXPECT_DOUBLE_EQ(factor, 1.0);
-    tree.motorType.SetValue(Rotary);
-    tree.maxRotary.SetValue(3000.0);
+    tree.motorType.SetValue(Rotary, TzValueOrigin::Given);
+    tree.maxRotary.SetValue(3000.0, TzValueOrigin::Given);
     EXPECT_DOUBLE_EQ(FactorOf(accel), 0.02);
 
     // Currents in tenths of a percent of the continuous current, shown in amperes.
-    tree.current.SetValue(4.0);
+    tree.current.SetValue(4.0, TzValueOrigin::Given);
     value = 500;
     ASSERT_TRUE(current.ScaleValue(value));
     EXPECT_DOUBLE_EQ(value, 2.0);
     EXPECT_EQ(current.GetPrecision(), 2);
-    tree.current.SetValue(0.0);
+    tree.current.SetValue(0.0, TzValueOrigin::Given);
     EXPECT_FALSE(current.GetScaleFactor(factor));
     EXPECT_DOUBLE_EQ(factor, 1.0);
 }
@@ -333,11 +333,11 @@ TEST(UnitRulesTest, SerialFamilyRows)
 TEST(UnitRulesTest, ThePramoRowIsTheSoltRowWithCurrentsInMilliamps)
 {
     SerialTree tree;
-    tree.maxLinear.SetValue(2.0);
-    tree.maxRotary.SetValue(3000.0);
-    tree.velocityScale.SetValue(2.5f);
-    tree.accelScale.SetValue(4.0f);
-    tree.current.SetValue(4.0);
+    tree.maxLinear.SetValue(2.0, TzValueOrigin::Given);
+    tree.maxRotary.SetValue(3000.0, TzValueOrigin::Given);
+    tree.velocityScale.SetValue(2.5f, TzValueOrigin::Given);
+    tree.accelScale.SetValue(4.0f, TzValueOrigin::Given);
+    tree.current.SetValue(4.0, TzValueOrigin::Given);
     std::vector<std::unique_ptr<TreeScale>> solt;
     std::vector<std::unique_ptr<TreeScale>> pramo;
     for (Quantity quantity : {Quantity::Velocity, Quantity::Accel, Quantity::AnalogVelocity}) {
@@ -354,8 +354,8 @@ TEST(UnitRulesTest, ThePramoRowIsTheSoltRowWithCurrentsInMilliamps)
     for (int motor : {Rotary, Linear})
         for (int units : {Metric, English, User}) {
             SCOPED_TRACE(::testing::Message() << "motor " << motor << ", units " << units);
-            tree.motorType.SetValue(motor);
-            tree.units.SetValue(units);
+            tree.motorType.SetValue(motor, TzValueOrigin::Given);
+            tree.units.SetValue(units, TzValueOrigin::Given);
             for (std::size_t i = 0; i < solt.size(); ++i) {
                 EXPECT_DOUBLE_EQ(FactorOf(*pramo[i]), FactorOf(*solt[i])) << i;
                 EXPECT_EQ(pramo[i]->GetPrecision(), solt[i]->GetPrecision()) << i;
@@ -368,7 +368,7 @@ TEST(UnitRulesTest, ThePramoRowIsTheSoltRowWithCurrentsInMilliamps)
     ASSERT_TRUE(current.ScaleValue(value));
     EXPECT_DOUBLE_EQ(value, 1.5);
     EXPECT_EQ(current.GetPrecision(), 3);
-    tree.current.SetValue(0.0);
+    tree.current.SetValue(0.0, TzValueOrigin::Given);
     EXPECT_DOUBLE_EQ(FactorOf(current), 1000.0);
 }
 
@@ -381,7 +381,7 @@ TEST(UnitRulesTest, OneChangeOfUnitsNotifiesOncePerObject)
     ReasonLog accelUnits(tree.drive->GetAccelUnits());
     ReasonLog limit(&tree.drive->Attr("Manual Velocity Limit"));
 
-    ASSERT_TRUE(static_cast<TzIndexSelection&>(tree.drive->Attr("Displayed Units")).SetValue(English));
+    ASSERT_TRUE(static_cast<TzIndexSelection&>(tree.drive->Attr("Displayed Units")).SetValue(English, TzValueOrigin::Given));
     EXPECT_EQ(velocityScale.reasons, std::vector<int>{TzUpdate::ValueChanged});
     EXPECT_EQ(velocityUnits.reasons, std::vector<int>{TzUpdate::UnitsChanged});
     EXPECT_EQ(accelUnits.reasons, std::vector<int>{TzUpdate::UnitsChanged});
@@ -471,17 +471,17 @@ TEST(UnitRulesTest, TheNetworkAndLinearDrivesHandTheirRowsOut)
     ASSERT_TRUE(limit.SetInternalValue(1500));
     EXPECT_EQ(limit.GetAsString(), "1500");
     EXPECT_EQ(limit.GetUnits(), "RPM");
-    ASSERT_TRUE(drive.GetMotor()->GetMotorType().SetAsString("Linear"));
+    ASSERT_TRUE(drive.GetMotor()->GetMotorType().SetAsString("Linear", TzValueOrigin::Given));
     EXPECT_EQ(limit.GetAsString(), "1.500");
     EXPECT_EQ(limit.GetUnits(), "m/s");
-    ASSERT_TRUE(drive.Attr("Displayed Units").SetAsString("English"));
+    ASSERT_TRUE(drive.Attr("Displayed Units").SetAsString("English", TzValueOrigin::Given));
     EXPECT_EQ(limit.GetAsString(), "59.055");
     EXPECT_EQ(limit.GetUnits(), "in/s");
-    ASSERT_TRUE(drive.Attr("Displayed Units").SetAsString("User"));
-    ASSERT_TRUE(drive.Attr("Velocity Scaling Data").SetAsString("2.5"));
+    ASSERT_TRUE(drive.Attr("Displayed Units").SetAsString("User", TzValueOrigin::Given));
+    ASSERT_TRUE(drive.Attr("Velocity Scaling Data").SetAsString("2.5", TzValueOrigin::Given));
     EXPECT_EQ(limit.GetAsString(), "600.00");
 
-    drive.GetMotor()->GetContinuousCurrent().SetValue(2.0);
+    drive.GetMotor()->GetContinuousCurrent().SetValue(2.0, TzValueOrigin::Given);
     double current = 1500;
     ASSERT_TRUE(objects.ScaleOf("CurrentScale")->ScaleValue(current));
     EXPECT_DOUBLE_EQ(current, 75.0);

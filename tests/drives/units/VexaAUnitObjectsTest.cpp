@@ -91,7 +91,7 @@ TEST(VexaAUnitObjectsTest, ChangesOfTheSourcesAreForwarded)
     ReasonLog userUnits(drive->GetVelocityUserUnits());
     ReasonLog jog(&drive->Attr("Jog Velocity Command"));
 
-    ASSERT_TRUE(static_cast<TzIndexSelection&>(drive->Attr("Displayed Units")).SetValue(1));
+    ASSERT_TRUE(static_cast<TzIndexSelection&>(drive->Attr("Displayed Units")).SetValue(1, TzValueOrigin::Given));
     EXPECT_GE(velocityScale.Count(TzUpdate::ValueChanged), 1);
     EXPECT_GE(velocityUnits.Count(TzUpdate::UnitsChanged), 1);
     EXPECT_GE(positionUnits.Count(TzUpdate::UnitsChanged), 1);
@@ -99,7 +99,7 @@ TEST(VexaAUnitObjectsTest, ChangesOfTheSourcesAreForwarded)
     EXPECT_GE(jog.Count(TzUpdate::ScaleChanged), 1);
     EXPECT_GE(jog.Count(TzUpdate::UnitsChanged), 1);
 
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(1));
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(1, TzValueOrigin::Given));
     EXPECT_GE(userUnits.Count(TzUpdate::UnitsChanged), 1);
 }
 

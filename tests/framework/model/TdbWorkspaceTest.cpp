@@ -50,7 +50,7 @@ TEST_F(TdbWorkspace, ASavedTreeHoldsExactlyItsRowsAndReadsBack)
         Workspace w(tmp);
         auto* page = static_cast<GainPage*>(w.root.GetChild(kGainPage));
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(page->gain.SetAsString("12.34"));
+        ASSERT_TRUE(page->gain.SetAsString("12.34", TzValueOrigin::Given));
         w.db.SaveDBAs(file);
     }
 
@@ -83,7 +83,7 @@ TEST_F(TdbWorkspace, CopyingATreeIntoAnotherStorageGivesEqualTexts)
     TzObject& from = source.root;
     const char* texts[] = {"1.0", "2.5", "-3.1", "12.3", "0.0"};
     for (const char* text : texts)
-        static_cast<GainPage*>(from.GetChild(kGainPage))->gain.SetAsString(text);
+        static_cast<GainPage*>(from.GetChild(kGainPage))->gain.SetAsString(text, TzValueOrigin::Given);
 
     Workspace target(tmp);
     TzObject& to = target.root;
@@ -113,7 +113,7 @@ TEST_F(TdbWorkspace, ACancelledCopyKeepsTheChildrenCopiedBeforeIt)
 {
     Workspace source(tmp);
     for (const char* text : {"1.0", "2.0", "3.0", "4.0", "5.0"})
-        static_cast<GainPage*>(source.root.GetChild(kGainPage))->gain.SetAsString(text);
+        static_cast<GainPage*>(source.root.GetChild(kGainPage))->gain.SetAsString(text, TzValueOrigin::Given);
     Workspace target(tmp);
 
     // The user presses Cancel while the fourth child is being made.
@@ -140,7 +140,7 @@ TEST_F(TdbWorkspace, AChildThatCannotBeMadeIsReportedAndTheCopyGoesOn)
 {
     Workspace source(tmp);
     for (const char* text : {"1.0", "2.0", "3.0"})
-        static_cast<GainPage*>(source.root.GetChild(kGainPage))->gain.SetAsString(text);
+        static_cast<GainPage*>(source.root.GetChild(kGainPage))->gain.SetAsString(text, TzValueOrigin::Given);
     Workspace target(tmp);
     MessageRecorder user;
     int made = 0;
@@ -222,7 +222,7 @@ public:
         setting.SetObject(this);
         setting.Define(22);
         setting.SetName("Setting");
-        setting.SetAsString("0000");
+        setting.SetAsString("0000", TzValueOrigin::Given);
         AddProperty(&setting);
         auto* polarities = new TzLongOptions(this, 1);
         polarities->Add(0, "NO");

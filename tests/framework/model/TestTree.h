@@ -68,7 +68,7 @@ private:
         attribute.SetObject(this);
         attribute.Define(id);
         attribute.SetName(name);
-        attribute.SetValue(value);
+        attribute.SetValue(value, TzValueOrigin::Given);
     }
 };
 

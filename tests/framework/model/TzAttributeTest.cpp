@@ -91,9 +91,9 @@ TEST_F(AttributeFixture, AValueSetBeforeStoringBecomesTheDefault)
 {
     TzObject unstored;
     std::unique_ptr<TzStringAttribute> text(MakeText(unstored, 5));
-    text->SetAsString("5");
+    text->SetAsString("5", TzValueOrigin::Given);
     EXPECT_EQ(text->GetDefaultValue(), "5");
-    text->SetAsString("6");
+    text->SetAsString("6", TzValueOrigin::Given);
     EXPECT_EQ(text->GetDefaultValue(), "5");
     text->UpdateDefaultValue();
     EXPECT_EQ(text->GetDefaultValue(), "6");
@@ -154,22 +154,22 @@ TEST_F(AttributeFixture, WriteSendsWrittenThenChangedOnlyWhenTheValueChanged)
 {
     std::unique_ptr<TzStringAttribute> text(MakeText(object, 5));
     text->AddObserver(&log);
-    EXPECT_TRUE(text->SetAsString("Axis"));
-    EXPECT_TRUE(text->SetAsString("Axis"));
+    EXPECT_TRUE(text->SetAsString("Axis", TzValueOrigin::Given));
+    EXPECT_TRUE(text->SetAsString("Axis", TzValueOrigin::Given));
     EXPECT_EQ(log.reasons, (std::vector<int>{TzUpdate::ValueWritten, TzUpdate::ValueChanged, TzUpdate::ValueWritten}));
     EXPECT_EQ(Stored<std::string>(5), "Axis");
-    EXPECT_TRUE(text->SetAsString("Axle"));
+    EXPECT_TRUE(text->SetAsString("Axle", TzValueOrigin::Given));
     EXPECT_EQ(text->GetPrevAsString(), "Axis");
 }
 
 TEST_F(AttributeFixture, FailedWritesGoToTheWarningHistoryAndKeepTheValue)
 {
     std::unique_ptr<TzStringAttribute> text(MakeText(object, 5, "Gain"));
-    text->SetAsString("old");
+    text->SetAsString("old", TzValueOrigin::Given);
     text->AddObserver(&log);
     storage.failWrites = true;
     storage.failText = "Command disabled when drive is enabled.";
-    EXPECT_FALSE(text->SetAsString("new"));
+    EXPECT_FALSE(text->SetAsString("new", TzValueOrigin::Given));
     EXPECT_EQ(text->GetAsString(), "old");
     EXPECT_TRUE(log.reasons.empty());
     EXPECT_FALSE(text->Save());
@@ -182,7 +182,7 @@ TEST_F(AttributeFixture, FailedWritesGoToTheWarningHistoryAndKeepTheValue)
 TEST_F(AttributeFixture, FailedReadsOnLineAskOffLineKeepTheCurrentValueAndStoreNothing)
 {
     std::unique_ptr<TzStringAttribute> text(MakeText(object, 5, "Gain"));
-    text->SetAsString("kept");
+    text->SetAsString("kept", TzValueOrigin::Given);
     storage.objects.begin()->second.erase(5);
 
     // Off line a value the file holds none of reads as the one held, and nothing is stored:
@@ -255,7 +255,7 @@ TEST_F(AttributeFixture, OffLineACopysOneWayAccessReadsAndWritesAsThePageHadIt)
             EXPECT_EQ(text->IsReadValid(), c.read);
             EXPECT_TRUE(text->Refresh(false));
             EXPECT_EQ(text->GetAsString(), c.read ? "file" : "");
-            EXPECT_TRUE(text->SetAsString("given"));
+            EXPECT_TRUE(text->SetAsString("given", TzValueOrigin::Given));
             EXPECT_EQ(Stored<std::string>(5), c.written ? "given" : "file");
         }
         // After the copy the access set is the gate, as always.
@@ -287,7 +287,7 @@ TEST_F(AttributeFixture, OffLineACopysOneWayAccessReadsAndWritesAsThePageHadIt)
 TEST_F(AttributeFixture, RefreshSendsOnlyOnChangeUnlessForced)
 {
     std::unique_ptr<TzStringAttribute> text(MakeText(object, 5));
-    text->SetAsString("a");
+    text->SetAsString("a", TzValueOrigin::Given);
     text->AddObserver(&log);
     EXPECT_TRUE(text->Refresh(false));
     EXPECT_TRUE(log.reasons.empty());

@@ -24,7 +24,7 @@ struct TextsFixture : AttributeFixture {
     {
         composite.SetObject(&object);
         composite.Define(compositeId);
-        composite.SetAsString(std::string(64, '0'));
+        composite.SetAsString(std::string(64, '0'), TzValueOrigin::Given);
         auto member = Make(-1);
         member->SetField(new TzAttributeField(member.get(), &composite, start, length));
         return member;
@@ -89,7 +89,7 @@ TEST_F(TextsFixture, HelpPages)
     for (const BoolCase& c : boolCases) {
         composite.SetObject(&object);
         composite.Define(c.compositeId);
-        composite.SetAsString("0000");
+        composite.SetAsString("0000", TzValueOrigin::Given);
         TzBoolAttribute flag(object.GetDevice(), 1, -1);
         flag.SetObject(&object);
         flag.SetField(new TzAttributeField(&flag, &composite, c.start, c.length));

@@ -21,20 +21,20 @@ TEST_F(BoolFixture, OneBitIsMergedIntoTheStoredWord)
 {
     auto flag = Make(40, 2, 3);
     Store<std::int32_t>(40, 0x00F0);
-    ASSERT_TRUE(flag->SetValue(true));
+    ASSERT_TRUE(flag->SetValue(true, TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::int32_t>(40), 0x00F8);
-    ASSERT_TRUE(flag->SetValue(false));
+    ASSERT_TRUE(flag->SetValue(false, TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::int32_t>(40), 0x00F0);
 
     // Off line a word not stored yet starts from 0.
     auto fresh = Make(42, 2, 1);
-    ASSERT_TRUE(fresh->SetValue(true));
+    ASSERT_TRUE(fresh->SetValue(true, TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::int32_t>(42), 0x0002);
 
     auto hexFlag = Make(41, 4, 3);
     hexFlag->SetHexaTypeValue(true);
     Store<std::string>(41, "00F0");
-    ASSERT_TRUE(hexFlag->SetValue(true));
+    ASSERT_TRUE(hexFlag->SetValue(true, TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::string>(41), "00F8");
 }
 
@@ -45,13 +45,13 @@ TEST_F(BoolFixture, AWordThatCannotBeReadIsNotOverwritten)
     flag->SetHexaTypeValue(true);
     device.SetOffLine(false);
     Store<std::string>(40, "zz"); // the word read fails
-    EXPECT_FALSE(flag->SetValue(true));
+    EXPECT_FALSE(flag->SetValue(true, TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::string>(40), "zz");
     EXPECT_FALSE(flag->GetValue());
 
     storage.failReads = true;
     storage.failText = "Time out";
-    EXPECT_FALSE(flag->SetValue(true));
+    EXPECT_FALSE(flag->SetValue(true, TzValueOrigin::Given));
     EXPECT_FALSE(flag->Save());
     EXPECT_EQ(storage.writes, 0);
     EXPECT_EQ(warnings, (std::vector<std::string>{"Brake: Time out", "Brake: Time out"}));
@@ -74,10 +74,10 @@ TEST_F(BoolFixture, TextsKeysAndInternalForms)
 {
     auto flag = Make(0x5000D, 2, 2);
     flag->SetStrings("Disable", "Enable");
-    flag->SetAsString("ENABLE");
+    flag->SetAsString("ENABLE", TzValueOrigin::Given);
     EXPECT_TRUE(flag->GetValue());
     EXPECT_EQ(flag->GetAsString(), "Enable");
-    flag->SetAsString("Yes");
+    flag->SetAsString("Yes", TzValueOrigin::Given);
     EXPECT_FALSE(flag->GetValue());
     EXPECT_EQ(flag->GetInternalAsString(), "false");
     flag->SetInternalAsString("False");

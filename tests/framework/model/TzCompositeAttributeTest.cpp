@@ -20,7 +20,7 @@ struct CompositeFixture : AttributeFixture {
     {
         composite.SetObject(&object);
         composite.Define(kComposite);
-        composite.SetAsString("0A13");
+        composite.SetAsString("0A13", TzValueOrigin::Given);
     }
     // A member bound to the composite the way page objects build them.
     template <typename Member>
@@ -79,8 +79,8 @@ TEST_F(CompositeFixture, AMemberTakesNoValueItsCharactersCannotHold)
         const char* way;
         std::function<bool()> set;
     } cases[] = {
-        {"SetAsString", [&] { return perDivision.SetAsString("300"); }},
-        {"SetValue", [&] { return perDivision.SetValue(256); }},
+        {"SetAsString", [&] { return perDivision.SetAsString("300", TzValueOrigin::Given); }},
+        {"SetValue", [&] { return perDivision.SetValue(256, TzValueOrigin::Given); }},
         {"SetInternalValue", [&] { return perDivision.SetInternalValue(0x12C); }},
         {"SetInternalAsString", [&] { return perDivision.SetInternalAsString("300"); }},
     };
@@ -91,7 +91,7 @@ TEST_F(CompositeFixture, AMemberTakesNoValueItsCharactersCannotHold)
         EXPECT_EQ(Stored<std::string>(kComposite), held) << c.way;
         EXPECT_EQ(boxes.Texts().size(), 1u) << c.way;
     }
-    ASSERT_TRUE(perDivision.SetAsString("255"));
+    ASSERT_TRUE(perDivision.SetAsString("255", TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::string>(kComposite), held.substr(0, 2) + "FF");
 }
 
@@ -124,7 +124,7 @@ TEST_F(CompositeFixture, MembersFollowTheCompositeButNotTheirOwnWrites)
 
 TEST_F(CompositeFixture, BooleanMemberStoresItsTrueAndFalseTexts)
 {
-    composite.SetAsString("0000");
+    composite.SetAsString("0000", TzValueOrigin::Given);
     TzBoolAttribute flag(object.GetDevice(), 1, -1);
     flag.Define(-1);
     flag.SetObject(&object);
@@ -150,17 +150,17 @@ TEST_F(CompositeFixture, BooleanMemberStoresItsTrueAndFalseTexts)
     ASSERT_TRUE(flag.Refresh(false));
     EXPECT_FALSE(flag.GetValue());
 
-    ASSERT_TRUE(flag.SetValue(true));
+    ASSERT_TRUE(flag.SetValue(true, TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::string>(kComposite), "0100");
 }
 
 TEST_F(CompositeFixture, BooleanBitInsideAWiderField)
 {
-    composite.SetAsString("0000");
+    composite.SetAsString("0000", TzValueOrigin::Given);
     TzBoolAttribute flag(object.GetDevice(), 1, 2);
     flag.Define(-1);
     flag.SetObject(&object);
-    flag.SetValue(true);
+    flag.SetValue(true, TzValueOrigin::Given);
     flag.SetField(new TzAttributeField(&flag, &composite, 2, 2));
     EXPECT_EQ(composite.GetAsString(), "0004");
 }
@@ -169,7 +169,7 @@ TEST_F(CompositeFixture, TheCompositeGoingFirstLeavesNoDanglingField)
 {
     TzUlongAttribute number(object.GetDevice(), 1);
     auto early = std::make_unique<TzCompositeAttribute>(object.GetDevice(), false);
-    early->SetAsString("00");
+    early->SetAsString("00", TzValueOrigin::Given);
     auto* field = new TzAttributeField(&number, early.get(), 0, 1);
     number.SetField(field);
     early.reset();
@@ -208,7 +208,7 @@ TEST_F(CompositeFixture, BitFieldValueIsCheckedAgainstItsSizeWhenWritten)
     bits.SetObject(&object);
     bits.Define(710);
     bits.SetName("Input 1");
-    EXPECT_FALSE(bits.SetValue(40000));
+    EXPECT_FALSE(bits.SetValue(40000, TzValueOrigin::Given));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Input 1: Invalid Entry"});
     EXPECT_EQ(bits.GetValue(), 0);
 
@@ -216,13 +216,13 @@ TEST_F(CompositeFixture, BitFieldValueIsCheckedAgainstItsSizeWhenWritten)
         {"12", true, 12}, {"", true, 0}, {"7abc", true, 7}, {"x7", false, 7},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(bits.SetAsString(c.text), c.ok) << c.text;
+        EXPECT_EQ(bits.SetAsString(c.text, TzValueOrigin::Given), c.ok) << c.text;
         EXPECT_EQ(bits.GetValue(), c.value) << c.text;
     }
     EXPECT_EQ(Stored<std::int32_t>(710), 7);
 
     TzLongBitField loose(object.GetDevice(), 4, 2);
-    ASSERT_TRUE(loose.SetValue(40000)); // not stored yet: taken as it is
+    ASSERT_TRUE(loose.SetValue(40000, TzValueOrigin::Given)); // not stored yet: taken as it is
     EXPECT_EQ(loose.GetAsString(), "40000");
 }
 

@@ -87,11 +87,11 @@ public:
     {
         current.SetInternalValue(999);
         inertia.SetInternalValue(12345);
-        ratio.SetValue(1234.5678f);
-        gain.SetValue(1.0 / 3.0);
-        position.SetAsString("12.34567890123");
+        ratio.SetValue(1234.5678f, TzValueOrigin::Given);
+        gain.SetValue(1.0 / 3.0, TzValueOrigin::Given);
+        position.SetAsString("12.34567890123", TzValueOrigin::Given);
         gear.SetInternalValue(3 << 16 | 7);
-        factor.SetValue(0.33333334f);
+        factor.SetValue(0.33333334f, TzValueOrigin::Given);
     }
 };
 

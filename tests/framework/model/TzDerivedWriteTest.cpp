@@ -81,10 +81,10 @@ const std::vector<Kind>& Kinds()
          [](F& f) {
              return Bound(f, std::make_unique<TzStringAttribute>(f.object.GetDevice(), 0, TzStringAttribute::NoPadding, ' '));
          },
-         [](F& f) { f.Store<std::string>(kTarget, "Axis 2"); }, [](TzAttribute& a) { return a.SetAsString("Drive"); }},
+         [](F& f) { f.Store<std::string>(kTarget, "Axis 2"); }, [](TzAttribute& a) { return a.SetAsString("Drive", TzValueOrigin::Given); }},
         {"flag", [](F& f) { return Bound(f, std::make_unique<TzBoolAttribute>(f.object.GetDevice(), 2, 3)); },
          [](F& f) { f.Store<std::int32_t>(kTarget, 0x00F0); },
-         [](TzAttribute& a) { return static_cast<TzBoolAttribute&>(a).SetValue(true); }},
+         [](TzAttribute& a) { return static_cast<TzBoolAttribute&>(a).SetValue(true, TzValueOrigin::Given); }},
         {"choice",
          [](F& f) {
              auto choice = std::make_unique<TzIndexSelection>(f.object.GetDevice());
@@ -96,10 +96,10 @@ const std::vector<Kind>& Kinds()
              return Bound(f, std::move(choice));
          },
          [](F& f) { f.Store<std::int32_t>(kTarget, 1); },
-         [](TzAttribute& a) { return static_cast<TzIndexSelection&>(a).SetValue(2); }},
+         [](TzAttribute& a) { return static_cast<TzIndexSelection&>(a).SetValue(2, TzValueOrigin::Given); }},
         {"factor", [](F& f) { return Bound(f, std::make_unique<TzFloatAttribute>(f.object.GetDevice())); },
          [](F& f) { f.Store<float>(kTarget, 2.5f); },
-         [](TzAttribute& a) { return static_cast<TzFloatAttribute&>(a).SetValue(7.0f); }},
+         [](TzAttribute& a) { return static_cast<TzFloatAttribute&>(a).SetValue(7.0f, TzValueOrigin::Given); }},
         {"gear",
          [](F& f) {
              auto gear = std::make_unique<TzGearAttribute>(f.object.GetDevice());
@@ -111,10 +111,10 @@ const std::vector<Kind>& Kinds()
              f.Store<std::int32_t>(kMaster, 3);
              f.Store<std::int32_t>(kTarget, 4);
          },
-         [](TzAttribute& a) { return a.SetAsString("5:6"); }},
+         [](TzAttribute& a) { return a.SetAsString("5:6", TzValueOrigin::Given); }},
         {"fixed point", [](F& f) { return Bound(f, std::make_unique<Tz3232Attribute>(f.object.GetDevice())); },
          [](F& f) { f.Store<TzStorage::Bytes>(kTarget, Tz3232Attribute::Pack(0, 12)); },
-         [](TzAttribute& a) { return a.SetAsString("1.5"); }},
+         [](TzAttribute& a) { return a.SetAsString("1.5", TzValueOrigin::Given); }},
     };
     return kinds;
 }

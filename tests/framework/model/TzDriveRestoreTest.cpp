@@ -64,7 +64,7 @@ protected:
         // What the drive held when the step read it.
         gain.SetInternalValue(333);
         width.SetInternalValue(7);
-        filter.SetValue(1);
+        filter.SetValue(1, TzValueOrigin::Given);
         storage.written.clear();
         TzDriveRestore::SetOutput([this](const std::string& line) { output.push_back(line); });
     }
@@ -81,7 +81,7 @@ protected:
     {
         gain.SetInternalValue(60);
         width.SetInternalValue(10);
-        filter.SetValue(0);
+        filter.SetValue(0, TzValueOrigin::Given);
         storage.written.clear();
     }
     std::int32_t Stored(int attribute)
@@ -172,7 +172,7 @@ TEST_F(DriveRestore, TheValuesTheDriveDidNotTakeAreSaidOnceAsTheirRowsShowedThem
         storage.answers.clear();
         gain.SetInternalValue(333);
         width.SetInternalValue(7);
-        filter.SetValue(1);
+        filter.SetValue(1, TzValueOrigin::Given);
     }
 }
 

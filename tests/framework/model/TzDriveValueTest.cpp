@@ -28,7 +28,7 @@ struct DriveValueFixture : tztest::AttributeFixture {
         gain.SetInternalValue(215);
         composite.SetObject(&object);
         composite.Define(kComposite);
-        composite.SetAsString("0000");
+        composite.SetAsString("0000", TzValueOrigin::Given);
         // A field of the composite, read through it, as the page objects bind them.
         anf.SetObject(&object);
         anf.Define(-1);

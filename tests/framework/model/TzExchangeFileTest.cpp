@@ -126,7 +126,7 @@ public:
             attribute->SetObject(this);
             attribute->Define(id);
         }
-        control.SetAsString("0000");
+        control.SetAsString("0000", TzValueOrigin::Given);
         setting.SetField(new TzAttributeField(&setting, &control, 3, 1));
         setting.AddRefreshAttribute(&control);
         gated.SetReadable(false);
@@ -165,7 +165,7 @@ public:
             attribute->Define(id);
             AddProperty(attribute);
         }
-        older.SetValue("0000");
+        older.SetValue("0000", TzValueOrigin::Given);
         filter.SetInternalValue(200);
     }
 };
@@ -346,13 +346,13 @@ TEST_F(ExchangeFile, ATreeIsWrittenLineByLineAndReadBackIntoAnotherDatabase)
     auto* drive = static_cast<Drive*>(source.root.GetChild(kDrive));
     ASSERT_NE(drive, nullptr);
     ASSERT_TRUE(drive->gain.SetInternalValue(123));
-    ASSERT_TRUE(drive->brake.SetValue(true));
-    ASSERT_TRUE(drive->label.SetValue("abc"));
+    ASSERT_TRUE(drive->brake.SetValue(true, TzValueOrigin::Given));
+    ASSERT_TRUE(drive->label.SetValue("abc", TzValueOrigin::Given));
     auto* axis = static_cast<Axis*>(drive->GetChild(kAxis));
     ASSERT_NE(axis, nullptr);
     // A long value with a colon: the reader keeps the whole rest of the line.
     const std::string note = "a:b " + std::string(400, 'x');
-    ASSERT_TRUE(axis->note.SetValue(note));
+    ASSERT_TRUE(axis->note.SetValue(note, TzValueOrigin::Given));
 
     std::ostringstream out;
     TzExchangeFile::Export(out, *drive);
@@ -574,7 +574,7 @@ TEST_F(ExchangeFile, AFileThroughTheFileSystemWithCrLfLineEnds)
 {
     Workspace source(tmp + "1");
     auto* drive = static_cast<Drive*>(source.root.GetChild(kDrive));
-    ASSERT_TRUE(drive->label.SetValue("abc"));
+    ASSERT_TRUE(drive->label.SetValue("abc", TzValueOrigin::Given));
     const std::string path = dir.File("drive.uxf");
     TzExchangeFile::Export(path, *drive);
 
@@ -632,12 +632,12 @@ TEST_F(ExchangeFile, TheNextExportTakesThePlaceOfOneThatWasKilled)
     auto* drive = static_cast<Drive*>(source.root.GetChild(kDrive));
     auto* axis = static_cast<Axis*>(drive->GetChild(kAxis));
     const std::string note(4 << 20, 'n');
-    ASSERT_TRUE(axis->note.SetValue(note));
+    ASSERT_TRUE(axis->note.SetValue(note, TzValueOrigin::Given));
     const std::string path = dir.File("drive.uxf");
     const std::filesystem::path part = path + ".part";
     KillAnExport(path, *drive);
 
-    drive->label.SetValue("last");
+    drive->label.SetValue("last", TzValueOrigin::Given);
     TzExchangeFile::Export(path, *drive);
     EXPECT_FALSE(std::filesystem::exists(part));
     Workspace target(tmp + "2");
@@ -655,7 +655,7 @@ TEST_F(ExchangeFile, TheLeftoversOfAKilledRunsExportsAreRemovedByItsNotes)
     Workspace source(tmp + "1");
     auto* drive = static_cast<Drive*>(source.root.GetChild(kDrive));
     auto* axis = static_cast<Axis*>(drive->GetChild(kAxis));
-    ASSERT_TRUE(axis->note.SetValue(std::string(4 << 20, 'n')));
+    ASSERT_TRUE(axis->note.SetValue(std::string(4 << 20, 'n'), TzValueOrigin::Given));
     const std::filesystem::path run = dir.Path() / "Temp7";
     std::filesystem::create_directories(run);
     const std::string path = dir.File("drive.uxf");

@@ -43,13 +43,13 @@ TEST_F(FloatingFixture, FixedPointTextsAndStoredBytes)
         {"-2147483648", INT32_MIN, 0, "-2147483648"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(fixed->SetAsString(c.text)) << c.text;
+        ASSERT_TRUE(fixed->SetAsString(c.text, TzValueOrigin::Given)) << c.text;
         EXPECT_EQ(fixed->GetIntegerPart(), c.integer) << c.text;
         EXPECT_EQ(fixed->GetFraction(), c.fraction) << c.text;
         EXPECT_EQ(fixed->GetAsString(), c.shown) << c.text;
         EXPECT_EQ(Stored<Bytes>(300), Tz3232Attribute::Pack(c.fraction, c.integer)) << c.text;
     }
-    ASSERT_TRUE(fixed->SetAsString("1.5"));
+    ASSERT_TRUE(fixed->SetAsString("1.5", TzValueOrigin::Given));
     EXPECT_EQ(Stored<Bytes>(300), (Bytes{0x00, 0x00, 0x00, 0x80, 0x01, 0x00, 0x00, 0x00}));
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -57,7 +57,7 @@ TEST_F(FloatingFixture, FixedPointTextsAndStoredBytes)
 TEST_F(FloatingFixture, FixedPointRefusalsKeepTheValue)
 {
     auto fixed = Make<Tz3232Attribute>();
-    ASSERT_TRUE(fixed->SetAsString("1.5"));
+    ASSERT_TRUE(fixed->SetAsString("1.5", TzValueOrigin::Given));
     fixed->AddObserver(&log);
     struct Case { const char* text; const char* message; } cases[] = {
         {"2147483648", "Value out of range"}, {"-2147483649", "Value out of range"},
@@ -66,7 +66,7 @@ TEST_F(FloatingFixture, FixedPointRefusalsKeepTheValue)
     for (const Case& c : cases) {
         boxes.Clear();
         log.reasons.clear();
-        EXPECT_FALSE(fixed->SetAsString(c.text)) << c.text;
+        EXPECT_FALSE(fixed->SetAsString(c.text, TzValueOrigin::Given)) << c.text;
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message}) << c.text;
         EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::ValueChanged}) << c.text;
         EXPECT_EQ(fixed->GetAsString(), "1.5");
@@ -77,11 +77,11 @@ TEST_F(FloatingFixture, FixedPointWriteFailuresRestoreTheOldValue)
 {
     auto fixed = Make<Tz3232Attribute>();
     fixed->SetName("Gain");
-    ASSERT_TRUE(fixed->SetAsString("1.5"));
+    ASSERT_TRUE(fixed->SetAsString("1.5", TzValueOrigin::Given));
     fixed->AddObserver(&log);
 
     storage.failWrites = true;
-    EXPECT_FALSE(fixed->SetAsString("2.25"));
+    EXPECT_FALSE(fixed->SetAsString("2.25", TzValueOrigin::Given));
     EXPECT_EQ(fixed->GetAsString(), "1.5");
     EXPECT_EQ(warnings, std::vector<std::string>{"Gain: storage refused"});
 
@@ -91,7 +91,7 @@ TEST_F(FloatingFixture, FixedPointWriteFailuresRestoreTheOldValue)
     } declining;
     declining.objects = storage.objects;
     device.SetStorage(&declining);
-    EXPECT_FALSE(fixed->SetAsString("3"));
+    EXPECT_FALSE(fixed->SetAsString("3", TzValueOrigin::Given));
     EXPECT_EQ(fixed->GetAsString(), "1.5");
     EXPECT_TRUE(log.reasons.empty());
     device.SetStorage(&storage);
@@ -129,7 +129,7 @@ TEST_F(FloatingFixture, FixedPointRefreshReadsEightBytes)
 TEST_F(FloatingFixture, FloatingTextsAndLimits)
 {
     auto single = Make<TzFloatAttribute>();
-    ASSERT_TRUE(single->SetValue(1234567.0f));
+    ASSERT_TRUE(single->SetValue(1234567.0f, TzValueOrigin::Given));
     EXPECT_EQ(single->GetAsString(), "1.23457E+06");
     EXPECT_EQ(single->GetInternalAsString(), "1.23457E+06");
     EXPECT_EQ(single->GetInternalAsUINT(), 1234567u);
@@ -138,7 +138,7 @@ TEST_F(FloatingFixture, FloatingTextsAndLimits)
     EXPECT_EQ(single->GetMaxAsString(), "10.000000");
 
     auto twin = Make<TzDoubleAttribute>(301);
-    ASSERT_TRUE(twin->SetAsString("1.5"));
+    ASSERT_TRUE(twin->SetAsString("1.5", TzValueOrigin::Given));
     EXPECT_EQ(twin->GetAsString(), "1.500000");
     EXPECT_DOUBLE_EQ(Stored<double>(301), 1.5);
     twin->SetRangeValidation(Range(0, 10));
@@ -147,7 +147,7 @@ TEST_F(FloatingFixture, FloatingTextsAndLimits)
     EXPECT_EQ(twin->GetMax(), 0.0);
     double value = 2;
     EXPECT_FALSE(twin->ScaleValue(value));
-    ASSERT_TRUE(twin->SetValue(-1.0));
+    ASSERT_TRUE(twin->SetValue(-1.0, TzValueOrigin::Given));
     EXPECT_EQ(twin->GetInternalAsUINT(), 0xFFFFFFFFu);
 }
 
@@ -156,22 +156,22 @@ TEST_F(FloatingFixture, FloatingEntriesAndFailures)
     auto twin = Make<TzDoubleAttribute>();
     twin->SetName("Speed");
     twin->AddObserver(&log);
-    EXPECT_FALSE(twin->SetAsString("fast"));
+    EXPECT_FALSE(twin->SetAsString("fast", TzValueOrigin::Given));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Speed: Invalid Entry"});
     EXPECT_TRUE(log.reasons.empty());
 
-    ASSERT_TRUE(twin->SetValue(2.0));
+    ASSERT_TRUE(twin->SetValue(2.0, TzValueOrigin::Given));
     EXPECT_EQ(log.reasons, (std::vector<int>{TzUpdate::ValueWritten, TzUpdate::ValueChanged}));
 
     storage.failWrites = true;
-    EXPECT_FALSE(twin->SetValue(3.0));
+    EXPECT_FALSE(twin->SetValue(3.0, TzValueOrigin::Given));
     EXPECT_EQ(twin->GetValue(), 2.0);
     EXPECT_EQ(warnings, std::vector<std::string>{"Speed: storage refused"});
     storage.failWrites = false;
 
     // Off line a value missing from the store is kept, and nothing is stored.
     auto single = Make<TzFloatAttribute>(302);
-    ASSERT_TRUE(single->SetValue(4.5f));
+    ASSERT_TRUE(single->SetValue(4.5f, TzValueOrigin::Given));
     storage.objects[{object.GetClass(), object.GetInstance()}].erase(302);
     EXPECT_TRUE(single->Refresh(false));
     EXPECT_FLOAT_EQ(single->GetValue(), 4.5f);

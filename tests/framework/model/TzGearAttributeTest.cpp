@@ -31,10 +31,10 @@ TEST_F(GearFixture, EnteredRatiosAreReadAndClamped)
         {"0:0", "1:1"}, {"40000:-40000", "32767:-32767"}, {"-5:40000", "1:32767"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(gear->SetAsString(c.text)) << c.text;
+        ASSERT_TRUE(gear->SetAsString(c.text, TzValueOrigin::Given)) << c.text;
         EXPECT_EQ(gear->GetAsString(), c.shown) << c.text;
     }
-    ASSERT_TRUE(gear->SetAsString("3/4"));
+    ASSERT_TRUE(gear->SetAsString("3/4", TzValueOrigin::Given));
     EXPECT_EQ(Pair(), std::make_pair(3, 4));
     EXPECT_EQ(gear->GetInternalAsString(), "262147");
 
@@ -43,7 +43,7 @@ TEST_F(GearFixture, EnteredRatiosAreReadAndClamped)
     EXPECT_TRUE(boxes.Texts().empty());
 
     gear->SetName("Ratio");
-    EXPECT_FALSE(gear->SetAsString("three"));
+    EXPECT_FALSE(gear->SetAsString("three", TzValueOrigin::Given));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Ratio: Invalid Entry"});
 }
 
@@ -92,7 +92,7 @@ TEST_F(GearFixture, AFailedFollowerWriteShowsWhatTheDriveHolds)
     gear->SetName("Ratio");
     drive.objects[{object.GetClass(), object.GetInstance()}][kFollower] = std::int32_t{7};
 
-    EXPECT_FALSE(gear->SetAsString("3:4"));
+    EXPECT_FALSE(gear->SetAsString("3:4", TzValueOrigin::Given));
     EXPECT_EQ(warnings, std::vector<std::string>{"Ratio: Time out"});
     // The master went through, the follower did not: the attribute re-read both.
     EXPECT_EQ(gear->GetAsString(), "3:7");
@@ -119,7 +119,7 @@ TEST_F(GearFixture, AnOffLineStoreThatRefusesReadAndWriteEndsTheRefresh)
     // the ratio held and writes nothing, so with both refused the refresh comes back at once.
     auto gear = Make();
     gear->SetName("Ratio");
-    ASSERT_TRUE(gear->SetAsString("3:4"));
+    ASSERT_TRUE(gear->SetAsString("3:4", TzValueOrigin::Given));
     storage.failReads = true;
     storage.failWrites = true;
     const int writes = storage.writes;

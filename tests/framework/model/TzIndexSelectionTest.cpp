@@ -54,20 +54,20 @@ TEST_F(SelectionFixture, OptionsAndIndices)
     EXPECT_EQ(mode->GetAsString(), "Off");
 
     mode->AddObserver(&log);
-    EXPECT_FALSE(mode->SetValue(4));
+    EXPECT_FALSE(mode->SetValue(4, TzValueOrigin::Given));
     EXPECT_EQ(mode->GetValue(), -1);
     EXPECT_EQ(mode->GetAsString(), "Unexpected Value");
     EXPECT_FALSE(mode->IsValid());
     EXPECT_TRUE(log.reasons.empty());
 
-    ASSERT_TRUE(mode->SetAsString("Auto"));
+    ASSERT_TRUE(mode->SetAsString("Auto", TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::int32_t>(kMode), 2);
     EXPECT_EQ(mode->GetOptionsIndex(), 2);
-    EXPECT_FALSE(mode->SetAsString("auto"));
+    EXPECT_FALSE(mode->SetAsString("auto", TzValueOrigin::Given));
     EXPECT_EQ(mode->GetInternalAsString(), "2");
     ASSERT_TRUE(mode->SetInternalAsString("1"));
     EXPECT_EQ(mode->GetAsString(), "On");
-    ASSERT_TRUE(mode->SetValue(3));
+    ASSERT_TRUE(mode->SetValue(3, TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::int32_t>(kMode), -99999);
     mode->SetDulanOhtMode(true);
     EXPECT_EQ(mode->GetInternalAsString(), "-99999");
@@ -86,11 +86,11 @@ TEST_F(SelectionFixture, HexadecimalIndexFromAField)
 TEST_F(SelectionFixture, FirmwareGatingOnLine)
 {
     auto mode = Make(OffOnAuto());
-    ASSERT_TRUE(mode->SetValue(2));
+    ASSERT_TRUE(mode->SetValue(2, TzValueOrigin::Given));
     OnLine(0x2FFFF);
     EXPECT_EQ(mode->GetOptions()->GetStrings(), (Texts{"Off", "Auto", "Unexpected Value"}));
 
-    ASSERT_TRUE(mode->SetValue(1));
+    ASSERT_TRUE(mode->SetValue(1, TzValueOrigin::Given));
     EXPECT_EQ(boxes.Texts(),
               Texts{"Option On for Attribute X not supported by this firmware. Using option Off instead."});
     EXPECT_EQ(Stored<std::int32_t>(kMode), 0);
@@ -98,9 +98,9 @@ TEST_F(SelectionFixture, FirmwareGatingOnLine)
 
     boxes.Clear();
     auto strict = Make(OffOnAuto(false), kMode + 1);
-    ASSERT_TRUE(strict->SetValue(2));
+    ASSERT_TRUE(strict->SetValue(2, TzValueOrigin::Given));
     const int writes = storage.writes;
-    EXPECT_TRUE(strict->SetValue(1));
+    EXPECT_TRUE(strict->SetValue(1, TzValueOrigin::Given));
     EXPECT_EQ(boxes.Texts(),
               Texts{"Option On for Attribute X not supported by this firmware. Value will be left as Auto."});
     EXPECT_EQ(storage.writes, writes);
@@ -109,7 +109,7 @@ TEST_F(SelectionFixture, FirmwareGatingOnLine)
     // Off line every option is offered and taken.
     device.SetOffLine(true);
     EXPECT_EQ(mode->GetOptions()->GetStrings().size(), 4u);
-    ASSERT_TRUE(mode->SetValue(1));
+    ASSERT_TRUE(mode->SetValue(1, TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::int32_t>(kMode), 1);
 }
 
@@ -136,10 +136,10 @@ TEST_F(SelectionFixture, RefreshKeepsTheChoiceForAnUnknownValue)
 TEST_F(SelectionFixture, AFailedWriteShowsTheStoredChoice)
 {
     auto mode = Make(OffOnAuto());
-    ASSERT_TRUE(mode->SetValue(2));
+    ASSERT_TRUE(mode->SetValue(2, TzValueOrigin::Given));
     mode->AddObserver(&log);
     storage.failWrites = true;
-    EXPECT_FALSE(mode->SetValue(0));
+    EXPECT_FALSE(mode->SetValue(0, TzValueOrigin::Given));
     EXPECT_EQ(mode->GetAsString(), "Auto");
     EXPECT_EQ(warnings, Texts{"X: storage refused"});
     EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::ValueChanged});
@@ -147,7 +147,7 @@ TEST_F(SelectionFixture, AFailedWriteShowsTheStoredChoice)
     // When the stored choice cannot be read back either, the old one stays.
     storage.failReads = true;
     warnings.clear();
-    EXPECT_FALSE(mode->SetValue(1));
+    EXPECT_FALSE(mode->SetValue(1, TzValueOrigin::Given));
     EXPECT_EQ(mode->GetAsString(), "Auto");
     EXPECT_EQ(warnings, (Texts{"X: storage refused", "X: storage refused"}));
 }
@@ -172,7 +172,7 @@ TEST_F(SelectionFixture, AHeldValueIsTakenOnlyWhenItsWriteIsTaken)
     };
     for (const Case& c : cases) {
         auto mode = Make(OffOnAuto());
-        ASSERT_TRUE(mode->SetValue(2));
+        ASSERT_TRUE(mode->SetValue(2, TzValueOrigin::Given));
         if (c.onLine)
             OnLine(0x30000);
         storage.failWrites = c.failing;
@@ -195,7 +195,7 @@ TEST_F(SelectionFixture, CompositeMemberSelectsByFieldText)
     TzCompositeAttribute composite(object.GetDevice(), true);
     composite.SetObject(&object);
     composite.Define(900);
-    composite.SetAsString("0000");
+    composite.SetAsString("0000", TzValueOrigin::Given);
     auto* list = OffOnAuto();
     auto member = Make(list, -1);
     auto* field = new TzAttributeField(member.get(), &composite, 1, 1);
@@ -203,7 +203,7 @@ TEST_F(SelectionFixture, CompositeMemberSelectsByFieldText)
     member->SetField(field);
     member->AddRefreshAttribute(&composite);
 
-    ASSERT_TRUE(member->SetValue(2));
+    ASSERT_TRUE(member->SetValue(2, TzValueOrigin::Given));
     EXPECT_EQ(Stored<std::string>(900), "0200");
 
     Store<std::string>(900, "0100");
@@ -225,7 +225,7 @@ TEST_F(SelectionFixture, StoredTextOptionsInAField)
     TzCompositeAttribute composite(object.GetDevice(), false);
     composite.SetObject(&object);
     composite.Define(901);
-    composite.SetAsString("00B1");
+    composite.SetAsString("00B1", TzValueOrigin::Given);
     auto* list = new TzStringOptions(&object);
     list->Add("B1", "Fast");
     list->Add("B2", "Slow");
@@ -233,9 +233,9 @@ TEST_F(SelectionFixture, StoredTextOptionsInAField)
     auto* field = new TzAttributeField(member.get(), &composite, 2, 2);
     field->SetStringOptions(list);
     member->SetField(field);
-    ASSERT_TRUE(member->SetAsString("Slow"));
+    ASSERT_TRUE(member->SetAsString("Slow", TzValueOrigin::Given));
     EXPECT_EQ(composite.GetAsString(), "00B2");
-    composite.SetAsString("00b2");
+    composite.SetAsString("00b2", TzValueOrigin::Given);
     EXPECT_EQ(member->GetAsString(), "Unexpected Value");
 }
 
@@ -247,9 +247,9 @@ TEST_F(SelectionFixture, IndexedNameFollowsTheChoice)
     ASSERT_TRUE(names.AddName(0, "Within Speed Window"));
     ASSERT_TRUE(names.AddName(1, "Within Position Window"));
     EXPECT_FALSE(names.AddName(2, "Third"));
-    ASSERT_TRUE(mode->SetValue(1));
+    ASSERT_TRUE(mode->SetValue(1, TzValueOrigin::Given));
     EXPECT_EQ(status.GetName(), "Within Position Window");
-    ASSERT_TRUE(mode->SetValue(2));
+    ASSERT_TRUE(mode->SetValue(2, TzValueOrigin::Given));
     EXPECT_EQ(status.GetName(), "?Invalid?");
     EXPECT_EQ(names.GetStringFromIndex(5), "?Invalid?");
 
@@ -266,11 +266,11 @@ TEST_F(SelectionFixture, HidingManagerHidesForItsTexts)
     auto encoder = Make(list);
     TzStringAttribute resolution(object.GetDevice(), 0, TzStringAttribute::NoPadding, ' ');
     TzHidingUpdateMgr hiding(encoder.get(), &resolution, {"Incremental", "Sine/Cosine"});
-    ASSERT_TRUE(encoder->SetAsString("Sine/Cosine"));
+    ASSERT_TRUE(encoder->SetAsString("Sine/Cosine", TzValueOrigin::Given));
     EXPECT_TRUE(resolution.IsHidden());
-    ASSERT_TRUE(encoder->SetAsString("Absolute"));
+    ASSERT_TRUE(encoder->SetAsString("Absolute", TzValueOrigin::Given));
     EXPECT_FALSE(resolution.IsHidden());
-    ASSERT_TRUE(encoder->SetAsString("Incremental"));
+    ASSERT_TRUE(encoder->SetAsString("Incremental", TzValueOrigin::Given));
     EXPECT_TRUE(resolution.IsHidden());
 }
 

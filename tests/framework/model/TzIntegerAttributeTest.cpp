@@ -71,7 +71,7 @@ TEST_F(IntegerFixture, ScaleAndPrecisionRoundHalvesUp)
         {"12.34", 123}, {"12.36", 124}, {"-0.04", 0}, {"-0.06", -1}, {"7", 70},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(gain->SetAsString(c.text)) << c.text;
+        ASSERT_TRUE(gain->SetAsString(c.text, TzValueOrigin::Given)) << c.text;
         EXPECT_EQ(gain->GetInternalValue(), c.raw) << c.text;
         EXPECT_EQ(Stored<std::int32_t>(123), c.raw);
     }
@@ -81,8 +81,8 @@ TEST_F(IntegerFixture, ScaleAndPrecisionRoundHalvesUp)
     EXPECT_EQ(gain->GetPrecision(), 0);
 
     gain->SetName("Gain");
-    EXPECT_FALSE(gain->SetAsString("abc"));
-    EXPECT_FALSE(gain->SetAsString("1e12"));
+    EXPECT_FALSE(gain->SetAsString("abc", TzValueOrigin::Given));
+    EXPECT_FALSE(gain->SetAsString("1e12", TzValueOrigin::Given));
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Gain: Invalid Entry", "Gain: Invalid Entry"}));
     EXPECT_EQ(gain->GetInternalValue(), 70);
 }
@@ -93,7 +93,7 @@ TEST_F(IntegerFixture, TheShownTextAgainWritesOnceMoreWithoutAChange)
     gain->SetInternalValue(5);
     gain->AddObserver(&log);
     const int writes = storage.writes;
-    EXPECT_TRUE(gain->SetAsString("5"));
+    EXPECT_TRUE(gain->SetAsString("5", TzValueOrigin::Given));
     EXPECT_EQ(storage.writes, writes + 1);
     EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::ValueWritten});
 }
@@ -146,11 +146,11 @@ TEST_F(IntegerFixture, HexadecimalAndBinaryForms)
     EXPECT_EQ(mask->GetAsString(), "0xff");
     for (const char* text : {"ff", "FF", "0xFF"}) {
         mask->SetInternalValue(0);
-        ASSERT_TRUE(mask->SetAsString(text)) << text;
+        ASSERT_TRUE(mask->SetAsString(text, TzValueOrigin::Given)) << text;
         EXPECT_EQ(mask->GetInternalValue(), 255u) << text;
     }
     EXPECT_EQ(mask->GetFormattedString(2), "0x00FF");
-    EXPECT_FALSE(mask->SetAsString("zz"));
+    EXPECT_FALSE(mask->SetAsString("zz", TzValueOrigin::Given));
 
     auto bits = Make<TzUlongAttribute>(1);
     bits->SetInternalValue(5);
@@ -238,14 +238,14 @@ TEST_F(IntegerFixture, ASetValueMeetsTheRangeAndItsMessageShowsWholeLimitsWhole)
         std::function<bool()> set;
         std::string box; // empty: taken
     } cases[] = {
-        {pretrigger.get(), [&] { return pretrigger->SetAsString("100"); }, "Pretrigger: Value cannot be more than 90"},
-        {pretrigger.get(), [&] { return pretrigger->SetValue(5); }, "Pretrigger: Value cannot be less than 10"},
-        {pretrigger.get(), [&] { return pretrigger->SetAsString("90"); }, ""},
-        {position.get(), [&] { return position->SetValue(8388608); }, "Position: Value cannot be more than 8388607"},
-        {position.get(), [&] { return position->SetAsString("-8388609"); },
+        {pretrigger.get(), [&] { return pretrigger->SetAsString("100", TzValueOrigin::Given); }, "Pretrigger: Value cannot be more than 90"},
+        {pretrigger.get(), [&] { return pretrigger->SetValue(5, TzValueOrigin::Given); }, "Pretrigger: Value cannot be less than 10"},
+        {pretrigger.get(), [&] { return pretrigger->SetAsString("90", TzValueOrigin::Given); }, ""},
+        {position.get(), [&] { return position->SetValue(8388608, TzValueOrigin::Given); }, "Position: Value cannot be more than 8388607"},
+        {position.get(), [&] { return position->SetAsString("-8388609", TzValueOrigin::Given); },
          "Position: Value cannot be less than -8388608"},
-        {position.get(), [&] { return position->SetValue(8388607); }, ""},
-        {half.get(), [&] { return half->SetValue(13); }, "Value cannot be more than 12.5"},
+        {position.get(), [&] { return position->SetValue(8388607, TzValueOrigin::Given); }, ""},
+        {half.get(), [&] { return half->SetValue(13, TzValueOrigin::Given); }, "Value cannot be more than 12.5"},
     };
     for (const Case& c : cases) {
         boxes.Clear();
@@ -267,8 +267,8 @@ TEST_F(IntegerFixture, ASetValueMeetsTheRangeAndItsMessageShowsWholeLimitsWhole)
 // Where a value comes from is given with the call: one a drive holds (or the program's own
 // rule gives) is kept past the range, without a box, and named where a step collects its
 // notes; a given one set beside it, in the same step, still meets the range. Only what the
-// data size holds refuses a held value. A copy between attributes of one kind keeps and
-// names the source's value too.
+// data size holds refuses a held value, as a line of the step's notes, not a box. A copy
+// between attributes of one kind keeps and names the source's value too.
 TEST_F(IntegerFixture, AHeldValueIsKeptPastTheRangeAndNamedAGivenOneBesideItIsRefused)
 {
     auto gain = Make<TzLongAttribute>(2);
@@ -282,30 +282,37 @@ TEST_F(IntegerFixture, AHeldValueIsKeptPastTheRangeAndNamedAGivenOneBesideItIsRe
     source->SetName("Gain");
     source->SetScale(10);
     ASSERT_TRUE(source->SetInternalValue(-3000));
+    // Outside a step that collects notes a box says what the size cannot hold.
+    EXPECT_FALSE(gain->SetAsString("4000", TzValueOrigin::Held));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Gain: Invalid Entry"});
 
     TzValueNotes notes;
     struct Case {
         std::function<bool()> set;
         std::int32_t held;  // after the case
         std::string box;    // empty: none
+        bool refused = false;  // not taken, without a box
     } cases[] = {
         {[&] { return gain->SetValue(250, TzValueOrigin::Held); }, 2500, ""},
-        {[&] { return gain->SetValue(260); }, 2500, "Gain: Value cannot be more than 200"},
+        {[&] { return gain->SetValue(260, TzValueOrigin::Given); }, 2500, "Gain: Value cannot be more than 200"},
         {[&] { return gain->SetAsString("270", TzValueOrigin::Given); }, 2500, "Gain: Value cannot be more than 200"},
         {[&] { return gain->SetAsString("280", TzValueOrigin::Own); }, 2800, ""},
         {[&] { return gain->SetAsString("-210", TzValueOrigin::Held); }, -2100, ""},
-        {[&] { return gain->SetAsString("4000", TzValueOrigin::Held); }, -2100, "Gain: Invalid Entry"},
+        {[&] { return gain->SetAsString("4000", TzValueOrigin::Held); }, -2100, "", true},
         {[&] { return gain->TakeValueOf(*source); }, -3000, ""},
-        {[&] { return gain->SetValue(150); }, 1500, ""},
+        {[&] { return gain->SetValue(150, TzValueOrigin::Given); }, 1500, ""},
     };
     for (const Case& c : cases) {
         boxes.Clear();
-        EXPECT_EQ(c.set(), c.box.empty()) << c.held;
+        EXPECT_EQ(c.set(), c.box.empty() && !c.refused) << c.held;
         EXPECT_EQ(gain->GetInternalValue(), c.held);
         EXPECT_EQ(boxes.Texts(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
     }
     // The last note of the value stands: the value it holds past the range last.
     EXPECT_EQ(notes.Lines(TzValueNotes::Kind::PastRange), std::vector<std::string>{"Gain: -300 (Value cannot be less than -200)"});
+    EXPECT_EQ(notes.Lines(TzValueNotes::Kind::NotTaken),
+              std::vector<std::string>{"Gain: 4000 (Value cannot be more than 3276.7)"});
+    notes.Discard();
 }
 
 TEST_F(IntegerFixture, LimitsFollowTheSizeTheRangeAndTheScale)
@@ -399,7 +406,7 @@ TEST_F(IntegerFixture, ScaleObjectAndFormatObjectAreFollowed)
         FactorScale amps(4);
         current->SetScaleObject(&amps);
         EXPECT_EQ(current->GetAsString(), "25.00");
-        ASSERT_TRUE(current->SetAsString("30"));
+        ASSERT_TRUE(current->SetAsString("30", TzValueOrigin::Given));
         EXPECT_EQ(current->GetInternalValue(), 120);
         log.reasons.clear();
         amps.UpdateAllObservers(TzUpdate::ValueChanged);
@@ -407,7 +414,7 @@ TEST_F(IntegerFixture, ScaleObjectAndFormatObjectAreFollowed)
         amps.ok = false;
         EXPECT_EQ(current->GetAsString(), "Scaling Error");
         EXPECT_EQ(current->GetFormattedString(0), "Scaling Error");
-        EXPECT_FALSE(current->SetAsString("1"));
+        EXPECT_FALSE(current->SetAsString("1", TzValueOrigin::Given));
         amps.ok = true;
         log.reasons.clear();
         amps.UpdateAllObservers(TzUpdate::Destroying); // as the family scale classes do
@@ -420,7 +427,7 @@ TEST_F(IntegerFixture, ScaleObjectAndFormatObjectAreFollowed)
     seconds->SetFormatString("%.3f");
     current->SetFormat(seconds);
     EXPECT_EQ(current->GetAsString(), "120.000");
-    ASSERT_TRUE(current->SetAsString("2.5"));
+    ASSERT_TRUE(current->SetAsString("2.5", TzValueOrigin::Given));
     EXPECT_EQ(current->GetInternalValue(), 3);
     log.reasons.clear();
     seconds->SetFormatString("%.1f");

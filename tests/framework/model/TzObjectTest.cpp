@@ -33,7 +33,7 @@ TEST_F(ObjectFixture, AnOffLineTreeIsStoredWithItsLinksAndComesBackInOrder)
         for (const char* text : {"A", "B", "C"}) {
             auto* page = static_cast<Page*>(root.GetChild(kPage));
             ASSERT_NE(page, nullptr);
-            page->label.SetAsString(text);
+            page->label.SetAsString(text, TzValueOrigin::Given);
         }
         EXPECT_EQ(root.GetChild(12345), nullptr);
         std::vector<std::int32_t> links;
@@ -149,8 +149,8 @@ TEST_F(ObjectFixture, AnObjectStoredBelowInstanceOneIsKeptOutAndNeverStoredAgain
         const std::string file = (dir.Path() / "below.tdb").string();
         {
             Workspace w(tmp);
-            static_cast<Page*>(w.root.GetChild(kPage))->label.SetAsString("kept");
-            static_cast<Page*>(w.root.GetChild(kPage))->label.SetAsString("moved");
+            static_cast<Page*>(w.root.GetChild(kPage))->label.SetAsString("kept", TzValueOrigin::Given);
+            static_cast<Page*>(w.root.GetChild(kPage))->label.SetAsString("moved", TzValueOrigin::Given);
             w.db.SaveDBAs(file);
         }
         platform::Database::Open(file)
@@ -199,7 +199,7 @@ TEST_F(ObjectFixture, AnObjectOfAClassTheFactoryDoesNotKnowIsKeptOutNamedAndAPag
         Workspace w(tmp);
         w.root.GetChild(kPage);
         auto* pair = static_cast<PagePair*>(w.root.GetChild(kPagePair));
-        pair->pages[1]->label.SetAsString("own");
+        pair->pages[1]->label.SetAsString("own", TzValueOrigin::Given);
         pairInstance = pair->GetInstance();
         w.db.SaveDBAs(file);
     }
@@ -252,7 +252,7 @@ TEST_F(ObjectFixture, AnObjectOfAClassTheFactoryDoesNotKnowIsKeptOutNamedAndAPag
             EXPECT_EQ(named(db.GetDefaultsInPlace().front().second),
                       std::to_string(kPage) + "/" + std::to_string(own->GetInstance()));
             EXPECT_EQ(own->label.GetAsString(), "default");
-            own->label.SetAsString("changed");
+            own->label.SetAsString("changed", TzValueOrigin::Given);
             first = SavedRows(db, file);
             EXPECT_NE(first, damaged);
             EXPECT_NE(first.find(std::to_string(kNewPage)), std::string::npos) << "the file keeps the row";
@@ -480,7 +480,7 @@ TEST_F(ObjectFixture, RemoveChildrenGoesFirstToLastAndRunsTheStepBetweenTwo)
     for (const char* text : {"A", "B", "C"}) {
         auto* page = static_cast<Page*>(root.GetChild(kPage));
         ASSERT_NE(page, nullptr);
-        page->label.SetAsString(text);
+        page->label.SetAsString(text, TzValueOrigin::Given);
         ASSERT_NE(page->GetChild(kPage), nullptr);
     }
     root.Detach();
@@ -621,12 +621,12 @@ public:
         code.SetObject(this);
         code.Define(1);
         code.SetName("Motor Code");
-        code.SetValue(7);
+        code.SetValue(7, TzValueOrigin::Given);
         AddProperty(&code);
         older.SetObject(this);
         older.Define(14);
         older.SetName("Older");
-        older.SetValue("old");
+        older.SetValue("old", TzValueOrigin::Given);
         older.SetLastVersion(250);
         AddProperty(&older);
     }
@@ -700,8 +700,8 @@ TEST_F(ObjectFixture, AWriteSendsValueWrittenThenChangedOnlyOnAChange)
     auto* page = static_cast<Page*>(w.root.GetChild(kPage));
     Reasons reasons;
     page->label.AddObserver(&reasons);
-    page->label.SetAsString("x");
-    page->label.SetAsString("x");
+    page->label.SetAsString("x", TzValueOrigin::Given);
+    page->label.SetAsString("x", TzValueOrigin::Given);
     EXPECT_EQ(reasons.seen, (std::vector<int>{17, 0, 17}));
 }
 
@@ -723,7 +723,7 @@ TEST_F(ObjectFixture, CountsLookupsAndSpace)
 
     root.AddChild(new Page, false);
     root.GetChildren().back()->Init();
-    root.GetChildren().back()->GetName()->SetAsString("Axis");
+    root.GetChildren().back()->GetName()->SetAsString("Axis", TzValueOrigin::Given);
     EXPECT_NE(root.FindChild("Axis"), nullptr);
     EXPECT_EQ(root.FindChild("axis"), nullptr);
 

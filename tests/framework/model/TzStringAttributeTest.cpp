@@ -28,7 +28,7 @@ TEST_F(AttributeFixture, PaddingTrimmingAndCuttingOnTheWayToTheStorage)
         TzStringAttribute text(object.GetDevice(), c.length, c.pad, '*');
         text.SetObject(&object);
         text.Define(9);
-        ASSERT_TRUE(text.SetAsString(c.entered));
+        ASSERT_TRUE(text.SetAsString(c.entered, TzValueOrigin::Given));
         EXPECT_EQ(text.GetAsString(), c.kept);
         EXPECT_EQ(Stored<std::string>(9), c.stored);
         ASSERT_TRUE(text.Save());
@@ -41,7 +41,7 @@ TEST_F(AttributeFixture, TextAsHexDigitsAndLengthLimits)
     TzStringAttribute text(object.GetDevice(), 16, Pad::NoPadding, ' ');
     struct Hex { const char* text; std::uint32_t value; } hexes[] = {{"1A", 26}, {"G1", 1}, {"ff", 255}, {"100000000", 0}};
     for (const Hex& h : hexes) {
-        text.SetAsString(h.text);
+        text.SetAsString(h.text, TzValueOrigin::Given);
         EXPECT_EQ(text.GetInternalAsUINT(), h.value) << h.text;
     }
 

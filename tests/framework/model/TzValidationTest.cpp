@@ -114,7 +114,7 @@ TEST_F(AttributeFixture, ValidationAnswersComeFromTheTestQueueAndUnexpectedBoxes
     range->SetMin(0);
     range->SetMax(100);
     gain.SetRangeValidation(range);
-    ASSERT_TRUE(gain.SetAsString("40"));
+    ASSERT_TRUE(gain.SetAsString("40", TzValueOrigin::Given));
 
     harness->AddResponseToQue(platform::MsgAnswer::kOk);
     EXPECT_FALSE(gain.Validate("100.5"));
@@ -136,7 +136,7 @@ TEST_F(AttributeFixture, ValidationAnswersComeFromTheTestQueueAndUnexpectedBoxes
     EXPECT_TRUE(gain.Validate("99"));
     storage.failWrites = true;
     storage.failText = "Value out of range";
-    EXPECT_FALSE(gain.SetAsString("99"));
+    EXPECT_FALSE(gain.SetAsString("99", TzValueOrigin::Given));
     EXPECT_EQ(warnings, std::vector<std::string>{"Gain: Value out of range"});
     EXPECT_EQ(gain.GetAsString(), "40");
     EXPECT_EQ(Stored<std::int32_t>(123), 40);
@@ -149,7 +149,7 @@ TEST(TzValUniqueName, SiblingsOfTheSameClassMayNotShareAName)
         auto* object = new TzObject;
         object->SetClass(classId);
         object->Init();
-        object->GetName()->SetAsString(name);
+        object->GetName()->SetAsString(name, TzValueOrigin::Given);
         parent.AddChild(object, false);
         return object;
     };

@@ -33,16 +33,18 @@ inline QApplication& App()
 class ThrowingLong : public TzLongAttribute {
 public:
     using TzLongAttribute::TzLongAttribute;
-    bool SetAsString(const std::string& text) override
+    using TzAttribute::SetAsString;
+    std::string throwText;
+
+protected:
+    bool SetGivenAsString(const std::string& text) override
     {
         if (throwText.empty())
-            return TzLongAttribute::SetAsString(text);
+            return TzLongAttribute::SetGivenAsString(text);
         const std::string message = throwText;
         throwText.clear();
         throw TzError(5, message);
     }
-    using TzAttribute::SetAsString;
-    std::string throwText;
 };
 
 class GridFixture : public AttributeFixture {

@@ -30,7 +30,7 @@ public:
     }
 
     // Scale type by option value (0 automatic, 1 manual, 2.. same as channel A..).
-    void SetScaleType(int channel, int type) { GetChnScaleType(channel)->SetValue(type); }
+    void SetScaleType(int channel, int type) { GetChnScaleType(channel)->SetValue(type, TzValueOrigin::Given); }
     void SetChannels(int count) { SetChannelsNum(count); }
 
     void EnableChannel(int channel, bool enable) override { enabled[static_cast<std::size_t>(channel)] = enable; }

@@ -84,7 +84,7 @@ TEST_F(BoundFixture, RadioGroupShowsTheIndexAndResyncsAfterARefusal)
     EXPECT_EQ(selection->GetValue(), 2);
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
 
-    selection->SetValue(-1);
+    selection->SetValue(-1, TzValueOrigin::Given);
     selection->UpdateAllObservers(TzUpdate::ValueChanged);
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, false})) << "an index outside the group checks none";
 

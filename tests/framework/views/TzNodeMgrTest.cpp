@@ -99,7 +99,7 @@ TEST_F(NodeWindows, TheTitleFollowsTheTitleAttributeAndRenamingFollowsTheName)
     node->ShowProperties();
     CSizableChildFrame* frame = node->GetPropsFrame();
     EXPECT_EQ(frame->GetDocument()->GetTitle(), "default - Analog");
-    page->label.SetAsString("Axis X");
+    page->label.SetAsString("Axis X", TzValueOrigin::Given);
     EXPECT_EQ(frame->GetDocument()->GetTitle(), "Axis X - Analog");
 
     std::string name = "Tuning";
@@ -298,7 +298,7 @@ TEST_F(NodeCopy, PastingBesideASiblingOfTheSameNameAsksBeforeReplacingIt)
     project->GetName()->SetInternalAsString("Project");
     root.AddChild(project, true);
     Page* source = NewPage(root, "Gains");
-    source->label.SetAsString("copied");
+    source->label.SetAsString("copied", TzValueOrigin::Given);
     Page* old = NewPage(*project, "Gains");
     TestNodeMgr* projectNode = top->Child(project);
     ASSERT_TRUE(top->Child(source)->Copy());
@@ -481,7 +481,7 @@ struct NodeCopyStop : NodeFixture {
     NodeCopyStop()
     {
         for (int i = 0; i < 3; ++i)
-            NewPage(drive, "Page" + std::to_string(i))->label.SetAsString("held " + std::to_string(i));
+            NewPage(drive, "Page" + std::to_string(i))->label.SetAsString("held " + std::to_string(i), TzValueOrigin::Given);
     }
     ~NodeCopyStop() override
     {
@@ -533,7 +533,7 @@ TEST_F(NodeCopyStop, ACopyCutOffMidwayIsNeitherKeptNorTakenForDoneAndSaysSo)
         ASSERT_EQ(root.GetChildren().size(), 1u);
         TzObject* older = root.GetChildren().front();
         ASSERT_EQ(Labels(*older), held);
-        ASSERT_TRUE(drive.GetChildren()[0]->GetProperties()[0]->SetAsString("changed"));
+        ASSERT_TRUE(drive.GetChildren()[0]->GetProperties()[0]->SetAsString("changed", TzValueOrigin::Given));
         StopAfter(stop.cancel, 2);
         boxes.Answer(platform::MsgAnswer::kOk);
         EXPECT_EQ(top->CopyChild("Drive", &drive), TzNodeMgr::CopyEnd::Stopped);
@@ -543,7 +543,7 @@ TEST_F(NodeCopyStop, ACopyCutOffMidwayIsNeitherKeptNorTakenForDoneAndSaysSo)
         EXPECT_EQ(Labels(*older), held);
         EXPECT_EQ(top->GetNode()->childCount(), 1);
         StopAfter(false, -1);
-        ASSERT_TRUE(drive.GetChildren()[0]->GetProperties()[0]->SetAsString("held 0"));
+        ASSERT_TRUE(drive.GetChildren()[0]->GetProperties()[0]->SetAsString("held 0", TzValueOrigin::Given));
 
         // The older copy pasted back onto the drive.
         StopAfter(stop.cancel, -1, 1);
@@ -593,7 +593,7 @@ TEST_F(NodeCopyStop, AReplaceWithADriveKnownLostAsksNothingAndSaysNothingWasCopi
     ASSERT_TRUE(top->CopyObject("Drive", &drive));
     ASSERT_EQ(root.GetChildren().size(), 1u);
     TzObject* older = root.GetChildren().front();
-    ASSERT_TRUE(older->GetChildren()[0]->GetProperties()[1]->SetAsString("older"));
+    ASSERT_TRUE(older->GetChildren()[0]->GetProperties()[1]->SetAsString("older", TzValueOrigin::Given));
     line.SetBroken(true);
     const std::vector<std::string> notDone = {
         "The copy did not complete: communications with the drive were lost.\nNothing was copied."};
@@ -658,7 +658,7 @@ using NodeExchange = NodeFixture;
 TEST_F(NodeExchange, ExportWritesTheFramedObjectAndImportAddsItWithAUniqueName)
 {
     Page* page = NewPage(root, "Gains");
-    page->label.SetAsString("exported");
+    page->label.SetAsString("exported", TzValueOrigin::Given);
     const std::string file = dir.File("page.uxf");
     EXPECT_TRUE(top->Child(page)->Export(file.c_str()));
     const std::string text = ReadAll(file);
@@ -710,7 +710,7 @@ protected:
         gain->SetFTNumber("Ft-1.02");
         gain->SetUnits("Hz");
         gain->SetDefaultValue("10");
-        gain->SetAsString("255");
+        gain->SetAsString("255", TzValueOrigin::Given);
         gain->SetModbusAddress(40);
         gain->SetModbusByteSize(2);
         owned.emplace_back(gain);

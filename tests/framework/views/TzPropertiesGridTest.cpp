@@ -420,7 +420,7 @@ TEST_F(GridFixture, DisabledRowsAreReadOnlyGreyAndStillShowNewValues)
     EXPECT_EQ(grid->GetStyleRowCol(1, 7).GetTextColor(), TzAttributeRow::GrayText());
     EXPECT_FALSE(grid->SetValueRange(1, 4, "x")) << "the lock guards read-only cells";
 
-    speed->SetAsString("6");
+    speed->SetAsString("6", TzValueOrigin::Given);
     EXPECT_EQ(Value(1), "6");
     speed->SetEnabled(true);
     EXPECT_FALSE(grid->GetStyleRowCol(1, 4).GetReadOnly());
@@ -624,8 +624,8 @@ TEST_F(GridFixture, HeadersNameRowsByPathOrByAnotherAttribute)
     TzObject middle;
     drive.SetDevice(&device);
     middle.SetDevice(&device);
-    drive.GetName()->SetValue("Drive");
-    object.GetName()->SetValue("Axis");
+    drive.GetName()->SetValue("Drive", TzValueOrigin::Given);
+    object.GetName()->SetValue("Axis", TzValueOrigin::Given);
     object.SetParent(&middle);
     middle.SetParent(&drive);
     auto* speed = Long("Speed", 10, 5);
@@ -636,7 +636,7 @@ TEST_F(GridFixture, HeadersNameRowsByPathOrByAnotherAttribute)
     grid->UpdateRows();
     EXPECT_EQ(grid->GetValueRowCol(1, 2), "Drive/Axis:Speed");
     EXPECT_EQ(grid->GetValueRowCol(2, 2), "Axis");
-    object.GetName()->SetValue("Spindle");
+    object.GetName()->SetValue("Spindle", TzValueOrigin::Given);
     EXPECT_EQ(grid->GetValueRowCol(1, 2), "Drive/Spindle:Speed");
     EXPECT_EQ(grid->GetValueRowCol(2, 2), "Spindle");
     grid.reset();
@@ -723,7 +723,7 @@ TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingNamesThenUnits)
 TEST_F(GridFixture, ASqueezedGridKeepsAHotSpotCellWhole)
 {
     constexpr int kValueCol = TzAttributeRow::kValueCol;
-    object.GetName()->SetValue("Default Motor Of The Drive");
+    object.GetName()->SetValue("Default Motor Of The Drive", TzValueOrigin::Given);
     Add(new TzFileSelectionRow(object.GetName(), 1, "tef", 0, "All Files (*.*)|*.*||", nullptr));
     Add(new TzEditRow(Long("The Ratio Of The First Gear Of The Follower", 10, 4), nullptr));
     grid->show();
@@ -757,7 +757,7 @@ TEST_F(GridFixture, ColumnsFitTheShownRowsAgainWhenAGroupOpensOrCloses)
     const std::string longDefault = "a default far wider than its caption";
     Add(new TzEditRow(Long("Speed", 10, 5, "1"), nullptr));
     auto* group = Add(new TzGroupRow(new TzStaticHeader("Identity", "")));
-    object.GetName()->SetValue(longValue);
+    object.GetName()->SetValue(longValue, TzValueOrigin::Given);
     Add(group->AddRow(new TzEditRow(object.GetName(), nullptr)));
     Add(group->AddRow(new TzEditRow(Long("Limit", 11, 7, longDefault), nullptr)));
     // A caption wider than every name shown.

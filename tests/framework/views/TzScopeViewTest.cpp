@@ -369,7 +369,7 @@ TEST(TzChannelHeader, NameOfTheSelectedSignal)
     selection.Define(-1);
     TzChannelHeader header(&selection, &root);
     EXPECT_EQ(header.SelectedName(), "");
-    selection.SetValue(7);
+    selection.SetValue(7, TzValueOrigin::Given);
     EXPECT_EQ(header.SelectedName(), "Velocity");
 }
 
@@ -424,10 +424,10 @@ TEST(TzScope, ScaleTypeIsTheOptionValueWhateverItsText)
     options->Add(1, "\xe6\x89\x8b\xe5\x8a\xa8"); // first in the list, value 1 (manual)
     options->Add(0, "\xe8\x87\xaa\xe5\x8a\xa8");
     scope.GetChnScaleType(0)->SetOptions(options);
-    scope.GetChnScaleType(0)->SetValue(0);
+    scope.GetChnScaleType(0)->SetValue(0, TzValueOrigin::Given);
     EXPECT_EQ(scope.GetScaleType_MultiLang(0), TzScope::kManual);
     EXPECT_FALSE(scope.GetChnScaleType(0)->GetDulanOhtMode());
-    scope.GetChnScaleType(0)->SetValue(1);
+    scope.GetChnScaleType(0)->SetValue(1, TzValueOrigin::Given);
     EXPECT_EQ(scope.GetScaleType_MultiLang(0), TzScope::kAutomatic);
     EXPECT_EQ(scope.GetChnScaleType(4), nullptr);
 }

@@ -123,7 +123,7 @@ TEST_F(RowsFixture, ChoiceRowOfAFieldOnItsInvalidEntryShowsItAndWritesOnlyThePic
     auto composite = std::make_unique<TzCompositeAttribute>(object.GetDevice(), false);
     composite->SetObject(&object);
     composite->Define(150);
-    composite->SetAsString("0000");
+    composite->SetAsString("0000", TzValueOrigin::Given);
     TzIndexSelection* mode = Mode(-1);
     auto* field = new TzAttributeField(mode, composite.get(), 3, 1);
     field->SetLongOptions(static_cast<TzLongOptions*>(mode->GetOptions()));
@@ -131,7 +131,7 @@ TEST_F(RowsFixture, ChoiceRowOfAFieldOnItsInvalidEntryShowsItAndWritesOnlyThePic
     mode->AddRefreshAttribute(composite.get());
     Add(new TzChoiceRow(mode, nullptr));
     grid->UpdateRows();
-    ASSERT_TRUE(composite->SetAsString("7777"));
+    ASSERT_TRUE(composite->SetAsString("7777", TzValueOrigin::Given));
     EXPECT_EQ(mode->GetAsString(), "Unexpected Value");
     EXPECT_EQ(grid->GetDisplayText(1, 4), "Unexpected Value");
     EXPECT_EQ(TzComboBox::EntriesOf(grid->GetStyleRowCol(1, 4).GetChoiceList()), (Texts{"Off", "On", "Auto"}));
