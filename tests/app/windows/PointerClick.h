@@ -2,7 +2,8 @@
 // A person's click on an X11 display: the pointer moved to a point of the screen and its
 // first button pressed and released there, through the server's XTEST extension, so that
 // the window the server finds at that point gets the click, whichever window the program
-// meant it for; a key pressed as the keyboard gives it, to the window with the input focus.
+// meant it for; the pointer moved with a button held, a right-click; a key pressed as the
+// keyboard gives it, to the window with the input focus.
 // And the order in which the server stacks the top-level windows.
 
 #include <xcb/xcb.h>
@@ -52,6 +53,33 @@ public:
             return false;
         FakeInput(kButtonRelease, 1, 0, 0);
         return xcb_flush(m_connection) > 0;
+    }
+
+    // The pointer moved to the point of the screen, no button changed (a drag while one is
+    // held).
+    bool MoveTo(int x, int y)
+    {
+        if (!IsOpen())
+            return false;
+        FakeInput(kMotion, 0, x, y);
+        return xcb_flush(m_connection) > 0;
+    }
+    // The third button pressed and released at the point: a right-click.
+    bool RightClick(int x, int y)
+    {
+        if (!IsOpen())
+            return false;
+        FakeInput(kMotion, 0, x, y);
+        FakeInput(kButtonPress, 3, 0, 0);
+        FakeInput(kButtonRelease, 3, 0, 0);
+        return xcb_flush(m_connection) > 0;
+    }
+    // Everything given so far has been taken by the server: the reply to one more request
+    // comes after it.
+    void Sync()
+    {
+        if (xcb_connection_has_error(m_connection) == 0)
+            std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
 
     // Presses and releases the key of the key symbol (0xff0d Return) on the keyboard.
