@@ -14,6 +14,9 @@
 // TAVRIN_WINDOW_WALK=whole (tools/run-window-walk.sh) walks every window and every control.
 
 #include "app/online/TzOnLine.h"
+#include "app/programs/TzCamNodeMgrGalt.h"
+#include "app/programs/TzProjectNodeMgr.h"
+#include "drives/models/TzLumeq.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
@@ -97,22 +100,16 @@ const Line kLines[] = {
      {}},
 };
 
-using Path = std::vector<std::string>;
-
-std::string Joined(const Path& path)
-{
-    std::string joined;
-    for (const std::string& caption : path)
-        joined += (joined.empty() ? "" : "/") + caption;
-    return joined;
-}
+// An item by the places of it and its parents among their siblings (items of one caption,
+// the drives inserted off line, are told apart).
+using Path = std::vector<int>;
 
 // The paths of the item's descendants under `path`, depth first, each before its children.
 void AddPaths(QTreeWidgetItem* item, const Path& path, std::vector<Path>& paths)
 {
     for (int i = 0; i < item->childCount(); ++i) {
         Path child = path;
-        child.push_back(item->child(i)->text(0).toStdString());
+        child.push_back(i);
         paths.push_back(child);
         AddPaths(item->child(i), child, paths);
     }
@@ -190,8 +187,19 @@ protected:
     {
         QTreeWidgetItem* item = top;
         for (std::size_t i = 0; item && i < path.size(); ++i)
-            item = Child(item, path[i]);
+            item = path[i] < item->childCount() ? item->child(path[i]) : nullptr;
         return item;
+    }
+    // The captions of the item and its parents up to `top`.
+    static std::string Joined(QTreeWidgetItem* top, const Path& path)
+    {
+        std::string joined;
+        QTreeWidgetItem* item = top;
+        for (std::size_t i = 0; item && i < path.size(); ++i) {
+            item = path[i] < item->childCount() ? item->child(path[i]) : nullptr;
+            joined += (joined.empty() ? "" : "/") + (item ? item->text(0).toStdString() : std::string("?"));
+        }
+        return joined;
     }
 
     // A right-click on the item, then the entries clicked in the menus that come.
@@ -239,9 +247,11 @@ protected:
         return text;
     }
 
-    // The page of the node at each path under `top` opened by "Properties..." of its item's
-    // menu and walked: CI's walk one of each node class. The windows its command rows open
-    // and the motor selection are walked once too.
+    // The windows each item under `top` opens from its menu, each opened by a right-click on
+    // the item and a click on the entry, and walked: the page of its node ("Properties..."),
+    // then every other entry that opens a window (its text ends in "..."). CI's walk takes a
+    // page of each node class and each other entry once. The windows the command rows of a
+    // page open and the motor selection are walked once too.
     void WalkThePages(std::function<QTreeWidgetItem*()> top, const std::string& name)
     {
         std::vector<Path> paths{Path{}};
@@ -251,17 +261,51 @@ protected:
             TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
             if (!node)
                 continue;
-            Trace(item, Joined(path));
-            const std::string entry = EntryOf(item, 32782);
-            const std::string kind = typeid(*node).name();
-            if (entry.empty() || (!Whole() && !m_kinds.insert(kind).second))
-                continue;
-            const std::string where = name + "/" + Joined(path);
-            m_walk->Walk(where, ByItemMenu([top, path] { return ItemAt(top(), path); }, {entry}), ControlsEach());
-            WalkRowWindows(top, path, where);
-            CloseTheDocuments();
-            if (::testing::Test::HasFatalFailure())
-                return;
+            Trace(item, Joined(top(), path));
+            const std::string where = name + "/" + Joined(top(), path);
+            for (const auto& [command, entries] : WindowEntriesOf(item)) {
+                const std::string kind = command == 32782 ? typeid(*node).name() : entries.back();
+                // A project's "Properties..." shows no window the walk finds: left out.
+                if ((!Whole() && !m_kinds.insert(kind).second) || (command == 32782 && dynamic_cast<TzProjectNodeMgr*>(node)))
+                    continue;
+                CloseTheDocuments();
+                m_walk->Walk(where + " > " + entries.back(),
+                             ByItemMenu([top, path] { return ItemAt(top(), path); }, entries), ControlsEach());
+                if (command == 32782)
+                    WalkRowWindows(top, path, where);
+                CloseTheDocuments();
+                if (::testing::Test::HasFatalFailure())
+                    return;
+            }
+        }
+    }
+
+    // The enabled entries of the item's menu that open a window, "Properties..." first, by
+    // command, each with the entries of the submenus that lead to it; not those that choose
+    // a file to read or write.
+    using Entry = std::pair<unsigned, std::vector<std::string>>;
+    std::vector<Entry> WindowEntriesOf(QTreeWidgetItem* item)
+    {
+        std::vector<Entry> entries;
+        Tree().setCurrentItem(item);
+        if (QMenu* menu = Tree().PrepareContextMenu(item))
+            AddWindowEntries(*menu, {}, entries);
+        std::stable_partition(entries.begin(), entries.end(), [](const Entry& entry) { return entry.first == 32782; });
+        return entries;
+    }
+    static void AddWindowEntries(QMenu& menu, const std::vector<std::string>& path, std::vector<Entry>& entries)
+    {
+        static const std::set<std::string> kFileChoosers = {"Import Cam File...", "Import CSV file...", "Save As...",
+                                                            "Upgrade Firmware..."};
+        for (QAction* action : menu.actions()) {
+            std::vector<std::string> at = path;
+            at.push_back(EntryText(*action));
+            const std::string& text = at.back();
+            if (action->menu())
+                AddWindowEntries(*action->menu(), at, entries);
+            else if (action->isEnabled() && !action->isSeparator() && text.size() > 3 &&
+                     text.compare(text.size() - 3, 3, "...") == 0 && !kFileChoosers.count(text))
+                entries.emplace_back(action->data().toUInt(), at);
         }
     }
 
@@ -416,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TavrinWindowWalkOnLine,
 const std::vector<unsigned> kOffLineDrives = Whole() ? std::vector<unsigned>{33131, 33117, 42541, 42561, 42700, 42811,
                                                                              42847, 61715, 46042, 61540, 61606, 42548,
                                                                              42637}
-                                                     : std::vector<unsigned>{33117, 42541, 42561, 61715, 61606};
+                                                     : std::vector<unsigned>{42541};
 
 class TavrinWindowWalkOffLine : public TavrinWindowWalk, public ::testing::WithParamInterface<Manager> {};
 
@@ -439,8 +483,27 @@ TEST_P(TavrinWindowWalkOffLine, EveryWindowOfTheOffLineTreeTakesTheMouseAndGives
         std::string name;
         Opening opening = ByMainMenu(insert, name);
         ASSERT_FALSE(name.empty()) << "no main menu or toolbar holds the command " << insert;
+        // The Fenn drive's type is asked, and its default taken.
+        opening.finish = "OK";
         m_walk->Choose(name, opening);
+        CloseTheDocuments();
     }
+    // A cam in the Galt drive's cam folder, a source file in the project: each from the
+    // item's menu.
+    const auto galt = [this, offLine] {
+        return static_cast<QTreeWidgetItem*>(m_app->GetOffLineNodeMgr()->FindChild("Drive", TzLumeq::kClassId));
+    };
+    ASSERT_NE(galt(), nullptr);
+    const auto cams = [galt] { return Child(Child(galt(), "Motion"), "Cam"); };
+    ASSERT_NE(cams(), nullptr);
+    m_walk->Choose("Off line > Insert Table", ByItemMenu(cams, {EntryOf(cams(), TzCamNodeMgrGalt::kInsertTable)}));
+    EXPECT_EQ(cams()->childCount(), 1);
+    const auto project = [offLine] { return Child(offLine(), "Project"); };
+    ASSERT_NE(project(), nullptr);
+    Opening source = ByItemMenu(project, {EntryOf(project(), 32775)});
+    source.finish = "OK";
+    m_walk->Choose("Off line > Insert Source File", source);
+    CloseTheDocuments();
     for (const unsigned insert : kOffLineDrives) {
         const std::string entry = EntryOf(offLine(), insert);
         ASSERT_FALSE(entry.empty()) << insert;

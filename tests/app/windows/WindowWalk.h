@@ -154,6 +154,9 @@ struct Opening {
     bool right = false;
     std::vector<std::string> entries;
     std::function<void()> call;
+    // The button of the window that ends the walk, clicked once its controls are walked
+    // ("OK" of a dialog whose answer the test goes on with); none: the close box.
+    std::string finish;
 };
 
 // The title of the menu bar's menu, on the screen.
@@ -266,6 +269,15 @@ private:
     };
     static constexpr int kSafeguardMs = 30000;  // a wait that ends at once when nothing is wrong
 
+    void Note(const std::string& what) const
+    {
+        if (std::getenv("TAVRIN_WALK_TRACE"))
+            std::fprintf(stderr, "  %s%s (%s)\n", Where().c_str(), what.c_str(),
+                         QApplication::activeModalWidget()
+                             ? QApplication::activeModalWidget()->windowTitle().toStdString().c_str()
+                             : "no modal window");
+    }
+
     std::string Where() const
     {
         return m_kind + (m_control ? ", " + m_controlName : std::string()) + ": ";
@@ -307,20 +319,22 @@ private:
         return m_window && m_window->isVisible() && Top()->windowHandle() && Top()->windowHandle()->isExposed();
     }
 
-    // The controls of the window a person can press, plots first, then one of each kind in
-    // turn.
+    // The controls of the window a person can press: the plots, then one of each other kind
+    // in turn.
     std::vector<QWidget*> Controls() const
     {
         std::map<int, std::vector<QWidget*>> byKind;
+        std::vector<QWidget*> controls;
         for (QWidget* widget : m_window->findChildren<QWidget*>()) {
             if (!widget->isVisible() || !widget->isEnabled() || widget->width() < 6 || widget->height() < 6 ||
-                widget->visibleRegion().isEmpty())
+                Shown(*widget).isEmpty() || !OnScreen(*widget))
                 continue;
             const int kind = KindOf(*widget);
-            if (kind >= 0)
+            if (kind == 0)
+                controls.push_back(widget);
+            else if (kind > 0)
                 byKind[kind].push_back(widget);
         }
-        std::vector<QWidget*> controls;
         for (std::size_t round = 0;; ++round) {
             bool any = false;
             for (auto& [kind, widgets] : byKind)
@@ -332,6 +346,19 @@ private:
                 break;
         }
         return controls;
+    }
+    // The part of the control in sight (a scrolled control's viewport covers it).
+    static QRegion Shown(QWidget& widget)
+    {
+        auto* scrolled = qobject_cast<QAbstractScrollArea*>(&widget);
+        return scrolled ? scrolled->viewport()->visibleRegion() : widget.visibleRegion();
+    }
+    // Whether the middle of the control is on the screen, inside its top-level window.
+    static bool OnScreen(QWidget& widget)
+    {
+        const QPoint middle = widget.mapToGlobal(widget.rect().center());
+        const QRect screen = widget.screen() ? widget.screen()->geometry() : QRect();
+        return screen.contains(middle) && widget.window()->geometry().contains(middle);
     }
     static int KindOf(QWidget& widget)
     {
@@ -504,6 +531,10 @@ private:
             if (QWidget* opened = Opened()) {
                 m_window = opened;
                 m_opened = true;
+                // A document window fills the main window's area, as a person makes it to see
+                // it whole.
+                if (auto* document = qobject_cast<QMdiSubWindow*>(opened))
+                    document->showMaximized();
                 Begin(State::kPrepare);
                 return;
             }
@@ -515,17 +546,33 @@ private:
             return;
         case State::kPrepare: {
             if (!WindowUp()) {
+                Note("the window went");
                 Begin(m_index < m_count ? State::kOpen : State::kDone);
                 return;
             }
             const std::vector<QWidget*> controls = Controls();
-            m_count = m_limit > 0 ? std::min<std::size_t>(controls.size(), std::size_t(m_limit)) : controls.size();
+            // Every plot, and as many other controls as the walk takes.
+            const auto plots = static_cast<std::size_t>(std::count_if(
+                controls.begin(), controls.end(), [](QWidget* control) { return KindOf(*control) == 0; }));
+            m_count = m_limit > 0 ? std::min<std::size_t>(controls.size(), plots + std::size_t(m_limit)) : controls.size();
             if (m_index >= m_count) {
-                // Closed as its close box closes it (a document window by its own close).
-                if (auto* document = qobject_cast<QMdiSubWindow*>(m_window.data()))
+                // Ended by its button, or closed as its close box closes it (a document window
+                // by its own close).
+                QAbstractButton* finish = nullptr;
+                for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
+                    if (!m_opening.finish.empty() && button->isVisible() && button->isEnabled() &&
+                        button->text().remove(QLatin1Char('&')).toStdString() == m_opening.finish)
+                        finish = button;
+                if (finish) {
+                    const QPoint at = finish->mapToGlobal(finish->rect().center());
+                    m_person.Click(at.x(), at.y());
+                } else if (auto* document = qobject_cast<QMdiSubWindow*>(m_window.data())) {
                     document->close();
-                else
+                } else {
+                    if (!m_opening.finish.empty())
+                        ADD_FAILURE() << Where() << "no button \"" << m_opening.finish << "\"";
                     m_manager.AskToClose(*m_window);
+                }
                 Begin(State::kClose);
                 return;
             }
@@ -587,6 +634,7 @@ private:
             Begin(State::kCheck);
             return;
         case State::kCheck: {
+            Note("walked at " + std::to_string(m_pressed.x()) + "," + std::to_string(m_pressed.y()));
             ++m_controls;
             ++m_kinds[m_control ? m_control->metaObject()->className() : "a control gone"];
             EXPECT_TRUE(QApplication::activePopupWidget() == nullptr) << Where() << "a popup stays after Escape";
