@@ -1,17 +1,20 @@
 // Tavrin on an X11 display, without a window manager and again with openbox managing the
-// screen: a person opens each kind of window the program opens and tries each of its
-// controls once through the X server (tests/app/windows/WindowWalk.h): a press, a move with
-// the button held, the release, a right-click and Escape. The windows: the page of every
-// node of a drive's tree opened by "Properties..." of the item's menu (a right-click on the
-// item, then a click on the entry) with a simulated drive of each line on the line, the
-// windows its command rows open, the motor selection, and the dialogs of the main menus;
-// off line, a ".tdb" with a Galt drive, a Fenn drive and a program project inserted through
-// the tree's menus, the pages of their nodes, a cam made in the Galt drive's cam folder and
-// its editor (the plots of its points), a program file in its editor and a variable. After
-// each step the pointer is free, the entries of every menu that showed kept the state their
-// menu gave them, the drive heard no frame the step did not ask for and the window answers.
-// CI walks one window of each kind (the node classes of a tree) and a few controls of each;
-// TAVRIN_WINDOW_WALK=whole (tools/run-window-walk.sh) walks every window and every control.
+// screen: a person opens each kind of window the program opens and tries its controls
+// through the X server (tests/app/windows/WindowWalk.h): a press, a move with the button
+// held, the release, a right-click and Escape on every plot and on a few other controls.
+// The windows: those the menu of each item of the tree opens ("Properties..." and every
+// other entry whose text ends in "...", a right-click on the item, then a click on each
+// entry), with a simulated drive of each line on the line; the windows its pages' command
+// rows open and the motor selection; the dialogs of the main menus; off line, the pages of
+// a Galt drive, a drive of the analog line and a program project inserted into a new
+// workspace, a cam inserted into the Galt drive's cam folder with its editor (the plots of
+// its points) and a source file of the project with its editor. Each window opened is in
+// front; after each step the pointer is free, the entries of every menu that showed kept
+// the state their menu gave them, the drive heard no frame the step did not ask for and
+// the window answers. CI walks one window of each kind (of each node class, of each other
+// entry) and three controls besides the plots; TAVRIN_WINDOW_WALK=whole
+// (tools/run-window-walk.sh) walks every window and every control, and every line's
+// drive off line.
 
 #include "app/online/TzOnLine.h"
 #include "app/programs/TzCamNodeMgrGalt.h"
@@ -22,6 +25,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/views/TzCommandRow.h"
+#include "framework/views/TzLiveWindow.h"
 #include "framework/views/TzMotorChoiceRow.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
@@ -41,6 +45,7 @@
 #include "tests/support/IdleRounds.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -159,27 +164,39 @@ protected:
             return windows;
         };
         program.clearFrames = [this] { m_sim.ClearLog(); };
-        program.unasked = [this](QWidget& control) { return Unasked(control); };
+        program.unasked = [this](QWidget& control, QWidget* focused) { return Unasked(control, focused); };
         program.busy = [] { return TzIdleController::IsHeld() || TzIdleController::IsInputWaiting(); };
+        program.boxes = [this] { return static_cast<int>(m_boxes.Texts().size()); };
+        program.passing = [](QWidget& window) { return TzLiveWindow::IsLive(&window); };
         m_walk = std::make_unique<WindowWalk>(program, m_pointer);
     }
 
     // The frames that act on the drive, heard since the log was cleared, that the step on
     // the control did not ask for: a press on Forward or Reverse asks for the jog it holds,
-    // which its release stops (the drive is at rest after it); Escape may stop.
-    std::vector<std::string> Unasked(QWidget& control) const
+    // which its release stops (the drive is at rest after it); Escape may stop; a field
+    // writes its value as it loses the keyboard.
+    std::vector<std::string> Unasked(QWidget& control, QWidget* focused) const
     {
         const auto* button = qobject_cast<QAbstractButton*>(&control);
         const bool holds = button && (button->text() == "Forward\n+" || button->text() == "Reverse\n-");
         if (holds && m_drive.Motion() == '0')
             return {};
+        // An input field writes what it holds when it loses the keyboard: the press in it,
+        // or in the field that had the keyboard, asked for that write.
+        const bool field = qobject_cast<QLineEdit*>(&control) || qobject_cast<QLineEdit*>(focused);
         std::vector<std::string> unasked;
         for (const std::string& command : CommandsOf(m_sim))
-            if (!kStops.count(command) &&
+            if (!kStops.count(command) && !(field && command.rfind("CHP", 0) == 0) && !IsStatusRead(command) &&
                 std::any_of(std::begin(kActing), std::end(kActing),
                             [&](const char* head) { return command.rfind(head, 0) == 0; }))
                 unasked.push_back(command);
         return unasked;
+    }
+
+    // The test panel's status reads ("PPE000000&00001E", "...1F").
+    static bool IsStatusRead(const std::string& command)
+    {
+        return command.starts_with("PPE") && (command.ends_with("&00001E") || command.ends_with("&00001F"));
     }
 
     // The item at the path under `top`, or null once it is no longer in the tree.
@@ -295,8 +312,10 @@ protected:
     }
     static void AddWindowEntries(QMenu& menu, const std::vector<std::string>& path, std::vector<Entry>& entries)
     {
+        // Not the firmware's downloads either, which take the drive off the line (their own
+        // suite walks their windows).
         static const std::set<std::string> kFileChoosers = {"Import Cam File...", "Import CSV file...", "Save As...",
-                                                            "Upgrade Firmware..."};
+                                                            "Upgrade Firmware...", "Batch Download..."};
         for (QAction* action : menu.actions()) {
             std::vector<std::string> at = path;
             at.push_back(EntryText(*action));
@@ -448,9 +467,19 @@ TEST_P(TavrinWindowWalkOnLine, EveryWindowOfTheDriveAndTheMainMenusTakesTheMouse
                                                             << ::testing::PrintToString(m_boxes.Texts());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, TavrinWindowWalkOnLine,
-                         ::testing::Combine(::testing::ValuesIn(kLines),
-                                            ::testing::Values(Manager::kNone, Manager::kOpenbox)),
+// Every line without a window manager; the whole walk with openbox too, CI's for the
+// first line.
+std::vector<OnLineCase> OnLineCases()
+{
+    std::vector<OnLineCase> cases;
+    for (const Line& line : kLines)
+        for (const Manager manager : {Manager::kNone, Manager::kOpenbox})
+            if (manager == Manager::kNone || Whole() || &line == &kLines[0])
+                cases.emplace_back(line, manager);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TavrinWindowWalkOnLine, ::testing::ValuesIn(OnLineCases()),
                          [](const ::testing::TestParamInfo<OnLineCase>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
                          });

@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScatterSeries>
 #include <QScreen>
@@ -182,10 +183,16 @@ public:
         // Forgets what the drive heard; what it heard since that the step on the control
         // did not ask for.
         std::function<void()> clearFrames;
-        std::function<std::vector<std::string>(QWidget& control)> unasked;
+        // (`focused`: the control that had the keyboard as the step began, which loses it).
+        std::function<std::vector<std::string>(QWidget& control, QWidget* focused)> unasked;
         // Whether the program is inside an exchange with its drive, or holds input given
         // during one.
         std::function<bool()> busy;
+        // The number of the program's boxes answered so far: an opening the program answers
+        // with a box (why it opens nothing) is no window that failed to open.
+        std::function<int()> boxes;
+        // Whether the window only shows while the program waits (a progress window).
+        std::function<bool(QWidget&)> passing;
     };
 
     WindowWalk(Program program, PointerClick& person) : m_program(std::move(program)), m_person(person)
@@ -264,7 +271,7 @@ protected:
 
 private:
     enum class State {
-        kOpen, kOpenEntry, kFind, kPrepare, kActive, kMove, kRelease, kRightClick, kMenu, kEscape, kCheck,
+        kOpen, kOpenEntry, kFind, kFront, kPrepare, kActive, kMove, kRelease, kRightClick, kMenu, kEscape, kCheck,
         kAnswers, kClose, kDone
     };
     static constexpr int kSafeguardMs = 30000;  // a wait that ends at once when nothing is wrong
@@ -435,13 +442,16 @@ private:
         return QPoint(std::min(off.x(), screen.right() - 1), std::min(off.y(), screen.bottom() - 1));
     }
 
-    // The windows on screen that were not before the opening; a modal one first.
+    // The windows on screen that were not before the opening, but for the program's
+    // progress windows, which come and go with its exchanges, and its boxes, which whoever
+    // answers the program's boxes answers; a modal one first.
     QWidget* Opened() const
     {
         QWidget* found = nullptr;
         for (QWidget* window : m_program.windows())
             if (!m_before.count(window) && window->isVisible() && window->window()->windowHandle() &&
-                window->window()->windowHandle()->isExposed())
+                window->window()->windowHandle()->isExposed() && !qobject_cast<QMessageBox*>(window) &&
+                !(m_program.passing && m_program.passing(*window)))
                 if (!found || window->isModal())
                     found = window;
         return found;
@@ -454,6 +464,8 @@ private:
         ++m_menus;
         m_program.updateCommands();
         const auto shown = m_shown.find(&menu);
+        Note("a menu of " + std::to_string(menu.actions().size()) + " entries, " +
+             std::to_string(shown == m_shown.end() ? -1 : int(shown->second.size())) + " with commands");
         if (shown == m_shown.end())
             return;
         for (const auto& [action, enabled] : shown->second)
@@ -489,6 +501,7 @@ private:
                 m_before.insert(window);
             m_window = nullptr;
             m_entry = 0;
+            m_boxesBefore = m_program.boxes ? m_program.boxes() : 0;
             if (m_opening.call) {
                 QTimer::singleShot(0, m_opening.call);
                 Begin(State::kFind);
@@ -530,12 +543,21 @@ private:
         case State::kFind:
             if (QWidget* opened = Opened()) {
                 m_window = opened;
+                Note(std::string("opened ") + opened->metaObject()->className() + " \"" +
+                     opened->windowTitle().toStdString() + "\"");
                 m_opened = true;
                 // A document window fills the main window's area, as a person makes it to see
                 // it whole.
                 if (auto* document = qobject_cast<QMdiSubWindow*>(opened))
                     document->showMaximized();
-                Begin(State::kPrepare);
+                Begin(State::kFront);
+                Synced();
+                return;
+            }
+            if (m_program.boxes && m_program.boxes() > m_boxesBefore && !QApplication::activeModalWidget()) {
+                Note("the program answered the opening with a box");
+                m_opened = true;
+                Begin(State::kDone);
                 return;
             }
             if (!m_expectWindow || m_since.elapsed() > kSafeguardMs) {
@@ -543,6 +565,20 @@ private:
                     ADD_FAILURE() << Where() << "no window opened";
                 Begin(State::kDone);
             }
+            return;
+        case State::kFront:
+            // What the person opened is in front: the active document window of the main
+            // window, or a window stacked above the main window.
+            if (WindowUp()) {
+                if (auto* document = qobject_cast<QMdiSubWindow*>(m_window.data())) {
+                    EXPECT_EQ(document->mdiArea()->activeSubWindow(), document) << Where() << "the window opened behind";
+                } else if (m_program.frame && Top() != m_program.frame) {
+                    EXPECT_TRUE(m_person.Above(static_cast<xcb_window_t>(Top()->winId()),
+                                               static_cast<xcb_window_t>(m_program.frame->winId())))
+                        << Where() << "the window opened behind the main window";
+                }
+            }
+            Begin(State::kPrepare);
             return;
         case State::kPrepare: {
             if (!WindowUp()) {
@@ -594,6 +630,7 @@ private:
             if (!Top()->isActiveWindow() && QApplication::activeModalWidget() != Top() && m_since.elapsed() < 5000)
                 return;
             m_program.clearFrames();
+            m_focused = QApplication::focusWidget();
             m_pressed = PressPoint(*m_control);
             m_person.Press(m_pressed.x(), m_pressed.y());
             Begin(State::kMove);
@@ -612,11 +649,17 @@ private:
             Begin(State::kRightClick);
             Synced();
             return;
-        case State::kRightClick:
-            m_person.RightClick(m_pressed.x(), m_pressed.y());
+        case State::kRightClick: {
+            // On a plot, in the middle of its area (a menu of the plot is of the place there);
+            // elsewhere where the press was.
+            QPoint at = m_pressed;
+            if (auto* plot = qobject_cast<QChartView*>(m_control.data()))
+                at = plot->viewport()->mapToGlobal(plot->mapFromScene(plot->chart()->plotArea().center()));
+            m_person.RightClick(at.x(), at.y());
             Begin(State::kMenu);
             Synced();
             return;
+        }
         case State::kMenu:
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
                 CheckMenu(*menu);
@@ -640,7 +683,7 @@ private:
             EXPECT_TRUE(QApplication::activePopupWidget() == nullptr) << Where() << "a popup stays after Escape";
             EXPECT_TRUE(m_other.PointerFree()) << Where() << "the pointer stays taken after the step";
             if (m_control) {
-                const std::vector<std::string> unasked = m_program.unasked(*m_control);
+                const std::vector<std::string> unasked = m_program.unasked(*m_control, m_focused);
                 EXPECT_TRUE(unasked.empty()) << Where() << "the drive heard " << ::testing::PrintToString(unasked);
             }
             // The window answers, where the step left it up.
@@ -691,9 +734,11 @@ private:
     bool m_failedToOpen = false;
     bool m_expectWindow = true;
     int m_escapes = 0;
+    int m_boxesBefore = 0;
     std::set<QWidget*> m_before;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_control;
+    QPointer<QWidget> m_focused;
     std::string m_controlName;
     QPoint m_pressed;
     std::map<QMenu*, std::vector<std::pair<QPointer<QAction>, bool>>> m_shown;
