@@ -61,8 +61,8 @@
 
 namespace tztest {
 
-// Another client of the display beside the program: whether it can take the pointer now,
-// and whether a window of the program answers a window manager's ping.
+// Another client of the display beside the program: whether a window of the program answers
+// a window manager's ping.
 class OtherClient {
 public:
     OtherClient() : m_connection(xcb_connect(nullptr, nullptr))
@@ -82,23 +82,6 @@ public:
     OtherClient& operator=(const OtherClient&) = delete;
 
     bool IsOpen() const { return xcb_connection_has_error(m_connection) == 0; }
-
-    // A grab of the pointer succeeds (and is let go at once): no client holds it.
-    bool PointerFree()
-    {
-        xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
-            m_connection,
-            xcb_grab_pointer(m_connection, 0, m_root, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
-                             XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
-            nullptr);
-        const bool free = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
-        std::free(reply);
-        if (free) {
-            xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
-            std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-        }
-        return free;
-    }
 
     // Pings the program's top-level window as a window manager does; the ping's number.
     std::uint32_t Ping(xcb_window_t window)
@@ -320,6 +303,19 @@ private:
         return false;
     }
 
+    // Runs the call from the event loop once the program waits on no drive (a modal window
+    // it opens has its own loop, where the walk goes on; one opened inside an exchange's
+    // wait would get none of the walk's input).
+    void CallWhenFree(std::function<void()> call)
+    {
+        QTimer::singleShot(10, this, [this, call] {
+            if (m_program.busy && m_program.busy())
+                CallWhenFree(call);
+            else
+                call();
+        });
+    }
+
     QWidget* Top() const { return m_window ? m_window->window() : nullptr; }
     bool WindowUp() const
     {
@@ -503,7 +499,7 @@ private:
             m_entry = 0;
             m_boxesBefore = m_program.boxes ? m_program.boxes() : 0;
             if (m_opening.call) {
-                QTimer::singleShot(0, m_opening.call);
+                CallWhenFree(m_opening.call);
                 Begin(State::kFind);
                 return;
             }
@@ -514,7 +510,7 @@ private:
                 return;
             }
             if (m_opening.right)
-                m_person.RightClick(at.x(), at.y());
+                m_person.Click(at.x(), at.y(), 3);
             else
                 m_person.Click(at.x(), at.y());
             Begin(m_opening.entries.empty() ? State::kFind : State::kOpenEntry);
@@ -639,7 +635,7 @@ private:
         case State::kMove:
             if (m_control) {
                 const QPoint to = MovePoint(*m_control, m_pressed);
-                m_person.MoveTo(to.x(), to.y());
+                m_person.Move(to.x(), to.y());
             }
             Begin(State::kRelease);
             Synced();
@@ -655,7 +651,7 @@ private:
             QPoint at = m_pressed;
             if (auto* plot = qobject_cast<QChartView*>(m_control.data()))
                 at = plot->viewport()->mapToGlobal(plot->mapFromScene(plot->chart()->plotArea().center()));
-            m_person.RightClick(at.x(), at.y());
+            m_person.Click(at.x(), at.y(), 3);
             Begin(State::kMenu);
             Synced();
             return;
@@ -681,7 +677,7 @@ private:
             ++m_controls;
             ++m_kinds[m_control ? m_control->metaObject()->className() : "a control gone"];
             EXPECT_TRUE(QApplication::activePopupWidget() == nullptr) << Where() << "a popup stays after Escape";
-            EXPECT_TRUE(m_other.PointerFree()) << Where() << "the pointer stays taken after the step";
+            EXPECT_TRUE(m_person.PointerFree()) << Where() << "the pointer stays taken after the step";
             if (m_control) {
                 const std::vector<std::string> unasked = m_program.unasked(*m_control, m_focused);
                 EXPECT_TRUE(unasked.empty()) << Where() << "the drive heard " << ::testing::PrintToString(unasked);
