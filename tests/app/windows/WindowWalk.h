@@ -290,8 +290,11 @@ private:
     {
         // Nothing is given while the program waits on its drive: input given then is kept
         // and handled after the exchange, and the walk's steps are one at a time.
-        if (m_program.busy && m_program.busy() && m_since.elapsed() < kSafeguardMs)
-            return true;
+        if (m_program.busy && m_program.busy()) {
+            if (m_since.elapsed() < kSafeguardMs)
+                return true;
+            Note("the program stayed inside an exchange");
+        }
         if (m_ping == 0 || m_other.Answered(m_ping)) {
             m_ping = 0;
             return false;
@@ -700,6 +703,7 @@ private:
                 return;
             }
             if (m_since.elapsed() > kSafeguardMs) {
+                Note("the window did not close");
                 // How windows close is another suite's matter: the walk goes on.
                 if (auto* dialog = qobject_cast<QDialog*>(m_window.data()))
                     dialog->reject();
