@@ -224,6 +224,7 @@ private:
         m_opened = false;
         m_failedToOpen = false;
         m_count = 0;
+        m_finished = false;
         m_total.start();
         Begin(State::kOpen);
         m_timer.start(15);
@@ -311,11 +312,14 @@ private:
     // wait would get none of the walk's input).
     void CallWhenFree(std::function<void()> call)
     {
+        m_called = false;
         QTimer::singleShot(10, this, [this, call] {
-            if (m_program.busy && m_program.busy())
+            if (m_program.busy && m_program.busy()) {
                 CallWhenFree(call);
-            else
-                call();
+                return;
+            }
+            m_called = true;
+            call();
         });
     }
 
@@ -500,6 +504,7 @@ private:
                 m_before.insert(window);
             m_window = nullptr;
             m_entry = 0;
+            m_chosen = false;
             m_boxesBefore = m_program.boxes ? m_program.boxes() : 0;
             if (m_opening.call) {
                 CallWhenFree(m_opening.call);
@@ -559,6 +564,15 @@ private:
                 Begin(State::kDone);
                 return;
             }
+            // A call opens its window once it runs; a choice that opens none ends once the
+            // program has handled its input (a ping sent after it is answered).
+            if (m_opening.call && !m_called && m_since.elapsed() < kSafeguardMs)
+                return;
+            if (!m_expectWindow && !m_chosen) {
+                m_chosen = true;
+                Synced();
+                return;
+            }
             if (!m_expectWindow || m_since.elapsed() > kSafeguardMs) {
                 if (!m_opened && m_expectWindow)
                     ADD_FAILURE() << Where() << "no window opened";
@@ -582,7 +596,11 @@ private:
         case State::kPrepare: {
             if (!WindowUp()) {
                 Note("the window went");
-                Begin(m_index < m_count ? State::kOpen : State::kDone);
+                // Opened again for the next control, or for the button that ends it.
+                const bool finish = !m_opening.finish.empty() && !m_finished && m_count > 0;
+                // A choice that opened a window opens it again all the same.
+                m_expectWindow = m_expectWindow || m_count > 0;
+                Begin(m_index < m_count || finish ? State::kOpen : State::kDone);
                 return;
             }
             const std::vector<QWidget*> controls = Controls();
@@ -598,6 +616,7 @@ private:
                     if (!m_opening.finish.empty() && button->isVisible() && button->isEnabled() &&
                         button->text().remove(QLatin1Char('&')).toStdString() == m_opening.finish)
                         finish = button;
+                m_finished = true;
                 if (finish) {
                     const QPoint at = finish->mapToGlobal(finish->rect().center());
                     m_person.Click(at.x(), at.y());
@@ -735,6 +754,9 @@ private:
     bool m_expectWindow = true;
     int m_escapes = 0;
     int m_boxesBefore = 0;
+    bool m_called = false;  // the opening's call has run
+    bool m_finished = false;  // the window was ended by its button or its close box
+    bool m_chosen = false;  // a choice's input went in, and the program was asked to answer
     std::set<QWidget*> m_before;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_control;
