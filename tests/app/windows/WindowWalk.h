@@ -163,10 +163,10 @@ public:
         std::function<void()> updateCommands;
         // The windows on screen: top-level windows and the document windows of the frame.
         std::function<std::vector<QWidget*>()> windows;
-        // Forgets what the drive heard; what it heard since that the step on the control
-        // did not ask for.
+        // Forgets what the drive heard; what it heard since that the step on the control did
+        // not ask for (`focused`: the control that had the keyboard as the step began, which
+        // the step takes it from).
         std::function<void()> clearFrames;
-        // (`focused`: the control that had the keyboard as the step began, which loses it).
         std::function<std::vector<std::string>(QWidget& control, QWidget* focused)> unasked;
         // Whether the program is inside an exchange with its drive, or holds input given
         // during one.
@@ -211,8 +211,6 @@ public:
 
     int ControlsWalked() const { return m_controls; }
     int MenusChecked() const { return m_menus; }
-    // The kinds of control walked so far (their classes), by the number walked.
-    const std::map<std::string, int>& Kinds() const { return m_kinds; }
 
 private:
     bool Run(const std::string& kind, Opening opening, int limit)
@@ -231,7 +229,6 @@ private:
         // Each wait of the walk has its own safeguard; this one only bounds a walk gone astray.
         EXPECT_TRUE(RunEventsAndDeletesUntil([this] { return m_state == State::kDone; }, 30 * 60000)) << Where();
         m_timer.stop();
-        ++m_walked;
         if (std::getenv("TAVRIN_WALK_TRACE"))
             std::fprintf(stderr, "walked %s: %zu of %zu controls, %lld ms\n", m_kind.c_str(), m_index, m_count,
                          static_cast<long long>(m_total.elapsed()));
@@ -697,7 +694,6 @@ private:
         case State::kCheck: {
             Note("walked at " + std::to_string(m_pressed.x()) + "," + std::to_string(m_pressed.y()));
             ++m_controls;
-            ++m_kinds[m_control ? m_control->metaObject()->className() : "a control gone"];
             EXPECT_TRUE(QApplication::activePopupWidget() == nullptr) << Where() << "a popup stays after Escape";
             EXPECT_TRUE(m_person.PointerFree()) << Where() << "the pointer stays taken after the step";
             if (m_control) {
@@ -766,8 +762,6 @@ private:
     std::map<QMenu*, std::vector<std::pair<QPointer<QAction>, bool>>> m_shown;
     int m_controls = 0;
     int m_menus = 0;
-    int m_walked = 0;
-    std::map<std::string, int> m_kinds;
 };
 
 } // namespace tztest
