@@ -12,6 +12,8 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,7 @@ struct StopRecord {
     int asking = 0;
     bool sending = false;
     bool flushPosted = false;
+    std::vector<std::function<void()>> reached;  // run once no stop is kept
 };
 
 std::mutex& StopsLock()
@@ -119,6 +122,16 @@ void PostStopsFlush(TzOnLineStorage& storage)
     });
 }
 
+// Queues what waited for the stops to reach the drive in the program's thread.
+void RunReached(std::vector<std::function<void()>> reached)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    for (std::function<void()>& then : reached)
+        QMetaObject::invokeMethod(app, std::move(then), Qt::QueuedConnection);
+}
+
 } // namespace
 
 void TzDriveStop::Started(TzOnLineStorage& storage, std::string motion, std::string sent)
@@ -187,6 +200,19 @@ bool TzDriveStop::HasKept(const TzOnLineStorage& storage)
     return drive && !drive->kept.empty();
 }
 
+void TzDriveStop::WhenReached(TzOnLineStorage& storage, std::function<void()> then)
+{
+    {
+        std::lock_guard lock(StopsLock());
+        StopRecord& drive = StopsOf(storage);
+        if (!drive.kept.empty()) {
+            drive.reached.push_back(std::move(then));
+            return;
+        }
+    }
+    RunReached({std::move(then)});
+}
+
 std::string TzDriveStop::Kept(const TzOnLineStorage& storage)
 {
     std::lock_guard lock(StopsLock());
@@ -213,12 +239,21 @@ void TzDriveStop::SendKept(TzOnLineStorage& storage, const Sender& send)
     } done{storage};
     for (;;) {
         KeptStop next;
+        std::vector<std::function<void()>> reached;
+        bool none = false;
         {
             std::lock_guard lock(StopsLock());
             StopRecord& drive = StopsOf(storage);
-            if (drive.kept.empty())
-                return;
-            next = drive.kept.front();
+            none = drive.kept.empty();
+            if (none)
+                reached.swap(drive.reached);
+            else
+                next = drive.kept.front();
+        }
+        if (none) {
+            // Every stop has reached the drive: what waited for that runs.
+            RunReached(std::move(reached));
+            return;
         }
         bool acknowledged = false;
         if (!(send ? send(next.text, next.kind, acknowledged) : storage.SendStopFrame(next.text, next.kind, acknowledged)))

@@ -43,6 +43,10 @@ public:
     static bool HasKept(const TzOnLineStorage& storage);
     // The text of the oldest stop kept; empty when none is.
     static std::string Kept(const TzOnLineStorage& storage);
+    // Runs `then` in the program's thread, queued, once no stop is kept for the storage any
+    // more (at once when none is): a window that shows what a stop changes reads the drive
+    // again when the stop has reached it, not what a silent line left it with.
+    static void WhenReached(TzOnLineStorage& storage, std::function<void()> then);
 
     // For the storages: sends the stops kept, the oldest first, each by `send` (the
     // storage's SendStopFrame unless given) and dropped once the drive answered it (a

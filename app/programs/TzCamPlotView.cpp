@@ -220,7 +220,9 @@ void TzCamPlotView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && Editable() && m_kind != Accel) {
         m_dragging = PointAt(event->position().toPoint());
         if (m_dragging >= 0) {
-            grabMouse();
+            // The viewport takes the mouse events of a scroll area: the grab is its own, or
+            // the moves and the release would go to a widget that drops them.
+            viewport()->grabMouse();
             event->accept();
             return;
         }
@@ -245,14 +247,21 @@ void TzCamPlotView::mouseMoveEvent(QMouseEvent* event)
 void TzCamPlotView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_dragging >= 0) {
-        releaseMouse();
-        QToolTip::hideText();
-        if (m_dragged)
+        const bool dragged = m_dragged;
+        EndPointerDrag();
+        if (dragged)
             EndDrag();
-        m_dragging = -1;
-        m_dragged = false;
     }
     QChartView::mouseReleaseEvent(event);
+}
+
+void TzCamPlotView::EndPointerDrag()
+{
+    if (viewport()->mouseGrabber() == viewport())
+        viewport()->releaseMouse();
+    QToolTip::hideText();
+    m_dragging = -1;
+    m_dragged = false;
 }
 
 QMenu* TzCamPlotView::BuildMenu(const QPointF& value, int pointUnder)
@@ -262,27 +271,52 @@ QMenu* TzCamPlotView::BuildMenu(const QPointF& value, int pointUnder)
     const double master = Round(value.x());
     if (!(master > 0 && master < m_pCam->GetLength()))
         return nullptr;
+    m_menuValue = value;
+    m_menuPoint = pointUnder;
+    m_hasMenu = true;
     auto* menu = new QMenu(this);
-    const bool inner = pointUnder > 0 && pointUnder < m_pCam->GetCount() - 1;
     const struct {
         unsigned command;
         const char* text;
         const char* tip;
-        bool enabled;
     } entries[] = {
-        {kAddPoint, "Add Point", "Add a point under the cursor", true},
-        {kDeletePoint, "Delete Point", "Delete the point under the cursor", inner},
-        {kDwell, "Dwell Segment", "Set the segment under the cursor to have zero velocity", true},
-        {kConstantVelocity, "Constant Velocity Segment", "Set the segment under the cursor to have a constant velocity",
-         !m_pCam->IsLinear()},
+        {kAddPoint, "Add Point", "Add a point under the cursor"},
+        {kDeletePoint, "Delete Point", "Delete the point under the cursor"},
+        {kDwell, "Dwell Segment", "Set the segment under the cursor to have zero velocity"},
+        {kConstantVelocity, "Constant Velocity Segment", "Set the segment under the cursor to have a constant velocity"},
     };
     for (const auto& entry : entries) {
         QAction* action = menu->addAction(entry.text);
         action->setStatusTip(entry.tip);
-        action->setEnabled(entry.enabled);
+        action->setEnabled(MenuEntryEnabled(entry.command));
         action->setData(entry.command);
     }
     return menu;
+}
+
+bool TzCamPlotView::MenuEntryEnabled(unsigned command) const
+{
+    if (!m_hasMenu || !Editable())
+        return false;
+    switch (command) {
+    case kAddPoint:
+    case kDwell: return true;
+    // Neither the first point nor the last can go.
+    case kDeletePoint: return m_menuPoint > 0 && m_menuPoint < m_pCam->GetCount() - 1;
+    case kConstantVelocity: return !m_pCam->IsLinear();
+    default: return false;
+    }
+}
+
+bool TzCamPlotView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    if (commandId != kAddPoint && commandId != kDeletePoint && commandId != kDwell && commandId != kConstantVelocity)
+        return false;
+    if (ui)
+        ui->Enable(MenuEntryEnabled(commandId));
+    else if (MenuEntryEnabled(commandId))
+        RunMenuCommand(commandId, m_menuValue, m_menuPoint);
+    return true;
 }
 
 void TzCamPlotView::RunMenuCommand(unsigned command, const QPointF& value, int pointUnder)
@@ -312,6 +346,6 @@ void TzCamPlotView::contextMenuEvent(QContextMenuEvent* event)
         return;
     QAction* chosen = menu->exec(event->globalPos());
     if (chosen)
-        RunMenuCommand(chosen->data().toUInt(), value, under);
+        OnCmdMsg(chosen->data().toUInt(), nullptr);
     delete menu;
 }

@@ -3,9 +3,12 @@
 // acceleration of a cam, drawn from its data store (points as markers, the only thing hit
 // by the mouse; samples as a line). The position plot drags points and offers the point
 // menu; the velocity plot drags point velocities; the acceleration plot only shows. Every
-// plot refreshes itself from the cam's hints. No zoom.
+// plot refreshes itself from the cam's hints. No zoom. The point menu's entries are the
+// plot's own commands: it answers their states and runs them (OnCmdMsg) at the place of the
+// last menu, so the main window's command update finds them taken.
 
 #include "app/programs/TzCamPane.h"
+#include "framework/views/TzCommandTarget.h"
 
 #include <QChartView>
 
@@ -17,7 +20,7 @@ class QScatterSeries;
 class QValueAxis;
 class TzCamFile;
 
-class TzCamPlotView : public QChartView, public TzCamPane {
+class TzCamPlotView : public QChartView, public TzCamPane, public TzCommandTarget {
     Q_OBJECT
 public:
     enum Kind { Position, Velocity, Accel };
@@ -43,10 +46,13 @@ public:
     // After a drag: the curves, and hint 7.
     void EndDrag();
     // The point menu at the chart value, or null when the plot offers none there (outside
-    // 0 < master < length, a read-only cam, another plot).
+    // 0 < master < length, a read-only cam, another plot); the place is remembered for the
+    // menu's commands.
     QMenu* BuildMenu(const QPointF& value, int pointUnder);
     // Runs a command of the point menu at the chart value.
     void RunMenuCommand(unsigned command, const QPointF& value, int pointUnder);
+    // The point menu's commands at the place of the last menu built: their states, or run.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
     QLineSeries* Samples() const { return m_samples; }
     QScatterSeries* Points() const { return m_points; }
@@ -64,6 +70,10 @@ private:
     void Redraw();
     void SetRange();
     bool Editable() const;
+    // Whether the menu's command applies at the place of the last menu.
+    bool MenuEntryEnabled(unsigned command) const;
+    // Ends a drag: the pointer given back, the tip hidden.
+    void EndPointerDrag();
 
     Kind m_kind;
     QLineSeries* m_samples;
@@ -73,4 +83,7 @@ private:
     QValueAxis* m_axisY;
     int m_dragging = -1;
     bool m_dragged = false;
+    QPointF m_menuValue;
+    int m_menuPoint = -1;
+    bool m_hasMenu = false;
 };

@@ -453,6 +453,14 @@ TzWorkspaceView* TzMainFrame::CommandTree() const
     return nullptr;
 }
 
+TzCommandTarget* TzMainFrame::BuilderOf(const QAction& action) const
+{
+    for (QObject* above = action.parent(); above && above != this; above = above->parent())
+        if (auto* target = dynamic_cast<TzCommandTarget*>(above))
+            return target;
+    return nullptr;
+}
+
 bool TzMainFrame::IsFrameCommand(unsigned command)
 {
     const TzAppCommands::Command* row = TzAppCommands::Find(command);
@@ -477,7 +485,11 @@ void TzMainFrame::UpdateCommandStates()
         // mark of an earlier update or of the click that Qt toggles itself.
         TzCmdUI ui;
         bool handled = false;
-        if (TzAppCommands::IsMainWindowCommand(command)) {
+        // An entry of a menu a window built runs that window's command first: its answer
+        // holds, whichever window is current.
+        if (TzCommandTarget* builder = BuilderOf(*action); builder && builder->OnCmdMsg(command, &ui)) {
+            handled = true;
+        } else if (TzAppCommands::IsMainWindowCommand(command)) {
             // The application's own items and buttons run its command: a window or node that
             // uses the id for a command of its own is passed over; one that only greys or
             // checks the application's command shows its state.

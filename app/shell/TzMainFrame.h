@@ -23,6 +23,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class TzCommandTarget;
 class TzEyeWidget;
 class TzMotionCmdsDlgBar;
 class TzMainWindowEvent;
@@ -132,6 +133,10 @@ private:
     static bool IsFrameCommand(unsigned command);
     // The workspace tree when it takes the commands, else null.
     TzWorkspaceView* CommandTree() const;
+    // The window that built the action and takes its commands first (a view's context menu
+    // of ids of its own): the nearest command target between the action and this frame;
+    // null for the frame's own menus and bars.
+    TzCommandTarget* BuilderOf(const QAction& action) const;
 
     QMdiArea* m_mdiArea;
     std::vector<QToolBar*> m_toolBars;

@@ -1,6 +1,8 @@
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 
 #include "app/factory/Drive.h"
+#include "app/online/TzDriveStop.h"
+#include "app/online/TzOnLineStorage.h"
 #include "app/services/AppServices.h"
 #include "app/services/TzAppModes.h"
 #include "app/shell/TzAppStrings.h"
@@ -175,6 +177,18 @@ void VelocityControlPanelNodeMgr::UpdateJogPane()
         return;
     pane->SetJogEnabled(IsDriveEnabled());
     pane->UpdateJogState();
+    // The enable just read is what a silent line left, not the drive's state after the stop.
+    TzDevice* device = IsOnLine() ? m_pDrive->GetDevice() : nullptr;
+    auto* storage = device ? dynamic_cast<TzOnLineStorage*>(device->GetStorage()) : nullptr;
+    if (!storage || m_bUpdateWhenStopped || !TzDriveStop::HasKept(*storage))
+        return;
+    m_bUpdateWhenStopped = true;
+    TzDriveStop::WhenReached(*storage, [this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (!alive.lock())
+            return;
+        m_bUpdateWhenStopped = false;
+        UpdateJogPane();
+    });
 }
 
 void VelocityControlPanelNodeMgr::SetPosition()

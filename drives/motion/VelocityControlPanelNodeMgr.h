@@ -7,6 +7,8 @@
 
 #include "drives/motion/MotionNodeMgr.h"
 
+#include <memory>
+
 
 class CSizableChildFrame;
 class TzJogControlView;
@@ -37,6 +39,8 @@ public:
 
 private:
     void SetPosition();
+    // The jog pane shows the drive's enable; while a stop given to the drive has not reached
+    // it (a silent line), the pane shows it again once the stop got there.
     void UpdateJogPane();
     void ForgetWindow();
 
@@ -44,6 +48,9 @@ private:
     TzObject* m_pScope;
     CSizableChildFrame* m_pFrame = nullptr; // the jog window's frame while it is open
     TzJogControlView* m_pView = nullptr;
+    // Held while the node lives: a pane update waiting for a stop to arrive sees it gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    bool m_bUpdateWhenStopped = false;
 };
 
 } // namespace motion

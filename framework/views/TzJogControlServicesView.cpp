@@ -68,6 +68,18 @@ TzJogControlServicesView::TzJogControlServicesView(QWidget* parent)
     for (QToolButton* button : {m_pJogOn, m_pJogOff, m_pSetPosition})
         connect(button, &QToolButton::clicked, this,
                 [this, id = button->property("controlId").toUInt()] { Send(id, kPressed); });
+    // Forward and Reverse act while they are held. A click that no press of the mouse or a
+    // key began (the button's accessible action) is a press at once let go: the jog starts
+    // and its stop follows, so no jog is left running.
+    for (QToolButton* button : {m_pForward, m_pReverse})
+        connect(button, &QToolButton::clicked, this, [this, button, id = button->property("controlId").toUInt()] {
+            if (m_pMouseClicked == button) {
+                m_pMouseClicked = nullptr;
+                return;
+            }
+            Hold(id, 0);
+            ReleaseHeld();
+        });
     setFocusPolicy(Qt::ClickFocus);
     installEventFilter(this);
     // The stops act while the program waits on the line: Jog Off, Escape, and letting go
@@ -200,6 +212,11 @@ bool TzJogControlServicesView::eventFilter(QObject* watched, QEvent* event)
         if (greyed && (pressed || (watched != m_pForward && watched != m_pReverse)))
             break;
         if (jogButton) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            // The button's click follows a release over it, enabled.
+            m_pMouseClicked = !pressed && button && button->isEnabled() && button->rect().contains(mouse->position().toPoint())
+                                  ? watched
+                                  : nullptr;
             if (pressed)
                 Hold(watched == m_pForward ? kForward : kReverse, 0);
             else

@@ -90,4 +90,7 @@ private:
     unsigned m_held = 0;
     int m_heldKey = 0; // the key that holds it, 0 for the mouse
     bool m_starting = false;  // the held jog's start is under way
+    // The jog button whose click, on its way, ends a press and release of the mouse that
+    // the pane has already sent.
+    const QObject* m_pMouseClicked = nullptr;
 };

@@ -586,13 +586,15 @@ std::string SimAsciiDrive::Answer(const std::string& command)
         m_pendingWrite = {};
         return AsciiFrame(head + std::string("TOK"));
     }
-    for (const std::string& acknowledged : m_acknowledged)
-        if (command == acknowledged)
-            return Ctl(ACK);
+    // The enable commands change the state also when a drive's values list them among the
+    // commands it acknowledges.
     if (command == "SVRON" || command == "JOG0" || command == "SVROF") {
         m_enabled = command != "SVROF";
         return Ctl(ACK);
     }
+    for (const std::string& acknowledged : m_acknowledged)
+        if (command == acknowledged)
+            return Ctl(ACK);
     if (command == "STE" && m_enabled) {
         std::string status = m_values.count("STE") ? m_values["STE"] : std::string(" P00000READY0");
         if (status.size() > 4)

@@ -182,6 +182,33 @@ TEST_P(TavrinJogPaneKeys, ForwardHeldBySpaceOrReturnJogsUntilTheKeyComesUp)
     }
 }
 
+// The accessible action of Forward and Reverse is no dead one: it does what a press and
+// release of the mouse do, the jog's start and then its stop, and the drive ends at rest.
+TEST_P(TavrinJogPaneKeys, ForwardAndReverseByTheirAccessibleActionJogAndStop)
+{
+    TzJogControlServicesView* pane = OpenPane();
+    ASSERT_NE(pane, nullptr);
+    QWidget* window = WindowOf(*pane);
+    const struct {
+        unsigned id;
+        const char* jog;
+    } buttons[] = {{TzJogControlServicesView::kForward, "JOG+"}, {TzJogControlServicesView::kReverse, "JOG-"}};
+    for (const auto& b : buttons) {
+        QToolButton* button = pane->GetButton(b.id);
+        SCOPED_TRACE(button->text().toStdString());
+        m_drive.SetEnabled(true);
+        Settle();
+        m_sim.ClearLog();
+        ASSERT_TRUE(PressOnTheBus(window, button->text().toStdString()));
+        EXPECT_TRUE(RunEventsUntil([&] { return Sent().size() >= 2; }, 30000))
+            << "nothing sent: " << ::testing::PrintToString(Sent());
+        Settle();
+        EXPECT_EQ(Sent(), (Texts{b.jog, "JOG0"}));
+        EXPECT_EQ(m_drive.Motion(), '0');
+        EXPECT_EQ(pane->HeldButton(), 0u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Managers, TavrinJogPaneKeys, ::testing::Values(Manager::kNone, Manager::kOpenbox),
                          [](const ::testing::TestParamInfo<Manager>& info) { return std::string(NameOf(info.param)); });
 

@@ -2,7 +2,8 @@
 // A person's click on an X11 display: the pointer moved to a point of the screen and its
 // first button pressed and released there, through the server's XTEST extension, so that
 // the window the server finds at that point gets the click, whichever window the program
-// meant it for; a key pressed as the keyboard gives it, to the window with the input focus.
+// meant it for; the pointer moved with a button held, a right-click; a key pressed as the
+// keyboard gives it, to the window with the input focus.
 // And the order in which the server stacks the top-level windows.
 
 #include <xcb/xcb.h>
@@ -34,24 +35,60 @@ public:
     // Whether the display takes clicks from this client.
     bool IsOpen() const { return xcb_connection_has_error(m_connection) == 0 && m_hasTest; }
 
-    // Moves the pointer to the point of the screen and clicks the first button there.
-    bool Click(int x, int y) { return Press(x, y) && Release(); }
+    // Moves the pointer to the point of the screen and clicks the button there (the first
+    // unless told; 3 is the right button).
+    bool Click(int x, int y, std::uint8_t button = 1) { return Press(x, y, button) && Release(button); }
     // The two halves of a click: the button pressed at the point and held, then let go
     // wherever the pointer is.
-    bool Press(int x, int y)
+    bool Press(int x, int y, std::uint8_t button = 1)
     {
         if (!IsOpen())
             return false;
         FakeInput(kMotion, 0, x, y);
-        FakeInput(kButtonPress, 1, 0, 0);
+        FakeInput(kButtonPress, button, 0, 0);
         return xcb_flush(m_connection) > 0;
     }
-    bool Release()
+    bool Release(std::uint8_t button = 1)
     {
         if (!IsOpen())
             return false;
-        FakeInput(kButtonRelease, 1, 0, 0);
+        FakeInput(kButtonRelease, button, 0, 0);
         return xcb_flush(m_connection) > 0;
+    }
+    // Moves the pointer to the point, the buttons held as they are (a step of a drag).
+    bool Move(int x, int y)
+    {
+        if (!IsOpen())
+            return false;
+        FakeInput(kMotion, 0, x, y);
+        return xcb_flush(m_connection) > 0;
+    }
+    // Whether this client, another than the program, can take the pointer now: no client
+    // keeps it grabbed. The grab taken to find out is given back at once.
+    bool PointerFree()
+    {
+        if (xcb_connection_has_error(m_connection) != 0)
+            return false;
+        xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
+            m_connection,
+            xcb_grab_pointer(m_connection, 0, m_root, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                             XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+            nullptr);
+        const bool free = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(reply);
+        if (free) {
+            xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
+            xcb_flush(m_connection);
+        }
+        return free;
+    }
+
+    // Everything given so far has been taken by the server: the reply to one more request
+    // comes after it.
+    void Sync()
+    {
+        if (xcb_connection_has_error(m_connection) == 0)
+            std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
 
     // Presses and releases the key of the key symbol (0xff0d Return) on the keyboard.

@@ -155,6 +155,10 @@ void Quen(SimAsciiDrive& drive)
 {
     SetLinearDriveValues(drive, "400", "1.18");
 }
+void Travex(SimAsciiDrive& drive)
+{
+    SetLinearDriveValues(drive, "306", "1.20");
+}
 // The line's Brenn drive is put there by the fixture (its scan too).
 void Brenn(SimAsciiDrive&) {}
 // The line is the Kest protocol's, with a Fenn indexing drive, enabled and its enable input
@@ -189,6 +193,8 @@ const Case kCases[] = {
     {"VexaNDTabClose", VexaND, Window::kVelocity, Stop::kTabClose, "JOG0", "JOG+", kJogStops},
     {"VexaNDForwardLetGo", VexaND, Window::kVelocity, Stop::kForwardLetGo, "JOG0", "JOG+", kJogStops},
     {"VexaAForwardSpaceLetGo", VexaA, Window::kVelocity, Stop::kForwardSpaceLetGo, "JOG0", "JOG+", kJogStops},
+    {"TravexEscape", Travex, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
+    {"TravexJogOff", Travex, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
     {"QuenEscape", Quen, Window::kVelocity, Stop::kEscape, "SVROF", "JOG+", kJogStops},
     {"QuenJogOff", Quen, Window::kVelocity, Stop::kJogOff, "SVROF", "JOG+", kJogStops},
     {"QuenTabClose", Quen, Window::kVelocity, Stop::kTabClose, "JOG0", "JOG+", kJogStops},
@@ -656,8 +662,9 @@ TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirst
         return;
     }
     std::function<void()> give;
+    TzJogControlServicesView* pane = nullptr;
     if (stop.window == Window::kVelocity) {
-        TzJogControlServicesView* pane = OpenVelocityWindow();
+        pane = OpenVelocityWindow();
         ASSERT_NE(pane, nullptr);
         ASSERT_FALSE(m_frame.isNull());
         QTabBar* tabs = static_cast<TzWorkbook*>(m_frame->mdiArea())->TabBar();
@@ -707,6 +714,24 @@ TEST_P(TavrinStopsDuringTheWaitByCase, TheStopGivenWhileTheLineIsSilentGoesFirst
     EXPECT_EQ(std::count(after.begin(), after.end(), stop.first), 1) << ::testing::PrintToString(after);
     if (stop.stop == Stop::kTabClose) {
         EXPECT_TRUE(RunEventsUntil([&] { return m_frame.isNull() || !m_frame->isVisible(); })) << "the tab stayed";
+    }
+    if (pane && (stop.stop == Stop::kJogOff || stop.stop == Stop::kEscape)) {
+        // The pane shows the drive as the stop left it, disabled, once the line answers; and
+        // Jog On then gives its command.
+        QToolButton* jogOn = pane->GetButton(TzJogControlServicesView::kJogOn);
+        QToolButton* jogOff = pane->GetButton(TzJogControlServicesView::kJogOff);
+        EXPECT_TRUE(RunEventsUntil([&] { return jogOn->isEnabled() && !jogOff->isEnabled(); }, 10000))
+            << "the pane shows the jog still on " << ::testing::PrintToString(m_line.SinceLineCameBack(1)) << " enabled "
+            << (m_drive.Enabled() ? (*m_drive.Enabled() ? "yes" : "no") : "unset");
+        const std::size_t heard = m_line.All(1).size();
+        ASSERT_TRUE(Click(*jogOn));
+        EXPECT_TRUE(RunEventsUntil(
+            [&] {
+                const Texts all = m_line.All(1);
+                return std::find(all.begin() + static_cast<std::ptrdiff_t>(heard), all.end(), "JOG0") != all.end();
+            },
+            10000))
+            << "Jog On sent nothing";
     }
 }
 
