@@ -48,6 +48,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -113,8 +114,12 @@ TzMainFrame::TzMainFrame(QWidget* parent)
         UpdateTabs();
         FollowActiveWindow();
     });
-    // The end of the user's session closes the window as the user would.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { OnClose(); });
+    // The end of the user's session closes the window as the user would; a window that
+    // stays (its question answered Cancel) keeps the session from ending.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!m_bClosing && !OnClose())
+            session.cancel();
+    });
 }
 
 TzMainFrame::~TzMainFrame()
@@ -649,9 +654,11 @@ void TzMainFrame::closeEvent(QCloseEvent* event)
 bool TzMainFrame::OnClose()
 {
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    // Every window first, each asked as its close box asks: what one stores makes the
+    // database modified, which the question below then covers.
+    if (app && !app->CloseAllWindows())
+        return false;
     if (app && app->IsDatabaseOpen()) {
-        if (!app->CloseDatabaseWindows())
-            return false;
         if (app->IsDatabaseModified()) {
             const int answer = TzMsgBox().Show(
                 platform::FormatC(TzAppStrings::Load(39029).c_str(), app->GetDatabaseName().c_str()),

@@ -79,6 +79,7 @@
 #include "platform/Settings.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -2367,11 +2368,23 @@ bool TzMorvaneApp::LoadIntoConnectedDrives()
 
 void TzMorvaneApp::OnCloseAll()
 {
+    CloseAllWindows();
+}
+
+bool TzMorvaneApp::CloseAllWindows()
+{
     // A window of the database that refuses to close keeps the on-line windows open too.
-    if (TzOffLineDBNodeMgr* database = GetOffLineNodeMgr(); database && !database->DoCloseWindows())
-        return;
-    if (TzNodeMgr* online = GetOnLineNodeMgr())
-        online->DoCloseWindows();
+    if (!CloseDatabaseWindows())
+        return false;
+    if (TzNodeMgr* online = GetOnLineNodeMgr(); online && !online->DoCloseWindows())
+        return false;
+    QMdiArea* area = m_pMainFrame ? m_pMainFrame->MdiArea() : nullptr;
+    if (!area)
+        return true;
+    for (QMdiSubWindow* window : area->subWindowList())
+        if (!window->isHidden() && !window->close())
+            return false;
+    return true;
 }
 
 void TzMorvaneApp::OnViewWorkspace()

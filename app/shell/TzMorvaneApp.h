@@ -231,6 +231,10 @@ public:
     virtual bool IsDatabaseOpen() const;
     // Asks the database node to close its windows; false when one refuses.
     virtual bool CloseDatabaseWindows();
+    // Every window of the workbook asked to close as its close box asks: the database's,
+    // then the connected drives', then any that no node holds. False as soon as one stays
+    // open (with what it holds); the windows after it stay too.
+    virtual bool CloseAllWindows();
     virtual bool IsDatabaseModified() const;
     virtual std::string GetDatabaseName() const;
     // File Save; true when saved, or when there was nothing to save.
