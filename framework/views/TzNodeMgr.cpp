@@ -1547,6 +1547,15 @@ void TzNodeMgr::DragMove(TzTreeItem* dragged)
     }
     TzDevice* device = m_pObject->GetDevice();
     if (device && device == draggedObject->GetDevice() && device->IsOffLine()) {
+        // The moved object takes a name none of its new siblings has, as a copy dropped
+        // beside its source does: one database never holds two children of one name.
+        std::string name = NameOf(draggedObject);
+        if (FindChild(name, draggedObject->GetClass())) {
+            const int maximum = draggedObject->GetName() ? draggedObject->GetName()->GetMaxLength() : 0;
+            if (!MakeUnique(name, draggedObject->GetClass(), maximum))
+                return;
+            draggedObject->GetName()->SetValue(name);
+        }
         m_pObject->MoveChild(draggedObject);
         return;
     }
