@@ -186,6 +186,21 @@ protected:
         return cams;
     }
 
+    // The off-line drive of that name exported from its menu into an exchange file, which
+    // the database's "Import" takes back in: whether both entries ran.
+    bool ExportAndImport(const std::string& drive)
+    {
+        QTreeWidgetItem* offLine = m_app->GetOffLineNodeMgr()->GetNode();
+        const std::string exchange = m_pc.File(drive + ".uxf");
+        TzFileDialog::SetChooser([exchange](const TzFileDialog::Request&) { return exchange; });
+        const bool exported = Trigger(Child(offLine, drive), "Export");
+        TzFileDialog::SetChooser({});
+        m_saveAs = exchange;
+        const bool imported = exported && Trigger(offLine, "Import");
+        m_saveAs.clear();
+        return imported;
+    }
+
     // The main window's command, with nothing chosen in the tree, triggered when enabled.
     bool TriggerMainCommand(unsigned command)
     {
@@ -709,13 +724,7 @@ TEST_F(TavrinPrograms, GaltDrivesWithCamsOfOneNameKeepEachItsOwnThroughImportDel
     EXPECT_EQ(CamsOf("G1"), made);
 
     // Exported and imported: G11 with the same cams.
-    const std::string exchange = m_pc.File("g1.uxf");
-    TzFileDialog::SetChooser([exchange](const TzFileDialog::Request&) { return exchange; });
-    ASSERT_TRUE(Trigger(Child(offLine(), "G1"), "Export"));
-    TzFileDialog::SetChooser({});
-    m_saveAs = exchange;
-    ASSERT_TRUE(Trigger(offLine(), "Import"));
-    m_saveAs.clear();
+    ASSERT_TRUE(ExportAndImport("G1"));
     ASSERT_EQ(Texts(offLine()), (Strings{"G1", "G11"})) << ::testing::PrintToString(m_messages.Texts());
     EXPECT_EQ(CamsOf("G11"), made);
 
@@ -789,13 +798,7 @@ TEST_F(TavrinPrograms, AVariableMovedToAnotherDriveTakesItsOwnDescriptionFileAlo
         variableOf("G1", variable)->GetElement(0)->SetDescription(std::string("about G1's ") + variable);
         TzWorkspaceView::NodeMgrOf(Child(variables("G1"), variable))->DoCommand(TzVariableNodeMgr::kSaveDescriptions);
     }
-    const std::string exchange = m_pc.File("g1.uxf");
-    TzFileDialog::SetChooser([exchange](const TzFileDialog::Request&) { return exchange; });
-    ASSERT_TRUE(Trigger(Child(offLine(), "G1"), "Export"));
-    TzFileDialog::SetChooser({});
-    m_saveAs = exchange;
-    ASSERT_TRUE(Trigger(offLine(), "Import"));
-    m_saveAs.clear();
+    ASSERT_TRUE(ExportAndImport("G1"));
     ASSERT_EQ(Texts(offLine()), (Strings{"G1", "G11"})) << ::testing::PrintToString(m_messages.Texts());
     ASSERT_EQ(Texts(variables("G11")), (Strings{"V1", "V2"}));
     for (const char* variable : {"V1", "V2"}) {
