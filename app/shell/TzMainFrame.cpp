@@ -30,6 +30,7 @@
 #include "platform/MessageBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -115,9 +116,12 @@ TzMainFrame::TzMainFrame(QWidget* parent)
         FollowActiveWindow();
     });
     // The end of the user's session closes the window as the user would; a window that
-    // stays (its question answered Cancel) keeps the session from ending.
+    // stays (its question answered Cancel) keeps the session from ending, and so does a
+    // dialog still open over the program (what is typed there has no question of its own).
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
-        if (!m_bClosing && !OnClose())
+        if (m_bClosing)
+            return;
+        if (QApplication::activeModalWidget() || !OnClose())
             session.cancel();
     });
 }

@@ -1,6 +1,6 @@
-// Tavrin on an X11 display with a Galt drive in a ".tdb": a cam's editor and a variable's
-// window hold what the user typed (a cam's Position, an element's description) and have not
-// stored it when the program, the database or the window is closed: by File > Exit, File >
+// Tavrin on an X11 display with a Galt drive and a program project in a ".tdb": a cam's
+// editor, a variable's window and a program's editor hold what the user typed (a cam's
+// Position, an element's description, a line of the program) and have not stored it when the program, the database or the window is closed: by File > Exit, File >
 // Close, Window > Close All, the window's close box, or the window system's request to the
 // main window (WM_DELETE_WINDOW, as a window manager or the end of the session sends it).
 // Every way asks as the window's own close asks, once; Yes stores (the ".tdb" read through
@@ -11,12 +11,16 @@
 #include "app/programs/TzCamFileNodeMgr.h"
 #include "app/programs/TzCamTableView.h"
 #include "app/programs/TzCamView.h"
+#include "app/programs/TzFile.h"
+#include "app/programs/TzFileNodeMgr.h"
 #include "app/programs/TzNewVariableDlg.h"
 #include "app/programs/TzVarValueEditRow.h"
 #include "app/programs/TzVariableNodeMgr.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "app/views/TzEditFrame.h"
+#include "app/views/TzEditView.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/programs/TzVarValue.h"
 #include "drives/programs/TzVariable.h"
@@ -24,6 +28,7 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/programs/ProgramsTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/app/windows/ClickedBoxes.h"
 #include "tests/app/windows/PointerClick.h"
@@ -59,7 +64,7 @@ namespace {
 
 using namespace tztest;
 
-enum class Kind { Cam, Variable };
+enum class Kind { Cam, Variable, Program };
 
 constexpr int kNone = 0;  // no box of that kind comes
 constexpr int kYes = platform::MsgAnswer::kYes;
@@ -67,7 +72,15 @@ constexpr int kNo = platform::MsgAnswer::kNo;
 constexpr int kCancel = platform::MsgAnswer::kCancel;
 enum class Way { Exit, FileClose, CloseAll, CloseBox, EndRequest };
 
-const char* NameOf(Kind kind) { return kind == Kind::Cam ? "cam editor" : "variable window"; }
+const char* NameOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Cam: return "cam editor";
+    case Kind::Variable: return "variable window";
+    case Kind::Program: return "program editor";
+    }
+    return "";
+}
 const char* NameOf(Way way)
 {
     switch (way) {
@@ -82,8 +95,8 @@ const char* NameOf(Way way)
 
 
 // One edit, one way of closing, and the answers the person gives: to the window's own
-// question (the cam's; a variable window stores without one) and to the database's
-// "Save changes to ...?".
+// question (the cam's and the program's; a variable window stores without one) and to the
+// database's "Save changes to ...?".
 struct Case {
     Kind kind;
     Way way;
@@ -125,11 +138,18 @@ const Case kCases[] = {
     {Kind::Variable, Way::CloseAll, kNone, kNone},
     {Kind::Variable, Way::CloseBox, kNone, kNone},
     {Kind::Variable, Way::EndRequest, kNone, kYes},
+    {Kind::Program, Way::Exit, kYes, kYes},
+    {Kind::Program, Way::FileClose, kYes, kYes},
+    {Kind::Program, Way::CloseAll, kYes, kNone},
+    {Kind::Program, Way::CloseBox, kYes, kNone},
+    {Kind::Program, Way::EndRequest, kYes, kYes},
     // No drops it: the cam is as stored, nothing is left to ask about the file.
     {Kind::Cam, Way::Exit, kNo, kNone},
     {Kind::Cam, Way::CloseAll, kNo, kNone},
     {Kind::Cam, Way::EndRequest, kNo, kNone},
     {Kind::Variable, Way::Exit, kNone, kNo},
+    {Kind::Program, Way::Exit, kNo, kNone},
+    {Kind::Program, Way::CloseAll, kNo, kNone},
     // Cancel keeps the program (and the database) open with the edit.
     {Kind::Cam, Way::Exit, kYes, kCancel},
     {Kind::Cam, Way::FileClose, kYes, kCancel},
@@ -137,12 +157,19 @@ const Case kCases[] = {
     {Kind::Variable, Way::Exit, kNone, kCancel},
     {Kind::Variable, Way::FileClose, kNone, kCancel},
     {Kind::Variable, Way::EndRequest, kNone, kCancel},
+    {Kind::Program, Way::Exit, kCancel, kNone},
+    {Kind::Program, Way::FileClose, kCancel, kNone},
+    {Kind::Program, Way::CloseAll, kCancel, kNone},
+    {Kind::Program, Way::CloseBox, kCancel, kNone},
+    {Kind::Program, Way::EndRequest, kCancel, kNone},
+    {Kind::Program, Way::Exit, kYes, kCancel},
 };
 
 constexpr std::uint32_t kReturn = 0xff0d;
 constexpr std::uint32_t kAlt = 0xffe9;
 constexpr const char* kCamQuestion = "Do you want to save your changes to cam table: Table.cam?";
-constexpr const char* kFileQuestion = "Save changes to ";
+// The editor's question names the file by its place in the workspace.
+constexpr const char* kProgramQuestion = "/Project/Source.c?";
 constexpr const char* kTyped = "feed rate";
 constexpr long kTypedPosition = 77;
 
@@ -152,7 +179,7 @@ protected:
 
     void TearDown() override
     {
-        for (const std::shared_ptr<ClickedBoxes>& boxes : {m_fileBoxes, m_camBoxes})
+        for (const std::shared_ptr<ClickedBoxes>& boxes : {m_fileBoxes, m_windowBoxes})
             if (boxes)
                 boxes->Remove();
         TavrinProgram::TearDown();
@@ -166,6 +193,11 @@ protected:
     }
     QTreeWidgetItem* CamItem() const { return Child(Child(Child(DriveItem(), "Motion"), "Cam"), "Table.cam"); }
     QTreeWidgetItem* VariableItem() const { return Child(Child(DriveItem(), "Global Variables"), "Speeds"); }
+    QTreeWidgetItem* SourceItem() const
+    {
+        TzOffLineDBNodeMgr* database = m_app->GetOffLineNodeMgr();
+        return database ? Child(Child(database->GetNode(), "Project"), "Source.c") : nullptr;
+    }
     bool Trigger(QTreeWidgetItem* item, const std::string& text)
     {
         return item && ChooseInContextMenu(*m_app->GetWorkspaceView(), item, [&](const QAction& action) {
@@ -174,8 +206,8 @@ protected:
     }
 
     // The program started with a new database holding a Galt drive with a cam and a
-    // variable of three elements, saved as a ".tdb" and opened again, the main window on
-    // screen.
+    // variable of three elements, and a project with a source file, saved as a ".tdb" and
+    // opened again, the main window on screen.
     void StartWithTheWorkspace()
     {
         m_app = std::make_unique<TzMorvaneApp>();
@@ -191,12 +223,21 @@ protected:
         ASSERT_NE(CamItem(), nullptr);
         ASSERT_TRUE(Trigger(Child(DriveItem(), "Global Variables"), "Insert Variable..."));
         ASSERT_NE(VariableItem(), nullptr);
+        m_app->GetWorkspaceView()->setCurrentItem(nullptr);
+        Frame()->UpdateCommandStates();
+        QAction* project = Frame()->CommandAction(TzOffLineDBNodeMgr::kInsertProject);
+        ASSERT_TRUE(project && project->isEnabled());
+        project->trigger();
+        ASSERT_TRUE(Trigger(Child(m_app->GetOffLineNodeMgr()->GetNode(), "Project"), "Insert Source File"));
+        ASSERT_NE(SourceItem(), nullptr);
         m_tdb = m_install.File("Galt.tdb");
         ASSERT_TRUE(m_app->SaveDatabase());
         ASSERT_TRUE(m_app->CloseDatabase());
         ASSERT_TRUE(m_app->OpenDocumentFile(m_tdb));
         m_storedCam = StoredCam();
         m_storedDescriptions = StoredDescriptions();
+        m_storedSource = StoredSource();
+        m_fileQuestion = "Save changes to " + m_app->GetDatabaseName() + "?";
         ASSERT_NE(m_storedCam, kTypedPosition);
         Frame()->resize(1200, 900);
         Frame()->show();
@@ -227,7 +268,28 @@ protected:
                 text += path + ": " + bytes + "\n";
         return text;
     }
-    bool DescriptionsHoldTheTyped() const { return StoredDescriptions().find(kTyped) != std::string::npos; }
+    std::string StoredSource() const
+    {
+        for (const auto& [path, bytes] : FileFiles(m_tdb))
+            if (path.size() > 9 && path.compare(path.size() - 9, 9, "/Source.c") == 0)
+                return bytes;
+        return "none";
+    }
+    // Whether the file holds the edit of the kind.
+    bool FileHoldsTheEdit(Kind kind) const
+    {
+        switch (kind) {
+        case Kind::Cam: return StoredCam() == kTypedPosition;
+        case Kind::Variable: return StoredDescriptions().find(kTyped) != std::string::npos;
+        case Kind::Program: return StoredSource().find(kTyped) != std::string::npos;
+        }
+        return false;
+    }
+    bool FileAsBefore() const
+    {
+        return StoredCam() == m_storedCam && StoredDescriptions() == m_storedDescriptions &&
+               StoredSource() == m_storedSource;
+    }
 
     // What the open workspace holds: the cam's Position as its node reads it, and the
     // variable's first element's description.
@@ -242,6 +304,26 @@ protected:
         auto* variable = node ? dynamic_cast<TzVariable*>(node->GetObject()) : nullptr;
         TzVarValue* element = variable ? variable->GetElement(0) : nullptr;
         return element ? element->GetDescription() : std::string();
+    }
+    // The program's text: its open editor's, else the file's as the workspace holds it.
+    std::string WorkspaceSource() const
+    {
+        auto* node = SourceItem() ? dynamic_cast<TzFileNodeMgr*>(TzWorkspaceView::NodeMgrOf(SourceItem())) : nullptr;
+        if (!node)
+            return {};
+        if (TzEditFrame* frame = node->GetEditorFrame())
+            return frame->GetView()->text().toStdString();
+        auto* file = dynamic_cast<TzFile*>(node->GetFileObject());
+        return file ? std::string(file->GetContents().begin(), file->GetContents().end()) : std::string();
+    }
+    bool WorkspaceHoldsTheEdit(Kind kind) const
+    {
+        switch (kind) {
+        case Kind::Cam: return WorkspaceCam() == kTypedPosition;
+        case Kind::Variable: return WorkspaceDescription() == kTyped;
+        case Kind::Program: return WorkspaceSource().find(kTyped) != std::string::npos;
+        }
+        return false;
     }
 
     // The person's click at a point of a widget, and keys, through the server.
@@ -258,11 +340,13 @@ protected:
         ASSERT_TRUE(m_person.Click(global.x(), global.y()));
         Settle();
     }
-    void Type(const std::string& text)
+    void Type(const std::string& text, bool thenReturn = true)
     {
         for (char c : text)
             ASSERT_TRUE(m_person.Key(static_cast<unsigned char>(c)));
-        ASSERT_TRUE(m_person.Key(kReturn));
+        if (thenReturn) {
+            ASSERT_TRUE(m_person.Key(kReturn));
+        }
         Settle();
     }
     // The events of the keys and clicks sent so far have reached the program and run.
@@ -274,8 +358,19 @@ protected:
     }
 
     // The editor opened from the node's menu, and the edit typed in it as a person types.
-    CSizableChildFrame* OpenAndEdit(Kind kind)
+    QMdiSubWindow* OpenAndEdit(Kind kind)
     {
+        if (kind == Kind::Program) {
+            auto* node = dynamic_cast<TzFileNodeMgr*>(TzWorkspaceView::NodeMgrOf(SourceItem()));
+            EXPECT_TRUE(node && Trigger(SourceItem(), "Edit..."));
+            if (!node || !node->GetEditorFrame())
+                return nullptr;
+            TzEditView& editor = *node->GetEditorFrame()->GetView();
+            ClickOn(*editor.viewport(), QPoint(20, 10));
+            Type(kTyped, false);
+            EXPECT_TRUE(WorkspaceHoldsTheEdit(kind)) << "the typed line reached the editor: " << WorkspaceSource();
+            return node->GetEditorFrame();
+        }
         if (kind == Kind::Cam) {
             auto* node = dynamic_cast<TzCamFileNodeMgr*>(TzWorkspaceView::NodeMgrOf(CamItem()));
             EXPECT_TRUE(Trigger(CamItem(), "Properties..."));
@@ -285,7 +380,7 @@ protected:
             const QRect cell = table.visualRect(table.model()->index(1, TzCamTableView::PositionColumn));
             DoubleClickOn(*table.viewport(), cell.center());
             Type(std::to_string(kTypedPosition));
-            EXPECT_EQ(WorkspaceCam(), kTypedPosition) << "the typed Position reached the cam";
+            EXPECT_TRUE(WorkspaceHoldsTheEdit(kind)) << "the typed Position reached the cam";
             EXPECT_TRUE(node->GetCamFile()->IsModified());
             return node->GetFrame();
         }
@@ -303,7 +398,7 @@ protected:
         ClickOn(*grid.viewport(), cell.center());
         DoubleClickOn(*grid.viewport(), cell.center());
         Type(kTyped);
-        EXPECT_EQ(WorkspaceDescription(), kTyped) << "the typed description reached the element";
+        EXPECT_TRUE(WorkspaceHoldsTheEdit(kind)) << "the typed description reached the element";
         return node->GetPropsView()->GetParentFrame();
     }
 
@@ -325,7 +420,7 @@ protected:
     }
 
     // The frame's close box, in its title bar, clicked.
-    void ClickCloseBox(CSizableChildFrame& frame)
+    void ClickCloseBox(QMdiSubWindow& frame)
     {
         frame.showNormal();
         Settle();
@@ -342,7 +437,7 @@ protected:
         ClickOn(frame, box.center());
     }
 
-    void Close(Way way, CSizableChildFrame& frame)
+    void Close(Way way, QMdiSubWindow& frame)
     {
         switch (way) {
         case Way::Exit: ChooseInMainMenu('f', TzMorvaneApp::kCmdExit); break;
@@ -356,9 +451,12 @@ protected:
     std::string m_tdb;
     long m_storedCam = -1;
     std::string m_storedDescriptions;
+    std::string m_storedSource;
+    std::string m_fileQuestion;
+    FakeToolChain m_tools{m_install.Path()};
     PointerClick m_person;
     WindowManager m_manager;
-    std::shared_ptr<ClickedBoxes> m_camBoxes;
+    std::shared_ptr<ClickedBoxes> m_windowBoxes;
     std::shared_ptr<ClickedBoxes> m_fileBoxes;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         if (auto* insert = dynamic_cast<TzNewVariableDlg*>(&dialog)) {
@@ -378,60 +476,59 @@ TEST_P(TavrinUnstoredEditsClose, EveryWayOfClosingAsksOnceAndStoresDropsOrKeepsT
     StartWithTheWorkspace();
     if (HasFatalFailure())
         return;
-    CSizableChildFrame* frame = OpenAndEdit(test.kind);
+    QMdiSubWindow* frame = OpenAndEdit(test.kind);
     ASSERT_NE(frame, nullptr);
-    QPointer<CSizableChildFrame> editor(frame);
+    QPointer<QMdiSubWindow> editor(frame);
 
-    m_camBoxes = ClickedBoxes::Install(kCamQuestion, test.windowAnswer == kNone ? kYes : test.windowAnswer);
-    m_fileBoxes = ClickedBoxes::Install(kFileQuestion, test.databaseAnswer == kNone ? kYes : test.databaseAnswer);
+    const char* windowQuestion = test.kind == Kind::Program ? kProgramQuestion : kCamQuestion;
+    m_windowBoxes = ClickedBoxes::Install(windowQuestion, test.windowAnswer == kNone ? kYes : test.windowAnswer);
+    m_fileBoxes = ClickedBoxes::Install(m_fileQuestion, test.databaseAnswer == kNone ? kYes : test.databaseAnswer);
     m_messages.Clear();
     Close(test.way, *frame);
-    const bool cancelled = test.databaseAnswer == kCancel;
+    const bool windowStays = test.windowAnswer == kCancel;
+    const bool cancelled = windowStays || test.databaseAnswer == kCancel;
     const bool programEnds = (test.way == Way::Exit || test.way == Way::EndRequest) && !cancelled;
     ASSERT_TRUE(RunEventsAndDeletesUntil([&] {
         if (programEnds)
             return !Frame()->isVisible();
         if (cancelled)
-            return m_fileBoxes->shown.size() == 1u && QApplication::activeModalWidget() == nullptr;
+            return (windowStays ? m_windowBoxes : m_fileBoxes)->shown.size() == 1u &&
+                   QApplication::activeModalWidget() == nullptr;
         return editor.isNull();
     })) << "the close did not end: " << ::testing::PrintToString(m_messages.Texts());
     Settle();
 
     // Asked once, as the window's own close asks.
-    EXPECT_EQ(m_camBoxes->shown.size(), test.windowAnswer == kNone ? 0u : 1u);
+    EXPECT_EQ(m_windowBoxes->shown.size(), test.windowAnswer == kNone ? 0u : 1u);
     EXPECT_EQ(m_fileBoxes->shown.size(), test.databaseAnswer == kNone ? 0u : 1u);
-    for (const std::shared_ptr<ClickedBoxes>& boxes : {m_camBoxes, m_fileBoxes})
+    for (const std::shared_ptr<ClickedBoxes>& boxes : {m_windowBoxes, m_fileBoxes})
         for (const Shown& shown : boxes->shown)
             EXPECT_TRUE(shown.answeredByClick) << shown.text;
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
-    EXPECT_TRUE(editor.isNull()) << "the editor is still open";
+    EXPECT_EQ(editor.isNull(), !windowStays) << "the editor's close";
     EXPECT_EQ(Frame()->isVisible(), !programEnds) << "the program's end";
 
-    const bool keptInTheWorkspace = test.windowAnswer != kNo;
     if (cancelled) {
-        // The program and the database stay, with the edit.
+        // The program and the database stay, with the edit: in the window that stays, or in
+        // the workspace the window stored it into.
         ASSERT_TRUE(m_app->IsDatabaseOpen());
-        EXPECT_TRUE(m_app->IsDatabaseModified());
-        if (test.kind == Kind::Cam) {
-            EXPECT_EQ(WorkspaceCam(), kTypedPosition);
-        } else {
-            EXPECT_EQ(WorkspaceDescription(), kTyped);
-        }
-        EXPECT_EQ(StoredCam(), m_storedCam);
-        EXPECT_EQ(StoredDescriptions(), m_storedDescriptions);
+        EXPECT_TRUE(WorkspaceHoldsTheEdit(test.kind));
+        EXPECT_EQ(m_app->IsDatabaseModified(), !windowStays);
+        EXPECT_TRUE(FileAsBefore());
         return;
     }
+    const bool keptInTheWorkspace = test.windowAnswer != kNo;
     if (!ClosesTheDatabase(test.way)) {
         // The window stored into the open workspace; File > Save writes it to the file.
         ASSERT_TRUE(m_app->IsDatabaseOpen());
         EXPECT_EQ(m_app->IsDatabaseModified(), keptInTheWorkspace);
+        EXPECT_EQ(WorkspaceHoldsTheEdit(test.kind), keptInTheWorkspace);
         ASSERT_TRUE(m_app->SaveDatabase());
     }
     const bool stored = keptInTheWorkspace && test.databaseAnswer != kNo;
-    if (test.kind == Kind::Cam) {
-        EXPECT_EQ(StoredCam(), stored ? kTypedPosition : m_storedCam);
-    } else {
-        EXPECT_EQ(DescriptionsHoldTheTyped(), stored) << StoredDescriptions();
+    EXPECT_EQ(FileHoldsTheEdit(test.kind), stored);
+    if (!stored) {
+        EXPECT_TRUE(FileAsBefore());
     }
 }
 
