@@ -25,6 +25,7 @@
 #include <QIcon>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -47,8 +48,11 @@ TzCamFileNodeMgr::~TzCamFileNodeMgr()
         if (TzModelDoc* document = frame->GetDocument())
             document->OnCloseDocument();
     }
+    // A frame without its document (none is left to close it) still goes, unheard.
     if (m_pView)
         m_pView->RemoveObserver(this);
+    if (CSizableChildFrame* frame = std::exchange(m_pFrame, nullptr))
+        frame->close();
     StopObservingNames();
 }
 
