@@ -658,8 +658,10 @@ void TzMainFrame::closeEvent(QCloseEvent* event)
 bool TzMainFrame::OnClose()
 {
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
-    // Every window first, each asked as its close box asks: what one stores makes the
-    // database modified, which the question below then covers.
+    // The stops first, then every window, each asked as its close box asks: what one stores
+    // makes the database modified, which the question below then covers.
+    if (app)
+        app->StopRunningMotions();
     if (app && !app->CloseAllWindows())
         return false;
     if (app && app->IsDatabaseOpen()) {

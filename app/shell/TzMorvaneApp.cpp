@@ -2183,6 +2183,11 @@ void TzMorvaneApp::ShutdownOnLine()
         m_pOnLine->Shutdown();
 }
 
+void TzMorvaneApp::StopRunningMotions()
+{
+    motion::RunningMotions::StopAll();
+}
+
 void TzMorvaneApp::OfferDisableOnClose()
 {
     // Whatever the drives answer now, no motion the user started is left running: each

@@ -255,6 +255,9 @@ public:
     // Stops the motions the user left running, then offers to disable the enabled drives,
     // when the main window closes.
     virtual void OfferDisableOnClose();
+    // Every motion the user started and has not stopped since is stopped, before any window
+    // of the program closes (a window's own close gives its drive other commands).
+    virtual void StopRunningMotions();
 
     // ---- Self-test entry points of the main window (only with the "Test" option) ----------
     // The firmware upgrade dialog without the rescan of the menu command.
