@@ -896,7 +896,7 @@ int TzNodeMgr::s_closingForGood = 0;
 
 bool TzNodeMgr::CloseDocument(TzModelDoc& document)
 {
-    if (!document.SaveModified() && !ClosingForGood())
+    if (!ClosingForGood() && !document.SaveModified())
         return false;
     document.OnCloseDocument();
     return true;

@@ -68,10 +68,11 @@ public:
     virtual bool CloseWindows();
     // The close of one window's document that every node's CloseWindows takes: the frame's
     // question (TzModelDoc::SaveModified), then the document's close; false when it stays.
-    // While a node's tree goes (Cleanup) its windows go whatever the answer: they are still
-    // asked, so that what they hold is stored or dropped as the answer says.
+    // While a node's tree goes (Cleanup: its drive lost, the database released after its
+    // windows were asked) the windows go unasked, as the node's own teardown: their close
+    // gives the drive nothing more.
     static bool CloseDocument(TzModelDoc& document);
-    // True while the windows close because their nodes go: a refusal cannot keep them.
+    // True while the windows close because their nodes go: nothing can keep them.
     static bool ClosingForGood() { return s_closingForGood > 0; }
     virtual bool Copy();
     // The pop-up of the node's menu; `menu` receives the menu that owns it (the caller
