@@ -1550,11 +1550,11 @@ void TzNodeMgr::DragMove(TzTreeItem* dragged)
         // The moved object takes a name none of its new siblings has, as a copy dropped
         // beside its source does: one database never holds two children of one name.
         std::string name = NameOf(draggedObject);
-        if (FindChild(name, draggedObject->GetClass())) {
-            const int maximum = draggedObject->GetName() ? draggedObject->GetName()->GetMaxLength() : 0;
-            if (!MakeUnique(name, draggedObject->GetClass(), maximum))
+        if (TzStringAttribute* attribute = draggedObject->GetName();
+            attribute && FindChild(name, draggedObject->GetClass())) {
+            if (!MakeUnique(name, draggedObject->GetClass(), attribute->GetMaxLength()))
                 return;
-            draggedObject->GetName()->SetValue(name);
+            attribute->SetValue(name);
         }
         m_pObject->MoveChild(draggedObject);
         return;
