@@ -17,6 +17,7 @@
 #include "comm/SerialComm.h"
 #include "comm/SoltComm.h"
 #include "drives/models/AttributeLookup.h"
+#include "drives/models/TzBootDrive.h"
 #include "drives/models/FennParameters.h"
 #include "drives/models/FennStorage.h"
 #include "drives/models/GaltBrokenDrive.h"
@@ -524,6 +525,12 @@ const TzScanFamily* TzOnLine::FindFamily(int node, int scanType, const std::vect
             return family;
     }
     return nullptr;
+}
+
+bool TzOnLine::StillInBootLoader(int scanResult, const TzObject* drive)
+{
+    return scanResult == FirmwareTooOld || dynamic_cast<const TzBootDrive*>(drive) ||
+           (drive && drive->GetClass() == TzBrokenDrive::kClassId);
 }
 
 int TzOnLine::ScanNode(int node, TzObject*& drive, std::string& message, int scanType)

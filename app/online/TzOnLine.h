@@ -60,6 +60,10 @@ public:
     // and attaches it. Whatever was attached at the node is removed first. `message` is
     // set for every result but 0.
     int ScanNode(int node, TzObject*& drive, std::string& message, int scanType);
+    // The judgement of a rescan after a firmware image went out, from ScanNode's result and
+    // drive: the drive answers from its boot loader (a too-old drive, or a boot-mode drive
+    // object), so the image did not start and the load failed.
+    static bool StillInBootLoader(int scanResult, const TzObject* drive);
     // Turns an attached drive into its family's boot-mode drive under this root; the drive
     // itself when already in boot mode; none for a drive without a boot-mode class.
     TzObject* MakeBrokenDrive(TzObject* drive);

@@ -200,7 +200,7 @@ void TzRCScanning::OnTimer()
         return;
     }
     // A drive that answers but runs its boot loader cannot be recovered here.
-    if (result == TzOnLine::FirmwareTooOld || (drive && drive->GetClass() == -160)) {
+    if (TzOnLine::StillInBootLoader(result, drive)) {
         Show("Unable to talk to drive. Power-up error or invalid firmware.");
         return;
     }

@@ -25,6 +25,7 @@
 #include <QIcon>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -40,15 +41,26 @@ TzCamFileNodeMgr::TzCamFileNodeMgr(TzObject* file, TzTreeItem* item, TzWorkspace
 
 TzCamFileNodeMgr::~TzCamFileNodeMgr()
 {
-    StopObservingNames();
+    // An editor still open goes with the node, its edits saved or dropped as the user
+    // answers: the view's going is still heard here.
+    if (CSizableChildFrame* frame = m_pFrame) {
+        frame->SetController(nullptr);
+        if (TzModelDoc* document = frame->GetDocument())
+            document->OnCloseDocument();
+    }
+    // A frame without its document (none is left to close it) still goes, unheard.
     if (m_pView)
         m_pView->RemoveObserver(this);
-    if (CSizableChildFrame* frame = m_pFrame) {
-        m_pFrame = nullptr;
-        m_pView = nullptr;
-        frame->SetController(nullptr);
+    if (CSizableChildFrame* frame = std::exchange(m_pFrame, nullptr))
         frame->close();
-    }
+    StopObservingNames();
+}
+
+bool TzCamFileNodeMgr::CloseWindows()
+{
+    CSizableChildFrame* frame = m_pFrame;
+    TzModelDoc* document = frame ? frame->GetDocument() : nullptr;
+    return !document || CloseDocument(*document);
 }
 
 void TzCamFileNodeMgr::StopObservingNames()
@@ -266,7 +278,7 @@ void TzCamFileNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* m
         // The editor closes: its edits are saved or dropped.
         m_pView = nullptr;
         m_pFrame = nullptr;
-        if (m_pCam && m_pCam->IsModified()) {
+        if (m_pCam && GetObject() && m_pCam->IsModified()) {
             const std::string question =
                 programs::Format("Do you want to save your changes to cam table: %s?", m_pCam->GetName()->GetValue());
             if (TzMsgBox().Show(question, platform::MsgType::kYesNo) == kYes)

@@ -3,7 +3,8 @@
 // into the drive's cam table, copied, cut and deleted; its label is the file's name and
 // always ends in ".cam". An edited cam is saved (encoded, then written) before it leaves.
 // "Properties..." (and a double-click) opens the cam editor; closing an edited cam's
-// editor asks about saving it.
+// editor asks about saving it, however the editor closes (its close box, the close of the
+// node's or the program's windows, the node going).
 
 #include "framework/views/TzNodeMgr.h"
 
@@ -32,6 +33,9 @@ public:
     void SetupNode() override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     bool EditName(std::string& name) override;
+    // Closes the open editor as its close box does: the node asks about the unsaved edits
+    // when the view goes.
+    bool CloseWindows() override;
     bool IsWindowOpen() override { return m_pFrame != nullptr; }
     // Shows the open editor, or opens one over the cam as the drive has it.
     void DefaultAction() override;

@@ -185,7 +185,8 @@ bool TzFileNodeMgr::CloseWindows()
     if (s_bNoSaveQuestion)
         return true;
     if (m_pFrame) {
-        if (TzEditDoc* document = m_pFrame->GetDocument(); document && !document->SaveModified())
+        if (TzEditDoc* document = m_pFrame->GetDocument();
+            document && !document->SaveModified() && !ClosingForGood())
             return false;
         if (TzEditDoc* document = m_pFrame->GetDocument())
             document->SetFile(nullptr);

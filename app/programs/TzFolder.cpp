@@ -13,6 +13,7 @@
 #include "framework/model/TzValUniqueName.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -176,17 +177,37 @@ void TzFolder::AttachOnLineChildren()
 
 void TzFolder::MoveChild(TzObject* child)
 {
+    // What moves in the storage is what the child holds there: its directory; or, for a
+    // child without a directory of its own (its path is its folder's: a variable), each of
+    // its own files, and nothing of the folder's other children.
     TzStorage* before = StorageOf(*child);
-    const std::string oldPath = before ? child->GetPath() : std::string();
+    TzObject* from = child->GetParent();
+    const bool ownDirectory = !before || !from || child->GetPath() != from->GetPath();
+    std::vector<TzObject*> moved;
+    if (ownDirectory)
+        moved.push_back(child);
+    else
+        for (TzObject* file : child->GetChildren())
+            moved.push_back(file);
+    std::vector<std::string> oldPaths;
+    for (TzObject* object : moved)
+        oldPaths.push_back(before ? object->GetPath() : std::string());
     TzObject::MoveChild(child);
     TzStorage* after = StorageOf(*child);
-    const std::string newPath = after ? child->GetPath() : std::string();
     TzStorage* storage = after ? after : before;
     if (!storage)
         return;
-    try {
-        storage->Rename(oldPath, newPath);
-    } catch (const TzError& error) {
-        programs::SayError("Error renaming the directory %s to %s.\n%s", oldPath, newPath, error);
+    const char* failure =
+        ownDirectory ? "Error renaming the directory %s to %s.\n%s" : "Error renaming the file %s to %s.\n%s";
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        const std::string newPath = after ? moved[i]->GetPath() : std::string();
+        try {
+            // A file the child never stored (a variable without descriptions) has nothing to move.
+            if (!ownDirectory && (newPath == oldPaths[i] || !storage->FileExists(oldPaths[i])))
+                continue;
+            storage->Rename(oldPaths[i], newPath);
+        } catch (const TzError& error) {
+            programs::SayError(failure, oldPaths[i], newPath, error);
+        }
     }
 }

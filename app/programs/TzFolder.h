@@ -28,7 +28,8 @@ public:
     void Remove() override;
     // One generic file object (class -159) per file of the directory.
     void AttachOnLineChildren() override;
-    // Moves the child here and renames its path in the storage.
+    // Moves the child here and renames its path in the storage: its directory, or the
+    // files of a child that has none of its own (a variable's description file).
     void MoveChild(TzObject* child) override;
     // A name change renames the directory.
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;

@@ -173,13 +173,21 @@ void TzFWUpgrade::Reconnect(bool ran, bool completed)
     m_pBroken = nullptr;
     TzObject* drive = nullptr;
     std::string message;
-    m_pOnLine->ScanNode(m_node, drive, message, 0);
+    const int result = m_pOnLine->ScanNode(m_node, drive, message, 0);
     if (!message.empty())
         Show(message);
     if (!drive) {
         SetStatus(Text(kConnectFailed));
         Show(Text(kCannotRestore));
         DeleteSelected();
+        return;
+    }
+    // A drive that answers from its boot loader did not start its new image: the load
+    // failed, whatever the download reported. It stays in the tree to be loaded again.
+    if (TzOnLine::StillInBootLoader(result, drive)) {
+        ReplaceSelected(drive, m_node);
+        SetStatus(Text(kNotComplete));
+        Show(Text(kNotComplete));
         return;
     }
     TzDevice* device = drive->GetDevice();

@@ -405,13 +405,20 @@ bool TzFWUpgradeASIC::ReconnectAndReset()
     m_pBroken = nullptr;
     TzObject* drive = nullptr;
     std::string message;
-    m_pOnLine->ScanNode(m_node, drive, message, 0);
+    const int result = m_pOnLine->ScanNode(m_node, drive, message, 0);
     if (!message.empty())
         Show(message);
     if (!drive) {
         Show(Text(kCannotRestore));
         DeleteSelected();
         ResetControls();
+        return false;
+    }
+    // A drive still in its boot loader runs no image: the step failed, and the caller says
+    // so and stops the script. The drive stays in the tree to be loaded again.
+    if (TzOnLine::StillInBootLoader(result, drive)) {
+        ReplaceSelected(drive, m_node);
+        SetStatus(Text(kNotComplete));
         return false;
     }
     SetStatus(Text(kResetDrive));

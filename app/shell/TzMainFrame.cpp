@@ -30,6 +30,7 @@
 #include "platform/MessageBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -48,6 +49,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -113,8 +115,15 @@ TzMainFrame::TzMainFrame(QWidget* parent)
         UpdateTabs();
         FollowActiveWindow();
     });
-    // The end of the user's session closes the window as the user would.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { OnClose(); });
+    // The end of the user's session closes the window as the user would; a window that
+    // stays (its question answered Cancel) keeps the session from ending, and so does a
+    // dialog still open over the program (what is typed there has no question of its own).
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (m_bClosing)
+            return;
+        if (QApplication::activeModalWidget() || !OnClose())
+            session.cancel();
+    });
 }
 
 TzMainFrame::~TzMainFrame()
@@ -661,9 +670,13 @@ void TzMainFrame::closeEvent(QCloseEvent* event)
 bool TzMainFrame::OnClose()
 {
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    // The stops first, then every window, each asked as its close box asks: what one stores
+    // makes the database modified, which the question below then covers.
+    if (app)
+        app->StopRunningMotions();
+    if (app && !app->CloseAllWindows())
+        return false;
     if (app && app->IsDatabaseOpen()) {
-        if (!app->CloseDatabaseWindows())
-            return false;
         if (app->IsDatabaseModified()) {
             const int answer = TzMsgBox().Show(
                 platform::FormatC(TzAppStrings::Load(39029).c_str(), app->GetDatabaseName().c_str()),

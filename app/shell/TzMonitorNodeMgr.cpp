@@ -174,11 +174,12 @@ void TzMonitorNodeMgr::DefaultAction()
 
 bool TzMonitorNodeMgr::CloseWindows()
 {
-    // Each closed view tells its destruction, which takes it off the list.
+    // Each closed view tells its destruction, which takes it off the list; one that stays
+    // open keeps its place.
     for (TzMonitorView* view : std::vector<TzMonitorView*>(m_views)) {
         CSizableChildFrame* frame = TzFormLayout::FrameOf(view);
-        if (frame && frame->GetDocument())
-            frame->GetDocument()->OnCloseDocument();
+        if (frame && frame->GetDocument() && !CloseDocument(*frame->GetDocument()))
+            return false;
     }
     for (TzMonitorView* view : m_views)
         static_cast<TzMvcModel*>(view)->RemoveObserver(this);

@@ -79,6 +79,7 @@
 #include "platform/Settings.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -2190,6 +2191,11 @@ void TzMorvaneApp::ShutdownOnLine()
         m_pOnLine->Shutdown();
 }
 
+void TzMorvaneApp::StopRunningMotions()
+{
+    motion::RunningMotions::StopAll();
+}
+
 void TzMorvaneApp::OfferDisableOnClose()
 {
     // Whatever the drives answer now, no motion the user started is left running: each
@@ -2375,11 +2381,23 @@ bool TzMorvaneApp::LoadIntoConnectedDrives()
 
 void TzMorvaneApp::OnCloseAll()
 {
+    CloseAllWindows();
+}
+
+bool TzMorvaneApp::CloseAllWindows()
+{
     // A window of the database that refuses to close keeps the on-line windows open too.
-    if (TzOffLineDBNodeMgr* database = GetOffLineNodeMgr(); database && !database->DoCloseWindows())
-        return;
-    if (TzNodeMgr* online = GetOnLineNodeMgr())
-        online->DoCloseWindows();
+    if (!CloseDatabaseWindows())
+        return false;
+    if (TzNodeMgr* online = GetOnLineNodeMgr(); online && !online->DoCloseWindows())
+        return false;
+    QMdiArea* area = m_pMainFrame ? m_pMainFrame->MdiArea() : nullptr;
+    if (!area)
+        return true;
+    for (QMdiSubWindow* window : area->subWindowList())
+        if (!window->isHidden() && !window->close())
+            return false;
+    return true;
 }
 
 void TzMorvaneApp::OnViewWorkspace()

@@ -231,6 +231,10 @@ public:
     virtual bool IsDatabaseOpen() const;
     // Asks the database node to close its windows; false when one refuses.
     virtual bool CloseDatabaseWindows();
+    // Every window of the workbook asked to close as its close box asks: the database's,
+    // then the connected drives', then any that no node holds. False as soon as one stays
+    // open (with what it holds); the windows after it stay too.
+    virtual bool CloseAllWindows();
     virtual bool IsDatabaseModified() const;
     virtual std::string GetDatabaseName() const;
     // File Save; true when saved, or when there was nothing to save.
@@ -251,6 +255,9 @@ public:
     // Stops the motions the user left running, then offers to disable the enabled drives,
     // when the main window closes.
     virtual void OfferDisableOnClose();
+    // Every motion the user started and has not stopped since is stopped, before any window
+    // of the program closes (a window's own close gives its drive other commands).
+    virtual void StopRunningMotions();
 
     // ---- Self-test entry points of the main window (only with the "Test" option) ----------
     // The firmware upgrade dialog without the rescan of the menu command.

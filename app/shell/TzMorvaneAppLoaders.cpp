@@ -328,7 +328,7 @@ bool TzMorvaneApp::LoadVexaFirmware(int rowIndex, const std::string& path)
             std::fflush(stderr);
         }
         // A drive that answers from its boot loader after the image does not run it.
-        if (result == TzOnLine::FirmwareTooOld || dynamic_cast<TzBootDrive*>(back)) {
+        if (TzOnLine::StillInBootLoader(result, back)) {
             log.Write(lead + "The drive is still in its boot loader after the load: the firmware did not start.");
             return false;
         }

@@ -221,8 +221,8 @@ bool VelocityControlPanelNodeMgr::CanClose(CSizableChildFrame*)
 bool VelocityControlPanelNodeMgr::CloseWindows()
 {
     if (m_pFrame)
-        if (TzModelDoc* document = m_pFrame->GetDocument())
-            document->OnCloseDocument();
+        if (TzModelDoc* document = m_pFrame->GetDocument(); document && !CloseDocument(*document))
+            return false;
     ForgetWindow();
     return TzNodeMgr::CloseWindows();
 }

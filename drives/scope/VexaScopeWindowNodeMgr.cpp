@@ -100,8 +100,8 @@ void VexaScopeWindowNodeMgr::ShowWindow()
 
 bool VexaScopeWindowNodeMgr::CloseWindows()
 {
-    if (m_pFrame && m_pFrame->GetDocument())
-        m_pFrame->GetDocument()->OnCloseDocument();
+    if (m_pFrame && m_pFrame->GetDocument() && !CloseDocument(*m_pFrame->GetDocument()))
+        return false;
     m_pFrame = nullptr;
     return true;
 }

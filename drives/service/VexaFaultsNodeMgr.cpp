@@ -312,9 +312,9 @@ bool VexaFaultsNodeMgr::CloseWindows()
 {
     if (m_pDetailFrame) {
         CSizableChildFrame* frame = m_pDetailFrame;
+        if (frame->GetDocument() && !CloseDocument(*frame->GetDocument()))
+            return false;
         m_pDetailFrame = nullptr;
-        if (frame->GetDocument())
-            frame->GetDocument()->OnCloseDocument();
     }
     return TzPageNodeMgr::CloseWindows();
 }

@@ -152,11 +152,18 @@ void CSizableChildFrame::OnActivated()
         m_pController->GettingFocus(m_bPrimary);
 }
 
-void CSizableChildFrame::closeEvent(QCloseEvent* event)
+bool CSizableChildFrame::AskToClose()
 {
     m_bCloseCommand = true;
-    if (!OkToClose()) {
-        m_bCloseCommand = false;
+    if (OkToClose())
+        return true;
+    m_bCloseCommand = false;
+    return false;
+}
+
+void CSizableChildFrame::closeEvent(QCloseEvent* event)
+{
+    if (!AskToClose()) {
         event->ignore();
         return;
     }

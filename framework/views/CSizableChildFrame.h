@@ -41,6 +41,10 @@ public:
 
     // The workbook's question before closing: the controller's CanClose.
     virtual bool OkToClose();
+    // The one question every close of the frame asks, its close box's and a close of its
+    // node's or the program's windows alike: marks the close asked for, then OkToClose;
+    // false (the mark cleared) when the frame is to stay open with what it holds.
+    bool AskToClose();
     // Shows the frame; the first frame of an empty workbook opens maximised.
     virtual void ActivateFrame(int showCommand = -1);
     // The view first, then the drive commands and command-row ids to the controller.

@@ -19,7 +19,7 @@ TzModelDoc::~TzModelDoc()
 
 bool TzModelDoc::SaveModified()
 {
-    if (!m_frames.empty() && !m_frames.front()->OkToClose())
+    if (!m_frames.empty() && !m_frames.front()->AskToClose())
         return false;
     return true; // never modified, so nothing to ask
 }

@@ -224,7 +224,9 @@ bool TzNodeMgr::CanImport(long)
 
 void TzNodeMgr::Cleanup()
 {
+    ++s_closingForGood;
     DoCloseWindows();
+    --s_closingForGood;
     if (m_pTitleName) {
         m_pTitleName->RemoveObserver(this);
         m_pTitleName = nullptr;
@@ -872,18 +874,31 @@ void TzNodeMgr::SizeAndShowView(TzPropertiesView* view, float heightFraction, fl
 
 bool TzNodeMgr::CloseWindows()
 {
+    // Each window is asked as its close box asks (the node's CanClose, which stores or asks
+    // about what it holds); one that stays ends the walk, with the windows after it open.
     // Each closed view leaves its list through its destruction message.
-    if (TzModelDoc* document = DocumentOf(m_pPropsView))
-        document->OnCloseDocument();
+    const auto close = [](TzModelDoc* document) { return !document || CloseDocument(*document); };
+    if (!close(DocumentOf(m_pPropsView)))
+        return false;
     for (const FurtherView& entry : std::vector<FurtherView>(m_propsViews))
-        if (TzModelDoc* document = DocumentOf(entry.view))
-            document->OnCloseDocument();
+        if (!close(DocumentOf(entry.view)))
+            return false;
     for (const SimpleView& entry : std::vector<SimpleView>(m_simpleViews)) {
         CSizableChildFrame* frame = FrameOf(entry.view);
-        if (frame && frame->GetDocument())
-            frame->GetDocument()->OnCloseDocument();
+        if (frame && !close(frame->GetDocument()))
+            return false;
     }
     m_pPropsFrame = nullptr;
+    return true;
+}
+
+int TzNodeMgr::s_closingForGood = 0;
+
+bool TzNodeMgr::CloseDocument(TzModelDoc& document)
+{
+    if (!ClosingForGood() && !document.SaveModified())
+        return false;
+    document.OnCloseDocument();
     return true;
 }
 
@@ -1533,6 +1548,15 @@ void TzNodeMgr::DragMove(TzTreeItem* dragged)
     }
     TzDevice* device = m_pObject->GetDevice();
     if (device && device == draggedObject->GetDevice() && device->IsOffLine()) {
+        // The moved object takes a name none of its new siblings has, as a copy dropped
+        // beside its source does: one database never holds two children of one name.
+        std::string name = NameOf(draggedObject);
+        if (TzStringAttribute* attribute = draggedObject->GetName();
+            attribute && FindChild(name, draggedObject->GetClass())) {
+            if (!MakeUnique(name, draggedObject->GetClass(), attribute->GetMaxLength()))
+                return;
+            attribute->SetValue(name, TzValueOrigin::Own);
+        }
         m_pObject->MoveChild(draggedObject);
         return;
     }

@@ -63,7 +63,17 @@ public:
     // Deletes the node managers below it, each after its own Cleanup, as Cleanup does last;
     // `between` runs after each one (a long teardown lets the window's events run there).
     void CleanupChildren(const std::function<void()>& between);
+    // Closes the node's windows, each asked first as its close box asks it; false when one
+    // of them stays open.
     virtual bool CloseWindows();
+    // The close of one window's document that every node's CloseWindows takes: the frame's
+    // question (TzModelDoc::SaveModified), then the document's close; false when it stays.
+    // While a node's tree goes (Cleanup: its drive lost, the database released after its
+    // windows were asked) the windows go unasked, as the node's own teardown: their close
+    // gives the drive nothing more.
+    static bool CloseDocument(TzModelDoc& document);
+    // True while the windows close because their nodes go: nothing can keep them.
+    static bool ClosingForGood() { return s_closingForGood > 0; }
     virtual bool Copy();
     // The pop-up of the node's menu; `menu` receives the menu that owns it (the caller
     // deletes it). Null when the node has no menu.
@@ -333,4 +343,5 @@ private:
     // Set while Delete removes the object, so the parent's reaction to the removal
     // leaves this node to Delete.
     bool m_bRemoving = false;
+    static int s_closingForGood;
 };

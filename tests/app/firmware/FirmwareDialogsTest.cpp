@@ -30,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace firmware_dialogs_test {
 namespace {
@@ -510,6 +511,73 @@ TEST_F(BatchLine, EveryImageOfTheScriptIsCheckedBeforeItsFirstStep)
         EXPECT_TRUE(NoRunFolderLeft()) << test.box;
         std::filesystem::remove(biz);
     }
+}
+
+// The image goes out, but the drive answers the rescan from its boot loader (its version
+// too old): the image did not start. Both dialogs fail the load as the command-line loader
+// does; the batch stops there, so the script's next line never reaches the drive.
+TEST_F(BatchLine, ADriveThatComesBackInItsBootLoaderFailsTheLoadInBothDialogs)
+{
+    REQUIRE_ARCHIVER();
+    const std::string image = "VxAF" + std::string(125, 'A');
+    const std::string biz =
+        MakeBiz("boot.biz", {{"cmd.txt", "DOWNLOAD: fw.bin\nCMD_WBIT: 150 0 F\n"}, {"fw.bin", image}});
+    ASSERT_FALSE(biz.empty());
+    const std::string singleImage = Image("VxAF", 257);
+    const std::string single = Write("single.bin", singleImage);
+    const std::string version = drive.Value("VER");
+    struct Case {
+        const char* dialog;
+        std::function<Texts(std::string&)> run;  // the boxes; the status it ends with
+        const std::string& image;
+        Texts boxes;
+    };
+    const std::string tooOld = "Firmware on node 1 is too old. The firmware must be upgraded.";
+    const std::vector<Case> cases = {
+        {"Upgrade Firmware",
+         [&](std::string& status) {
+             TzFWUpgrade dialog(&OnLine(), workspace.onLineNode, nullptr);
+             dialog.FileEdit()->setText(QString::fromStdString(single));
+             boxes.Clear();
+             dialog.OnBeginLoad();
+             status = dialog.Status()->text().toStdString();
+             return boxes.Texts();
+         },
+         singleImage,
+         {"Firmware download finished successfully.", tooOld, "Firmware upgrade did not complete!"}},
+        {"batch",
+         [&](std::string& status) {
+             const Texts shown = Run(biz);
+             status = lastStatus;
+             return shown;
+         },
+         image,
+         {tooOld, "Firmware upgrade did not complete.\n\nPlease Increase the Flash Delay Time and Retry this"}},
+    };
+    for (const Case& test : cases) {
+        drive.SetValue("VER", version);
+        ScanDrive();
+        // Whichever batch code the image asks for, the drive stays in its boot loader.
+        sim.SetResponder([this](const std::string& frame) {
+            for (const char* code : {"#ETC14:", "#ETC17:"})
+                if (frame.find(code) != std::string::npos)
+                    drive.SetValue("VER", "0.9");
+            return drive.Respond(frame);
+        });
+        sim.ClearLog();
+        std::string status;
+        const Texts shown = test.run(status);
+        sim.SetResponder(drive.Responder());
+        EXPECT_EQ(shown, test.boxes) << test.dialog;
+        EXPECT_NE(status, "Firmware upgrade complete!") << test.dialog;
+        EXPECT_FALSE(Has(shown, "Firmware upgrade complete!")) << test.dialog;
+        EXPECT_NE(sim.Received().find(test.image), std::string::npos) << test.dialog << ": the image went out";
+        EXPECT_FALSE(Has(Sent(), "SET150")) << test.dialog << ": the step after the failed one ran";
+        EXPECT_FALSE(Has(Sent(), "CHP150123F")) << test.dialog;
+        // The drive stays in the tree, as its boot-mode node, to be loaded again.
+        EXPECT_EQ(workspace.DriveItems(), Texts{"1 - Needs Firmware Upgrade!"}) << test.dialog;
+    }
+    EXPECT_TRUE(NoRunFolderLeft());
 }
 
 TEST_F(BatchLine, AnArchiveThatDoesNotOpenOrABrennDriveIsRefusedBeforeTheDriveIsTouched)

@@ -207,5 +207,38 @@ TEST_F(TavrinFirmware, ADriveWithTooOldFirmwareShowsAsABootModeNodeThatTakesTheI
     EXPECT_EQ(onLineNode->GetNode()->child(0)->text(0), "Drive");
 }
 
+// The image goes out, but the drive answers the rescan from its boot loader: the dialog
+// says the upgrade did not complete, never that it did, and the tree keeps the boot-mode
+// node to load again, as the rescan after the dialog's close finds it too.
+TEST_F(TavrinFirmware, ADriveStillInItsBootLoaderAfterTheImageFailsTheUpgrade)
+{
+    m_sim.SetResponder([this](const std::string& frame) {
+        if (frame.find("#ETC14:") != std::string::npos)
+            m_drive.SetValue("VER", "0.9");
+        return m_drive.Respond(frame);
+    });
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    TzNodeMgr* onLineNode = m_app->GetOnLineNodeMgr();
+    ASSERT_EQ(onLineNode->GetNode()->childCount(), 1);
+    QAction* upgrade = MenuEntry(onLineNode->GetNode()->child(0), kUpgradeFirmware);
+    ASSERT_NE(upgrade, nullptr);
+    m_messages.Clear();
+    Choose(upgrade);
+
+    EXPECT_EQ(m_status, Texts{"Firmware upgrade did not complete!"});
+    EXPECT_NE(m_sim.Received().find(m_image), std::string::npos) << "the image went out";
+    const Texts shown = m_messages.Texts();
+    EXPECT_TRUE(Has(shown, "Firmware on node 1 is too old. The firmware must be upgraded."))
+        << ::testing::PrintToString(shown);
+    EXPECT_TRUE(Has(shown, "Firmware upgrade did not complete!")) << ::testing::PrintToString(shown);
+    EXPECT_FALSE(Has(shown, "Firmware upgrade complete!"));
+    ASSERT_TRUE(RunEventsUntil([&] { return online.IsScanning(); }, 30000)) << "no rescan";
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning() && onLineNode->GetNode()->childCount() == 1; }));
+    EXPECT_EQ(onLineNode->GetNode()->child(0)->text(0), "1 - Needs Firmware Upgrade!");
+}
+
 }  // namespace
 }  // namespace tavrin_firmware_end_to_end_test

@@ -16,6 +16,7 @@
 #include "app/programs/TzCamPositionView.h"
 #include "app/programs/TzCamPropsView.h"
 #include "app/programs/TzCamView.h"
+#include "app/programs/TzFile.h"
 #include "app/programs/TzFileNodeMgr.h"
 #include "app/programs/TzMotionCmdsDlgBar.h"
 #include "app/programs/TzNewVariableDlg.h"
@@ -185,6 +186,21 @@ protected:
                 cams[camItem->child(i)->text(0).toStdString()] = CamText(Text(node->GetCamFile()->GetContents()));
             }
         return cams;
+    }
+
+    // The off-line drive of that name exported from its menu into an exchange file, which
+    // the database's "Import" takes back in: whether both entries ran.
+    bool ExportAndImport(const std::string& drive)
+    {
+        QTreeWidgetItem* offLine = m_app->GetOffLineNodeMgr()->GetNode();
+        const std::string exchange = m_pc.File(drive + ".uxf");
+        TzFileDialog::SetChooser([exchange](const TzFileDialog::Request&) { return exchange; });
+        const bool exported = Trigger(Child(offLine, drive), "Export");
+        TzFileDialog::SetChooser({});
+        m_saveAs = exchange;
+        const bool imported = exported && Trigger(offLine, "Import");
+        m_saveAs.clear();
+        return imported;
     }
 
     // The main window's command, with nothing chosen in the tree, triggered when enabled.
@@ -710,13 +726,7 @@ TEST_F(TavrinPrograms, GaltDrivesWithCamsOfOneNameKeepEachItsOwnThroughImportDel
     EXPECT_EQ(CamsOf("G1"), made);
 
     // Exported and imported: G11 with the same cams.
-    const std::string exchange = m_pc.File("g1.uxf");
-    TzFileDialog::SetChooser([exchange](const TzFileDialog::Request&) { return exchange; });
-    ASSERT_TRUE(Trigger(Child(offLine(), "G1"), "Export"));
-    TzFileDialog::SetChooser({});
-    m_saveAs = exchange;
-    ASSERT_TRUE(Trigger(offLine(), "Import"));
-    m_saveAs.clear();
+    ASSERT_TRUE(ExportAndImport("G1"));
     ASSERT_EQ(Texts(offLine()), (Strings{"G1", "G11"})) << ::testing::PrintToString(m_messages.Texts());
     EXPECT_EQ(CamsOf("G11"), made);
 
@@ -794,13 +804,7 @@ TEST_F(TavrinPrograms, AGaltDriveImportedOrCopiedByADragNamesItsOwnFolderInItsPr
     };
     ASSERT_EQ(pathsOf("G1"), own("G1"));
 
-    const std::string exchange = m_pc.File("g1.uxf");
-    TzFileDialog::SetChooser([exchange](const TzFileDialog::Request&) { return exchange; });
-    ASSERT_TRUE(Trigger(Child(offLine(), "G1"), "Export"));
-    TzFileDialog::SetChooser({});
-    m_saveAs = exchange;
-    ASSERT_TRUE(Trigger(offLine(), "Import"));
-    m_saveAs.clear();
+    ASSERT_TRUE(ExportAndImport("G1"));
     ASSERT_EQ(Texts(offLine()), (Strings{"G1", "G11"})) << ::testing::PrintToString(m_messages.Texts());
     // A plain drag of a drive onto its own database copies it.
     DragInTree(*m_app->GetWorkspaceView(), Child(offLine(), "G1"), offLine(), false);
@@ -842,6 +846,97 @@ TEST_F(TavrinPrograms, AGaltDriveImportedOrCopiedByADragNamesItsOwnFolderInItsPr
         ASSERT_TRUE(m_app->CloseDatabase());
         EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
     }
+}
+
+// Galt drives in one off-line database: G1's variable V1, with descriptions of its own, is
+// moved (dragged with Ctrl) onto the "Global Variables" of G11, an import of G1's export
+// that has a V1 of its own. The move says nothing; the moved variable takes a name G11 does
+// not hold yet, and its own description file goes under G11 with it, while the other
+// variable's (V2's, which stays on G1) does not move. In the saved ".tdb", opened again,
+// each variable is there once, with its own descriptions.
+TEST_F(TavrinPrograms, AVariableMovedToAnotherDriveTakesItsOwnDescriptionFileAlong)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    const auto offLine = [&] { return m_app->GetOffLineNodeMgr()->GetNode(); };
+    const auto variables = [&](const std::string& drive) { return Child(Child(offLine(), drive), "Global Variables"); };
+    const auto variableOf = [&](const std::string& drive, const std::string& name) {
+        QTreeWidgetItem* item = Child(variables(drive), name);
+        return item ? dynamic_cast<TzVariable*>(TzWorkspaceView::NodeMgrOf(item)->GetObject()) : nullptr;
+    };
+    ASSERT_TRUE(TriggerMainCommand(TzOffLineDBNodeMgr::kInsertGalt));
+    std::string name = "G1";
+    ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(Child(offLine(), "Drive"))->EditName(name));
+    // V1 and V2, each with a description of its first element, stored ("Save Descriptions").
+    for (const char* variable : {"V1", "V2"}) {
+        m_dialog = [variable](QDialog& dialog) {
+            auto& insert = static_cast<TzNewVariableDlg&>(dialog);
+            insert.NameEdit()->setText(variable);
+            insert.SizeEdit()->setText("2");
+            insert.accept();
+            return insert.result();
+        };
+        ASSERT_TRUE(Trigger(variables("G1"), "Insert Variable..."));
+        m_dialog = nullptr;
+        ASSERT_NE(variableOf("G1", variable), nullptr) << variable;
+        variableOf("G1", variable)->GetElement(0)->SetDescription(std::string("about G1's ") + variable);
+        TzWorkspaceView::NodeMgrOf(Child(variables("G1"), variable))->DoCommand(TzVariableNodeMgr::kSaveDescriptions);
+    }
+    ASSERT_TRUE(ExportAndImport("G1"));
+    ASSERT_EQ(Texts(offLine()), (Strings{"G1", "G11"})) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_EQ(Texts(variables("G11")), (Strings{"V1", "V2"}));
+    for (const char* variable : {"V1", "V2"}) {
+        variableOf("G11", variable)->GetElement(0)->SetDescription(std::string("about G11's ") + variable);
+        TzWorkspaceView::NodeMgrOf(Child(variables("G11"), variable))->DoCommand(TzVariableNodeMgr::kSaveDescriptions);
+    }
+
+    m_messages.Clear();
+    DragInTree(*m_app->GetWorkspaceView(), Child(variables("G1"), "V1"), variables("G11"), true);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    // (drive, variable) -> the description of its first element.
+    using Descriptions = std::map<std::pair<std::string, std::string>, std::string>;
+    const Descriptions expected = {{{"G1", "V2"}, "about G1's V2"},
+                                   {{"G11", "V1"}, "about G11's V1"},
+                                   {{"G11", "V2"}, "about G11's V2"},
+                                   {{"G11", "V11"}, "about G1's V1"}};
+    const auto described = [&] {
+        Descriptions now;
+        for (const char* drive : {"G1", "G11"})
+            for (const std::string& variable : Texts(variables(drive)))
+                if (TzVariable* object = variableOf(drive, variable))
+                    now[{drive, variable}] = object->GetElement(0)->GetDescription();
+        return now;
+    };
+    EXPECT_EQ(described(), expected);
+
+    // In the saved file each variable's description file lies under its own drive, and
+    // holds that variable's descriptions.
+    const std::string tdb = m_install.File("Moved.tdb");
+    m_saveAs = tdb;
+    ASSERT_TRUE(m_app->SaveDatabase()) << ::testing::PrintToString(m_messages.Texts());
+    m_saveAs.clear();
+    const Files files = FileFiles(tdb);
+    Files stored;
+    Files wanted;
+    for (const auto& [path, bytes] : files)
+        if (path.find("/Arrays/") != std::string::npos)
+            stored[path] = bytes.find("about ") == std::string::npos ? bytes : bytes.substr(bytes.find("about "));
+    for (const auto& [key, text] : expected) {
+        TzVariable* object = variableOf(key.first, key.second);
+        ASSERT_NE(object, nullptr) << key.first << " " << key.second;
+        wanted[object->GetDescriptionFile()->GetPath()] = text + "\n";
+        EXPECT_EQ(object->GetDescriptionFile()->GetPath().rfind(key.first + ".dir/Arrays/", 0), 0u)
+            << key.first << " " << key.second;
+    }
+    EXPECT_EQ(stored, wanted);
+
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(tdb));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(Texts(variables("G1")), Strings{"V2"});
+    EXPECT_EQ(Texts(variables("G11")), (Strings{"V1", "V2", "V11"}));
+    EXPECT_EQ(described(), expected);
 }
 
 // A ".tdb" of an earlier build kept the cams of every Galt drive at "Cam.dir/<name>", one

@@ -115,6 +115,12 @@ public:
         ctrl = true;
     }
     bool CanImport(long classId) override { return importable.count(classId) > 0; }
+    // Counts the question; `closeRefused` keeps the window open.
+    bool CanClose(CSizableChildFrame*) override
+    {
+        ++closesAsked;
+        return !closeRefused;
+    }
     void DoCommand(unsigned id) override { commands.emplace_back(id, 99u); }
     void DoCommand2(unsigned id, unsigned phase) override { commands.emplace_back(id, phase); }
     bool OnCmdMsg(unsigned id, TzCmdUI* ui) override
@@ -163,6 +169,8 @@ public:
     int documentsBuilt = 0;
     int ticks = 0;
     int erases = 0;
+    int closesAsked = 0;
+    bool closeRefused = false;
     bool acceptDrop = true;
     bool copyable = true;
     std::set<long> importable;

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -89,6 +90,53 @@ TEST_F(NodeWindows, ClosingThePropertiesWindowOfAnOnLinePageStoresTheDriveParame
     EXPECT_FALSE(node->IsWindowOpen());
     EXPECT_TRUE(node->CloseWindows()) << "nothing left to close";
     device.SetOffLine(true);
+}
+
+// Closing a node's windows from outside (a parent's walk, Close All, Exit) asks each window
+// as its close box does: a window that stays ends the walk and keeps the windows after it;
+// the node's own teardown closes them unasked.
+TEST_F(NodeWindows, ClosingTheWindowsAsksEachAsItsCloseBoxAndOneThatStaysEndsTheWalk)
+{
+    struct Case {
+        const char* way;
+        bool refused;
+        std::function<bool(TestNodeMgr& parent, TestNodeMgr& first)> close;  // what the walk answers
+        int asked;        // questions to the first node
+        bool open;        // its window afterwards
+        bool secondOpen;  // the window of the node after it
+    };
+    const std::vector<Case> cases = {
+        {"the parent's walk", false, [](TestNodeMgr& parent, TestNodeMgr&) { return parent.DoCloseWindows(); }, 1,
+         false, false},
+        {"the parent's walk, refused", true,
+         [](TestNodeMgr& parent, TestNodeMgr&) { return parent.DoCloseWindows(); }, 1, true, true},
+        {"the node's own, refused", true, [](TestNodeMgr&, TestNodeMgr& first) { return first.CloseWindows(); }, 1,
+         true, true},
+        {"the teardown", true,
+         [](TestNodeMgr&, TestNodeMgr& first) {
+             first.Cleanup();
+             return true;
+         },
+         0, false, true},
+    };
+    for (const Case& test : cases) {
+        Page* firstPage = NewPage(root, std::string("First ") + test.way);
+        Page* secondPage = NewPage(root, std::string("Second ") + test.way);
+        TestNodeMgr* first = top->Child(firstPage);
+        TestNodeMgr* second = top->Child(secondPage);
+        ASSERT_TRUE(first && second) << test.way;
+        first->ShowProperties();
+        second->ShowProperties();
+        first->closeRefused = test.refused;
+        EXPECT_EQ(test.close(*top, *first), !test.open) << test.way;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(first->closesAsked, test.asked) << test.way;
+        EXPECT_EQ(first->IsWindowOpen(), test.open) << test.way;
+        EXPECT_EQ(second->IsWindowOpen(), test.secondOpen) << test.way;
+        first->closeRefused = false;
+        EXPECT_TRUE(top->DoCloseWindows()) << test.way;
+        EXPECT_FALSE(first->IsWindowOpen() || second->IsWindowOpen()) << test.way;
+    }
 }
 
 TEST_F(NodeWindows, TheTitleFollowsTheTitleAttributeAndRenamingFollowsTheName)
