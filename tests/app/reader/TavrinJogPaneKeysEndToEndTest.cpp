@@ -183,30 +183,41 @@ TEST_P(TavrinJogPaneKeys, ForwardHeldBySpaceOrReturnJogsUntilTheKeyComesUp)
 }
 
 // The accessible action of Forward and Reverse is no dead one: it does what a press and
-// release of the mouse do, the jog's start and then its stop, and the drive ends at rest.
+// release of the mouse do, the jog's start and then its stop, once, and the drive ends at
+// rest; a click of the mouse through the server does that once too.
 TEST_P(TavrinJogPaneKeys, ForwardAndReverseByTheirAccessibleActionJogAndStop)
 {
+    ASSERT_TRUE(m_pointer.IsOpen()) << "the display has no XTEST extension";
     TzJogControlServicesView* pane = OpenPane();
     ASSERT_NE(pane, nullptr);
     QWidget* window = WindowOf(*pane);
+    const Way ways[] = {
+        {"its accessible action",
+         [window](QToolButton& button) { return PressOnTheBus(window, button.text().toStdString()); }},
+        {"a click", [this](QToolButton& button) {
+             const QPoint at = button.mapToGlobal(button.rect().center());
+             return m_pointer.Click(at.x(), at.y());
+         }},
+    };
     const struct {
         unsigned id;
         const char* jog;
     } buttons[] = {{TzJogControlServicesView::kForward, "JOG+"}, {TzJogControlServicesView::kReverse, "JOG-"}};
-    for (const auto& b : buttons) {
-        QToolButton* button = pane->GetButton(b.id);
-        SCOPED_TRACE(button->text().toStdString());
-        m_drive.SetEnabled(true);
-        Settle();
-        m_sim.ClearLog();
-        ASSERT_TRUE(PressOnTheBus(window, button->text().toStdString()));
-        EXPECT_TRUE(RunEventsUntil([&] { return Sent().size() >= 2; }, 30000))
-            << "nothing sent: " << ::testing::PrintToString(Sent());
-        Settle();
-        EXPECT_EQ(Sent(), (Texts{b.jog, "JOG0"}));
-        EXPECT_EQ(m_drive.Motion(), '0');
-        EXPECT_EQ(pane->HeldButton(), 0u);
-    }
+    for (const Way& way : ways)
+        for (const auto& b : buttons) {
+            QToolButton* button = pane->GetButton(b.id);
+            SCOPED_TRACE(button->text().toStdString() + " by " + way.name);
+            m_drive.SetEnabled(true);
+            Settle();
+            m_sim.ClearLog();
+            ASSERT_TRUE(way.give(*button));
+            EXPECT_TRUE(RunEventsUntil([&] { return Sent().size() >= 2; }, 30000))
+                << "nothing sent: " << ::testing::PrintToString(Sent());
+            Settle();
+            EXPECT_EQ(Sent(), (Texts{b.jog, "JOG0"}));
+            EXPECT_EQ(m_drive.Motion(), '0');
+            EXPECT_EQ(pane->HeldButton(), 0u);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, TavrinJogPaneKeys, ::testing::Values(Manager::kNone, Manager::kOpenbox),
