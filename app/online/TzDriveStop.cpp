@@ -122,14 +122,27 @@ void PostStopsFlush(TzOnLineStorage& storage)
     });
 }
 
-// Queues what waited for the stops to reach the drive in the program's thread.
-void RunReached(std::vector<std::function<void()>> reached)
+// Runs what waited for the stops to reach the drive in the program's thread, queued, and
+// never inside an exchange's wait: what waits reads the drive again, and every exchange is
+// refused while the wait hook runs (the read would leave the state the silent line left).
+// Inside the hook it goes to the next turn of the loop, as the stops' flush does.
+void RunOutsideTheWait(std::function<void()> then)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
+    QTimer::singleShot(0, app, [then = std::move(then)]() mutable {
+        if (tzcomm::InsideWaitHook())
+            RunOutsideTheWait(std::move(then));
+        else
+            then();
+    });
+}
+
+void RunReached(std::vector<std::function<void()>> reached)
+{
     for (std::function<void()>& then : reached)
-        QMetaObject::invokeMethod(app, std::move(then), Qt::QueuedConnection);
+        RunOutsideTheWait(std::move(then));
 }
 
 } // namespace

@@ -44,8 +44,9 @@ public:
     // The text of the oldest stop kept; empty when none is.
     static std::string Kept(const TzOnLineStorage& storage);
     // Runs `then` in the program's thread, queued, once no stop is kept for the storage any
-    // more (at once when none is): a window that shows what a stop changes reads the drive
-    // again when the stop has reached it, not what a silent line left it with.
+    // more (at once when none is), outside any exchange's wait: a window that shows what a
+    // stop changes reads the drive again when the stop has reached it, not what a silent line
+    // left it with.
     static void WhenReached(TzOnLineStorage& storage, std::function<void()> then);
 
     // For the storages: sends the stops kept, the oldest first, each by `send` (the
