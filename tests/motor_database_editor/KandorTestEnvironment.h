@@ -1,7 +1,8 @@
 #pragma once
-// What the Kandor tests share: one offscreen application with private settings for the
-// whole run, message boxes that answer themselves and remember what they said, a main
-// window whose Open dialog answers from a list, and motor fixtures made from the schema.
+// What the Kandor tests share (their application is made by KandorApplication.cpp, or on an
+// X server by tests/app/outside/X11Environment.cpp): message boxes that answer themselves and
+// remember what they said, a main window whose Open dialog answers from a list, and motor
+// fixtures made from the schema.
 
 #include "motor_database_editor/app/MainWin.h"
 #include "motor_database_editor/app/MessageBox.h"

@@ -7,6 +7,7 @@
 #include "framework/views/TzQtMessagePresenter.h"
 #include "platform/MessageBox.h"
 #include "tests/app/windows/PointerClick.h"
+#include "tests/app/windows/WindowManager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -160,10 +161,5 @@ private:
     bool m_forced = false;
     bool m_seen = false;
 };
-
-// Who manages the screen while the program runs.
-enum class Manager { kNone, kOpenbox };
-inline const char* NameOf(Manager manager) { return manager == Manager::kNone ? "NoWindowManager" : "Openbox"; }
-inline void PrintTo(Manager manager, std::ostream* out) { *out << NameOf(manager); }
 
 } // namespace tztest

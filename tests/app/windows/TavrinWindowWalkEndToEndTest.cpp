@@ -67,18 +67,6 @@ namespace {
 
 using namespace tztest;
 
-// The whole walk (every window, every control), or CI's (a window of each kind, a few
-// controls of each).
-bool Whole()
-{
-    const char* walk = std::getenv("TAVRIN_WINDOW_WALK");
-    return walk && std::string(walk) == "whole";
-}
-int ControlsEach()
-{
-    return Whole() ? 0 : 3;
-}
-
 // What a drive acts on: a frame of these heads writes, moves, enables or resets it.
 const char* const kActing[] = {"CHP", "XHP", "PDW", "STR", "XTR", "SVR", "JOG", "RST", "XCE", "TAS", "PPE", "MOV"};
 // The stops Escape may give (a motion window's Escape stops what it runs).
@@ -164,7 +152,7 @@ protected:
             return windows;
         };
         program.clearFrames = [this] { m_sim.ClearLog(); };
-        program.unasked = [this](QWidget& control, QWidget* focused) { return Unasked(control, focused); };
+        program.unasked = [this](QWidget* control, QWidget* focused) { return Unasked(control, focused); };
         program.busy = [] { return TzIdleController::IsHeld() || TzIdleController::IsInputWaiting(); };
         program.boxes = [this] { return static_cast<int>(m_boxes.Texts().size()); };
         program.passing = [](QWidget& window) { return TzLiveWindow::IsLive(&window); };
@@ -175,15 +163,15 @@ protected:
     // the control did not ask for: a press on Forward or Reverse asks for the jog it holds,
     // which its release stops (the drive is at rest after it); Escape may stop; a field
     // writes its value as it loses the keyboard.
-    std::vector<std::string> Unasked(QWidget& control, QWidget* focused) const
+    std::vector<std::string> Unasked(QWidget* control, QWidget* focused) const
     {
-        const auto* button = qobject_cast<QAbstractButton*>(&control);
+        const auto* button = qobject_cast<QAbstractButton*>(control);
         const bool holds = button && (button->text() == "Forward\n+" || button->text() == "Reverse\n-");
         if (holds && m_drive.Motion() == '0')
             return {};
         // An input field writes what it holds when it loses the keyboard: the press in it,
         // or in the field that had the keyboard, asked for that write.
-        const bool field = qobject_cast<QLineEdit*>(&control) || qobject_cast<QLineEdit*>(focused);
+        const bool field = qobject_cast<QLineEdit*>(control) || qobject_cast<QLineEdit*>(focused);
         std::vector<std::string> unasked;
         for (const std::string& command : CommandsOf(m_sim))
             if (!kStops.count(command) && !(field && command.rfind("CHP", 0) == 0) && !IsStatusRead(command) &&

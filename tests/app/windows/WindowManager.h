@@ -12,8 +12,14 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <ostream>
 
 namespace tztest {
+
+// Who manages the screen while the program runs.
+enum class Manager { kNone, kOpenbox };
+inline const char* NameOf(Manager manager) { return manager == Manager::kNone ? "NoWindowManager" : "Openbox"; }
+inline void PrintTo(Manager manager, std::ostream* out) { *out << NameOf(manager); }
 
 class WindowManager {
 public:

@@ -61,6 +61,19 @@
 
 namespace tztest {
 
+// The whole walk (TAVRIN_WINDOW_WALK=whole, tools/run-window-walk.sh: every window, every
+// control), or CI's (a window of each kind, a few controls of each).
+inline bool Whole()
+{
+    const char* walk = std::getenv("TAVRIN_WINDOW_WALK");
+    return walk && std::string(walk) == "whole";
+}
+// The controls walked of each window besides its plots (0: all).
+inline int ControlsEach()
+{
+    return Whole() ? 0 : 3;
+}
+
 // Another client of the display beside the program: whether a window of the program answers
 // a window manager's ping.
 class OtherClient {
@@ -165,9 +178,9 @@ public:
         std::function<std::vector<QWidget*>()> windows;
         // Forgets what the drive heard; what it heard since that the step on the control did
         // not ask for (`focused`: the control that had the keyboard as the step began, which
-        // the step takes it from).
+        // the step takes it from; either is null once the step closed its window).
         std::function<void()> clearFrames;
-        std::function<std::vector<std::string>(QWidget& control, QWidget* focused)> unasked;
+        std::function<std::vector<std::string>(QWidget* control, QWidget* focused)> unasked;
         // Whether the program is inside an exchange with its drive, or holds input given
         // during one.
         std::function<bool()> busy;
@@ -696,10 +709,9 @@ private:
             ++m_controls;
             EXPECT_TRUE(QApplication::activePopupWidget() == nullptr) << Where() << "a popup stays after Escape";
             EXPECT_TRUE(m_person.PointerFree()) << Where() << "the pointer stays taken after the step";
-            if (m_control) {
-                const std::vector<std::string> unasked = m_program.unasked(*m_control, m_focused);
-                EXPECT_TRUE(unasked.empty()) << Where() << "the drive heard " << ::testing::PrintToString(unasked);
-            }
+            // A step that closed the window (Escape on a dialog) is checked all the same.
+            const std::vector<std::string> unasked = m_program.unasked(m_control, m_focused);
+            EXPECT_TRUE(unasked.empty()) << Where() << "the step did not ask for " << ::testing::PrintToString(unasked);
             // The window answers, where the step left it up.
             m_ping = WindowUp() ? m_other.Ping(static_cast<xcb_window_t>(Top()->winId())) : 0;
             const std::uint32_t ping = m_ping;
