@@ -783,6 +783,26 @@ struct MovedRow {
     int instance;
 };
 
+// The file's links between objects, both ways: each object's parents and children.
+struct Links {
+    std::unordered_map<int, std::vector<int>> parents;
+    std::unordered_map<int, std::vector<int>> children;
+};
+
+Links ReadLinks(platform::Database& db)
+{
+    Links read;
+    auto links = db.Prepare("SELECT Object, Value FROM Integers WHERE Attribute = ?");
+    links.Bind(1, kLinkAttribute);
+    while (links.Step()) {
+        const int parent = static_cast<int>(links.Int64(0));
+        const int child = static_cast<int>(links.Int64(1));
+        read.parents[child].push_back(parent);
+        read.children[parent].push_back(child);
+    }
+    return read;
+}
+
 // A row whose new class has no free instance cannot go over without the clash the remap is
 // there to avoid. Its drive (the outermost object of a remapped class above it) stays as the
 // file has it, with everything below: its moved rows go back to their own classes and
@@ -798,16 +818,7 @@ std::unordered_set<int> HoldBackDrives(platform::Database& db, TzObjectRS& objec
     for (const TzObjectRS::Row& row : rows)
         if (remapped(row.classId))
             remappedObjects.insert(row.object);
-    std::unordered_map<int, std::vector<int>> parents;
-    std::unordered_map<int, std::vector<int>> children;
-    auto links = db.Prepare("SELECT Object, Value FROM Integers WHERE Attribute = ?");
-    links.Bind(1, kLinkAttribute);
-    while (links.Step()) {
-        const int parent = static_cast<int>(links.Int64(0));
-        const int child = static_cast<int>(links.Int64(1));
-        parents[child].push_back(parent);
-        children[parent].push_back(child);
-    }
+    auto [parents, children] = ReadLinks(db);
     // Up to the drives, then down to everything below them.
     std::unordered_set<int> above;
     std::vector<int> drives;
@@ -1020,16 +1031,7 @@ int DBStorage::DeleteBelow(int classId, int instance)
 
 int DBStorage::DeleteUnreached(const std::vector<int>& kept)
 {
-    std::unordered_map<int, std::vector<int>> parents;
-    std::unordered_map<int, std::vector<int>> children;
-    auto links = m_db.Prepare("SELECT Object, Value FROM Integers WHERE Attribute = ?");
-    links.Bind(1, kLinkAttribute);
-    while (links.Step()) {
-        const int parent = static_cast<int>(links.Int64(0));
-        const int child = static_cast<int>(links.Int64(1));
-        parents[child].push_back(parent);
-        children[parent].push_back(child);
-    }
+    auto [parents, children] = ReadLinks(m_db);
     // Everything below the kept rows, less what a row from outside of it reaches (and what is
     // below that), until nothing left is reached from outside.
     std::unordered_set<int> below(kept.begin(), kept.end());
