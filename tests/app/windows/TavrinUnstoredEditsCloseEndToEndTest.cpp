@@ -368,7 +368,7 @@ protected:
             TzEditView& editor = *node->GetEditorFrame()->GetView();
             ClickOn(*editor.viewport(), QPoint(20, 10));
             Type(kTyped, false);
-            EXPECT_TRUE(WorkspaceHoldsTheEdit(kind)) << "the typed line reached the editor: " << WorkspaceSource();
+            EXPECT_TRUE(RunEventsUntil([&] { return WorkspaceHoldsTheEdit(kind); })) << "the typed line reached the editor: " << WorkspaceSource();
             return node->GetEditorFrame();
         }
         if (kind == Kind::Cam) {
@@ -380,7 +380,7 @@ protected:
             const QRect cell = table.visualRect(table.model()->index(1, TzCamTableView::PositionColumn));
             DoubleClickOn(*table.viewport(), cell.center());
             Type(std::to_string(kTypedPosition));
-            EXPECT_TRUE(WorkspaceHoldsTheEdit(kind)) << "the typed Position reached the cam";
+            EXPECT_TRUE(RunEventsUntil([&] { return WorkspaceHoldsTheEdit(kind); })) << "the typed Position reached the cam";
             EXPECT_TRUE(node->GetCamFile()->IsModified());
             return node->GetFrame();
         }
@@ -398,7 +398,7 @@ protected:
         ClickOn(*grid.viewport(), cell.center());
         DoubleClickOn(*grid.viewport(), cell.center());
         Type(kTyped);
-        EXPECT_TRUE(WorkspaceHoldsTheEdit(kind)) << "the typed description reached the element";
+        EXPECT_TRUE(RunEventsUntil([&] { return WorkspaceHoldsTheEdit(kind); })) << "the typed description reached the element";
         return node->GetPropsView()->GetParentFrame();
     }
 
