@@ -329,12 +329,14 @@ protected:
     // The person's click at a point of a widget, and keys, through the server.
     void ClickOn(QWidget& widget, QPoint at)
     {
+        LaidOut();
         const QPoint global = widget.mapToGlobal(at);
         ASSERT_TRUE(m_person.Click(global.x(), global.y()));
         Settle();
     }
     void DoubleClickOn(QWidget& widget, QPoint at)
     {
+        LaidOut();
         const QPoint global = widget.mapToGlobal(at);
         ASSERT_TRUE(m_person.Click(global.x(), global.y()));
         ASSERT_TRUE(m_person.Click(global.x(), global.y()));
@@ -348,6 +350,13 @@ protected:
             ASSERT_TRUE(m_person.Key(kReturn));
         }
         Settle();
+    }
+    // The layouts and moves the program has posted are done, so a point of a window just
+    // opened is where the person sees it.
+    static void LaidOut()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
     // The events of the keys and clicks sent so far have reached the program and run.
     static void Settle()
