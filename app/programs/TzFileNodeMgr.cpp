@@ -16,6 +16,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzFrontFrame.h"
 #include "framework/views/TzStringEntry.h"
 #include "framework/views/TzWorkspaceView.h"
 
@@ -138,8 +139,7 @@ void TzFileNodeMgr::OnEdit()
     if (m_pFrame) {
         if (m_pFrame->isMinimized())
             m_pFrame->showNormal();
-        if (QMdiArea* workbook = programs::Workbook())
-            workbook->setActiveSubWindow(m_pFrame);
+        TzPutInFront(*m_pFrame);
         if (TzEditView* view = m_pFrame->GetView())
             view->setFocus();
         return;

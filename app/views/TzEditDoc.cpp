@@ -10,6 +10,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzFrontFrame.h"
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
 
@@ -103,6 +104,7 @@ TzEditView* TzEditDoc::OpenEditor(TzEditableFile& file, TzEditorNode* node, QMdi
     if (workbook)
         workbook->addSubWindow(frame);
     frame->show();
+    TzPutInFront(*frame);
     return view;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/views/CSizableChildFrame.h"
 
 #include "framework/views/TzAppServices.h"
+#include "framework/views/TzFrontFrame.h"
 #include "framework/views/TzModelDoc.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -13,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+
 
 CSizableChildFrame::CSizableChildFrame(TzModelDoc* document, QWidget* parent)
     : QMdiSubWindow(parent), m_pDocument(document)
@@ -82,7 +84,7 @@ void CSizableChildFrame::ActivateFrame(int showCommand)
     else
         show();
     if (area)
-        area->setActiveSubWindow(this);
+        TzPutInFront(*this);
 }
 
 bool CSizableChildFrame::OnCmdMsg(unsigned commandId, TzCmdUI* ui)

@@ -1,10 +1,13 @@
 // Tavrin on an X11 display, with no window manager and again with openbox managing the
 // screen, a simulated VexaA, VexaND or Travex drive on the line: with the drive's "Motor" page
 // open, the user opens "Velocity Control" by a double-click on its tree item through the X
-// server, and the drive refuses the first command the opening sends. The page the user
-// opened is the one in front, whatever the drive answered.
+// server, and the drive refuses the first command the opening sends, or refuses one read of
+// the opened page on every try, so that the page asks in a real box whether to read it again
+// and the person answers by a click through the server while the page is still opening. The
+// page the user opened is the one in front, whatever the drive answered.
 
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
+#include "framework/model/TzStringTable.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzJogControlView.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -12,6 +15,7 @@
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/app/windows/ClickedBoxes.h"
 #include "tests/app/windows/OpenboxOnTheScreen.h"
 #include "tests/app/windows/PointerClick.h"
 #include "tests/support/IdleRounds.h"
@@ -24,6 +28,7 @@
 #include <QWindow>
 
 #include <atomic>
+#include <memory>
 #include <tuple>
 #include <string>
 
@@ -33,6 +38,19 @@ namespace {
 using namespace tztest;
 
 enum class Manager { kNone, kOpenbox };
+
+// What the drive refuses once the user has asked for the page: the first command it hears,
+// once; or every try of the command whose frames hold `command` until the page's question
+// about it is on screen.
+struct Refusal {
+    const char* name;
+    const char* command;  // null: the first command, once
+};
+const Refusal kRefusals[] = {
+    {"FirstCommandOnce", nullptr},
+    {"JogVelocityReadOnEveryTry", "#SET205:"},
+    {"StatusReadOnEveryTry", "#STE:"},
+};
 
 struct Family {
     const char* name;
@@ -52,20 +70,23 @@ QMdiSubWindow* FrameOf(QWidget* widget)
 }
 
 class TavrinRefusedPageInFront : public TavrinProgram,
-                                 public ::testing::WithParamInterface<std::tuple<Family, Manager>> {
+                                 public ::testing::WithParamInterface<std::tuple<Family, Refusal, Manager>> {
 protected:
     void SetUp() override
     {
         TavrinProgram::SetUp();
         std::get<0>(GetParam()).values(m_drive);
         PutJoggingDrive(m_drive);
-        // Once armed, the drive refuses the next command it hears as an invalid one.
-        m_sim.SetResponder([this](const std::string& frame) {
-            if (m_refuse.exchange(false))
+        // Once armed, the drive refuses what the case names as an invalid command.
+        const char* command = std::get<1>(GetParam()).command;
+        m_sim.SetResponder([this, command](const std::string& frame) {
+            if (!command && m_refuse.exchange(false))
+                return std::string(1, '\x1f');
+            if (command && m_refuse && frame.find(command) != std::string::npos)
                 return std::string(1, '\x1f');
             return m_drive.Respond(frame);
         });
-        if (std::get<1>(GetParam()) == Manager::kOpenbox) {
+        if (std::get<2>(GetParam()) == Manager::kOpenbox) {
             std::string error;
             ASSERT_TRUE(m_manager.Start(error)) << error;
         }
@@ -114,13 +135,26 @@ TEST_P(TavrinRefusedPageInFront, APageWhoseOpeningTheDriveRefusesComesToTheFront
     ASSERT_TRUE(RunEventsUntil([&] { return area->activeSubWindow() != nullptr; }, 20000));
     QMdiSubWindow* motorFrame = area->activeSubWindow();
 
+    // The page's question about the refused read is a real box, answered by the person's
+    // click on Yes; the drive answers again once the box is on screen.
+    const bool asks = std::get<1>(GetParam()).command != nullptr;
+    std::shared_ptr<ClickedBoxes> boxes;
+    if (asks)
+        boxes = ClickedBoxes::Install(TzStringTable::Load(45618), platform::MsgAnswer::kYes, [this] { m_refuse = false; });
     m_refuse = true;
     ASSERT_TRUE(DoubleClick(tree, *velocity));
     auto* node = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(velocity));
     ASSERT_NE(node, nullptr);
     ASSERT_TRUE(RunEventsUntil([&] { return node->GetJogView() && !m_refuse; }, 20000))
         << "the window did not open, or the drive heard nothing";
-    // What the refusal brings up has come: the program is idle again.
+    if (asks) {
+        ASSERT_TRUE(RunEventsUntil([&] { return !boxes->shown.empty() && boxes->shown.back().answer != 0; }, 60000));
+        boxes->Remove();
+        EXPECT_TRUE(boxes->shown.back().answeredByClick) << boxes->shown.back().text;
+    }
+    // What the refusal brings up has come and gone, and the window system has given the main
+    // window back: the program is idle again.
+    ASSERT_TRUE(RunEventsUntil([&] { return tree.window()->isActiveWindow(); }, 20000));
     IdleRounds rounds;
     EXPECT_TRUE(rounds.RunFor(2));
     QMdiSubWindow* frame = FrameOf(node->GetJogView());
@@ -131,11 +165,11 @@ TEST_P(TavrinRefusedPageInFront, APageWhoseOpeningTheDriveRefusesComesToTheFront
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinRefusedPageInFront,
-                         ::testing::Combine(::testing::ValuesIn(kFamilies),
+                         ::testing::Combine(::testing::ValuesIn(kFamilies), ::testing::ValuesIn(kRefusals),
                                             ::testing::Values(Manager::kNone, Manager::kOpenbox)),
-                         [](const ::testing::TestParamInfo<std::tuple<Family, Manager>>& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Manager::kNone ? "_NoWindowManager" : "_Openbox");
+                         [](const ::testing::TestParamInfo<std::tuple<Family, Refusal, Manager>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
+                                    (std::get<2>(info.param) == Manager::kNone ? "_NoWindowManager" : "_Openbox");
                          });
 
 } // namespace
