@@ -238,7 +238,7 @@ private:
         m_finished = false;
         m_total.start();
         Begin(State::kOpen);
-        m_timer.start(15);
+        m_timer.start(3);
         // Each wait of the walk has its own safeguard; this one only bounds a walk gone astray.
         EXPECT_TRUE(RunEventsAndDeletesUntil([this] { return m_state == State::kDone; }, 30 * 60000)) << Where();
         m_timer.stop();
@@ -604,6 +604,11 @@ private:
             Begin(State::kPrepare);
             return;
         case State::kPrepare: {
+            // A box the last step brought up is answered by whoever answers the program's
+            // boxes; the next step waits for it to go (a close asked meanwhile would go to a
+            // window the box blocks, which drops it, as under a window manager).
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) && m_since.elapsed() < kSafeguardMs)
+                return;
             if (!WindowUp()) {
                 Note("the window went");
                 // Opened again for the next control, or for the button that ends it.
