@@ -48,8 +48,9 @@ struct Refusal {
 };
 const Refusal kRefusals[] = {
     {"FirstCommandOnce", nullptr},
+    // A read of the opened page alone: the Motor page's poll reads none of it, so the one box
+    // is the opened page's.
     {"JogVelocityReadOnEveryTry", "#SET205:"},
-    {"StatusReadOnEveryTry", "#STE:"},
 };
 
 struct Family {
@@ -150,6 +151,7 @@ TEST_P(TavrinRefusedPageInFront, APageWhoseOpeningTheDriveRefusesComesToTheFront
     if (asks) {
         ASSERT_TRUE(RunEventsUntil([&] { return !boxes->shown.empty() && boxes->shown.back().answer != 0; }, 60000));
         boxes->Remove();
+        ASSERT_EQ(boxes->shown.size(), 1u);
         EXPECT_TRUE(boxes->shown.back().answeredByClick) << boxes->shown.back().text;
     }
     // What the refusal brings up has come and gone, and the window system has given the main
