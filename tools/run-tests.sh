@@ -71,10 +71,14 @@ else
   cmake --build . ${TAVRIN_BUILD_JOBS:+-j "$TAVRIN_BUILD_JOBS"}
 fi
 status=0
+# A suite still running half a minute before CTest ends it writes the case under way and the
+# stack of its main thread (tests/support/HangReport.cpp), which CTest then shows.
+suite_timeout=600
+export TAVRIN_HANG_REPORT_SECONDS=$((suite_timeout - 30))
 run_suites() { # report, ctest's selection of the suites
   local report="$1"
   shift
-  ctest --output-on-failure --timeout 600 -j "$jobs" "$@" \
+  ctest --output-on-failure --timeout "$suite_timeout" -j "$jobs" "$@" \
     --output-junit "$report" --test-output-size-passed 1000000000 || status=$?
 }
 if [ -n "$late_build" ]; then
