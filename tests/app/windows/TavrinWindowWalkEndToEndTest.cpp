@@ -4,7 +4,9 @@
 // held, the release, a right-click and Escape on every plot and on a few other controls.
 // The windows: those the menu of each item of the tree opens ("Properties..." and every
 // other entry whose text ends in "...", a right-click on the item, then a click on each
-// entry), with a simulated drive of each line on the line; the windows its pages' command
+// entry), with a simulated drive of each line on the line (the ASCII lines' drives, a Galt
+// drive on its DF1 line and a Fenn drive on its Kest line; a notice that comes before a
+// window is answered as a box is); the windows its pages' command
 // rows open and the motor selection; the dialogs of the main menus; off line, the pages of
 // a Galt drive, a drive of the analog line and a program project inserted into a new
 // workspace, a cam inserted into the Galt drive's cam folder with its editor (the plots of
@@ -21,6 +23,7 @@
 #include "app/programs/TzProjectNodeMgr.h"
 #include "drives/models/TzLumeq.h"
 #include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMessageNoshow.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzIdleController.h"
@@ -38,6 +41,7 @@
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/windows/ClickedBoxes.h"
 #include "tests/app/windows/OpenboxOnTheScreen.h"
+#include "tests/app/windows/OtherLineDrive.h"
 #include "tests/app/windows/PointerClick.h"
 #include "tests/app/windows/WindowWalk.h"
 #include "tests/drives/models/BrennFixture.h"
@@ -56,6 +60,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -69,8 +74,16 @@ using namespace tztest;
 
 // What a drive acts on: a frame of these heads writes, moves, enables or resets it.
 const char* const kActing[] = {"CHP", "XHP", "PDW", "STR", "XTR", "SVR", "JOG", "RST", "XCE", "TAS", "PPE", "MOV"};
-// The stops Escape may give (a motion window's Escape stops what it runs).
-const std::set<std::string> kStops = {"SVROF", "JOG0", "XCE0&1", "XCE0&3", "TAS01", "TAS03"};
+// The stops Escape may give (a motion window's Escape stops what it runs): the ASCII
+// drives', the Fenn drive's (stop homing, disable) and the Galt drive's (the Move's stop and
+// abort, the Gear's disable).
+const std::set<std::string> kStops = {"SVROF", "JOG0",   "XCE0&1",  "XCE0&3",  "TAS01",
+                                      "TAS03", "11C1",   "06B100",  "7/1/130", "7/1/131",
+                                      "17/1/129"};
+
+// The line a drive is on: an ASCII line's, the Fenn drive's Kest line or the Galt drive's
+// DF1 line (tests/app/windows/OtherLineDrive.h).
+enum class Family { kAscii, kFenn, kGalt };
 
 // A drive of a line as it is put on the line.
 struct Line {
@@ -78,6 +91,7 @@ struct Line {
     std::function<void(SimAsciiDrive&)> values;  // over the VexaA values of the program fixture
     const char* scanKey;                         // the scan's settings that look for it, if needed
     std::vector<std::string> edition;            // the arguments of the edition that shows it
+    Family family = Family::kAscii;
 };
 
 void PrintTo(const Line& line, std::ostream* out)
@@ -91,6 +105,8 @@ const Line kLines[] = {
     {"Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"); }, nullptr, {}},
     {"Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.30.0", "200"); }, "Brenn",
      {}},
+    {"Galt", [](SimAsciiDrive&) {}, nullptr, {}, Family::kGalt},
+    {"Fenn", [](SimAsciiDrive&) {}, nullptr, {}, Family::kFenn},
 };
 
 // An item by the places of it and its parents among their siblings (items of one caption,
@@ -120,7 +136,9 @@ protected:
     void TearDown() override
     {
         m_walk.reset();
+        m_other.CloseTheLine(m_app.get());
         ReaderProgram::TearDown();
+        m_other.Remove();
         m_openbox.Stop();
     }
 
@@ -134,9 +152,13 @@ protected:
         Frame().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
         GridPerson::Activate(&Frame());
-        // The modal dialogs the walk opens are its own to walk; any other is answered.
+        // The modal dialogs the walk opens are its own to walk; any other is answered, and so
+        // is a notice that comes before the window an entry opens (the Fenn indexing panel's),
+        // as a box is.
         m_boxes.AnswerWithEscape(true);
-        m_boxes.TakeDialogs([this](QDialog& dialog) { return m_walk && m_walk->Takes(dialog); });
+        m_boxes.TakeDialogs([this](QDialog& dialog) {
+            return m_walk && !qobject_cast<TzMessageNoshow*>(&dialog) && m_walk->Takes(dialog);
+        });
         WindowWalk::Program program;
         program.frame = &Frame();
         program.updateCommands = [this] { Frame().UpdateCommandStates(); };
@@ -151,11 +173,16 @@ protected:
                     windows.push_back(document);
             return windows;
         };
-        program.clearFrames = [this] { m_sim.ClearLog(); };
+        program.clearFrames = [this] {
+            m_sim.ClearLog();
+            const std::lock_guard lock(m_heardMutex);
+            m_heard.clear();
+        };
         program.unasked = [this](QWidget* control, QWidget* focused) { return Unasked(control, focused); };
         program.busy = [] { return TzIdleController::IsHeld() || TzIdleController::IsInputWaiting(); };
         program.boxes = [this] { return static_cast<int>(m_boxes.Texts().size()); };
         program.passing = [](QWidget& window) { return TzLiveWindow::IsLive(&window); };
+        program.box = [](QWidget& window) { return qobject_cast<TzMessageNoshow*>(&window) != nullptr; };
         m_walk = std::make_unique<WindowWalk>(program, m_pointer);
     }
 
@@ -173,12 +200,34 @@ protected:
         // or in the field that had the keyboard, asked for that write.
         const bool field = qobject_cast<QLineEdit*>(control) || qobject_cast<QLineEdit*>(focused);
         std::vector<std::string> unasked;
+        if (m_other.IsPut()) {
+            const std::lock_guard lock(m_heardMutex);
+            for (const std::string& request : m_heard)
+                if (!kStops.count(request) && Acts(request, field))
+                    unasked.push_back(request);
+            return unasked;
+        }
         for (const std::string& command : CommandsOf(m_sim))
             if (!kStops.count(command) && !(field && command.rfind("CHP", 0) == 0) && !IsStatusRead(command) &&
                 std::any_of(std::begin(kActing), std::end(kActing),
                             [&](const char* head) { return command.rfind(head, 0) == 0; }))
                 unasked.push_back(command);
         return unasked;
+    }
+
+    // Whether the Fenn or Galt drive's request acts on it: a Kest request of a function other
+    // than the read (0), a Galt object request of a service other than the reads of
+    // attributes (all 1, a list 3, one 14); a write (Kest functions 1 and 3, the Galt service 16) where a field
+    // lost the keyboard is asked for.
+    bool Acts(const std::string& request, bool field) const
+    {
+        if (m_family == Family::kFenn) {
+            const char function = request.size() > 3 ? request[3] : '0';
+            return function != '0' && !(field && (function == '1' || function == '3'));
+        }
+        const std::size_t slash = request.rfind('/');
+        const int service = slash == std::string::npos ? 0 : std::atoi(request.c_str() + slash + 1);
+        return service != 1 && service != 3 && service != 14 && !(field && service == 16);
     }
 
     // The test panel's status reads ("PPE000000&00001E", "...1F").
@@ -423,6 +472,11 @@ protected:
 
     OpenboxOnTheScreen m_openbox;
     PointerClick m_pointer;
+    // A Fenn or Galt drive's line, and the requests its drive took since the walk's step began.
+    OtherLineDrive m_other;
+    Family m_family = Family::kAscii;
+    mutable std::mutex m_heardMutex;
+    std::vector<std::string> m_heard;
     std::unique_ptr<WindowWalk> m_walk;
     std::set<std::string> m_kinds;  // the kinds of window walked so far
 };
@@ -436,12 +490,24 @@ TEST_P(TavrinWindowWalkOnLine, EveryWindowOfTheDriveAndTheMainMenusTakesTheMouse
     const auto& [line, manager] = GetParam();
     ASSERT_TRUE(m_pointer.IsOpen()) << "the display has no XTEST extension";
     StartManager(manager);
-    PutDrive(line.values, line.scanKey);
+    m_family = line.family;
+    const auto heard = [this](const std::string& request) {
+        const std::lock_guard lock(m_heardMutex);
+        m_heard.push_back(request);
+    };
+    if (line.family == Family::kFenn)
+        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_other.PutFenn(heard, {}));
+    else if (line.family == Family::kGalt)
+        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_other.PutGalt(heard, {}));
+    else
+        PutDrive(line.values, line.scanKey);
     for (const char* command : {"RST", "XCE0&0", "XCE0&1", "XCE0&2", "XCE0&3", "TAS01", "TAS03", "SVROF", "SVRON"})
         m_drive.AddAcknowledged(command);
     std::vector<std::string> arguments{"Tavrin", "-eng"};
     arguments.insert(arguments.end(), line.edition.begin(), line.edition.end());
-    TzObject* drive = StartWithOneDrive(arguments);
+    TzObject* drive = line.family == Family::kFenn   ? OtherLineDrive::StartFenn(m_app, arguments)
+                      : line.family == Family::kGalt ? OtherLineDrive::StartGalt(m_app, arguments)
+                                                     : StartWithOneDrive(arguments);
     ASSERT_NE(drive, nullptr);
     ShowTheProgram();
     WalkThePages([this, drive] { return OnLineItemOf(*m_app, drive); }, line.name);

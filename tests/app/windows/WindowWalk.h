@@ -189,6 +189,9 @@ public:
         std::function<int()> boxes;
         // Whether the window only shows while the program waits (a progress window).
         std::function<bool(QWidget&)> passing;
+        // Whether the window is a box of the program besides its message boxes (a notice),
+        // which whoever answers the program's boxes answers.
+        std::function<bool(QWidget&)> box;
     };
 
     WindowWalk(Program program, PointerClick& person) : m_program(std::move(program)), m_person(person)
@@ -464,7 +467,7 @@ private:
         for (QWidget* window : m_program.windows())
             if (!m_before.count(window) && window->isVisible() && window->window()->windowHandle() &&
                 window->window()->windowHandle()->isExposed() && !qobject_cast<QMessageBox*>(window) &&
-                !(m_program.passing && m_program.passing(*window)))
+                !(m_program.box && m_program.box(*window)) && !(m_program.passing && m_program.passing(*window)))
                 if (!found || window->isModal())
                     found = window;
         return found;
