@@ -8,8 +8,8 @@
 // drive on its DF1 line and a Fenn drive on its Kest line; a notice that comes before a
 // window is answered as a box is); the windows its pages' command
 // rows open and the motor selection; the dialogs of the main menus; off line, the pages of
-// a Galt drive, a drive of the analog line and a program project inserted into a new
-// workspace, a cam inserted into the Galt drive's cam folder with its editor (the plots of
+// a Galt drive, a drive of the analog line and a program project (its properties page
+// too) inserted into a new workspace, a cam inserted into the Galt drive's cam folder with its editor (the plots of
 // its points) and a source file of the project with its editor. Each window opened is in
 // front; after each step the pointer is free, the entries of every menu that showed kept
 // the state their menu gave them, the drive heard no frame the step did not ask for and
@@ -20,7 +20,6 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/programs/TzCamNodeMgrGalt.h"
-#include "app/programs/TzProjectNodeMgr.h"
 #include "drives/models/TzLumeq.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMessageNoshow.h"
@@ -319,8 +318,7 @@ protected:
             const std::string where = name + "/" + Joined(top(), path);
             for (const auto& [command, entries] : WindowEntriesOf(item)) {
                 const std::string kind = command == 32782 ? typeid(*node).name() : entries.back();
-                // A project's "Properties..." shows no window the walk finds: left out.
-                if ((!Whole() && !m_kinds.insert(kind).second) || (command == 32782 && dynamic_cast<TzProjectNodeMgr*>(node)))
+                if (!Whole() && !m_kinds.insert(kind).second)
                     continue;
                 CloseTheDocuments();
                 m_walk->Walk(where + " > " + entries.back(),
