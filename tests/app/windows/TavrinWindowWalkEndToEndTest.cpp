@@ -4,19 +4,22 @@
 // held, the release, a right-click and Escape on every plot and on a few other controls.
 // The windows: those the menu of each item of the tree opens ("Properties..." and every
 // other entry whose text ends in "...", a right-click on the item, then a click on each
-// entry), with a simulated drive of each line on the line (the ASCII lines' drives, a Galt
-// drive on its DF1 line and a Fenn drive on its Kest line; a notice that comes before a
-// window is answered as a box is); the windows its pages' command
-// rows open and the motor selection; the dialogs of the main menus; off line, the pages of
-// a Galt drive, a drive of the analog line and a program project (its properties page
-// too) inserted into a new workspace, a cam inserted into the Galt drive's cam folder with its editor (the plots of
-// its points) and a source file of the project with its editor. Each window opened is in
-// front; after each step the pointer is free, the entries of every menu that showed kept
-// the state their menu gave them, the drive heard no frame the step did not ask for and
-// the window answers. CI walks one window of each kind (of each node class, of each other
-// entry) and three controls besides the plots; TAVRIN_WINDOW_WALK=whole
-// (tools/run-window-walk.sh) walks every window and every control, and every line's
-// drive off line.
+// entry), with a simulated drive of each line on the line: the ASCII lines' VexaA, VexaND,
+// Travex and Brenn drives, a Galt drive on its DF1 line and a Fenn drive on its Kest line
+// (a notice that comes before a window, as the Fenn indexing panel's, is answered as a box
+// is); the windows its pages' command rows open and the motor selection; the dialogs of
+// the main menus; off line, the pages of a Galt drive, a Fenn drive, a drive of the analog
+// line and a program project (its properties page too) inserted into a new workspace, a
+// cam inserted into the Galt drive's cam folder with its editor (the plots of its points)
+// and a source file of the project with its editor. The file dialogs of the entries that
+// choose a file ("Save As...", "Import Cam File...", "Import CSV file...", "Export Cam
+// File...") are walked and ended by Escape: no file chosen, the tree as it was. Each window
+// opened is in front; after each step the pointer is free, the entries of every menu that
+// showed kept the state their menu gave them, the drive heard no frame the step did not
+// ask for and the window answers. CI walks one window of each kind (of each node class, of
+// each other entry) and three controls besides the plots; TAVRIN_WINDOW_WALK=whole
+// (tools/run-window-walk.sh) walks every window and every control, every line with openbox
+// too, and every line's drive off line.
 
 #include "app/online/TzOnLine.h"
 #include "app/programs/TzCamNodeMgrGalt.h"
@@ -48,6 +51,7 @@
 #include "tests/support/IdleRounds.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -235,6 +239,15 @@ protected:
         return command.starts_with("PPE") && (command.ends_with("&00001E") || command.ends_with("&00001F"));
     }
 
+    // The captions of the item's descendants, depth first.
+    static std::string Captions(QTreeWidgetItem* item)
+    {
+        std::string captions;
+        for (int i = 0; item && i < item->childCount(); ++i)
+            captions += item->child(i)->text(0).toStdString() + "(" + Captions(item->child(i)) + ")";
+        return captions;
+    }
+
     // The item at the path under `top`, or null once it is no longer in the tree.
     static QTreeWidgetItem* ItemAt(QTreeWidgetItem* top, const Path& path)
     {
@@ -321,8 +334,18 @@ protected:
                 if (!Whole() && !m_kinds.insert(kind).second)
                     continue;
                 CloseTheDocuments();
-                m_walk->Walk(where + " > " + entries.back(),
-                             ByItemMenu([top, path] { return ItemAt(top(), path); }, entries), ControlsEach());
+                Opening opening = ByItemMenu([top, path] { return ItemAt(top(), path); }, entries);
+                // A file dialog is cancelled by Escape at the end: nothing read or written.
+                const bool chooser = kFileChoosers.count(entries.back()) > 0;
+                opening.escape = chooser;
+                const std::string before = Captions(top()) + " | " + Frame().windowTitle().toStdString();
+                const int accepted = m_files.accepted;
+                m_walk->Walk(where + " > " + entries.back(), opening, ControlsEach());
+                if (chooser) {
+                    EXPECT_EQ(m_files.accepted, accepted) << where << " > " << entries.back() << ": a file was chosen";
+                    EXPECT_EQ(Captions(top()) + " | " + Frame().windowTitle().toStdString(), before)
+                        << where << " > " << entries.back() << ": the cancelled file dialog read or wrote a file";
+                }
                 if (command == 32782)
                     WalkRowWindows(top, path, where);
                 CloseTheDocuments();
@@ -333,8 +356,7 @@ protected:
     }
 
     // The enabled entries of the item's menu that open a window, "Properties..." first, by
-    // command, each with the entries of the submenus that lead to it; not those that choose
-    // a file to read or write.
+    // command, each with the entries of the submenus that lead to it.
     using Entry = std::pair<unsigned, std::vector<std::string>>;
     std::vector<Entry> WindowEntriesOf(QTreeWidgetItem* item)
     {
@@ -347,10 +369,9 @@ protected:
     }
     static void AddWindowEntries(QMenu& menu, const std::vector<std::string>& path, std::vector<Entry>& entries)
     {
-        // Not the firmware's downloads either, which take the drive off the line (their own
-        // suite walks their windows).
-        static const std::set<std::string> kFileChoosers = {"Import Cam File...", "Import CSV file...", "Save As...",
-                                                            "Upgrade Firmware...", "Batch Download..."};
+        // Not the firmware's downloads, which take the drive off the line (their own suite
+        // walks their windows).
+        static const std::set<std::string> kDownloads = {"Upgrade Firmware...", "Batch Download..."};
         for (QAction* action : menu.actions()) {
             std::vector<std::string> at = path;
             at.push_back(EntryText(*action));
@@ -358,7 +379,7 @@ protected:
             if (action->menu())
                 AddWindowEntries(*action->menu(), at, entries);
             else if (action->isEnabled() && !action->isSeparator() && text.size() > 3 &&
-                     text.compare(text.size() - 3, 3, "...") == 0 && !kFileChoosers.count(text))
+                     text.compare(text.size() - 3, 3, "...") == 0 && !kDownloads.count(text))
                 entries.emplace_back(action->data().toUInt(), at);
         }
     }
@@ -465,11 +486,29 @@ protected:
             << "a window stayed";
     }
 
+    // The entries that choose a file to read or write.
+    const std::set<std::string> kFileChoosers = {"Import Cam File...", "Import CSV file...", "Save As...",
+                                                 "Export Cam File..."};
+
     // The command rows whose windows the walk opens.
     const std::set<std::string> kWindowRows = {"Tuning with Programmed Run", "Smart Tuning Autosetup"};
 
+    // The file dialogs that closed with a file chosen.
+    struct FileDialogs : QObject {
+        FileDialogs() { qApp->installEventFilter(this); }
+        ~FileDialogs() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched); dialog && event->type() == QEvent::Hide)
+                accepted += dialog->result() == QDialog::Accepted;
+            return false;
+        }
+        int accepted = 0;
+    };
+
     OpenboxOnTheScreen m_openbox;
     PointerClick m_pointer;
+    FileDialogs m_files;
     // A Fenn or Galt drive's line, and the requests its drive took since the walk's step began.
     OtherLineDrive m_other;
     Family m_family = Family::kAscii;
