@@ -13,7 +13,10 @@
 // cam inserted into the Galt drive's cam folder with its editor (the plots of its points)
 // and a source file of the project with its editor. The file dialogs of the entries that
 // choose a file ("Save As...", "Import Cam File...", "Import CSV file...", "Export Cam
-// File...") are walked and ended by Escape: no file chosen, the tree as it was. Each window
+// File...") are walked and ended by Escape: no file chosen, the tree as it was. On the
+// ASCII lines (CI: the first) the dialogs of the firmware's downloads ("Upgrade
+// Firmware...", "Batch Download...") are walked last, up to their Begin Load, which is never
+// clicked; the scan that follows each finds the drive again. Each window
 // opened is in front; after each step the pointer is free, the entries of every menu that
 // showed kept the state their menu gave them, the drive heard no frame the step did not
 // ask for and the window answers. CI walks one window of each kind (of each node class, of
@@ -182,7 +185,10 @@ protected:
             m_heard.clear();
         };
         program.unasked = [this](QWidget* control, QWidget* focused) { return Unasked(control, focused); };
-        program.busy = [] { return TzIdleController::IsHeld() || TzIdleController::IsInputWaiting(); };
+        program.busy = [this] {
+            return TzIdleController::IsHeld() || TzIdleController::IsInputWaiting() ||
+                   (m_scanIsBusy && m_app->GetOnLine().IsScanning());
+        };
         program.boxes = [this] { return static_cast<int>(m_boxes.Texts().size()); };
         program.passing = [](QWidget& window) { return TzLiveWindow::IsLive(&window); };
         program.box = [](QWidget& window) { return qobject_cast<TzMessageNoshow*>(&window) != nullptr; };
@@ -356,31 +362,54 @@ protected:
     }
 
     // The enabled entries of the item's menu that open a window, "Properties..." first, by
-    // command, each with the entries of the submenus that lead to it.
+    // command, each with the entries of the submenus that lead to it: the firmware's
+    // downloads alone, or every other.
     using Entry = std::pair<unsigned, std::vector<std::string>>;
-    std::vector<Entry> WindowEntriesOf(QTreeWidgetItem* item)
+    std::vector<Entry> WindowEntriesOf(QTreeWidgetItem* item, bool downloads = false)
     {
         std::vector<Entry> entries;
         Tree().setCurrentItem(item);
         if (QMenu* menu = Tree().PrepareContextMenu(item))
-            AddWindowEntries(*menu, {}, entries);
+            AddWindowEntries(*menu, {}, downloads, entries);
         std::stable_partition(entries.begin(), entries.end(), [](const Entry& entry) { return entry.first == 32782; });
         return entries;
     }
-    static void AddWindowEntries(QMenu& menu, const std::vector<std::string>& path, std::vector<Entry>& entries)
+    static void AddWindowEntries(QMenu& menu, const std::vector<std::string>& path, bool downloads,
+                                 std::vector<Entry>& entries)
     {
-        // Not the firmware's downloads, which take the drive off the line (their own suite
-        // walks their windows).
-        static const std::set<std::string> kDownloads = {"Upgrade Firmware...", "Batch Download..."};
         for (QAction* action : menu.actions()) {
             std::vector<std::string> at = path;
             at.push_back(EntryText(*action));
             const std::string& text = at.back();
             if (action->menu())
-                AddWindowEntries(*action->menu(), at, entries);
+                AddWindowEntries(*action->menu(), at, downloads, entries);
             else if (action->isEnabled() && !action->isSeparator() && text.size() > 3 &&
-                     text.compare(text.size() - 3, 3, "...") == 0 && !kDownloads.count(text))
+                     text.compare(text.size() - 3, 3, "...") == 0 && kDownloads.count(text) == (downloads ? 1u : 0u))
                 entries.emplace_back(action->data().toUInt(), at);
+        }
+    }
+
+    // The dialogs of the firmware's downloads from the drive's menu, walked after its other
+    // windows: each time one closes the program scans the line again (the drive is found
+    // anew, the on-line folder's first item), so the walk waits on that scan as on an
+    // exchange, and the dialog's Begin Load is never clicked: nothing goes to the drive.
+    void WalkTheDownloads(const std::string& name)
+    {
+        const auto drive = [this] {
+            QTreeWidgetItem* online = m_app->GetOnLineNodeMgr()->GetNode();
+            return online && online->childCount() > 0 ? online->child(0) : nullptr;
+        };
+        m_scanIsBusy = true;
+        for (const auto& [command, entries] : WindowEntriesOf(drive(), true)) {
+            if (!Whole() && !m_kinds.insert(entries.back()).second)
+                continue;
+            CloseTheDocuments();
+            m_walk->Walk(name + " > " + entries.back(), ByItemMenu(drive, entries), ControlsEach());
+            // The scan the closing asked for (posted as it closed) has run.
+            bool posted = false;
+            QMetaObject::invokeMethod(qApp, [&posted] { posted = true; }, Qt::QueuedConnection);
+            ASSERT_TRUE(RunEventsUntil([&] { return posted && !m_app->GetOnLine().IsScanning(); }, 60000));
+            ASSERT_NE(drive(), nullptr) << name << " > " << entries.back() << ": the scan after it did not find the drive";
         }
     }
 
@@ -486,6 +515,8 @@ protected:
             << "a window stayed";
     }
 
+    // The firmware's downloads, which take the drive off the line once Begin Load is clicked.
+    static inline const std::set<std::string> kDownloads = {"Upgrade Firmware...", "Batch Download..."};
     // The entries that choose a file to read or write.
     const std::set<std::string> kFileChoosers = {"Import Cam File...", "Import CSV file...", "Save As...",
                                                  "Export Cam File..."};
@@ -516,6 +547,7 @@ protected:
     std::vector<std::string> m_heard;
     std::unique_ptr<WindowWalk> m_walk;
     std::set<std::string> m_kinds;  // the kinds of window walked so far
+    bool m_scanIsBusy = false;      // the walk waits while the program scans the line
 };
 
 using OnLineCase = std::tuple<Line, Manager>;
@@ -550,6 +582,10 @@ TEST_P(TavrinWindowWalkOnLine, EveryWindowOfTheDriveAndTheMainMenusTakesTheMouse
     WalkThePages([this, drive] { return OnLineItemOf(*m_app, drive); }, line.name);
     if (std::string(line.name) == "VexaA")
         WalkTheMainMenus();
+    // The scan after a download's dialog looks for the drives of the ASCII lines; CI walks
+    // the downloads' dialogs on the first line.
+    if (line.family == Family::kAscii && (Whole() || &line == &kLines[0]))
+        WalkTheDownloads(line.name);
     RecordProperty("windows", static_cast<int>(m_kinds.size()));
     RecordProperty("controls", m_walk->ControlsWalked());
     RecordProperty("menus", m_walk->MenusChecked());
