@@ -226,8 +226,8 @@ protected:
 
     // Whether the Fenn or Galt drive's request acts on it: a Kest request of a function other
     // than the read (0), a Galt object request of a service other than the reads of
-    // attributes (all 1, a list 3, one 14); a write (Kest functions 1 and 3, the Galt service 16) where a field
-    // lost the keyboard is asked for.
+    // attributes (all 1, a list 3, one 14); a write (Kest functions 1 and 3, the Galt
+    // service 16) where a field lost the keyboard is asked for.
     bool Acts(const std::string& request, bool field) const
     {
         if (m_family == Family::kFenn) {
@@ -409,7 +409,8 @@ protected:
             bool posted = false;
             QMetaObject::invokeMethod(qApp, [&posted] { posted = true; }, Qt::QueuedConnection);
             ASSERT_TRUE(RunEventsUntil([&] { return posted && !m_app->GetOnLine().IsScanning(); }, 60000));
-            ASSERT_NE(drive(), nullptr) << name << " > " << entries.back() << ": the scan after it did not find the drive";
+            ASSERT_NE(drive(), nullptr) << name << " > " << entries.back()
+                                        << ": the scan after it did not find the drive";
         }
     }
 
