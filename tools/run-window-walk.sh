@@ -2,14 +2,19 @@
 # Builds the sanitizer test build's test_app_windows and test_kandor_windows (AddressSanitizer
 # and UndefinedBehaviorSanitizer) and runs the whole walk over the program's windows
 # (tests/app/windows/TavrinWindowWalkEndToEndTest.cpp): every window the tree's menus, the
-# pages' command rows and the main menus open, with a simulated drive of each line on the
-# line and off line, and Kandor's windows (tests/motor_database_editor/KandorWindowWalkTest.cpp),
-# every control of each pressed, moved, released, right-clicked and escaped through the X
-# server, without a window manager and with openbox. CI walks a window
-# of each kind and a few controls of each; this walks them all. Each case runs in its own
-# process on its own private X11 display, TAVRIN_WALK_JOBS at a time (default: the
-# processors). A failure, a crash or a sanitizer report fails the run; logs go to
-# build-test/window-walks/.
+# pages' command rows and the main menus open, on the line with a drive of each line (the
+# VexaA, VexaND, Travex and Brenn drives of the ASCII lines, a Galt drive on its DF1 line, a
+# Fenn drive on its Kest line) and off line (a Galt drive, a Fenn drive, a drive of each
+# other line and a program project, its properties page, cam, program and variable
+# editors), the file dialogs of the entries that choose a file (each ended by Escape, no
+# file chosen) and the dialogs of the firmware's downloads up to their Begin Load (never
+# clicked; the drive is found again by the scan after each), and Kandor's windows
+# (tests/motor_database_editor/KandorWindowWalkTest.cpp), every control of each pressed,
+# moved, released, right-clicked and escaped through the X server, without a window manager
+# and with openbox. CI walks a window of each kind and a few controls of each; this walks
+# them all. Each case runs in its own process on its own private X11 display,
+# TAVRIN_WALK_JOBS at a time (default: the processors). A failure, a crash or a sanitizer
+# report fails the run; logs go to build-test/window-walks/.
 #   tools/run-window-walk.sh [gtest filter of the cases]    default: every case
 set -euo pipefail
 cd "$(dirname "$0")/.."

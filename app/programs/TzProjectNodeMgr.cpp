@@ -10,6 +10,7 @@
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/views/TzOutputView.h"
+#include "drives/models/DriveNodeHandlers.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzDevice.h"
@@ -229,6 +230,11 @@ void TzProjectNodeMgr::DefaultAction()
     SetPropsWidth(0.6f);
     SetPropsHeight(0.7f);
     ShowProperties();
+}
+
+TzModelDoc* TzProjectNodeMgr::BuildPropsDoc()
+{
+    return drive_node::OpenPropertiesDocument();
 }
 
 void TzProjectNodeMgr::CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop, bool& copyOnCtrlDrop)

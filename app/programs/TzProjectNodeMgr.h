@@ -44,7 +44,9 @@ public:
     void SetupNode() override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    // The project's properties view (its name, power-up mode, targeted firmware, compiler).
     void DefaultAction() override;
+    TzModelDoc* BuildPropsDoc() override;
     void CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop, bool& copyOnCtrlDrop) override;
     bool CanImport(long classId) override;
     void DragCopy(TzTreeItem* dragged) override;

@@ -38,7 +38,6 @@
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/DriveRecord.h"
-#include "tests/app/online/GaltLine.h"
 #include "tests/app/online/JogStopsSupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
@@ -46,10 +45,10 @@
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/app/windows/ClickedBoxes.h"
 #include "tests/app/windows/OpenboxOnTheScreen.h"
+#include "tests/app/windows/OtherLineDrive.h"
 #include "tests/app/windows/PointerClick.h"
 #include "tests/support/SimDrive.h"
 #include "tests/support/SimDriveLink.h"
-#include "tests/support/SimGaltPrograms.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -166,12 +165,6 @@ void Brenn(SimAsciiDrive&) {}
 void Fenn(SimAsciiDrive&) {}
 void Galt(SimAsciiDrive&) {}
 
-// The Galt line's program: the drive is found by the test's own scan.
-class GaltLineApp : public TzMorvaneApp {
-public:
-    void StartFirstScan() override {}
-};
-
 const Texts kJogStops{"JOG0", "SVROF"};
 const Texts kIndexStops{"XCE0&3", "SVROF"};
 const Texts kHomingStops{"XCE0&1", "SVROF"};
@@ -277,8 +270,8 @@ protected:
             ASSERT_TRUE(m_openbox.Start(error)) << error;
         }
         ASSERT_TRUE(m_pointer.IsOpen()) << "the display has no XTEST extension";
-        m_object = values == Fenn   ? StartFenn(arguments)
-                   : values == Galt ? StartGalt(arguments)
+        m_object = values == Fenn   ? OtherLineDrive::StartFenn(m_app, arguments)
+                   : values == Galt ? OtherLineDrive::StartGalt(m_app, arguments)
                                     : StartWithOneDrive(arguments);
         ASSERT_NE(m_object, nullptr);
         TzMainFrame* frame = m_app->GetMainFrame();
@@ -292,82 +285,25 @@ protected:
     void TearDown() override
     {
         m_sim.SetResponder({});
-        if (m_otherLine && m_app && m_app->HasOnLine())
-            m_app->GetOnLine().Shutdown();
+        m_other.CloseTheLine(m_app.get());
         TavrinProgram::TearDown();
-        if (m_otherLine)
-            m_otherLine->SetResponder({});
-        m_otherLine.reset();
+        m_other.Remove();
         m_openbox.Stop();
     }
 
-    // The line of the Kest protocol on the port, a Fenn indexing drive at node 1, enabled and
-    // its enable input on; what it takes is heard at node 1. The start-up scan looks for no
-    // family (StartFenn scans the node).
+    // The Fenn drive's or the Galt drive's line on the port; what the drive takes is heard at
+    // node 1.
     void PutFennOnTheLine()
     {
-        m_otherLine = std::make_unique<SimDrive>(SimFraming::Kest);
-        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_otherLine->Path());
-        TzScanInfo scan;
-        for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
-            scan.At(i).scan = 0;
-        scan.Write();
-        m_fenn.SetValue("0020", "0133");     // firmware 1.51
-        m_fenn.SetValue("1790", "01");
-        m_fenn.SetValue("0000", "00000001"); // with indexing
-        m_fenn.SetValue("1590", "01");
-        m_fenn.SetValue("0CF0", "00000001");
-        m_fenn.SetValue("0610", "00");
-        m_fenn.SetValue("06B0", "01");       // enabled
-        m_fenn.SetValue("0BA0", "80000000"); // the enable input on
-        m_otherLine->SetResponder([this](const std::string& frame) -> std::string {
-            if (m_line.Down())
-                return {};
-            const std::size_t before = m_fenn.Requests().size();
-            std::string answer = m_fenn.Respond(frame);
-            const std::vector<std::string> requests = m_fenn.Requests();
-            for (std::size_t i = before; i < requests.size(); ++i)
-                m_line.Heard(1, requests[i]);
-            return answer;
-        });
+        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3",
+                     m_other.PutFenn([this](const std::string& request) { m_line.Heard(1, request); },
+                                     [this] { return m_line.Down(); }));
     }
-    TzObject* StartFenn(const std::vector<std::string>& arguments)
-    {
-        m_app = std::make_unique<TzMorvaneApp>();
-        EXPECT_TRUE(m_app->InitInstance(arguments));
-        TzOnLine& online = m_app->GetOnLine();
-        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
-        TzObject* attached = nullptr;
-        std::string message;
-        online.ScanNode(1, attached, message, TzOnLine::kFennScanType);
-        EXPECT_NE(attached, nullptr) << message;
-        return attached;
-    }
-    // A DF1 line on the port with a Galt drive at station 1; what it takes is heard at node 1
-    // as class/instance/service.
     void PutGaltOnTheLine()
     {
-        m_otherLine = std::make_unique<SimDrive>(SimFraming::Df1);
-        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_otherLine->Path());
-        m_galt.SetHandler([this](const std::string& request) {
-            const auto byte = [&](std::size_t at) { return std::to_string(static_cast<unsigned char>(request[at])); };
-            m_line.Heard(1, byte(0) + "/" + byte(2) + "/" + byte(1));
-            return m_galtPrograms.Handler()(request);
-        });
-        m_otherLine->SetResponder([this, galt = m_galt.Responder()](const std::string& frame) {
-            return m_line.Down() ? std::string() : galt(frame);
-        });
-    }
-    TzObject* StartGalt(const std::vector<std::string>& arguments)
-    {
-        m_app = std::make_unique<GaltLineApp>();
-        EXPECT_TRUE(m_app->InitInstance(arguments));
-        OpenDf1Line(*m_app, 1000);
-        TzObject* attached = nullptr;
-        std::string message;
-        EXPECT_EQ(m_app->GetOnLine().ScanNode(1, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark)
-            << message;
-        return attached;
+        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3",
+                     m_other.PutGalt([this](const std::string& request) { m_line.Heard(1, request); },
+                                     [this] { return m_line.Down(); }));
     }
 
     // Waits until the widget is on screen and the server has drawn it.
@@ -501,7 +437,7 @@ protected:
     {
         TzServicesGrid* grid = PaneOf(round.startPane);
         ASSERT_NE(grid, nullptr);
-        if (!m_otherLine) {
+        if (!m_other.IsPut()) {
             m_drive.SetEnabled(true);
             m_drive.SetValue("STS", " P00100RDY0");  // the serial drives' status: enabled
             // The drive's poll shows it enabled.
@@ -626,10 +562,7 @@ protected:
 
     DriveRecord m_line;
     // The Fenn or Galt case's line and drive.
-    std::unique_ptr<SimDrive> m_otherLine;
-    SimKestDrive m_fenn{1};
-    SimGaltDrive m_galt{1};
-    SimGaltPrograms m_galtPrograms;
+    OtherLineDrive m_other;
     OpenboxOnTheScreen m_openbox;
     PointerClick m_pointer;
     TzObject* m_object = nullptr;

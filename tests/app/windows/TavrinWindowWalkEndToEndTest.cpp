@@ -4,23 +4,31 @@
 // held, the release, a right-click and Escape on every plot and on a few other controls.
 // The windows: those the menu of each item of the tree opens ("Properties..." and every
 // other entry whose text ends in "...", a right-click on the item, then a click on each
-// entry), with a simulated drive of each line on the line; the windows its pages' command
-// rows open and the motor selection; the dialogs of the main menus; off line, the pages of
-// a Galt drive, a drive of the analog line and a program project inserted into a new
-// workspace, a cam inserted into the Galt drive's cam folder with its editor (the plots of
-// its points) and a source file of the project with its editor. Each window opened is in
-// front; after each step the pointer is free, the entries of every menu that showed kept
-// the state their menu gave them, the drive heard no frame the step did not ask for and
-// the window answers. CI walks one window of each kind (of each node class, of each other
-// entry) and three controls besides the plots; TAVRIN_WINDOW_WALK=whole
-// (tools/run-window-walk.sh) walks every window and every control, and every line's
-// drive off line.
+// entry), with a simulated drive of each line on the line: the ASCII lines' VexaA, VexaND,
+// Travex and Brenn drives, a Galt drive on its DF1 line and a Fenn drive on its Kest line
+// (a notice that comes before a window, as the Fenn indexing panel's, is answered as a box
+// is); the windows its pages' command rows open and the motor selection; the dialogs of
+// the main menus; off line, the pages of a Galt drive, a Fenn drive, a drive of the analog
+// line and a program project (its properties page too) inserted into a new workspace, a
+// cam inserted into the Galt drive's cam folder with its editor (the plots of its points)
+// and a source file of the project with its editor. The file dialogs of the entries that
+// choose a file ("Save As...", "Import Cam File...", "Import CSV file...", "Export Cam
+// File...") are walked and ended by Escape: no file chosen, the tree as it was. On the
+// ASCII lines (CI: the first) the dialogs of the firmware's downloads ("Upgrade
+// Firmware...", "Batch Download...") are walked last, up to their Begin Load, which is never
+// clicked; the scan that follows each finds the drive again. Each window
+// opened is in front; after each step the pointer is free, the entries of every menu that
+// showed kept the state their menu gave them, the drive heard no frame the step did not
+// ask for and the window answers. CI walks one window of each kind (of each node class, of
+// each other entry) and three controls besides the plots; TAVRIN_WINDOW_WALK=whole
+// (tools/run-window-walk.sh) walks every window and every control, every line with openbox
+// too, and every line's drive off line.
 
 #include "app/online/TzOnLine.h"
 #include "app/programs/TzCamNodeMgrGalt.h"
-#include "app/programs/TzProjectNodeMgr.h"
 #include "drives/models/TzLumeq.h"
 #include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMessageNoshow.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzIdleController.h"
@@ -38,6 +46,7 @@
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/windows/ClickedBoxes.h"
 #include "tests/app/windows/OpenboxOnTheScreen.h"
+#include "tests/app/windows/OtherLineDrive.h"
 #include "tests/app/windows/PointerClick.h"
 #include "tests/app/windows/WindowWalk.h"
 #include "tests/drives/models/BrennFixture.h"
@@ -45,6 +54,7 @@
 #include "tests/support/IdleRounds.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -56,6 +66,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -69,8 +80,16 @@ using namespace tztest;
 
 // What a drive acts on: a frame of these heads writes, moves, enables or resets it.
 const char* const kActing[] = {"CHP", "XHP", "PDW", "STR", "XTR", "SVR", "JOG", "RST", "XCE", "TAS", "PPE", "MOV"};
-// The stops Escape may give (a motion window's Escape stops what it runs).
-const std::set<std::string> kStops = {"SVROF", "JOG0", "XCE0&1", "XCE0&3", "TAS01", "TAS03"};
+// The stops Escape may give (a motion window's Escape stops what it runs): the ASCII
+// drives', the Fenn drive's (stop homing, disable) and the Galt drive's (the Move's stop and
+// abort, the Gear's disable).
+const std::set<std::string> kStops = {"SVROF", "JOG0",   "XCE0&1",  "XCE0&3",  "TAS01",
+                                      "TAS03", "11C1",   "06B100",  "7/1/130", "7/1/131",
+                                      "17/1/129"};
+
+// The line a drive is on: an ASCII line's, the Fenn drive's Kest line or the Galt drive's
+// DF1 line (tests/app/windows/OtherLineDrive.h).
+enum class Family { kAscii, kFenn, kGalt };
 
 // A drive of a line as it is put on the line.
 struct Line {
@@ -78,6 +97,7 @@ struct Line {
     std::function<void(SimAsciiDrive&)> values;  // over the VexaA values of the program fixture
     const char* scanKey;                         // the scan's settings that look for it, if needed
     std::vector<std::string> edition;            // the arguments of the edition that shows it
+    Family family = Family::kAscii;
 };
 
 void PrintTo(const Line& line, std::ostream* out)
@@ -91,6 +111,8 @@ const Line kLines[] = {
     {"Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"); }, nullptr, {}},
     {"Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.30.0", "200"); }, "Brenn",
      {}},
+    {"Galt", [](SimAsciiDrive&) {}, nullptr, {}, Family::kGalt},
+    {"Fenn", [](SimAsciiDrive&) {}, nullptr, {}, Family::kFenn},
 };
 
 // An item by the places of it and its parents among their siblings (items of one caption,
@@ -120,7 +142,9 @@ protected:
     void TearDown() override
     {
         m_walk.reset();
+        m_other.CloseTheLine(m_app.get());
         ReaderProgram::TearDown();
+        m_other.Remove();
         m_openbox.Stop();
     }
 
@@ -134,9 +158,13 @@ protected:
         Frame().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
         GridPerson::Activate(&Frame());
-        // The modal dialogs the walk opens are its own to walk; any other is answered.
+        // The modal dialogs the walk opens are its own to walk; any other is answered, and so
+        // is a notice that comes before the window an entry opens (the Fenn indexing panel's),
+        // as a box is.
         m_boxes.AnswerWithEscape(true);
-        m_boxes.TakeDialogs([this](QDialog& dialog) { return m_walk && m_walk->Takes(dialog); });
+        m_boxes.TakeDialogs([this](QDialog& dialog) {
+            return m_walk && !qobject_cast<TzMessageNoshow*>(&dialog) && m_walk->Takes(dialog);
+        });
         WindowWalk::Program program;
         program.frame = &Frame();
         program.updateCommands = [this] { Frame().UpdateCommandStates(); };
@@ -151,11 +179,19 @@ protected:
                     windows.push_back(document);
             return windows;
         };
-        program.clearFrames = [this] { m_sim.ClearLog(); };
+        program.clearFrames = [this] {
+            m_sim.ClearLog();
+            const std::lock_guard lock(m_heardMutex);
+            m_heard.clear();
+        };
         program.unasked = [this](QWidget* control, QWidget* focused) { return Unasked(control, focused); };
-        program.busy = [] { return TzIdleController::IsHeld() || TzIdleController::IsInputWaiting(); };
+        program.busy = [this] {
+            return TzIdleController::IsHeld() || TzIdleController::IsInputWaiting() ||
+                   (m_scanIsBusy && m_app->GetOnLine().IsScanning());
+        };
         program.boxes = [this] { return static_cast<int>(m_boxes.Texts().size()); };
         program.passing = [](QWidget& window) { return TzLiveWindow::IsLive(&window); };
+        program.box = [](QWidget& window) { return qobject_cast<TzMessageNoshow*>(&window) != nullptr; };
         m_walk = std::make_unique<WindowWalk>(program, m_pointer);
     }
 
@@ -173,6 +209,13 @@ protected:
         // or in the field that had the keyboard, asked for that write.
         const bool field = qobject_cast<QLineEdit*>(control) || qobject_cast<QLineEdit*>(focused);
         std::vector<std::string> unasked;
+        if (m_other.IsPut()) {
+            const std::lock_guard lock(m_heardMutex);
+            for (const std::string& request : m_heard)
+                if (!kStops.count(request) && Acts(request, field))
+                    unasked.push_back(request);
+            return unasked;
+        }
         for (const std::string& command : CommandsOf(m_sim))
             if (!kStops.count(command) && !(field && command.rfind("CHP", 0) == 0) && !IsStatusRead(command) &&
                 std::any_of(std::begin(kActing), std::end(kActing),
@@ -181,10 +224,34 @@ protected:
         return unasked;
     }
 
+    // Whether the Fenn or Galt drive's request acts on it: a Kest request of a function other
+    // than the read (0), a Galt object request of a service other than the reads of
+    // attributes (all 1, a list 3, one 14); a write (Kest functions 1 and 3, the Galt
+    // service 16) where a field lost the keyboard is asked for.
+    bool Acts(const std::string& request, bool field) const
+    {
+        if (m_family == Family::kFenn) {
+            const char function = request.size() > 3 ? request[3] : '0';
+            return function != '0' && !(field && (function == '1' || function == '3'));
+        }
+        const std::size_t slash = request.rfind('/');
+        const int service = slash == std::string::npos ? 0 : std::atoi(request.c_str() + slash + 1);
+        return service != 1 && service != 3 && service != 14 && !(field && service == 16);
+    }
+
     // The test panel's status reads ("PPE000000&00001E", "...1F").
     static bool IsStatusRead(const std::string& command)
     {
         return command.starts_with("PPE") && (command.ends_with("&00001E") || command.ends_with("&00001F"));
+    }
+
+    // The captions of the item's descendants, depth first.
+    static std::string Captions(QTreeWidgetItem* item)
+    {
+        std::string captions;
+        for (int i = 0; item && i < item->childCount(); ++i)
+            captions += item->child(i)->text(0).toStdString() + "(" + Captions(item->child(i)) + ")";
+        return captions;
     }
 
     // The item at the path under `top`, or null once it is no longer in the tree.
@@ -270,12 +337,21 @@ protected:
             const std::string where = name + "/" + Joined(top(), path);
             for (const auto& [command, entries] : WindowEntriesOf(item)) {
                 const std::string kind = command == 32782 ? typeid(*node).name() : entries.back();
-                // A project's "Properties..." shows no window the walk finds: left out.
-                if ((!Whole() && !m_kinds.insert(kind).second) || (command == 32782 && dynamic_cast<TzProjectNodeMgr*>(node)))
+                if (!Whole() && !m_kinds.insert(kind).second)
                     continue;
                 CloseTheDocuments();
-                m_walk->Walk(where + " > " + entries.back(),
-                             ByItemMenu([top, path] { return ItemAt(top(), path); }, entries), ControlsEach());
+                Opening opening = ByItemMenu([top, path] { return ItemAt(top(), path); }, entries);
+                // A file dialog is cancelled by Escape at the end: nothing read or written.
+                const bool chooser = kFileChoosers.count(entries.back()) > 0;
+                opening.escape = chooser;
+                const std::string before = Captions(top()) + " | " + Frame().windowTitle().toStdString();
+                const int accepted = m_files.accepted;
+                m_walk->Walk(where + " > " + entries.back(), opening, ControlsEach());
+                if (chooser) {
+                    EXPECT_EQ(m_files.accepted, accepted) << where << " > " << entries.back() << ": a file was chosen";
+                    EXPECT_EQ(Captions(top()) + " | " + Frame().windowTitle().toStdString(), before)
+                        << where << " > " << entries.back() << ": the cancelled file dialog read or wrote a file";
+                }
                 if (command == 32782)
                     WalkRowWindows(top, path, where);
                 CloseTheDocuments();
@@ -286,33 +362,55 @@ protected:
     }
 
     // The enabled entries of the item's menu that open a window, "Properties..." first, by
-    // command, each with the entries of the submenus that lead to it; not those that choose
-    // a file to read or write.
+    // command, each with the entries of the submenus that lead to it: the firmware's
+    // downloads alone, or every other.
     using Entry = std::pair<unsigned, std::vector<std::string>>;
-    std::vector<Entry> WindowEntriesOf(QTreeWidgetItem* item)
+    std::vector<Entry> WindowEntriesOf(QTreeWidgetItem* item, bool downloads = false)
     {
         std::vector<Entry> entries;
         Tree().setCurrentItem(item);
         if (QMenu* menu = Tree().PrepareContextMenu(item))
-            AddWindowEntries(*menu, {}, entries);
+            AddWindowEntries(*menu, {}, downloads, entries);
         std::stable_partition(entries.begin(), entries.end(), [](const Entry& entry) { return entry.first == 32782; });
         return entries;
     }
-    static void AddWindowEntries(QMenu& menu, const std::vector<std::string>& path, std::vector<Entry>& entries)
+    static void AddWindowEntries(QMenu& menu, const std::vector<std::string>& path, bool downloads,
+                                 std::vector<Entry>& entries)
     {
-        // Not the firmware's downloads either, which take the drive off the line (their own
-        // suite walks their windows).
-        static const std::set<std::string> kFileChoosers = {"Import Cam File...", "Import CSV file...", "Save As...",
-                                                            "Upgrade Firmware...", "Batch Download..."};
         for (QAction* action : menu.actions()) {
             std::vector<std::string> at = path;
             at.push_back(EntryText(*action));
             const std::string& text = at.back();
             if (action->menu())
-                AddWindowEntries(*action->menu(), at, entries);
+                AddWindowEntries(*action->menu(), at, downloads, entries);
             else if (action->isEnabled() && !action->isSeparator() && text.size() > 3 &&
-                     text.compare(text.size() - 3, 3, "...") == 0 && !kFileChoosers.count(text))
+                     text.compare(text.size() - 3, 3, "...") == 0 && kDownloads.count(text) == (downloads ? 1u : 0u))
                 entries.emplace_back(action->data().toUInt(), at);
+        }
+    }
+
+    // The dialogs of the firmware's downloads from the drive's menu, walked after its other
+    // windows: each time one closes the program scans the line again (the drive is found
+    // anew, the on-line folder's first item), so the walk waits on that scan as on an
+    // exchange, and the dialog's Begin Load is never clicked: nothing goes to the drive.
+    void WalkTheDownloads(const std::string& name)
+    {
+        const auto drive = [this] {
+            QTreeWidgetItem* online = m_app->GetOnLineNodeMgr()->GetNode();
+            return online && online->childCount() > 0 ? online->child(0) : nullptr;
+        };
+        m_scanIsBusy = true;
+        for (const auto& [command, entries] : WindowEntriesOf(drive(), true)) {
+            if (!Whole() && !m_kinds.insert(entries.back()).second)
+                continue;
+            CloseTheDocuments();
+            m_walk->Walk(name + " > " + entries.back(), ByItemMenu(drive, entries), ControlsEach());
+            // The scan the closing asked for (posted as it closed) has run.
+            bool posted = false;
+            QMetaObject::invokeMethod(qApp, [&posted] { posted = true; }, Qt::QueuedConnection);
+            ASSERT_TRUE(RunEventsUntil([&] { return posted && !m_app->GetOnLine().IsScanning(); }, 60000));
+            ASSERT_NE(drive(), nullptr) << name << " > " << entries.back()
+                                        << ": the scan after it did not find the drive";
         }
     }
 
@@ -418,13 +516,39 @@ protected:
             << "a window stayed";
     }
 
+    // The firmware's downloads, which take the drive off the line once Begin Load is clicked.
+    static inline const std::set<std::string> kDownloads = {"Upgrade Firmware...", "Batch Download..."};
+    // The entries that choose a file to read or write.
+    const std::set<std::string> kFileChoosers = {"Import Cam File...", "Import CSV file...", "Save As...",
+                                                 "Export Cam File..."};
+
     // The command rows whose windows the walk opens.
     const std::set<std::string> kWindowRows = {"Tuning with Programmed Run", "Smart Tuning Autosetup"};
 
+    // The file dialogs that closed with a file chosen.
+    struct FileDialogs : QObject {
+        FileDialogs() { qApp->installEventFilter(this); }
+        ~FileDialogs() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched); dialog && event->type() == QEvent::Hide)
+                accepted += dialog->result() == QDialog::Accepted;
+            return false;
+        }
+        int accepted = 0;
+    };
+
     OpenboxOnTheScreen m_openbox;
     PointerClick m_pointer;
+    FileDialogs m_files;
+    // A Fenn or Galt drive's line, and the requests its drive took since the walk's step began.
+    OtherLineDrive m_other;
+    Family m_family = Family::kAscii;
+    mutable std::mutex m_heardMutex;
+    std::vector<std::string> m_heard;
     std::unique_ptr<WindowWalk> m_walk;
     std::set<std::string> m_kinds;  // the kinds of window walked so far
+    bool m_scanIsBusy = false;      // the walk waits while the program scans the line
 };
 
 using OnLineCase = std::tuple<Line, Manager>;
@@ -436,17 +560,33 @@ TEST_P(TavrinWindowWalkOnLine, EveryWindowOfTheDriveAndTheMainMenusTakesTheMouse
     const auto& [line, manager] = GetParam();
     ASSERT_TRUE(m_pointer.IsOpen()) << "the display has no XTEST extension";
     StartManager(manager);
-    PutDrive(line.values, line.scanKey);
+    m_family = line.family;
+    const auto heard = [this](const std::string& request) {
+        const std::lock_guard lock(m_heardMutex);
+        m_heard.push_back(request);
+    };
+    if (line.family == Family::kFenn)
+        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_other.PutFenn(heard, {}));
+    else if (line.family == Family::kGalt)
+        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_other.PutGalt(heard, {}));
+    else
+        PutDrive(line.values, line.scanKey);
     for (const char* command : {"RST", "XCE0&0", "XCE0&1", "XCE0&2", "XCE0&3", "TAS01", "TAS03", "SVROF", "SVRON"})
         m_drive.AddAcknowledged(command);
     std::vector<std::string> arguments{"Tavrin", "-eng"};
     arguments.insert(arguments.end(), line.edition.begin(), line.edition.end());
-    TzObject* drive = StartWithOneDrive(arguments);
+    TzObject* drive = line.family == Family::kFenn   ? OtherLineDrive::StartFenn(m_app, arguments)
+                      : line.family == Family::kGalt ? OtherLineDrive::StartGalt(m_app, arguments)
+                                                     : StartWithOneDrive(arguments);
     ASSERT_NE(drive, nullptr);
     ShowTheProgram();
     WalkThePages([this, drive] { return OnLineItemOf(*m_app, drive); }, line.name);
     if (std::string(line.name) == "VexaA")
         WalkTheMainMenus();
+    // The scan after a download's dialog looks for the drives of the ASCII lines; CI walks
+    // the downloads' dialogs on the first line.
+    if (line.family == Family::kAscii && (Whole() || &line == &kLines[0]))
+        WalkTheDownloads(line.name);
     RecordProperty("windows", static_cast<int>(m_kinds.size()));
     RecordProperty("controls", m_walk->ControlsWalked());
     RecordProperty("menus", m_walk->MenusChecked());

@@ -154,6 +154,8 @@ struct Opening {
     // The button of the window that ends the walk, clicked once its controls are walked
     // ("OK" of a dialog whose answer the test goes on with); none: the close box.
     std::string finish;
+    // The window is ended by Escape instead (a file dialog cancelled), and must close by it.
+    bool escape = false;
 };
 
 // The title of the menu bar's menu, on the screen.
@@ -189,6 +191,9 @@ public:
         std::function<int()> boxes;
         // Whether the window only shows while the program waits (a progress window).
         std::function<bool(QWidget&)> passing;
+        // Whether the window is a box of the program besides its message boxes (a notice),
+        // which whoever answers the program's boxes answers.
+        std::function<bool(QWidget&)> box;
     };
 
     WindowWalk(Program program, PointerClick& person) : m_program(std::move(program)), m_person(person)
@@ -464,7 +469,7 @@ private:
         for (QWidget* window : m_program.windows())
             if (!m_before.count(window) && window->isVisible() && window->window()->windowHandle() &&
                 window->window()->windowHandle()->isExposed() && !qobject_cast<QMessageBox*>(window) &&
-                !(m_program.passing && m_program.passing(*window)))
+                !(m_program.box && m_program.box(*window)) && !(m_program.passing && m_program.passing(*window)))
                 if (!found || window->isModal())
                     found = window;
         return found;
@@ -632,6 +637,14 @@ private:
                         button->text().remove(QLatin1Char('&')).toStdString() == m_opening.finish)
                         finish = button;
                 m_finished = true;
+                if (m_opening.escape) {
+                    Top()->raise();
+                    Top()->activateWindow();
+                    m_person.Key(0xff1b);
+                    Begin(State::kClose);
+                    Synced();
+                    return;
+                }
                 if (finish) {
                     const QPoint at = finish->mapToGlobal(finish->rect().center());
                     m_person.Click(at.x(), at.y());
@@ -736,6 +749,8 @@ private:
             }
             if (m_since.elapsed() > kSafeguardMs) {
                 Note("the window did not close");
+                if (m_opening.escape)
+                    ADD_FAILURE() << Where() << "Escape did not close the window";
                 // How windows close is another suite's matter: the walk goes on.
                 if (auto* dialog = qobject_cast<QDialog*>(m_window.data()))
                     dialog->reject();
