@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the sanitizer test build's test_app_windows and test_kandor_windows (AddressSanitizer
 # and UndefinedBehaviorSanitizer) and runs the whole walk over the program's windows
-# (tests/app/windows/TavrinWindowWalkEndToEndTest.cpp): every window the tree's menus, the
-# pages' command rows and the main menus open, on the line with a drive of each line (the
+# (tests/app/windows/TavrinWindowWalkEndToEndTest.cpp): every window the tree's menus, a
+# double-click on an item whose menu opens no page, the pages' command rows and the main
+# menus open, on the line with a drive of each line (the
 # VexaA, VexaND, Travex and Brenn drives of the ASCII lines, a Galt drive on its DF1 line, a
 # Fenn drive on its Kest line) and off line (a Galt drive, a Fenn drive, a drive of each
 # other line and a program project, its properties page, cam, program and variable

@@ -7,7 +7,10 @@
 // entry), with a simulated drive of each line on the line: the ASCII lines' VexaA, VexaND,
 // Travex and Brenn drives, a Galt drive on its DF1 line and a Fenn drive on its Kest line
 // (a notice that comes before a window, as the Fenn indexing panel's, is answered as a box
-// is); the windows its pages' command rows open and the motor selection; the dialogs of
+// is); the window a double-click opens on an item whose menu opens no page of it (the jog
+// window of a velocity control panel, its jog put on by a click on "Jog On", and opened
+// once more over the Motor page while the drive refuses its jog velocity read on every
+// try); the windows its pages' command rows open and the motor selection; the dialogs of
 // the main menus; off line, the pages of a Galt drive, a Fenn drive, a drive of the analog
 // line and a program project (its properties page too) inserted into a new workspace, a
 // cam inserted into the Galt drive's cam folder with its editor (the plots of its points)
@@ -19,13 +22,15 @@
 // clicked; the scan that follows each finds the drive again. Each window
 // opened is in front; after each step the pointer is free, the entries of every menu that
 // showed kept the state their menu gave them, the drive heard no frame the step did not
-// ask for and the window answers. CI walks one window of each kind (of each node class, of
+// ask for and the window answers; a button that jogs while held sends frames by its
+// accessible Press too. CI walks one window of each kind (of each node class, of
 // each other entry) and three controls besides the plots; TAVRIN_WINDOW_WALK=whole
 // (tools/run-window-walk.sh) walks every window and every control, every line with openbox
 // too, and every line's drive off line.
 
 #include "app/online/TzOnLine.h"
 #include "app/programs/TzCamNodeMgrGalt.h"
+#include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "drives/models/TzLumeq.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMessageNoshow.h"
@@ -63,6 +68,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -185,6 +191,7 @@ protected:
             m_heard.clear();
         };
         program.unasked = [this](QWidget* control, QWidget* focused) { return Unasked(control, focused); };
+        program.heard = [this] { return Heard(); };
         program.busy = [this] {
             return TzIdleController::IsHeld() || TzIdleController::IsInputWaiting() ||
                    (m_scanIsBusy && m_app->GetOnLine().IsScanning());
@@ -222,6 +229,25 @@ protected:
                             [&](const char* head) { return command.rfind(head, 0) == 0; }))
                 unasked.push_back(command);
         return unasked;
+    }
+
+    // The frames that act on the drive heard since the log was cleared, stops included.
+    std::vector<std::string> Heard() const
+    {
+        std::vector<std::string> heard;
+        if (m_other.IsPut()) {
+            const std::lock_guard lock(m_heardMutex);
+            for (const std::string& request : m_heard)
+                if (kStops.count(request) || Acts(request, false))
+                    heard.push_back(request);
+            return heard;
+        }
+        for (const std::string& command : CommandsOf(m_sim))
+            if (!IsStatusRead(command) && std::any_of(std::begin(kActing), std::end(kActing), [&](const char* head) {
+                    return command.rfind(head, 0) == 0;
+                }))
+                heard.push_back(command);
+        return heard;
     }
 
     // Whether the Fenn or Galt drive's request acts on it: a Kest request of a function other
@@ -335,6 +361,28 @@ protected:
                 continue;
             Trace(item, Joined(top(), path));
             const std::string where = name + "/" + Joined(top(), path);
+            // A node whose menu opens no page of it opens its window by a double-click (the
+            // velocity control panel's jog window); any other's double-click opens the page
+            // its "Properties..." opens.
+            if (EntryOf(item, 32782).empty() && (Whole() || m_kinds.insert(typeid(*node).name()).second)) {
+                CloseTheDocuments();
+                Opening opening = ByItemMenu([top, path] { return ItemAt(top(), path); }, {});
+                opening.right = false;
+                opening.twice = true;
+                // A person jogs once the jog is on.
+                const bool jogs = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(node) != nullptr;
+                if (jogs)
+                    opening.ready = {"Jog On"};
+                m_walk->Choose(where + " > double-click", opening, ControlsEach());
+                CloseTheDocuments();
+                if (::testing::Test::HasFatalFailure())
+                    return;
+                if (jogs && m_onLine && !m_other.IsPut())
+                    WalkRefusedOpening(top, path, where);
+                item = ItemAt(top(), path);
+                if (!item)
+                    continue;
+            }
             for (const auto& [command, entries] : WindowEntriesOf(item)) {
                 const std::string kind = command == 32782 ? typeid(*node).name() : entries.back();
                 if (!Whole() && !m_kinds.insert(kind).second)
@@ -359,6 +407,26 @@ protected:
                     return;
             }
         }
+    }
+
+    // The jog window opened again by its double-click, over the drive's Motor page, while the
+    // drive refuses on every try the read of the jog velocity its opening sends: the window
+    // asks in a box whether to read it again (answered as every box is), and is the one in
+    // front all the same.
+    void WalkRefusedOpening(std::function<QTreeWidgetItem*()> top, const Path& path, const std::string& where)
+    {
+        QTreeWidgetItem* motor = DescendantNamed(top(), "Motor");
+        ASSERT_TRUE(motor && OpenProperties(Tree(), motor)) << where << ": no Motor page to open";
+        Opening opening = ByItemMenu([top, path] { return ItemAt(top(), path); }, {});
+        opening.right = false;
+        opening.twice = true;
+        opening.asks = true;
+        const std::size_t boxes = m_boxes.Texts().size();
+        m_refuseJogVelocity = true;
+        m_walk->Walk(where + " > double-click, its read refused", opening, -1);
+        m_refuseJogVelocity = false;
+        EXPECT_GT(m_boxes.Texts().size(), boxes) << where << ": the refused read brought no question";
+        CloseTheDocuments();
     }
 
     // The enabled entries of the item's menu that open a window, "Properties..." first, by
@@ -549,6 +617,8 @@ protected:
     std::unique_ptr<WindowWalk> m_walk;
     std::set<std::string> m_kinds;  // the kinds of window walked so far
     bool m_scanIsBusy = false;      // the walk waits while the program scans the line
+    std::atomic<bool> m_refuseJogVelocity{false};  // the drive refuses the jog velocity read
+    bool m_onLine = false;  // the pages walked are of a drive on the line
 };
 
 using OnLineCase = std::tuple<Line, Manager>;
@@ -571,7 +641,14 @@ TEST_P(TavrinWindowWalkOnLine, EveryWindowOfTheDriveAndTheMainMenusTakesTheMouse
         SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_other.PutGalt(heard, {}));
     else
         PutDrive(line.values, line.scanKey);
-    for (const char* command : {"RST", "XCE0&0", "XCE0&1", "XCE0&2", "XCE0&3", "TAS01", "TAS03", "SVROF", "SVRON"})
+    if (line.family == Family::kAscii)
+        m_sim.SetResponder([this](const std::string& frame) {
+            if (m_refuseJogVelocity && frame.find("#SET205:") != std::string::npos)
+                return std::string(1, '\x1f');
+            return m_drive.Respond(frame);
+        });
+    for (const char* command :
+         {"RST", "XCE0&0", "XCE0&1", "XCE0&2", "XCE0&3", "TAS01", "TAS03", "SVROF", "SVRON", "JOG+", "JOG-"})
         m_drive.AddAcknowledged(command);
     std::vector<std::string> arguments{"Tavrin", "-eng"};
     arguments.insert(arguments.end(), line.edition.begin(), line.edition.end());
@@ -580,6 +657,7 @@ TEST_P(TavrinWindowWalkOnLine, EveryWindowOfTheDriveAndTheMainMenusTakesTheMouse
                                                      : StartWithOneDrive(arguments);
     ASSERT_NE(drive, nullptr);
     ShowTheProgram();
+    m_onLine = true;
     WalkThePages([this, drive] { return OnLineItemOf(*m_app, drive); }, line.name);
     if (std::string(line.name) == "VexaA")
         WalkTheMainMenus();

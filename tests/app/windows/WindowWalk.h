@@ -8,8 +8,11 @@
 // the program kept it), every entry of a menu that showed kept the state its menu gave it
 // through the program's own round of command states, the drive heard no frame the step did
 // not ask for, and the program answers a window manager's ping (_NET_WM_PING) from the
-// window. The walk runs on a timer of the event loop, so that it goes on inside the loop of a
-// modal window or menu; each input waits for the program's answer to a ping sent after it,
+// window. A button that acts while it is held (its press and its release each sent frames)
+// and offers an accessible Press is pressed by that action too, between the release and the
+// right-click, as a screen reader's user presses it: the action sends frames as well. The
+// walk runs on a timer of the event loop, so that it goes on inside the loop of a modal
+// window or menu; each input waits for the program's answer to a ping sent after it,
 // which comes once the program has handled the input. What goes wrong is a test failure that
 // names the window, the control and the step.
 
@@ -23,6 +26,8 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -149,6 +154,13 @@ inline std::string EntryText(const QAction& action)
 struct Opening {
     std::function<QPoint()> at;  // where the first click goes, on the screen
     bool right = false;
+    bool twice = false;  // a double-click there
+    // The buttons of the window clicked once it opened, as a person readies it ("Jog On" of
+    // a jog window, so that its Forward and Reverse jog while held).
+    std::vector<std::string> ready;
+    // A box of the program comes during the opening (the drive refused a read), and the
+    // window opens all the same.
+    bool asks = false;
     std::vector<std::string> entries;
     std::function<void()> call;
     // The button of the window that ends the walk, clicked once its controls are walked
@@ -183,6 +195,8 @@ public:
         // the step takes it from; either is null once the step closed its window).
         std::function<void()> clearFrames;
         std::function<std::vector<std::string>(QWidget* control, QWidget* focused)> unasked;
+        // The frames that act on the drive heard since it was forgotten, stops included.
+        std::function<std::vector<std::string>()> heard;
         // Whether the program is inside an exchange with its drive, or holds input given
         // during one.
         std::function<bool()> busy;
@@ -203,8 +217,8 @@ public:
     }
     ~WindowWalk() override { qApp->removeEventFilter(this); }
 
-    // Opens a window of the kind and walks `limit` of its controls (0: all), one kind of
-    // control after the other; opens it again when a step closed it (Escape on a dialog),
+    // Opens a window of the kind and walks `limit` of its controls (0: all, -1: none), one
+    // kind of control after the other; opens it again when a step closed it (Escape on a dialog),
     // and closes it at the end as a window manager does. Returns once done; false when the
     // window never opened.
     bool Walk(const std::string& kind, Opening opening, int limit)
@@ -213,11 +227,12 @@ public:
         return Run(kind, std::move(opening), limit);
     }
     // Gives the opening's clicks, the menus that come checked, where no window is to open
-    // (a node inserted); a window that opens all the same is walked.
-    void Choose(const std::string& kind, Opening opening)
+    // (a node inserted); a window that opens all the same is walked (`limit` of its
+    // controls, 0: all).
+    void Choose(const std::string& kind, Opening opening, int limit = 0)
     {
         m_expectWindow = false;
-        Run(kind, std::move(opening), 0);
+        Run(kind, std::move(opening), limit);
     }
 
     // Whether the dialog is one the walk opened and walks: the other modal windows are
@@ -241,6 +256,7 @@ private:
         m_failedToOpen = false;
         m_count = 0;
         m_finished = false;
+        m_walkedBefore = m_walked;
         m_total.start();
         Begin(State::kOpen);
         m_timer.start(3);
@@ -270,8 +286,8 @@ protected:
 
 private:
     enum class State {
-        kOpen, kOpenEntry, kFind, kFront, kPrepare, kActive, kMove, kRelease, kRightClick, kMenu, kEscape, kCheck,
-        kAnswers, kClose, kDone
+        kOpen, kOpenEntry, kFind, kFront, kReady, kPrepare, kActive, kMove, kRelease, kReleased, kAction,
+        kActionDone, kActionCheck, kRightClick, kMenu, kEscape, kCheck, kAnswers, kClose, kDone
     };
     static constexpr int kSafeguardMs = 30000;  // a wait that ends at once when nothing is wrong
 
@@ -370,6 +386,12 @@ private:
             if (!any)
                 break;
         }
+        // Controls of a kind and name the walk has not taken in an earlier window first, so
+        // that the few taken of each window are the window's own (a pane's buttons, not the
+        // grid every page has).
+        std::stable_partition(controls.begin(), controls.end(), [this](QWidget* control) {
+            return KindOf(*control) == 0 || !m_walkedBefore.count(NameOf(*control));
+        });
         return controls;
     }
     // The part of the control in sight (a scrolled control's viewport covers it).
@@ -508,6 +530,14 @@ private:
         menu.close();
     }
 
+    // Whether the control walked is a button that acts while it is held: its press sent
+    // frames, and so did its release (the stop of what the press began).
+    bool HeldButton() const
+    {
+        return m_program.heard && qobject_cast<QAbstractButton*>(m_control.data()) && m_pressSent > 0 &&
+               m_releaseSent > 0;
+    }
+
     void Tick()
     {
         if (Waiting())
@@ -535,6 +565,8 @@ private:
             if (m_opening.right)
                 m_person.Click(at.x(), at.y(), 3);
             else
+                m_person.Click(at.x(), at.y());
+            if (m_opening.twice)
                 m_person.Click(at.x(), at.y());
             Begin(m_opening.entries.empty() ? State::kFind : State::kOpenEntry);
             Synced();
@@ -573,7 +605,8 @@ private:
                 Synced();
                 return;
             }
-            if (m_program.boxes && m_program.boxes() > m_boxesBefore && !QApplication::activeModalWidget()) {
+            if (!m_opening.asks && m_program.boxes && m_program.boxes() > m_boxesBefore &&
+                !QApplication::activeModalWidget()) {
                 Note("the program answered the opening with a box");
                 m_opened = true;
                 Begin(State::kDone);
@@ -595,6 +628,20 @@ private:
             }
             return;
         case State::kFront:
+            // What the person opened is in front once the program is done with the opening: a
+            // box of it answered, the window system has given the main window back, and the
+            // program has handled what came meanwhile.
+            if (m_opening.asks && m_frontSyncs < 2) {
+                const bool document = qobject_cast<QMdiSubWindow*>(m_window.data()) != nullptr;
+                if ((QApplication::activeModalWidget() || (document && !m_program.frame->isActiveWindow())) &&
+                    m_since.elapsed() < kSafeguardMs)
+                    return;
+                // Twice: what the activation posted runs, and then what that posted.
+                ++m_frontSyncs;
+                Synced();
+                return;
+            }
+            m_frontSyncs = 0;
             // What the person opened is in front: the active document window of the main
             // window, or a window stacked above the main window.
             if (WindowUp()) {
@@ -605,6 +652,29 @@ private:
                                                static_cast<xcb_window_t>(m_program.frame->winId())))
                         << Where() << "the window opened behind the main window";
                 }
+            }
+            m_ready = 0;
+            Begin(State::kReady);
+            return;
+        case State::kReady:
+            // The opening's buttons, each clicked through the server where it shows.
+            if (WindowUp() && m_ready < m_opening.ready.size()) {
+                const std::string& text = m_opening.ready[m_ready++];
+                QAbstractButton* found = nullptr;
+                for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
+                    if (button->isVisible() && button->isEnabled() &&
+                        button->text().remove(QLatin1Char('&')).toStdString() == text)
+                        found = button;
+                if (!found) {
+                    ADD_FAILURE() << Where() << "no button \"" << text << "\" to ready the window";
+                    return;
+                }
+                Top()->raise();
+                Top()->activateWindow();
+                const QPoint at = found->mapToGlobal(found->rect().center());
+                m_person.Click(at.x(), at.y());
+                Synced();
+                return;
             }
             Begin(State::kPrepare);
             return;
@@ -627,7 +697,9 @@ private:
             // Every plot, and as many other controls as the walk takes.
             const auto plots = static_cast<std::size_t>(std::count_if(
                 controls.begin(), controls.end(), [](QWidget* control) { return KindOf(*control) == 0; }));
-            m_count = m_limit > 0 ? std::min<std::size_t>(controls.size(), plots + std::size_t(m_limit)) : controls.size();
+            m_count = m_limit > 0   ? std::min<std::size_t>(controls.size(), plots + std::size_t(m_limit))
+                      : m_limit < 0 ? 0
+                                    : controls.size();
             if (m_index >= m_count) {
                 // Ended by its button, or closed as its close box closes it (a document window
                 // by its own close).
@@ -683,6 +755,7 @@ private:
             Synced();
             return;
         case State::kMove:
+            m_pressSent = m_program.heard ? m_program.heard().size() : 0;
             if (m_control) {
                 const QPoint to = MovePoint(*m_control, m_pressed);
                 m_person.Move(to.x(), to.y());
@@ -692,9 +765,53 @@ private:
             return;
         case State::kRelease:
             m_person.Release();
-            Begin(State::kRightClick);
+            Begin(State::kReleased);
             Synced();
             return;
+        case State::kReleased:
+            if (m_program.heard) {
+                m_stepSent = m_program.heard();
+                m_releaseSent = m_stepSent.size() - std::min(m_stepSent.size(), m_pressSent);
+            }
+            Begin(HeldButton() ? State::kAction : State::kRightClick);
+            return;
+        case State::kAction: {
+            // The button's accessible Press, as an assistive tool gives it.
+            auto* button = qobject_cast<QAbstractButton*>(m_control.data());
+            QAccessibleInterface* accessible = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+            QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+            if (!WindowUp() || !button || !button->isEnabled() || !actions ||
+                !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+                Begin(State::kRightClick);
+                return;
+            }
+            Note("its accessible Press");
+            CallWhenFree([button = QPointer<QAbstractButton>(button)] {
+                if (QAccessibleInterface* again = button ? QAccessible::queryAccessibleInterface(button) : nullptr)
+                    if (QAccessibleActionInterface* actions = again->actionInterface())
+                        actions->doAction(QAccessibleActionInterface::pressAction());
+            });
+            Begin(State::kActionDone);
+            return;
+        }
+        case State::kActionDone: {
+            // The action has run and its click has come (a push button's comes on a timer).
+            auto* button = qobject_cast<QAbstractButton*>(m_control.data());
+            if ((!m_called || (button && button->isDown())) && m_since.elapsed() < kSafeguardMs)
+                return;
+            Begin(State::kActionCheck);
+            Synced();
+            return;
+        }
+        case State::kActionCheck: {
+            // What the action sent, after what the press and release sent.
+            std::vector<std::string> sent = m_program.heard();
+            sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(std::min(sent.size(), m_stepSent.size())));
+            EXPECT_FALSE(sent.empty()) << Where() << "its accessible Press sent nothing, where its press and release sent "
+                                       << ::testing::PrintToString(m_stepSent);
+            Begin(State::kRightClick);
+            return;
+        }
         case State::kRightClick: {
             // On a plot, in the middle of its area (a menu of the plot is of the place there);
             // elsewhere where the press was.
@@ -738,6 +855,7 @@ private:
             return;
         }
         case State::kAnswers:
+            m_walked.insert(m_controlName);
             ++m_index;
             m_control = nullptr;
             Begin(State::kPrepare);
@@ -791,6 +909,13 @@ private:
     QPointer<QWidget> m_focused;
     std::string m_controlName;
     QPoint m_pressed;
+    std::size_t m_ready = 0;  // the opening's buttons clicked
+    int m_frontSyncs = 0;  // the program handled what came with the opening's box
+    std::size_t m_pressSent = 0;  // frames the drive heard for the step's press
+    std::size_t m_releaseSent = 0;  // and after it, for the move and the release
+    std::vector<std::string> m_stepSent;
+    std::set<std::string> m_walked;  // the kinds and names of the controls walked
+    std::set<std::string> m_walkedBefore;  // those walked before this window
     std::map<QMenu*, std::vector<std::pair<QPointer<QAction>, bool>>> m_shown;
     int m_controls = 0;
     int m_menus = 0;
