@@ -61,6 +61,8 @@ public:
     // A modal dialog (not a box) that `take` takes (returns true for) is left to it to answer,
     // once it shows; any other is rejected. For the life of the object.
     void TakeDialogs(std::function<bool(QDialog&)> take) { m_take = std::move(take); }
+    // A box that `leave` leaves (returns true for) is left to whoever else answers it.
+    void LeaveBoxes(std::function<bool(const QMessageBox&)> leave) { m_leave = std::move(leave); }
 
 private:
     struct Presenter : TzQtMessagePresenter {
@@ -76,6 +78,8 @@ private:
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || !modal->windowHandle() || !modal->windowHandle()->isExposed())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && m_leave && m_leave(*box))
             return;
         // Once per window: the key takes a moment to close it. One still up a second after
         // the answer reached it did not take it (it came as the window was being shown): it
@@ -131,6 +135,7 @@ private:
     bool m_escape = false;
     std::vector<int> m_next;
     std::function<bool(QDialog&)> m_take;
+    std::function<bool(const QMessageBox&)> m_leave;
     int m_answered = 0;
 };
 

@@ -47,6 +47,8 @@ public:
     }
     ~LostLineBox() override = default;
     void Remove() { platform::SetMessagePresenter(m_next); }
+    // `whileUp` runs for every question that comes, not for the first alone.
+    void EveryQuestion() { m_everyQuestion = true; }
 
     int Present(const std::string& text, unsigned type, unsigned help) override
     {
@@ -67,7 +69,9 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box == m_clicked || !box->windowHandle() || !box->windowHandle()->isExposed())
             return;
-        if (m_whileUp)
+        if (m_whileUp && m_everyQuestion)
+            m_whileUp();
+        else if (m_whileUp)
             std::exchange(m_whileUp, {})();
         QAbstractButton* button = box->button(TzQtMessagePresenter::ButtonOf(m_answer));
         if (!button)
@@ -81,6 +85,7 @@ private:
 
     int m_answer = 0;
     std::function<void()> m_whileUp;
+    bool m_everyQuestion = false;
     Click m_click;
     QPointer<QMessageBox> m_clicked;
     std::shared_ptr<platform::MessagePresenter> m_next;

@@ -23,13 +23,16 @@
 // opened is in front; after each step the pointer is free, the entries of every menu that
 // showed kept the state their menu gave them, the drive heard no frame the step did not
 // ask for and the window answers; a button that jogs while held sends frames by its
-// accessible Press too. CI walks one window of each kind (of each node class, of
+// accessible Press too, and on an ASCII line, held again while the line goes silent, let go
+// and Escape pressed while a poll waits on the line, Retry clicked once the line answers:
+// the jog pane then shows the drive as the stop left it. CI walks one window of each kind (of each node class, of
 // each other entry) and three controls besides the plots; TAVRIN_WINDOW_WALK=whole
 // (tools/run-window-walk.sh) walks every window and every control, every line with openbox
 // too, and every line's drive off line.
 
 #include "app/online/TzOnLine.h"
 #include "app/programs/TzCamNodeMgrGalt.h"
+#include "comm/WaitHook.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "drives/models/TzLumeq.h"
 #include "app/shell/TzMainFrame.h"
@@ -40,11 +43,13 @@
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzLiveWindow.h"
 #include "framework/views/TzMotorChoiceRow.h"
+#include "framework/views/TzJogControlServicesView.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/JogStopsSupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/reader/ReaderProgram.h"
@@ -148,6 +153,8 @@ protected:
     void TearDown() override
     {
         m_walk.reset();
+        if (m_lostLine)
+            m_lostLine->Remove();
         m_other.CloseTheLine(m_app.get());
         ReaderProgram::TearDown();
         m_other.Remove();
@@ -192,6 +199,25 @@ protected:
         };
         program.unasked = [this](QWidget* control, QWidget* focused) { return Unasked(control, focused); };
         program.heard = [this] { return Heard(); };
+        // On an ASCII line the jog window's stop is given on a silent line too; the lost-line
+        // question is answered by a click on Retry once the line answers again.
+        if (m_onLine && !m_other.IsPut()) {
+            m_lostLine = LostLineBox::Install(
+                platform::MsgAnswer::kRetry, [this] { m_silent = false; },
+                [this](QAbstractButton& button) {
+                    const QPoint at = button.mapToGlobal(button.rect().center());
+                    m_pointer.Click(at.x(), at.y());
+                });
+            m_lostLine->EveryQuestion();
+            program.silence = [this] {
+                ++m_silences;
+                m_silent = true;
+            };
+            program.stale = [this](QWidget& window) { return Stale(window); };
+            program.inWait = [] { return tzcomm::InsideWaitHook(); };
+            program.silent = [this] { return m_silent.load(); };
+            m_boxes.LeaveBoxes([](const QMessageBox& box) { return box.text().toStdString() == kLostLineQuestion; });
+        }
         program.busy = [this] {
             return TzIdleController::IsHeld() || TzIdleController::IsInputWaiting() ||
                    (m_scanIsBusy && m_app->GetOnLine().IsScanning());
@@ -229,6 +255,21 @@ protected:
                             [&](const char* head) { return command.rfind(head, 0) == 0; }))
                 unasked.push_back(command);
         return unasked;
+    }
+
+    // What the jog pane of the window shows that the drive is not: "Jog Off" lit and "Jog On"
+    // greyed while the drive is enabled, the other way round while it is not.
+    std::string Stale(QWidget& window) const
+    {
+        const bool enabled = m_drive.Enabled().value_or(false);
+        for (TzJogControlServicesView* pane : window.findChildren<TzJogControlServicesView*>()) {
+            const bool on = pane->GetButton(TzJogControlServicesView::kJogOn)->isEnabled();
+            const bool off = pane->GetButton(TzJogControlServicesView::kJogOff)->isEnabled();
+            if (on == enabled || off != enabled)
+                return std::string("\"Jog On\" ") + (on ? "lit" : "greyed") + " and \"Jog Off\" " + (off ? "lit" : "greyed") +
+                       " with the drive " + (enabled ? "enabled" : "disabled");
+        }
+        return {};
     }
 
     // The frames that act on the drive heard since the log was cleared, stops included.
@@ -619,6 +660,9 @@ protected:
     bool m_scanIsBusy = false;      // the walk waits while the program scans the line
     std::atomic<bool> m_refuseJogVelocity{false};  // the drive refuses the jog velocity read
     bool m_onLine = false;  // the pages walked are of a drive on the line
+    std::atomic<bool> m_silent{false};  // the drive answers nothing
+    int m_silences = 0;  // the times the walk silenced the line
+    std::shared_ptr<LostLineBox> m_lostLine;
 };
 
 using OnLineCase = std::tuple<Line, Manager>;
@@ -643,6 +687,8 @@ TEST_P(TavrinWindowWalkOnLine, EveryWindowOfTheDriveAndTheMainMenusTakesTheMouse
         PutDrive(line.values, line.scanKey);
     if (line.family == Family::kAscii)
         m_sim.SetResponder([this](const std::string& frame) {
+            if (m_silent)
+                return std::string();
             if (m_refuseJogVelocity && frame.find("#SET205:") != std::string::npos)
                 return std::string(1, '\x1f');
             return m_drive.Respond(frame);
@@ -656,8 +702,8 @@ TEST_P(TavrinWindowWalkOnLine, EveryWindowOfTheDriveAndTheMainMenusTakesTheMouse
                       : line.family == Family::kGalt ? OtherLineDrive::StartGalt(m_app, arguments)
                                                      : StartWithOneDrive(arguments);
     ASSERT_NE(drive, nullptr);
-    ShowTheProgram();
     m_onLine = true;
+    ShowTheProgram();
     WalkThePages([this, drive] { return OnLineItemOf(*m_app, drive); }, line.name);
     if (std::string(line.name) == "VexaA")
         WalkTheMainMenus();
@@ -672,6 +718,10 @@ TEST_P(TavrinWindowWalkOnLine, EveryWindowOfTheDriveAndTheMainMenusTakesTheMouse
     EXPECT_GT(m_walk->ControlsWalked(), 0);
     EXPECT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << "the drive was lost: "
                                                             << ::testing::PrintToString(m_boxes.Texts());
+    // Each stop on a silent line met the line's silence once, and nothing else did.
+    if (m_lostLine) {
+        EXPECT_EQ(m_lostLine->asked, m_silences);
+    }
 }
 
 // Every line without a window manager; the whole walk with openbox too, CI's for the

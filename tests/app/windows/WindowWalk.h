@@ -10,11 +10,15 @@
 // not ask for, and the program answers a window manager's ping (_NET_WM_PING) from the
 // window. A button that acts while it is held (its press and its release each sent frames)
 // and offers an accessible Press is pressed by that action too, between the release and the
-// right-click, as a screen reader's user presses it: the action sends frames as well. The
-// walk runs on a timer of the event loop, so that it goes on inside the loop of a modal
-// window or menu; each input waits for the program's answer to a ping sent after it,
-// which comes once the program has handled the input. What goes wrong is a test failure that
-// names the window, the control and the step.
+// right-click, as a screen reader's user presses it: the action sends frames as well; then,
+// where the program can silence the line, the person presses the button again, the line
+// goes silent while it is held and, once the program waits on the line (its poll), the
+// person lets go and presses Escape (a stop); once the program's question about the lost
+// line is answered with the line back and the program is idle again, the window shows the
+// drive's state. The walk runs on a timer of the event loop, so that it goes on inside the
+// loop of a modal window or menu; each input waits for the program's answer to a ping sent
+// after it, which comes once the program has handled the input. What goes wrong is a test
+// failure that names the window, the control and the step.
 
 #include "tests/app/outside/XcbAtom.h"
 #include "tests/app/windows/PointerClick.h"
@@ -197,6 +201,15 @@ public:
         std::function<std::vector<std::string>(QWidget* control, QWidget* focused)> unasked;
         // The frames that act on the drive heard since it was forgotten, stops included.
         std::function<std::vector<std::string>()> heard;
+        // The line goes silent; it answers again once the program's question about the lost
+        // line is answered (null: the walk gives no stop on a silent line).
+        std::function<void()> silence;
+        // Whether the line is silent still (the program's question not answered yet).
+        std::function<bool()> silent;
+        // Whether the program waits on its line (inside the wait of an exchange).
+        std::function<bool()> inWait;
+        // What the window shows that is not the drive's state; empty where it shows it.
+        std::function<std::string(QWidget& window)> stale;
         // Whether the program is inside an exchange with its drive, or holds input given
         // during one.
         std::function<bool()> busy;
@@ -287,7 +300,8 @@ protected:
 private:
     enum class State {
         kOpen, kOpenEntry, kFind, kFront, kReady, kPrepare, kActive, kMove, kRelease, kReleased, kAction,
-        kActionDone, kActionCheck, kRightClick, kMenu, kEscape, kCheck, kAnswers, kClose, kDone
+        kActionDone, kActionCheck, kSilence, kSilenced, kSilenceWait, kSilenceCheck, kRightClick, kMenu, kEscape,
+        kCheck, kAnswers, kClose, kDone
     };
     static constexpr int kSafeguardMs = 30000;  // a wait that ends at once when nothing is wrong
 
@@ -537,9 +551,32 @@ private:
         return m_program.heard && qobject_cast<QAbstractButton*>(m_control.data()) && m_pressSent > 0 &&
                m_releaseSent > 0;
     }
+    // After a held button's own steps: a stop given on a silent line, where the program can
+    // silence it.
+    State AfterHeld() const
+    {
+        return m_program.silence && m_program.silent && m_program.inWait && WindowUp() ? State::kSilence
+                                                                                       : State::kRightClick;
+    }
 
     void Tick()
     {
+        // The stop given while the program waits on the silent line, as a person gives it
+        // then.
+        if (m_state == State::kSilenceWait) {
+            if (!m_program.inWait()) {
+                if (m_since.elapsed() < kSafeguardMs)
+                    return;
+                ADD_FAILURE() << Where() << "the silent line brought no wait";
+            }
+            Note("the release and Escape, inside the wait");
+            m_person.Release();
+            m_person.Key(0xff1b);
+            m_silenceSyncs = 0;
+            Begin(State::kSilenceCheck);
+            Synced();
+            return;
+        }
         if (Waiting())
             return;
         switch (m_state) {
@@ -782,7 +819,7 @@ private:
             QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
             if (!WindowUp() || !button || !button->isEnabled() || !actions ||
                 !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
-                Begin(State::kRightClick);
+                Begin(AfterHeld());
                 return;
             }
             Note("its accessible Press");
@@ -809,9 +846,51 @@ private:
             sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(std::min(sent.size(), m_stepSent.size())));
             EXPECT_FALSE(sent.empty()) << Where() << "its accessible Press sent nothing, where its press and release sent "
                                        << ::testing::PrintToString(m_stepSent);
-            Begin(State::kRightClick);
+            Begin(AfterHeld());
             return;
         }
+        case State::kSilence:
+            // The person presses the button again, and holds it.
+            Note("held again, the line silent, Escape during the wait");
+            m_heardBefore = m_program.heard().size();
+            Top()->raise();
+            Top()->activateWindow();
+            m_person.Press(m_pressed.x(), m_pressed.y());
+            Begin(State::kSilenced);
+            Synced();
+            return;
+        case State::kSilenced:
+            // Once the drive has heard what the press sends (as the first press) and the
+            // program waits on no exchange, the line goes silent: the program's next exchange
+            // (its poll) waits on it, and asks about it once the wait is out (answered once
+            // the line is back).
+            if ((m_program.heard().size() < m_heardBefore + m_pressSent || m_program.inWait()) &&
+                m_since.elapsed() < kSafeguardMs)
+                return;
+            m_program.silence();
+            Begin(State::kSilenceWait);
+            return;
+        case State::kSilenceWait:
+            return;
+        case State::kSilenceCheck:
+            // The line answers again (the program's question answered), the program is idle
+            // again (no box, no wait) and has handled what that posted: the window shows the
+            // drive as the stop left it.
+            if ((m_program.silent() || QApplication::activeModalWidget() || m_program.inWait()) &&
+                m_since.elapsed() < kSafeguardMs)
+                return;
+            if (m_silenceSyncs++ < 2) {
+                Synced();
+                return;
+            }
+            if (m_program.stale && WindowUp()) {
+                const std::string stale = m_program.stale(*Top());
+                Note("after the silent line: " + ::testing::PrintToString(m_program.heard()) + " " + stale);
+                EXPECT_TRUE(stale.empty()) << Where() << "after a stop given on a silent line, once the line answered, "
+                                           << "the window shows " << stale;
+            }
+            Begin(State::kRightClick);
+            return;
         case State::kRightClick: {
             // On a plot, in the middle of its area (a menu of the plot is of the place there);
             // elsewhere where the press was.
@@ -911,6 +990,8 @@ private:
     QPoint m_pressed;
     std::size_t m_ready = 0;  // the opening's buttons clicked
     int m_frontSyncs = 0;  // the program handled what came with the opening's box
+    int m_silenceSyncs = 0;  // the program handled what came after the stop on a silent line
+    std::size_t m_heardBefore = 0;  // the frames heard before the press on the silent line
     std::size_t m_pressSent = 0;  // frames the drive heard for the step's press
     std::size_t m_releaseSent = 0;  // and after it, for the move and the release
     std::vector<std::string> m_stepSent;
