@@ -17,9 +17,9 @@
 // and a source file of the project with its editor. The file dialogs of the entries that
 // choose a file ("Save As...", "Import Cam File...", "Import CSV file...", "Export Cam
 // File...") are walked and ended by Escape: no file chosen, the tree as it was. On the
-// ASCII lines the whole walk walks the dialogs of the firmware's downloads ("Upgrade
-// Firmware...", "Batch Download...") are walked last, up to their Begin Load, which is never
-// clicked; the scan that follows each finds the drive again. Each window
+// ASCII lines the dialogs of the firmware's downloads ("Upgrade Firmware...", "Batch
+// Download...") are walked last, up to their Begin Load, which is never clicked; the scan
+// that follows each finds the drive again. Each window
 // opened is in front; after each step the pointer is free, the entries of every menu that
 // showed kept the state their menu gave them, the drive heard no frame the step did not
 // ask for and the window answers; a button that jogs while held sends frames by its
@@ -707,10 +707,8 @@ TEST_P(TavrinWindowWalkOnLine, EveryWindowOfTheDriveAndTheMainMenusTakesTheMouse
     WalkThePages([this, drive] { return OnLineItemOf(*m_app, drive); }, line.name);
     if (std::string(line.name) == "VexaA")
         WalkTheMainMenus();
-    // The scan after a download's dialog looks for the drives of the ASCII lines. The whole
-    // walk walks the downloads' dialogs: while "Batch Download..." is up the program holds its
-    // idle rounds, so each step there waits out its safeguard, too long for CI's walk.
-    if (line.family == Family::kAscii && Whole())
+    // The scan after a download's dialog looks for the drives of the ASCII lines.
+    if (line.family == Family::kAscii)
         WalkTheDownloads(line.name);
     RecordProperty("windows", static_cast<int>(m_kinds.size()));
     RecordProperty("controls", m_walk->ControlsWalked());
