@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -306,15 +307,24 @@ void TuningMeasureTactTime::Commit(Input input)
         m_refresh[input] = true;
         return;
     }
+    // An edit is taken once: the box of a refusal takes the keyboard from the field, and
+    // what that loss of focus asks is no edit of the person's.
+    if (m_committing)
+        return;
+    const QScopedValueRollback committing(m_committing, true);
     QLineEdit* line = InputEdit(input);
     const std::string text = line->text().toStdString();
+    m_refresh[input] = true;
+    // A field left as it was gives nothing: the drive's value stays as it holds it.
+    if (line->text() == m_taken[input])
+        return;
     // Every input, the gain too, is checked against its attribute first; a refused text
     // writes nothing (the validation says why).
     const bool integer = input == kAccDecTime || input == kDwellTime || input == kGain;
     if (attribute->Validate(text))
         SetShown(attribute, LeadingNumber(text, integer), TzValueOrigin::Given);
     line->setText(TextOf(attribute));
-    m_refresh[input] = true;
+    m_taken[input] = line->text();
 }
 
 void TuningMeasureTactTime::OnServo()
@@ -360,8 +370,10 @@ bool TuningMeasureTactTime::eventFilter(QObject* watched, QEvent* event)
 {
     for (Input input : {kTargetPosition, kTargetVelocity, kAccDecTime, kGain, kDwellTime})
         if (watched == InputEdit(input)) {
-            if (event->type() == QEvent::FocusIn)
+            if (event->type() == QEvent::FocusIn && !m_committing) {
                 m_refresh[input] = false;
+                m_taken[input] = InputEdit(input)->text();
+            }
             else if (event->type() == QEvent::FocusOut && !m_refresh[input])
                 Commit(input);
         }

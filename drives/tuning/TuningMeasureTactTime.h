@@ -83,6 +83,9 @@ private:
     VexaAScope* m_scope = nullptr;
     std::unique_ptr<QTimer> m_timer;
     std::array<bool, kInputs> m_refresh{};
+    // What each field showed as it took the keyboard, or as its edit was last taken.
+    std::array<QString, kInputs> m_taken{};
+    bool m_committing = false;  // an edit is being taken (its refusal's box may be up)
 
     QLineEdit* m_targetPosition = nullptr;
     QLineEdit* m_targetVelocity = nullptr;

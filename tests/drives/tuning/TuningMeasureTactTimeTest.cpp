@@ -1,7 +1,8 @@
 // The tact-time window ("Tuning with Programmed Run") over a VexaA drive on the simulated
 // drive: the gain row of each mode and family as the application makes the window, the
-// servo, start and stop buttons, Esc and closing, the gain checked before it is written,
-// and an edit under way left alone by the refresh.
+// servo, start and stop buttons, Esc and closing, the gain checked before it is written
+// (one box for one refusal, nothing written by a field left as it was), and an edit under
+// way left alone by the refresh.
 
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaADevice.h"
@@ -152,6 +153,30 @@ TEST_F(TactTime, TheGainIsCheckedBeforeItIsWrittenAndAnEditUnderWaySurvivesTheTi
         << ::testing::PrintToString(sent);
     EXPECT_EQ(gain->text(), before);
     EXPECT_TRUE(window.Refreshing(TuningMeasureTactTime::kGain));
+
+    // The refusal's box takes the keyboard from the field as it shows: that loss of focus
+    // commits nothing again, so one refusal is one box.
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    int lost = 0;
+    boxes.WhileShown(boxes.Texts().front(), [&] {
+        if (lost++ == 0)
+            Focus(gain, false);
+    });
+    Focus(gain, true);
+    gain->setText(QStringLiteral("600"));
+    Focus(gain, false);
+    EXPECT_EQ(boxes.Texts().size(), 2u) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(lost, 1);
+    // A field left as it was writes nothing and refuses nothing, even where the drive holds
+    // a value outside the field's range (the zero every read answers here).
+    link.Clear();
+    for (const char* id : {"1244", "1245", "1246", "1248", "1249"}) {
+        QLineEdit* field = Control<QLineEdit>(window, id);
+        Focus(field, true);
+        Focus(field, false);
+    }
+    EXPECT_EQ(boxes.Texts().size(), 2u) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_TRUE(link.Commands().empty()) << ::testing::PrintToString(link.Commands());
 
     QLineEdit* velocity = Control<QLineEdit>(window, "1245");
     Focus(velocity, true);
