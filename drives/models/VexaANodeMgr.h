@@ -161,6 +161,8 @@ public:
     void OnCopyToOffLineAndSave();
     void OnDriveReport();
     void RunSetupWizard();
+    // Whether the family has a setup wizard ("Setup Wizard..." of a VexaT drive shows nothing).
+    bool HasSetupWizard() const { return m_family.wizard != nullptr; }
     void OnResetSelectedDrive();
     void OnSaveParameters();
 

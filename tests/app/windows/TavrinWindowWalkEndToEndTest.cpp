@@ -33,6 +33,7 @@
 #include "app/online/TzOnLine.h"
 #include "app/programs/TzCamNodeMgrGalt.h"
 #include "comm/WaitHook.h"
+#include "drives/models/VexaANodeMgr.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "drives/models/TzLumeq.h"
 #include "app/shell/TzMainFrame.h"
@@ -435,7 +436,13 @@ protected:
                 opening.escape = chooser;
                 const std::string before = Captions(top()) + " | " + Frame().windowTitle().toStdString();
                 const int accepted = m_files.accepted;
-                m_walk->Walk(where + " > " + entries.back(), opening, ControlsEach());
+                // "Setup Wizard..." of a VexaT drive, which has no wizard, shows nothing: its
+                // choice asks for no window.
+                const auto* vexa = dynamic_cast<VexaANodeMgr*>(node);
+                if (command == VexaANodeMgr::kSetupWizard && vexa && !vexa->HasSetupWizard())
+                    m_walk->Choose(where + " > " + entries.back(), opening, ControlsEach());
+                else
+                    m_walk->Walk(where + " > " + entries.back(), opening, ControlsEach());
                 if (chooser) {
                     EXPECT_EQ(m_files.accepted, accepted) << where << " > " << entries.back() << ": a file was chosen";
                     EXPECT_EQ(Captions(top()) + " | " + Frame().windowTitle().toStdString(), before)
