@@ -121,6 +121,55 @@ public:
         xcb_flush(m_connection);
         return m_sent;
     }
+    // Whether a window manager manages the screen: the root names its check window, and the
+    // window, still there, names itself (a manager gone leaves the root's property behind).
+    bool Managed()
+    {
+        const xcb_atom_t check = XcbAtom(m_connection, "_NET_SUPPORTING_WM_CHECK");
+        const auto named = [&](xcb_window_t window) {
+            xcb_window_t named = XCB_NONE;
+            if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                    m_connection, xcb_get_property(m_connection, 0, window, check, XCB_ATOM_WINDOW, 0, 1), nullptr)) {
+                if (xcb_get_property_value_length(reply) >= 4)
+                    named = *static_cast<xcb_window_t*>(xcb_get_property_value(reply));
+                std::free(reply);
+            }
+            return named;
+        };
+        const xcb_window_t window = named(m_root);
+        return window != XCB_NONE && named(window) == window;
+    }
+    // Asks the window manager for the frame of a window of this client's, which it answers
+    // once it has handled everything before the request.
+    void AskTheManager()
+    {
+        if (m_asker == XCB_NONE) {
+            m_asker = xcb_generate_id(m_connection);
+            const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_asker, m_root, 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+            m_extents = XcbAtom(m_connection, "_NET_FRAME_EXTENTS");
+            m_request = XcbAtom(m_connection, "_NET_REQUEST_FRAME_EXTENTS");
+        }
+        xcb_delete_property(m_connection, m_asker, m_extents);
+        xcb_client_message_event_t event {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = m_asker;
+        event.type = m_request;
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(m_connection);
+        m_managerAnswered = false;
+    }
+    // Whether the window manager has answered the last request (set its frame's property).
+    bool ManagerAnswered()
+    {
+        Answered(0);
+        return m_managerAnswered;
+    }
+
     // Whether the answer to that ping has come.
     bool Answered(std::uint32_t ping)
     {
@@ -129,6 +178,12 @@ public:
                 const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
                 if (message->type == m_protocols && message->data.data32[0] == m_ping)
                     m_answered = std::max(m_answered, message->data.data32[3]);
+            }
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+                if (change->window == m_asker && change->atom == m_extents &&
+                    change->state == XCB_PROPERTY_NEW_VALUE)
+                    m_managerAnswered = true;
             }
             std::free(event);
         }
@@ -142,6 +197,10 @@ private:
     xcb_atom_t m_ping = XCB_ATOM_NONE;
     std::uint32_t m_sent = 0;
     std::uint32_t m_answered = 0;
+    xcb_window_t m_asker = XCB_NONE;  // the window whose frame the manager is asked for
+    xcb_atom_t m_extents = XCB_ATOM_NONE;
+    xcb_atom_t m_request = XCB_ATOM_NONE;
+    bool m_managerAnswered = false;
 };
 
 // The text of a menu's entry as a person reads it: no mnemonic mark, no shortcut.
@@ -919,6 +978,16 @@ private:
             Begin(State::kCheck);
             return;
         case State::kCheck: {
+            // A window manager takes the pointer for a moment as it handles what the step
+            // changed on the screen (a menu gone): the checks come once it has handled that.
+            if (!m_managerAsked && m_other.Managed()) {
+                m_managerAsked = true;
+                m_other.AskTheManager();
+                return;
+            }
+            if (m_managerAsked && !m_other.ManagerAnswered() && m_since.elapsed() < kSafeguardMs)
+                return;
+            m_managerAsked = false;
             Note("walked at " + std::to_string(m_pressed.x()) + "," + std::to_string(m_pressed.y()));
             ++m_controls;
             EXPECT_TRUE(QApplication::activePopupWidget() == nullptr) << Where() << "a popup stays after Escape";
@@ -990,6 +1059,7 @@ private:
     QPoint m_pressed;
     std::size_t m_ready = 0;  // the opening's buttons clicked
     int m_frontSyncs = 0;  // the program handled what came with the opening's box
+    bool m_managerAsked = false;  // the window manager was asked to answer before the checks
     int m_silenceSyncs = 0;  // the program handled what came after the stop on a silent line
     std::size_t m_heardBefore = 0;  // the frames heard before the press on the silent line
     std::size_t m_pressSent = 0;  // frames the drive heard for the step's press
